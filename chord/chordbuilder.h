@@ -1,0 +1,16 @@
+#pragma once
+
+#include "chord/chordresult.h"
+#include "chord/chordselection.h"
+#include "chord/keytable.h"
+
+#include <optional>
+
+namespace klanglupe {
+
+// The chord's keys and texts for a selection. Empty for a selection outside its ranges or
+// invariant (root not 1..12, inversion not 0..3, inversion 3 without a seventh).
+[[nodiscard]] std::optional<ChordResult> buildChord(const ChordSelection& selection,
+                                                    const KeyTable& table);
+
+} // namespace klanglupe

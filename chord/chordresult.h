@@ -1,0 +1,22 @@
+#pragma once
+
+#include "chord/keytable.h"
+
+#include <string>
+
+namespace klanglupe {
+
+// What one build yields: the keys of the chord's tones and its two texts.
+struct ChordResult {
+    KeyIndex rootKey = 0;
+    KeyIndex thirdKey = 0;
+    KeyIndex fifthKey = 0;
+    bool hasSeventh = false;
+    KeyIndex seventhKey = 0; // meaningful only when hasSeventh is set
+    std::string notesText;   // "\r" then the note names joined by ","
+    std::string nameText;    // inversion label, "\r", root name and suffix
+
+    friend bool operator==(const ChordResult&, const ChordResult&) = default;
+};
+
+} // namespace klanglupe

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "keyboard/colour.h"
+#include "keyboard/drawingsurface.h"
+#include "keyboard/image.h"
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+class QWidget;
+
+// The platform layer: the one place that knows the toolkit's widgets. Everything above it
+// addresses controls only by their number.
+namespace klanglupe::platform {
+
+enum class ControlKind {
+    NoteButton,   // push button that stays pressed or released; a click flips it
+    PushButton,   // reports a click, keeps no state
+    CheckBox,     // a click flips the tick
+    OptionButton, // option buttons created one directly after another form one group
+    Frame,        // caption-less group frame, decoration only
+    CentredField, // text centred line by line, sunken edge
+    PlainField,   // left-aligned text, no border
+    Picture,      // shows an image object at the image's own size; reports mouse clicks
+};
+
+struct Place {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// A font loaded by face name and size in points, with a character height of
+// round(points * vertical DPI / 72) pixels.
+class Font {
+public:
+    Font(std::string_view face, int points);
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+    struct Impl;
+    [[nodiscard]] const Impl& impl() const { return *impl_; }
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+// The image object a picture control shows, made once from a decoded image.
+class ImageObject {
+public:
+    explicit ImageObject(const Image& image);
+    ~ImageObject();
+    ImageObject(const ImageObject&) = delete;
+    ImageObject& operator=(const ImageObject&) = delete;
+
+    [[nodiscard]] bool isEmpty() const;
+
+    struct Impl;
+    [[nodiscard]] const Impl& impl() const { return *impl_; }
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+// The tool's one top-level window and its numbered child controls.
+class Window {
+public:
+    Window();
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Shows the window with its client size, centred on the primary screen; false when no window
+    // can be had.
+    bool open(std::string_view title, int clientWidth, int clientHeight);
+    [[nodiscard]] bool isOpen() const;
+
+    // Creates a control under its number; a control already holding the number is replaced and
+    // nothing of its state is kept. The new control gets the default GUI font.
+    void createControl(int number, ControlKind kind, Place place, std::string_view text);
+    // A picture control showing image (which it does not own); it takes the image's size, or
+    // keeps the asked size when there is no image.
+    void createPicture(int number, Place place, const ImageObject* image);
+
+    // Operations on a missing control do nothing; its state reads 0.
+    [[nodiscard]] int state(int number) const;
+    void setState(int number, int state);
+    void setEnabled(int number, bool enabled);
+    void setFont(int number, const Font& font);
+    void setBackground(int number, Rgb colour);
+
+    // Drawing straight onto the client area, over the controls.
+    DrawingSurface& surface();
+
+    // Called with the control's number for every control event.
+    void setControlEventHandler(std::function<void(int number)> handler);
+    // Called when the user asks to close the window; the window stays open until close().
+    void setCloseRequestHandler(std::function<void()> handler);
+
+    void close();
+
+    // The toolkit widgets, for tests and the toolkit's own services.
+    [[nodiscard]] QWidget* widget() const;
+    [[nodiscard]] QWidget* control(int number) const;
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace klanglupe::platform
