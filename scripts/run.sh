@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds the tool (installing what is missing) and starts it on the user's display.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh run
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$(nproc)"
+exec build/release/ui/klanglupe

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds and runs every test (installing what is missing): the normal build, the sanitizer build,
+# and the end-to-end tests of the real program under Xvfb.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh test
+jobs=$(nproc)
+
+for preset in default asan; do
+    echo "== ${preset}: configure and build"
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset" -j "$jobs"
+done
+
+echo "== default: all tests"
+ctest --preset default -j "$jobs"
+echo "== asan: all tests but the end-to-end ones"
+ctest --preset asan -j "$jobs" -LE e2e
