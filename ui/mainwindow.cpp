@@ -1,0 +1,110 @@
+#include "ui/mainwindow.h"
+
+#include "chord/gadgetnumber.h"
+
+#include <array>
+#include <string_view>
+
+namespace klanglupe {
+
+namespace {
+
+using platform::ControlKind;
+using platform::Place;
+
+struct ControlSpec {
+    int number;
+    ControlKind kind;
+    std::string_view text;
+    Place place;
+};
+
+constexpr std::string_view WindowTitle = "KLANGLUPE";
+constexpr int ClientWidth = 710;
+constexpr int ClientHeight = 500;
+
+// The note buttons in creation order: the black keys' row at top 30 with "Ais/Bb" (11) last,
+// then the white keys' row at top 100.
+constexpr std::array<ControlSpec, 12> NoteButtons{{
+    {1, ControlKind::NoteButton, "Cis/Des", {75, 30, 75, 70}},
+    {2, ControlKind::NoteButton, "Dis/Es", {150, 30, 75, 70}},
+    {3, ControlKind::NoteButton, "Fis/Ges", {300, 30, 75, 70}},
+    {4, ControlKind::NoteButton, "Gis/As", {375, 30, 75, 70}},
+    {11, ControlKind::NoteButton, "Ais/Bb", {450, 30, 75, 70}},
+    {5, ControlKind::NoteButton, "C", {40, 100, 75, 70}},
+    {6, ControlKind::NoteButton, "D", {115, 100, 75, 70}},
+    {7, ControlKind::NoteButton, "E", {190, 100, 75, 70}},
+    {8, ControlKind::NoteButton, "F", {265, 100, 75, 70}},
+    {9, ControlKind::NoteButton, "G", {340, 100, 75, 70}},
+    {10, ControlKind::NoteButton, "A", {415, 100, 75, 70}},
+    {12, ControlKind::NoteButton, "H", {490, 100, 75, 70}},
+}};
+
+constexpr std::array<ControlSpec, 4> InversionButtons{{
+    {13, ControlKind::PushButton, "Grundakkord", {590, 55, 80, 30}},
+    {14, ControlKind::PushButton, "1.Umkehrung", {590, 95, 80, 30}},
+    {15, ControlKind::PushButton, "2.Umkehrung", {590, 135, 80, 30}},
+    {16, ControlKind::PushButton, "3.Umkehrung", {590, 210, 80, 30}},
+}};
+
+// The options 17 and 18 come one directly after the other, so they form one group; frame 22
+// ends it.
+constexpr std::array<ControlSpec, 7> ChoiceControls{{
+    {19, ControlKind::CheckBox, "Sept", {590, 180, 80, 20}},
+    {21, ControlKind::Frame, "", {580, 170, 100, 80}},
+    {20, ControlKind::CheckBox, "Moll", {590, 20, 80, 20}},
+    {23, ControlKind::Frame, "", {580, 10, 100, 35}},
+    {17, ControlKind::OptionButton, "7", {590, 260, 80, 30}},
+    {18, ControlKind::OptionButton, "maj7", {590, 290, 80, 30}},
+    {22, ControlKind::Frame, "", {580, 250, 100, 80}},
+}};
+
+// The picture is asked for at 100 x 10; the keyboard picture's own size replaces that.
+constexpr Place PicturePlace{0, 330, 100, 10};
+
+// At start-up the notes field is 200 wide; re-created answers make it 240.
+constexpr std::array<ControlSpec, 2> AnswerFields{{
+    {gadget::NotesField, ControlKind::CentredField, "", {250, 240, 200, 80}},
+    {gadget::NameField, ControlKind::CentredField, "", {10, 240, 200, 80}},
+}};
+
+// The legend labels are 200 wide and reach past the client area's right edge.
+constexpr std::array<ControlSpec, 2> LegendLabels{{
+    {gadget::RootLegendLabel, ControlKind::PlainField, "Grundton", {570, 365, 200, 30}},
+    {gadget::SeventhLegendLabel, ControlKind::PlainField, "Septieme", {570, 403, 200, 30}},
+}};
+
+template <std::size_t N>
+void createAll(platform::Window& window, const std::array<ControlSpec, N>& specs) {
+    for (const ControlSpec& spec : specs) {
+        window.createControl(spec.number, spec.kind, spec.place, spec.text);
+    }
+}
+
+} // namespace
+
+bool openMainWindow(platform::Window& window, const platform::Font& noteFont,
+                    const platform::ImageObject* keyboardPicture) {
+    if (!window.open(WindowTitle, ClientWidth, ClientHeight)) {
+        return false;
+    }
+    createAll(window, NoteButtons);
+    createAll(window, InversionButtons);
+    createAll(window, ChoiceControls);
+    window.setState(gadget::MinorSeventhOption, 1);
+    for (int number = gadget::FirstNoteButton; number <= gadget::LastNoteButton; ++number) {
+        window.setFont(number, noteFont);
+    }
+    window.createPicture(gadget::KeyboardPictureControl, PicturePlace, keyboardPicture);
+    window.setEnabled(gadget::MinorSeventhOption, false);
+    window.setEnabled(gadget::MajorSeventhOption, false);
+    window.setEnabled(gadget::ThirdInversionButton, false);
+    for (const ControlSpec& field : AnswerFields) {
+        window.createControl(field.number, field.kind, field.place, field.text);
+        window.setBackground(field.number, AnswerBackground);
+    }
+    createAll(window, LegendLabels);
+    return true;
+}
+
+} // namespace klanglupe

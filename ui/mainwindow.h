@@ -1,0 +1,17 @@
+#pragma once
+
+#include "keyboard/colour.h"
+#include "ui/platform/window.h"
+
+namespace klanglupe {
+
+// The background of the notes field 25 and the name field 26, set after each of their creations.
+inline constexpr Rgb AnswerBackground{0, 180, 180};
+
+// Opens the window and creates its 28 controls in their fixed order; false, with nothing
+// created, when the window cannot be opened. keyboardPicture may be null or empty: the picture
+// control then keeps its asked size of 100 x 10.
+bool openMainWindow(platform::Window& window, const platform::Font& noteFont,
+                    const platform::ImageObject* keyboardPicture);
+
+} // namespace klanglupe

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QIcon>
+
+namespace klanglupe::platform {
+
+// The tool's icon from the icon file built into the program; a null icon when there is none.
+[[nodiscard]] QIcon applicationIcon();
+
+} // namespace klanglupe::platform

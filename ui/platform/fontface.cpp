@@ -1,0 +1,64 @@
+#include "ui/platform/fontface.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <array>
+#include <cmath>
+
+namespace klanglupe::platform {
+
+namespace {
+
+struct FaceSubstitute {
+    std::string_view requested;
+    const char* installed;
+};
+
+// Metric-compatible faces, so that texts measured for the requested face still fit.
+constexpr std::array<FaceSubstitute, 3> FaceSubstitutes{{
+    {"Arial", "Liberation Sans"},
+    {"MS Serif", "Liberation Serif"},
+    {"MS Sans Serif", "Liberation Sans"},
+}};
+
+constexpr std::string_view DefaultGuiFace = "MS Sans Serif";
+constexpr int DefaultGuiPoints = 8;
+
+} // namespace
+
+QString installedFace(std::string_view face) {
+    for (const FaceSubstitute& substitute : FaceSubstitutes) {
+        if (substitute.requested == face) {
+            return QString::fromLatin1(substitute.installed);
+        }
+    }
+    return QString::fromLatin1(face.data(), static_cast<qsizetype>(face.size()));
+}
+
+int pixelHeight(int points, double dotsPerInch) {
+    return static_cast<int>(std::lround(points * dotsPerInch / 72.0));
+}
+
+double verticalDotsPerInch() {
+    const QScreen* screen = qobject_cast<QGuiApplication*>(QCoreApplication::instance())
+                                ? QGuiApplication::primaryScreen()
+                                : nullptr;
+    return screen ? screen->logicalDotsPerInchY() : 96.0;
+}
+
+QFont loadQFont(std::string_view face, int points) {
+    QFont font(installedFace(face));
+    font.setWeight(QFont::Normal);
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    font.setPixelSize(std::max(1, pixelHeight(points, verticalDotsPerInch())));
+    return font;
+}
+
+QFont defaultGuiFont() {
+    return loadQFont(DefaultGuiFace, DefaultGuiPoints);
+}
+
+} // namespace klanglupe::platform

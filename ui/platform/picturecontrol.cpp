@@ -1,0 +1,65 @@
+#include "ui/platform/picturecontrol.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace klanglupe::platform {
+
+PictureControl::PictureControl(QWidget* parent, const QImage& image, QSize askedSize)
+    : QWidget(parent), image_(image) {
+    setFocusPolicy(Qt::NoFocus);
+    resize(image_.isNull() ? askedSize : image_.size());
+}
+
+void PictureControl::paintEvent(QPaintEvent* /*event*/) {
+    if (image_.isNull()) {
+        return;
+    }
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), image_);
+}
+
+void PictureControl::mousePressEvent(QMouseEvent* event) {
+    afterDoubleClick_ = false;
+    if (event->button() == Qt::LeftButton) {
+        leftHeld_ = true;
+        dragging_ = false;
+        pressPosition_ = event->position().toPoint();
+    }
+    event->accept();
+}
+
+void PictureControl::mouseMoveEvent(QMouseEvent* event) {
+    if (!leftHeld_ || dragging_) {
+        return;
+    }
+    const QPoint moved = event->position().toPoint() - pressPosition_;
+    if (moved.manhattanLength() >= QApplication::startDragDistance()) {
+        dragging_ = true;
+        Q_EMIT activated();
+    }
+}
+
+void PictureControl::mouseReleaseEvent(QMouseEvent* event) {
+    const bool wasDrag = event->button() == Qt::LeftButton && dragging_;
+    if (event->button() == Qt::LeftButton) {
+        leftHeld_ = false;
+        dragging_ = false;
+    }
+    // A drag has been reported when it started; the release that ends a double click belongs to it.
+    const bool reported = wasDrag || afterDoubleClick_;
+    afterDoubleClick_ = false;
+    if (!reported && (event->button() == Qt::LeftButton || event->button() == Qt::RightButton)) {
+        Q_EMIT activated();
+    }
+}
+
+void PictureControl::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton) {
+        afterDoubleClick_ = true;
+        Q_EMIT activated();
+    }
+}
+
+} // namespace klanglupe::platform

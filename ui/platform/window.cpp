@@ -1,0 +1,321 @@
+#include "ui/platform/window.h"
+
+#include "ui/platform/appicon.h"
+#include "ui/platform/fontface.h"
+#include "ui/platform/fontimpl.h"
+#include "ui/platform/imageobjectimpl.h"
+#include "ui/platform/picturecontrol.h"
+#include "ui/platform/placement.h"
+#include "ui/platform/toplevelwidget.h"
+#include "ui/platform/windowsurface.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QWindow>
+
+#include <map>
+#include <utility>
+
+namespace klanglupe::platform {
+
+namespace {
+
+QString toQString(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A carriage return in a field's text starts a new line.
+QString fieldText(std::string_view text) {
+    QString converted = toQString(text);
+    converted.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    converted.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return converted;
+}
+
+QLabel* makeField(QWidget* parent, std::string_view text, bool centred) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(fieldText(text));
+    label->setFocusPolicy(Qt::NoFocus);
+    if (centred) {
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        label->setFrameStyle(QFrame::WinPanel | QFrame::Sunken); // a 2-pixel sunken edge
+    } else {
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    return label;
+}
+
+// Frames only decorate: they must never take a click meant for a control they surround.
+QGroupBox* makeFrame(QWidget* parent) {
+    auto* frame = new QGroupBox(parent);
+    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    frame->setFocusPolicy(Qt::NoFocus);
+    return frame;
+}
+
+// Reports nothing; used while no window is open.
+class NoSurface : public DrawingSurface {
+public:
+    bool beginDrawing() override { return false; }
+    void drawFilledCircle(int, int, int, Rgb) override {}
+    void endDrawing() override {}
+};
+
+} // namespace
+
+struct Window::Impl {
+    struct Control {
+        QPointer<QWidget> widget;
+        ControlKind kind = ControlKind::PlainField;
+    };
+
+    std::function<void(int)> controlEvent;
+    std::function<void()> closeRequest;
+    NoSurface noSurface;
+    std::map<int, Control> controls;
+    // The group of the run of option buttons being created; a control of any other kind ends it.
+    QPointer<QButtonGroup> optionGroup;
+    WindowSurface* windowSurface = nullptr; // a child of top
+    // Last, so that the widgets go first, while the handlers they might call still exist.
+    std::unique_ptr<TopLevelWidget> top;
+
+    [[nodiscard]] QWidget* find(int number, ControlKind* kind = nullptr) const {
+        const auto found = controls.find(number);
+        if (found == controls.end() || found->second.widget.isNull()) {
+            return nullptr;
+        }
+        if (kind != nullptr) {
+            *kind = found->second.kind;
+        }
+        return found->second.widget.data();
+    }
+
+    void report(int number) const {
+        if (controlEvent) {
+            controlEvent(number);
+        }
+    }
+
+    // Replacing a control may happen inside the old control's own click: hide it now and let
+    // the toolkit delete it once its handler has returned.
+    void retire(int number) {
+        const auto found = controls.find(number);
+        if (found == controls.end()) {
+            return;
+        }
+        if (QWidget* old = found->second.widget.data()) {
+            if (auto* button = qobject_cast<QAbstractButton*>(old); button && button->group()) {
+                button->group()->removeButton(button);
+            }
+            old->hide();
+            old->deleteLater();
+        }
+        controls.erase(found);
+    }
+
+    QAbstractButton* makeButton(int number, ControlKind kind, const QString& text) {
+        QAbstractButton* button = nullptr;
+        switch (kind) {
+        case ControlKind::NoteButton:
+            button = new QPushButton(text, top.get());
+            button->setCheckable(true);
+            break;
+        case ControlKind::PushButton:
+            button = new QPushButton(text, top.get());
+            break;
+        case ControlKind::CheckBox:
+            button = new QCheckBox(text, top.get());
+            break;
+        default:
+            button = new QRadioButton(text, top.get());
+            joinOptionGroup(button);
+            break;
+        }
+        button->setFocusPolicy(Qt::StrongFocus);
+        // Only the user's clicks are events; states set by the program raise none.
+        QObject::connect(button, &QAbstractButton::clicked, button,
+                         [this, number](bool) { report(number); });
+        return button;
+    }
+
+    void joinOptionGroup(QAbstractButton* button) {
+        if (optionGroup.isNull()) {
+            optionGroup = new QButtonGroup(top.get());
+            optionGroup->setExclusive(true);
+        }
+        button->setAutoExclusive(false);
+        optionGroup->addButton(button);
+    }
+
+    void place(int number, ControlKind kind, QWidget* widget, QRect area) {
+        if (kind != ControlKind::OptionButton) {
+            optionGroup = nullptr;
+        }
+        widget->setFont(defaultGuiFont());
+        widget->setGeometry(area);
+        controls[number] = Control{widget, kind};
+        widget->show();
+        windowSurface->clearArea(widget->geometry());
+        windowSurface->keepOnTop();
+    }
+};
+
+Window::Window() : impl_(std::make_unique<Impl>()) {}
+
+Window::~Window() = default;
+
+bool Window::open(std::string_view title, int clientWidth, int clientHeight) {
+    if (impl_->top || qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr ||
+        clientWidth <= 0 || clientHeight <= 0) {
+        return isOpen();
+    }
+    auto top = std::make_unique<TopLevelWidget>();
+    top->setWindowTitle(toQString(title));
+    top->setWindowIcon(applicationIcon());
+    top->resize(clientWidth, clientHeight);
+    top->setCloseRequestHandler([this] {
+        if (impl_->closeRequest) {
+            impl_->closeRequest();
+        }
+    });
+    impl_->windowSurface = new WindowSurface(top.get());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        top->winId(); // makes the native window, so that its frame is known where it can be
+        const QMargins frame =
+            top->windowHandle() ? top->windowHandle()->frameMargins() : QMargins();
+        const QSize outer(clientWidth + frame.left() + frame.right(),
+                          clientHeight + frame.top() + frame.bottom());
+        top->move(screen->geometry().topLeft() + centredTopLeft(screen->geometry().size(), outer));
+    }
+    top->show();
+    impl_->top = std::move(top);
+    return true;
+}
+
+bool Window::isOpen() const {
+    return impl_->top != nullptr && impl_->top->isVisible();
+}
+
+void Window::createControl(int number, ControlKind kind, Place place, std::string_view text) {
+    if (!impl_->top) {
+        return;
+    }
+    if (kind == ControlKind::Picture) {
+        createPicture(number, place, nullptr);
+        return;
+    }
+    impl_->retire(number);
+    QWidget* widget = nullptr;
+    switch (kind) {
+    case ControlKind::Frame:
+        widget = makeFrame(impl_->top.get());
+        break;
+    case ControlKind::CentredField:
+        widget = makeField(impl_->top.get(), text, true);
+        break;
+    case ControlKind::PlainField:
+        widget = makeField(impl_->top.get(), text, false);
+        break;
+    default:
+        widget = impl_->makeButton(number, kind, toQString(text));
+        break;
+    }
+    impl_->place(number, kind, widget, QRect(place.left, place.top, place.width, place.height));
+}
+
+void Window::createPicture(int number, Place place, const ImageObject* image) {
+    if (!impl_->top) {
+        return;
+    }
+    impl_->retire(number);
+    const QImage shown = image != nullptr ? image->impl().image : QImage();
+    auto* picture = new PictureControl(impl_->top.get(), shown, QSize(place.width, place.height));
+    QObject::connect(picture, &PictureControl::activated, picture,
+                     [this, number] { impl_->report(number); });
+    impl_->place(number, ControlKind::Picture, picture,
+                 QRect(QPoint(place.left, place.top), picture->size()));
+    picture->repaint(); // the bare picture is on the screen when the creation returns
+}
+
+int Window::state(int number) const {
+    const auto* button = qobject_cast<const QAbstractButton*>(impl_->find(number));
+    return button != nullptr && button->isCheckable() && button->isChecked() ? 1 : 0;
+}
+
+void Window::setState(int number, int state) {
+    auto* button = qobject_cast<QAbstractButton*>(impl_->find(number));
+    if (button == nullptr || !button->isCheckable()) {
+        return;
+    }
+    QButtonGroup* group = button->group();
+    if (state == 0 && group != nullptr && group->exclusive()) {
+        // An exclusive group refuses to have none selected; the program may still ask for it.
+        group->setExclusive(false);
+        button->setChecked(false);
+        group->setExclusive(true);
+        return;
+    }
+    button->setChecked(state != 0);
+}
+
+void Window::setEnabled(int number, bool enabled) {
+    if (QWidget* widget = impl_->find(number)) {
+        widget->setEnabled(enabled);
+    }
+}
+
+void Window::setFont(int number, const Font& font) {
+    if (QWidget* widget = impl_->find(number)) {
+        widget->setFont(font.impl().font);
+    }
+}
+
+void Window::setBackground(int number, Rgb colour) {
+    if (QWidget* widget = impl_->find(number)) {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::Window,
+                         QColor(std::clamp(colour.red, 0, 255), std::clamp(colour.green, 0, 255),
+                                std::clamp(colour.blue, 0, 255)));
+        widget->setPalette(palette);
+        widget->setAutoFillBackground(true);
+    }
+}
+
+DrawingSurface& Window::surface() {
+    if (impl_->windowSurface != nullptr && impl_->top) {
+        return *impl_->windowSurface;
+    }
+    return impl_->noSurface;
+}
+
+void Window::setControlEventHandler(std::function<void(int number)> handler) {
+    impl_->controlEvent = std::move(handler);
+}
+
+void Window::setCloseRequestHandler(std::function<void()> handler) {
+    impl_->closeRequest = std::move(handler);
+}
+
+void Window::close() {
+    if (impl_->top) {
+        impl_->top->closeForReal();
+    }
+}
+
+QWidget* Window::widget() const {
+    return impl_->top.get();
+}
+
+QWidget* Window::control(int number) const {
+    return impl_->find(number);
+}
+
+} // namespace klanglupe::platform

@@ -1,0 +1,119 @@
+#include "ui/platform/windowsurface.h"
+
+#include "keyboard/discspan.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace klanglupe::platform {
+
+namespace {
+
+constexpr bool fitsInt(std::int64_t value) {
+    return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+}
+
+} // namespace
+
+WindowSurface::WindowSurface(QWidget* window) : QWidget(window) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(0, 0, window->width(), window->height());
+    fitImage();
+    show();
+    raise();
+}
+
+int WindowSurface::scale() const {
+    return std::max(1, static_cast<int>(std::lround(devicePixelRatioF())));
+}
+
+void WindowSurface::fitImage() {
+    const int s = scale();
+    if (!image_.isNull() && image_.width() == width() * s && image_.height() == height() * s) {
+        return;
+    }
+    image_ = QImage(width() * s, height() * s, QImage::Format_ARGB32_Premultiplied);
+    image_.setDevicePixelRatio(s);
+    image_.fill(Qt::transparent);
+}
+
+bool WindowSurface::beginDrawing() {
+    endDrawing();
+    fitImage();
+    drawing_ = !image_.isNull();
+    return drawing_;
+}
+
+void WindowSurface::endDrawing() {
+    drawing_ = false;
+}
+
+void WindowSurface::drawFilledCircle(int centreX, int centreY, int radius, Rgb colour) {
+    if (!drawing_) {
+        return;
+    }
+    // Device pixels; a circle whose device coordinates leave the int range is not drawn.
+    const int s = scale();
+    const std::int64_t deviceX = std::int64_t{centreX} * s;
+    const std::int64_t deviceY = std::int64_t{centreY} * s;
+    const std::int64_t deviceR = std::int64_t{radius} * s;
+    if (radius <= 0 || !fitsInt(deviceX) || !fitsInt(deviceY) || !fitsInt(deviceR)) {
+        return;
+    }
+    const auto cx = static_cast<int>(deviceX);
+    const auto cy = static_cast<int>(deviceY);
+    const auto r = static_cast<int>(deviceR);
+    const QRgb pixel = qRgb(std::clamp(colour.red, 0, 255), std::clamp(colour.green, 0, 255),
+                            std::clamp(colour.blue, 0, 255));
+    const std::int64_t firstRow = std::max<std::int64_t>(0, std::int64_t{cy} - r);
+    const std::int64_t lastRow =
+        std::min<std::int64_t>(image_.height() - 1, std::int64_t{cy} + r - 1);
+    for (std::int64_t row = firstRow; row <= lastRow; ++row) {
+        const auto span = discSpan(cx, cy, r, static_cast<int>(row));
+        if (!span) {
+            continue;
+        }
+        const auto left = static_cast<int>(std::max<std::int64_t>(0, span->left));
+        const auto right =
+            static_cast<int>(std::min<std::int64_t>(image_.width() - 1, span->right));
+        if (left > right) {
+            continue;
+        }
+        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(row)));
+        std::fill(line + left, line + right + 1, pixel);
+    }
+    // Repaint the logical rectangle that holds the disc.
+    const QRect square(centreX - radius, centreY - radius, 2 * radius, 2 * radius);
+    update(square.intersected(rect()));
+}
+
+void WindowSurface::clearArea(const QRect& area) {
+    const QRect visible = area.intersected(rect());
+    if (visible.isEmpty()) {
+        return;
+    }
+    // The painter maps the logical rectangle onto the image's device pixels.
+    QPainter painter(&image_);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(visible, Qt::transparent);
+    painter.end();
+    update(visible);
+}
+
+void WindowSurface::keepOnTop() {
+    raise();
+}
+
+void WindowSurface::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.setClipRegion(event->region());
+    painter.drawImage(QPoint(0, 0), image_);
+}
+
+} // namespace klanglupe::platform

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "keyboard/drawingsurface.h"
+
+#include <QImage>
+#include <QWidget>
+
+namespace klanglupe::platform {
+
+// The window's drawing surface over its controls. The toolkit only paints on request, so the
+// circles are kept in a transparent image of the client area that this widget, stacked above
+// every control and blind to the mouse, paints over them. The image has device pixels, so circles
+// stay crisp at any whole device pixel ratio.
+class WindowSurface : public QWidget, public DrawingSurface {
+public:
+    explicit WindowSurface(QWidget* window);
+
+    bool beginDrawing() override;
+    void drawFilledCircle(int centreX, int centreY, int radius, Rgb colour) override;
+    void endDrawing() override;
+
+    // What a freshly painted control does to the circles: the area becomes transparent again.
+    void clearArea(const QRect& area);
+    // Keeps the surface above controls created after it.
+    void keepOnTop();
+
+    [[nodiscard]] const QImage& image() const { return image_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    [[nodiscard]] int scale() const;
+    void fitImage();
+
+    QImage image_;
+    bool drawing_ = false;
+};
+
+} // namespace klanglupe::platform
