@@ -33,4 +33,22 @@ void TopLevelWidget::closeEvent(QCloseEvent* event) {
     }
 }
 
+bool TopLevelWidget::focusNextPrevChild(bool next) {
+    QWidget* start = focusWidget() != nullptr ? focusWidget() : this;
+    // The focus chain is a ring in creation order that also holds this widget.
+    for (QWidget* candidate = next ? start->nextInFocusChain() : start->previousInFocusChain();
+         candidate != start;
+         candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain()) {
+        // Any focus policy will do: the toolkit takes the tab stop from the option buttons of an
+        // exclusive group that are not selected, and every other control here has none.
+        if (candidate != this && candidate->window() == this &&
+            candidate->focusPolicy() != Qt::NoFocus && candidate->isEnabled() &&
+            candidate->isVisibleTo(this)) {
+            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace klanglupe::platform

@@ -1,6 +1,7 @@
 #include "ui/platform/window.h"
 
 #include "ui/platform/appicon.h"
+#include "ui/platform/centredfield.h"
 #include "ui/platform/fontface.h"
 #include "ui/platform/fontimpl.h"
 #include "ui/platform/imageobjectimpl.h"
@@ -39,17 +40,17 @@ QString fieldText(std::string_view text) {
     return converted;
 }
 
-QLabel* makeField(QWidget* parent, std::string_view text, bool centred) {
+QWidget* makeField(QWidget* parent, std::string_view text, bool centred) {
+    if (centred) {
+        auto* field = new CentredField(parent);
+        field->setText(fieldText(text));
+        return field;
+    }
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
     label->setText(fieldText(text));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setFocusPolicy(Qt::NoFocus);
-    if (centred) {
-        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        label->setFrameStyle(QFrame::WinPanel | QFrame::Sunken); // a 2-pixel sunken edge
-    } else {
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    }
     return label;
 }
 
