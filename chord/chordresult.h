@@ -12,7 +12,7 @@ struct ChordResult {
     KeyIndex thirdKey = 0;
     KeyIndex fifthKey = 0;
     bool hasSeventh = false;
-    KeyIndex seventhKey = 0; // meaningful only when hasSeventh is set
+    KeyIndex seventhKey = 0; // 0 unless hasSeventh is set
     std::string notesText;   // "\r" then the note names joined by ","
     std::string nameText;    // inversion label, "\r", root name and suffix
 

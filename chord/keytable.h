@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -22,15 +23,22 @@ inline constexpr int KeyNumberRow = 3;
 inline constexpr int MarkXRow = 4;
 inline constexpr int MarkYRow = 5;
 
-// The built-in block: 120 zero-terminated texts in row order (row 1 columns 1..24, then row 2 ...).
-inline constexpr std::size_t KeyTableDataSize = 403;
+// The built-in block: 120 zero-terminated texts in row order (row 1 columns 1..24, then row 2 ...),
+// nothing between them. The listed texts and their zero bytes add up to 398 bytes.
+inline constexpr std::size_t KeyTableTextCount = 120;
+inline constexpr std::size_t KeyTableDataSize = 398;
 extern const std::array<char, KeyTableDataSize> KeyTableData;
 
 // Note names, key names, key numbers and mark positions of the 24 keys. Read-only once loaded.
 class KeyTable {
 public:
     // The text of one cell; the empty text for row 0, column 0 and anything outside the table.
-    [[nodiscard]] std::string_view text(int row, KeyIndex column) const;
+    [[nodiscard]] std::string_view text(int row, KeyIndex column) const {
+        if (row < 0 || row > KeyTableLastRow || column < 0 || column > KeyTableLastColumn) {
+            return {};
+        }
+        return cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    }
 
 private:
     friend KeyTable loadKeyTable();
