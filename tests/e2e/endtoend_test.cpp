@@ -1,0 +1,420 @@
+// The real program under a private X server with a window manager, driven by pointer clicks at
+// window coordinates and by key presses, checked pixel by pixel on screenshots.
+
+#include "tests/e2e/toolwindow.h"
+#include "tests/e2e/xsession.h"
+
+#include "chord/decimalvalue.h"
+#include "chord/keytable.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QRect>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace klanglupe::e2e {
+namespace {
+
+constexpr QRgb Red = qRgb(255, 0, 0);
+constexpr QRgb Blue = qRgb(0, 100, 255);
+constexpr QRgb Green = qRgb(0, 255, 0);
+constexpr QRgb AnswerBackground = qRgb(0, 180, 180);
+
+// Where the user clicks each control: the middle of its place in the window.
+QPoint centreOf(int control) {
+    static const std::map<int, QRect> places{
+        {1, {75, 30, 75, 70}},    {2, {150, 30, 75, 70}},   {3, {300, 30, 75, 70}},
+        {4, {375, 30, 75, 70}},   {5, {40, 100, 75, 70}},   {6, {115, 100, 75, 70}},
+        {7, {190, 100, 75, 70}},  {8, {265, 100, 75, 70}},  {9, {340, 100, 75, 70}},
+        {10, {415, 100, 75, 70}}, {11, {450, 30, 75, 70}},  {12, {490, 100, 75, 70}},
+        {13, {590, 55, 80, 30}},  {14, {590, 95, 80, 30}},  {15, {590, 135, 80, 30}},
+        {16, {590, 210, 80, 30}}, {17, {590, 260, 80, 30}}, {18, {590, 290, 80, 30}},
+        {19, {590, 180, 80, 20}}, {20, {590, 20, 80, 20}},  {24, {0, 330, 500, 160}},
+    };
+    // The left parts of black note buttons are covered by nothing; white ones lower down.
+    const QRect place = places.at(control);
+    if (control == 24) {
+        return {250, 345}; // on the picture, between the keys' marks
+    }
+    return place.center();
+}
+
+// The centre of the mark of key k, from the built-in key table.
+QPoint markOf(KeyIndex key) {
+    static const KeyTable table = loadKeyTable();
+    return {decimalValue(keyText(table, MarkXRow, key)),
+            decimalValue(keyText(table, MarkYRow, key))};
+}
+
+QString describe(QRgb colour) {
+    return QString("(%1, %2, %3)").arg(qRed(colour)).arg(qGreen(colour)).arg(qBlue(colour));
+}
+
+// A filled disc of radius 10 at centre: its middle and points 7 pixels out in the four
+// directions carry the colour, points 12 pixels out do not.
+std::string discMismatch(const QImage& image, QPoint centre, QRgb colour) {
+    for (const QPoint offset :
+         {QPoint(0, 0), QPoint(-7, 0), QPoint(7, 0), QPoint(0, -7), QPoint(0, 7)}) {
+        const QRgb seen = image.pixel(centre + offset);
+        if (seen != colour) {
+            return QString("at (%1, %2) %3 instead of %4")
+                .arg(centre.x() + offset.x())
+                .arg(centre.y() + offset.y())
+                .arg(describe(seen), describe(colour))
+                .toStdString();
+        }
+    }
+    for (const QPoint offset : {QPoint(-12, 0), QPoint(12, 0), QPoint(0, -12), QPoint(0, 12)}) {
+        if (image.pixel(centre + offset) == colour) {
+            return QString("disc at (%1, %2) reaches 12 pixels out")
+                .arg(centre.x())
+                .arg(centre.y())
+                .toStdString();
+        }
+    }
+    return {};
+}
+
+struct Mark {
+    KeyIndex key;
+    QRgb colour;
+};
+
+// Empty when the picture shows exactly these marks: each marked key has its disc, every other
+// key looks as on the bare picture, and the legend stands beside its labels.
+std::string marksMismatch(const QImage& image, const QImage& bare, const std::vector<Mark>& marks) {
+    for (KeyIndex key = 1; key <= KeyTableLastColumn; ++key) {
+        const auto mark =
+            std::find_if(marks.begin(), marks.end(), [key](const Mark& m) { return m.key == key; });
+        const QPoint centre = markOf(key);
+        if (mark != marks.end()) {
+            if (auto mismatch = discMismatch(image, centre, mark->colour); !mismatch.empty()) {
+                return "key " + std::to_string(key) + ": " + mismatch;
+            }
+        } else if (image.pixel(centre) != bare.pixel(centre)) {
+            return "key " + std::to_string(key) + " is marked " +
+                   describe(image.pixel(centre)).toStdString();
+        }
+    }
+    if (auto legend = discMismatch(image, {550, 370}, Red); !legend.empty()) {
+        return "root legend: " + legend;
+    }
+    if (auto legend = discMismatch(image, {550, 408}, Green); !legend.empty()) {
+        return "seventh legend: " + legend;
+    }
+    return {};
+}
+
+// The inside of a sunken answer field: its border left out.
+QRect insideOf(const QRect& field) {
+    return field.adjusted(3, 3, -3, -3);
+}
+
+int pixelsNotOf(const QImage& image, const QRect& area, QRgb colour) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            count += image.pixel(x, y) != colour ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+const QRect NameField{10, 240, 200, 80};
+// The notes field is 200 wide until the first control event re-creates it 240 wide.
+const QRect NotesFieldAtStart{250, 240, 200, 80};
+const QRect NotesField{250, 240, 240, 80};
+
+// Empty when both answer fields show text (shown) or both are bare coloured boxes (!shown).
+std::string answerMismatch(const QImage& image, bool shown, const QRect& notesField = NotesField) {
+    for (const auto& [name, field] :
+         {std::pair{"name field", NameField}, std::pair{"notes field", notesField}}) {
+        const int ink = pixelsNotOf(image, insideOf(field), AnswerBackground);
+        if (shown && ink < 40) {
+            return std::string(name) + " shows no text";
+        }
+        if (!shown && ink != 0) {
+            return std::string(name) + " is not empty (" + std::to_string(ink) + " pixels)";
+        }
+    }
+    return {};
+}
+
+// The controls and the answer fields: everything above the keyboard picture.
+QImage controlsOf(const QImage& client) {
+    return client.copy(0, 0, 710, 330);
+}
+
+void saveForDocs(const QImage& image, const char* name) {
+    const QString path = QDir(KLANGLUPE_DOCS_DIR).filePath(name);
+    ASSERT_TRUE(image.save(path, "PNG")) << path.toStdString();
+}
+
+class EndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        session_ = std::make_unique<XSession>();
+        ASSERT_TRUE(session_->isReady()) << session_->failure().toStdString();
+        tool_ = std::make_unique<ToolWindow>(*session_, KLANGLUPE_BINARY);
+        ASSERT_EQ(tool_->waitForWindow().toStdString(), "");
+        tool_->parkPointer();
+        // Started: the legend is drawn and the fields are empty coloured boxes.
+        bare_ = tool_->waitForClient([](const QImage& image) {
+            return discMismatch(image, {550, 370}, Red).empty() &&
+                   discMismatch(image, {550, 408}, Green).empty() &&
+                   answerMismatch(image, false, NotesFieldAtStart).empty();
+        });
+        ASSERT_FALSE(bare_.isNull());
+        ASSERT_EQ(marksMismatch(bare_, bare_, {}), "") << "no legend after start-up";
+    }
+
+    void TearDown() override {
+        tool_.reset();
+        session_.reset(); // stops the program, the window manager and the server
+    }
+
+    // Clicks a control, then waits until the picture shows the marks and the fields the answer.
+    void clickAndExpect(int control, const std::vector<Mark>& marks, const std::string& step) {
+        tool_->click(centreOf(control));
+        expectScreen(marks, step);
+    }
+
+    QImage expectScreen(const std::vector<Mark>& marks, const std::string& step) {
+        const bool shown = !marks.empty();
+        tool_->parkPointer();
+        const QImage image = tool_->waitForClient([&](const QImage& shot) {
+            return marksMismatch(shot, bare_, marks).empty() && answerMismatch(shot, shown).empty();
+        });
+        EXPECT_EQ(marksMismatch(image, bare_, marks), "") << step;
+        EXPECT_EQ(answerMismatch(image, shown), "") << step;
+        return image;
+    }
+
+    std::unique_ptr<XSession> session_;
+    std::unique_ptr<ToolWindow> tool_;
+    QImage bare_; // the client area right after start-up
+};
+
+const std::vector<Mark> CMajor{{1, Red}, {5, Blue}, {8, Blue}};
+const std::vector<Mark> G7{{8, Red}, {12, Blue}, {15, Blue}, {18, Green}};
+
+TEST_F(EndToEnd, StartsWithTitleClientSizeLegendAndEmptyAnswer) {
+    EXPECT_EQ(tool_->title(), "KLANGLUPE");
+    const auto client = tool_->clientRect();
+    ASSERT_TRUE(client.has_value());
+    EXPECT_EQ(client->size(), QSize(710, 500));
+    EXPECT_EQ(marksMismatch(bare_, bare_, {}), "");
+    EXPECT_EQ(answerMismatch(bare_, false, NotesFieldAtStart), "");
+    // The notes field is 200 wide until the first control event.
+    EXPECT_EQ(bare_.pixel(470, 280), bare_.pixel(700, 280));
+    EXPECT_NE(bare_.pixel(470, 280), AnswerBackground);
+
+    const auto frame = tool_->frameRect();
+    ASSERT_TRUE(frame.has_value());
+    saveForDocs(session_->screenshot().copy(*frame), "screenshot.png");
+}
+
+TEST_F(EndToEnd, AnswersG7InRootPosition) {
+    clickAndExpect(9, {}, "G");
+    clickAndExpect(19, {}, "Sept");
+    clickAndExpect(13, G7, "Grundakkord");
+    const auto frame = tool_->frameRect();
+    ASSERT_TRUE(frame.has_value());
+    saveForDocs(session_->screenshot().copy(*frame), "screenshot-g7.png");
+}
+
+struct Click {
+    const char* what;
+    int control;
+    std::vector<Mark> marks; // after the click; empty: no answer
+};
+
+TEST_F(EndToEnd, ClickSequenceShowsTheMarksOfEachAnswer) {
+    const std::vector<Click> sequence{
+        {"Grundakkord right after start-up: C major", 13, CMajor},
+        {"1.Umkehrung: the root moves to c'", 14, {{13, Red}, {5, Blue}, {8, Blue}}},
+        {"the pressed C again empties the answer", 5, {}},
+        {"Grundakkord again", 13, CMajor},
+        {"the picture empties the answer", 24, {}},
+        {"G", 9, {}},
+        {"Sept", 19, {}},
+        {"Grundakkord: G7", 13, G7},
+        {"maj7 empties the answer", 18, {}},
+        {"Grundakkord: Gmaj7, the seventh on fis'",
+         13,
+         {{8, Red}, {12, Blue}, {15, Blue}, {19, Green}}},
+        {"3.Umkehrung: the seventh lowered into the bass",
+         16,
+         {{7, Green}, {8, Red}, {12, Blue}, {15, Blue}}},
+        {"Sept unticked", 19, {}},
+        {"Fis/Ges", 3, {}},
+        {"Grundakkord: Fis major on the black keys", 13, {{7, Red}, {11, Blue}, {14, Blue}}},
+        {"Grundakkord twice: the same answer again", 13, {{7, Red}, {11, Blue}, {14, Blue}}},
+        {"Moll empties the answer", 20, {}},
+        {"Grundakkord: fis minor", 13, {{7, Red}, {10, Blue}, {14, Blue}}},
+    };
+    for (const Click& click : sequence) {
+        clickAndExpect(click.control, click.marks, click.what);
+    }
+}
+
+TEST_F(EndToEnd, KeyboardAloneTabsToGrundakkordAndPressesIt) {
+    // The focus starts on the first note button; twelve note buttons come before "Grundakkord".
+    for (int i = 0; i < 12; ++i) {
+        tool_->key("Tab");
+    }
+    tool_->key("space");
+    expectScreen(CMajor, "Space on Grundakkord");
+}
+
+// What the window manager does to the window, as the user asks it to.
+struct WindowOperation {
+    const char* name;
+    std::function<void(ToolWindow&)> apply;
+};
+
+void PrintTo(const WindowOperation& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class WindowOperations : public EndToEnd, public ::testing::WithParamInterface<WindowOperation> {};
+
+TEST_P(WindowOperations, ChangeNoControlStateAndKeepTheAnswer) {
+    clickAndExpect(9, {}, "G");
+    clickAndExpect(19, {}, "Sept");
+    clickAndExpect(13, G7, "Grundakkord");
+    const QImage before = controlsOf(tool_->clientImage());
+
+    GetParam().apply(*tool_);
+    tool_->parkPointer();
+    const QImage after =
+        tool_->waitForClient([&](const QImage& image) { return controlsOf(image) == before; });
+    EXPECT_TRUE(controlsOf(after) == before) << "controls or answer texts changed";
+
+    // The states kept: G, "Sept" and "7" still make the first inversion of G7.
+    clickAndExpect(14, {{20, Red}, {12, Blue}, {15, Blue}, {18, Green}}, "1.Umkehrung");
+}
+
+void waitBriefly() {
+    QThread::msleep(300);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EndToEnd, WindowOperations,
+    ::testing::Values(WindowOperation{"Move",
+                                      [](ToolWindow& tool) {
+                                          tool.windowCommand("windowmove", {"40", "60"});
+                                          waitBriefly();
+                                      }},
+                      WindowOperation{"ResizeLargerAndSmaller",
+                                      [](ToolWindow& tool) {
+                                          tool.windowCommand("windowsize", {"900", "700"});
+                                          waitBriefly();
+                                          tool.windowCommand("windowsize", {"600", "400"});
+                                          waitBriefly();
+                                          tool.windowCommand("windowsize", {"710", "500"});
+                                          waitBriefly();
+                                      }},
+                      WindowOperation{"MinimiseAndRestore",
+                                      [](ToolWindow& tool) {
+                                          tool.windowCommand("windowminimize", {"--sync"});
+                                          waitBriefly();
+                                          tool.windowCommand("windowactivate", {"--sync"});
+                                          waitBriefly();
+                                      }},
+                      WindowOperation{
+                          "MaximiseAndRestore",
+                          [](ToolWindow& tool) {
+                              // A double click on the title bar toggles maximisation.
+                              for (int i = 0; i < 2; ++i) {
+                                  const auto frame = tool.frameRect();
+                                  if (frame) {
+                                      tool.clickScreen({frame->center().x(), frame->top() + 8}, 2);
+                                  }
+                                  waitBriefly();
+                              }
+                          }}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// The ways the user asks the window manager to close the window.
+struct CloseRequest {
+    const char* name;
+    std::function<void(ToolWindow&)> send;
+};
+
+struct CloseCase {
+    CloseRequest request;
+    bool withAnswer;
+};
+
+std::string nameOf(const CloseCase& row) {
+    return std::string(row.request.name) + (row.withAnswer ? "WithAnswer" : "WithoutAnswer");
+}
+
+void PrintTo(const CloseCase& row, std::ostream* out) {
+    *out << nameOf(row);
+}
+
+class CloseRequests : public EndToEnd, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(CloseRequests, EndTheProcessWithExitCodeZeroWithinTwoSeconds) {
+    if (GetParam().withAnswer) {
+        clickAndExpect(13, CMajor, "Grundakkord");
+    }
+    GetParam().request.send(*tool_);
+    const auto exitCode = tool_->waitForExit(2000);
+    ASSERT_TRUE(exitCode.has_value()) << "still running or crashed";
+    EXPECT_EQ(*exitCode, 0);
+}
+
+const std::array<CloseRequest, 3> closeRequests{{
+    {"AltF4", [](ToolWindow& tool) { tool.key("alt+F4"); }},
+    {"CloseBox",
+     [](ToolWindow& tool) {
+         // The frame's buttons end at its top-right corner; the close box is the last one.
+         if (const auto frame = tool.frameRect()) {
+             tool.clickScreen({frame->right() - 11, frame->top() + 10});
+         }
+     }},
+    {"SystemMenuClose",
+     [](ToolWindow& tool) {
+         // The window menu opens on Alt+Space; "Close" is its last entry.
+         const QImage before = tool.screenImage();
+         tool.key("alt+space");
+         tool.waitForScreen([&](const QImage& screen) { return screen != before; });
+         tool.key("Up");
+         tool.key("Return");
+     }},
+}};
+
+std::vector<CloseCase> closeCases() {
+    std::vector<CloseCase> cases;
+    for (const CloseRequest& request : closeRequests) {
+        cases.push_back({request, false});
+        cases.push_back({request, true});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EndToEnd, CloseRequests, ::testing::ValuesIn(closeCases()),
+                         [](const auto& row) { return nameOf(row.param); });
+
+} // namespace
+} // namespace klanglupe::e2e
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

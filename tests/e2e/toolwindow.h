@@ -1,0 +1,64 @@
+#pragma once
+
+#include "tests/e2e/xsession.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QProcess>
+#include <QRect>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace klanglupe::e2e {
+
+// The real program running in an XSession, driven as a user would: pointer clicks at window
+// coordinates and key presses through the X server, observed on screenshots.
+class ToolWindow {
+public:
+    ToolWindow(XSession& session, const QString& program);
+
+    // Waits until the window titled "KLANGLUPE" is on the screen; empty when it is, else why not.
+    QString waitForWindow();
+    [[nodiscard]] const QString& windowId() const { return windowId_; }
+    [[nodiscard]] QString title() const;
+
+    // Where the client area and the window with its frame are on the screen now.
+    [[nodiscard]] std::optional<QRect> clientRect() const;
+    [[nodiscard]] std::optional<QRect> frameRect() const;
+
+    // A click or a double click of the left button at client coordinates.
+    void click(QPoint client) const;
+    // A click at screen coordinates, e.g. on the window manager's frame.
+    void clickScreen(QPoint screen, int clicks = 1) const;
+    // Key presses in xdotool's names ("Tab", "space", "alt+F4"), sent to the focused window.
+    void key(const QString& keys) const;
+    // Parks the pointer where it covers no control, so that no screenshot depends on it.
+    void parkPointer() const;
+    // Runs an xdotool command on the window ("windowmove", "windowsize", ...).
+    bool windowCommand(const QString& command, const QStringList& arguments = {}) const;
+
+    // The client area, or the whole screen, as it is now (null image when it cannot be had).
+    [[nodiscard]] QImage clientImage() const;
+    [[nodiscard]] QImage screenImage() const { return session_.screenshot(); }
+    // Takes images until accept() holds for one, for at most timeoutMs; returns the last.
+    using Acceptance = std::function<bool(const QImage&)>;
+    QImage waitForClient(const Acceptance& accept, int timeoutMs = 5000) const;
+    QImage waitForScreen(const Acceptance& accept, int timeoutMs = 5000) const;
+
+    // The exit code when the program ends within timeoutMs; nullopt if it does not, or crashes.
+    std::optional<int> waitForExit(int timeoutMs);
+    [[nodiscard]] bool isRunning() const { return process_.state() != QProcess::NotRunning; }
+    [[nodiscard]] QString errorOutput();
+
+private:
+    QImage waitFor(const std::function<QImage()>& take, const Acceptance& accept,
+                   int timeoutMs) const;
+
+    XSession& session_;
+    QProcess& process_;
+    QString windowId_;
+};
+
+} // namespace klanglupe::e2e

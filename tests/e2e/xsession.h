@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace klanglupe::e2e {
+
+// A private X server (Xvfb, 1280 x 1024 x 24 at 96 dpi) with a small window manager on it.
+// Everything it starts is stopped by its destructor, and killed by the kernel should the test
+// process die first, so a failing test leaves nothing behind.
+class XSession {
+public:
+    XSession();
+    ~XSession();
+    XSession(const XSession&) = delete;
+    XSession& operator=(const XSession&) = delete;
+
+    // False when the server or the window manager did not come up; failure() says why.
+    [[nodiscard]] bool isReady() const { return failure_.isEmpty(); }
+    [[nodiscard]] const QString& failure() const { return failure_; }
+    [[nodiscard]] const QString& display() const { return display_; }
+
+    // The environment of a client of this server: DISPLAY set, no other display or platform.
+    [[nodiscard]] QProcessEnvironment clientEnvironment() const;
+
+    // Runs a short command against the server and returns its standard output; nullopt when it
+    // fails or does not finish within timeoutMs.
+    std::optional<QString> run(const QString& program, const QStringList& arguments,
+                               int timeoutMs = 5000) const;
+
+    // The whole screen as the server shows it now (null image on failure).
+    [[nodiscard]] QImage screenshot() const;
+
+    // A long-running client started with clientEnvironment(); owned by the session.
+    QProcess& startClient(const QString& program, const QStringList& arguments = {});
+
+private:
+    void startServer();
+    void startWindowManager();
+
+    QTemporaryDir scratch_;
+    QString failure_;
+    QString display_;
+    std::unique_ptr<QProcess> server_;
+    std::unique_ptr<QProcess> windowManager_;
+    std::vector<std::unique_ptr<QProcess>> clients_;
+};
+
+// Makes a process end with its parent, whatever way the parent ends.
+void endWithParent(QProcess& process);
+
+// Stops a process: asks it to end, then kills it when it does not within a moment.
+void stopProcess(QProcess& process);
+
+} // namespace klanglupe::e2e

@@ -1,0 +1,98 @@
+#include "ui/platform/application.h"
+
+#include "ui/platform/classiclook.h"
+
+#include <QApplication>
+#include <QByteArray>
+#include <QDebug>
+#include <QString>
+#include <QtGlobal>
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+namespace klanglupe::platform {
+
+namespace {
+
+// The toolkit keeps a reference to argc and to argv for the life of the application.
+int fixedArgc = 1;
+char programName[] = "klanglupe";
+char* fixedArgv[] = {programName, nullptr};
+
+// While the toolkit starts, its platform messages are held back: the first one is usually the
+// reason why it cannot start (e.g. "could not connect to display :9").
+QtMessageHandler previousHandler = nullptr;
+std::optional<QString> firstPlatformMessage;
+
+bool isPlatformMessage(const QMessageLogContext& context) {
+    return context.category != nullptr && QByteArray(context.category).startsWith("qt.qpa");
+}
+
+void startupMessageHandler(QtMsgType type, const QMessageLogContext& context,
+                           const QString& message) {
+    if (type == QtFatalMsg) {
+        const QString reason = firstPlatformMessage.value_or(message.section('\n', 0, 0).trimmed());
+        reportNoWindow(reason.toStdString());
+        std::_Exit(NoWindowExitCode);
+    }
+    if (isPlatformMessage(context)) {
+        if (!firstPlatformMessage) {
+            firstPlatformMessage = message.section('\n', 0, 0).trimmed();
+        }
+        return;
+    }
+    if (previousHandler != nullptr) {
+        previousHandler(type, context, message);
+    }
+}
+
+// Without a platform named explicitly, the toolkit on a Unix desktop needs an X11 or a Wayland
+// display; checking first spares the user the toolkit's own fatal error.
+std::optional<std::string> missingDisplay() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        return "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    }
+#endif
+    return std::nullopt;
+}
+
+} // namespace
+
+void reportNoWindow(std::string_view reason) {
+    std::fprintf(stderr, "klanglupe: cannot open the window: %.*s\n",
+                 static_cast<int>(reason.size()), reason.data());
+    std::fflush(stderr);
+}
+
+Application::Application() {
+    if (auto missing = missingDisplay()) {
+        failure_ = std::move(*missing);
+        return;
+    }
+    firstPlatformMessage.reset();
+    previousHandler = qInstallMessageHandler(startupMessageHandler);
+    app_ = std::make_unique<QApplication>(fixedArgc, fixedArgv);
+    qInstallMessageHandler(previousHandler);
+    if (firstPlatformMessage) {
+        qWarning().noquote() << *firstPlatformMessage;
+    }
+    // Only the close request ends the tool, never the toolkit on its own.
+    QApplication::setQuitOnLastWindowClosed(false);
+    applyClassicLook();
+}
+
+Application::~Application() = default;
+
+void runEventLoop() {
+    QApplication::exec();
+}
+
+void leaveEventLoop() {
+    QApplication::exit(0);
+}
+
+} // namespace klanglupe::platform

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+class QApplication;
+
+namespace klanglupe::platform {
+
+// The exit code of a run that could not open its window.
+inline constexpr int NoWindowExitCode = 1;
+
+// Writes the one-line report of a run that cannot open its window to standard error.
+void reportNoWindow(std::string_view reason);
+
+// The toolkit's windowing, control, font and drawing services for this process, made ready with
+// the classic look. The tool reads no command line: the toolkit gets just the program's name.
+class Application {
+public:
+    // When there is no display or no usable platform, isReady() is false and failure() says
+    // why. Should the toolkit give up fatally while starting, the process reports it with
+    // reportNoWindow() and ends at once with NoWindowExitCode, never with an abort.
+    Application();
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    [[nodiscard]] bool isReady() const { return app_ != nullptr; }
+    [[nodiscard]] const std::string& failure() const { return failure_; }
+
+private:
+    std::unique_ptr<QApplication> app_;
+    std::string failure_;
+};
+
+// Waits, blocking, for events and handles each completely before taking the next, until
+// leaveEventLoop() is called from one of the handlers.
+void runEventLoop();
+void leaveEventLoop();
+
+} // namespace klanglupe::platform

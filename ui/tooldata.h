@@ -1,0 +1,25 @@
+#pragma once
+
+#include "chord/gadgetnumber.h"
+#include "chord/keytable.h"
+#include "keyboard/chordmarking.h"
+#include "ui/platform/window.h"
+
+#include <memory>
+
+namespace klanglupe {
+
+// The long-lived data of the running tool: made by the start-up, read and changed by the
+// control rules, released by the shutdown. Tests build a fresh one for every case.
+struct ToolData {
+    int markRadius = 0;
+    std::unique_ptr<platform::ImageObject> keyboardPicture;
+    std::unique_ptr<platform::Font> noteFont;
+    std::unique_ptr<platform::Font> answerFont;
+    KeyTable keyTable;
+    std::unique_ptr<platform::Window> window;
+    int pressedNoteButton = 0; // a note button 1..12 once start-up has pressed "C"
+    MarkColours markColours;
+};
+
+} // namespace klanglupe
