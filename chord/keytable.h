@@ -42,7 +42,7 @@ public:
 
 private:
     friend KeyTable loadKeyTable();
-    std::array<std::array<std::string, KeyTableLastColumn + 1>, KeyTableLastRow + 1> cells_{};
+    std::array<std::array<std::string, KeyTableLastColumn + 1>, KeyTableLastRow + 1> cells_;
 };
 
 // Builds the table from KeyTableData.
