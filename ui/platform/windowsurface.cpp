@@ -88,9 +88,20 @@ void WindowSurface::drawFilledCircle(int centreX, int centreY, int radius, Rgb c
         auto* line = reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(row)));
         std::fill(line + left, line + right + 1, pixel);
     }
-    // Repaint the logical rectangle that holds the disc.
-    const QRect square(centreX - radius, centreY - radius, 2 * radius, 2 * radius);
-    update(square.intersected(rect()));
+    // Repaint the part of the disc's square that lies on the surface.
+    const auto clampX = [this](std::int64_t x) {
+        return static_cast<int>(std::clamp<std::int64_t>(x, 0, width()));
+    };
+    const auto clampY = [this](std::int64_t y) {
+        return static_cast<int>(std::clamp<std::int64_t>(y, 0, height()));
+    };
+    const QRect square(
+        QPoint(clampX(std::int64_t{centreX} - radius), clampY(std::int64_t{centreY} - radius)),
+        QPoint(clampX(std::int64_t{centreX} + radius) - 1,
+               clampY(std::int64_t{centreY} + radius) - 1));
+    if (!square.isEmpty()) {
+        update(square);
+    }
 }
 
 void WindowSurface::clearArea(const QRect& area) {
