@@ -30,13 +30,18 @@ std::unique_ptr<ToolData> startTool() {
     return tool;
 }
 
-void runEventLoop(ToolData& tool) {
+void routeEvents(ToolData& tool) {
     platform::Window& window = *tool.window;
     window.setControlEventHandler([&tool](int number) { handleControlEvent(tool, number); });
     window.setCloseRequestHandler([] { platform::leaveEventLoop(); });
+}
+
+void runEventLoop(ToolData& tool) {
+    routeEvents(tool);
     platform::runEventLoop();
-    window.setControlEventHandler({});
-    window.setCloseRequestHandler({});
+    // Nothing is handled after the loop: the shutdown follows.
+    tool.window->setControlEventHandler({});
+    tool.window->setCloseRequestHandler({});
 }
 
 void shutDownTool(ToolData& tool) {

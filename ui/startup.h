@@ -11,7 +11,10 @@ namespace klanglupe {
 // when no window could be had.
 [[nodiscard]] std::unique_ptr<ToolData> startTool();
 
-// Handles control events until the close request; the close request ends the loop.
+// Sends every control event to handleControlEvent and makes the close request end the loop.
+void routeEvents(ToolData& tool);
+
+// Handles events, as routeEvents() sends them, until the close request.
 void runEventLoop(ToolData& tool);
 
 // Releases the picture, closes the window, releases the fonts.

@@ -42,10 +42,12 @@ QPoint centreOf(int control) {
         {16, {590, 210, 80, 30}}, {17, {590, 260, 80, 30}}, {18, {590, 290, 80, 30}},
         {19, {590, 180, 80, 20}}, {20, {590, 20, 80, 20}},  {24, {0, 330, 500, 160}},
     };
-    // The left parts of black note buttons are covered by nothing; white ones lower down.
     const QRect place = places.at(control);
     if (control == 24) {
         return {250, 345}; // on the picture, between the keys' marks
+    }
+    if (control >= 17 && control <= 20) {
+        return {place.left() + 8, place.center().y()}; // the box of a check box or option
     }
     return place.center();
 }

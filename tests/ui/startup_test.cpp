@@ -1,0 +1,94 @@
+#include "ui/startup.h"
+
+#include "chord/gadgetnumber.h"
+#include "keyboard/chordmarking.h"
+#include "tests/ui/tooltestsupport.h"
+#include "tests/ui/uitestsupport.h"
+#include "ui/mainwindow.h"
+#include "ui/platform/application.h"
+#include "ui/platform/fontimpl.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace klanglupe {
+namespace {
+
+using StartUp = test::StartedTool;
+
+TEST_F(StartUp, HoldsCPressedWithTheLegendAndAnEmptyAnswer) {
+    const platform::Window& window = *tool->window;
+    EXPECT_EQ(tool->markRadius, 10);
+    EXPECT_EQ(tool->pressedNoteButton, gadget::CButton);
+    for (int n = gadget::FirstNoteButton; n <= gadget::LastNoteButton; ++n) {
+        EXPECT_EQ(window.state(n), n == gadget::CButton ? 1 : 0) << "note button " << n;
+    }
+    EXPECT_FALSE(tool->keyboardPicture->isEmpty());
+    EXPECT_EQ(tool->noteFont->impl().font.pixelSize(), 19);
+    EXPECT_EQ(tool->answerFont->impl().font.pixelSize(), 35);
+    EXPECT_EQ(keyText(tool->keyTable, NoteNameRow, 1), "c");
+    EXPECT_EQ(test::fieldText(*tool, gadget::NameField), "");
+    EXPECT_EQ(test::fieldText(*tool, gadget::NotesField), "");
+    // Until the first control event the notes field keeps its first width.
+    EXPECT_EQ(window.control(gadget::NotesField)->width(), 200);
+    EXPECT_EQ(test::marksMismatch(test::grabClient(window), tool->keyTable, {}), "");
+}
+
+// Inputs the user gives while the loop runs, before asking to close the window.
+struct Session {
+    std::string name;
+    std::vector<int> clicks;
+    std::string nameText; // the answer standing when the close request comes
+};
+
+void PrintTo(const Session& session, std::ostream* out) {
+    *out << session.name;
+}
+
+class EventLoop : public test::StartedTool, public ::testing::WithParamInterface<Session> {};
+
+TEST_P(EventLoop, HandlesEventsUntilTheCloseRequestThenShutsDown) {
+    QWidget* top = tool->window->widget();
+    bool stuck = false;
+    QTimer::singleShot(0, top, [&] {
+        for (const int n : GetParam().clicks) {
+            test::raise(*tool, n, test::Input::Click);
+        }
+        top->close(); // what the close box, the system menu and Alt+F4 ask for
+    });
+    // Should the close request not end the loop, this does, and the test fails.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, top, [&] {
+        stuck = true;
+        platform::leaveEventLoop();
+    });
+    guard.start(10000);
+
+    runEventLoop(*tool);
+
+    EXPECT_FALSE(stuck) << "the close request did not end the loop";
+    EXPECT_TRUE(tool->window->isOpen()) << "only the shutdown closes the window";
+    EXPECT_EQ(test::fieldText(*tool, gadget::NameField), GetParam().nameText);
+    shutDownTool(*tool);
+    EXPECT_EQ(tool->keyboardPicture, nullptr);
+    EXPECT_EQ(tool->window, nullptr);
+    EXPECT_EQ(tool->noteFont, nullptr);
+    EXPECT_EQ(tool->answerFont, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(StartUp, EventLoop,
+                         ::testing::Values(Session{"CloseRightAway", {}, ""},
+                                           Session{"CloseWhileAnAnswerIsShown",
+                                                   {gadget::NoteButtonOfRoot[8],
+                                                    gadget::RootPositionButton},
+                                                   "Grundakkord\rG"}),
+                         test::RowName{});
+
+} // namespace
+} // namespace klanglupe

@@ -1,0 +1,140 @@
+#pragma once
+
+#include "chord/gadgetnumber.h"
+#include "chord/keytable.h"
+#include "keyboard/chordmarking.h"
+#include "keyboard/image.h"
+#include "keyboard/keyboardpicture.h"
+#include "tests/ui/uitestsupport.h"
+#include "ui/platform/centredfield.h"
+#include "ui/startup.h"
+#include "ui/tooldata.h"
+
+#include <QImage>
+#include <QString>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace klanglupe::test {
+
+// How the user raises a control event.
+enum class Input {
+    Click,      // left mouse button
+    RightClick, // right mouse button
+    Space,      // Space with the keyboard focus on the control
+};
+
+// A point on the keyboard picture away from every key's mark.
+inline constexpr QPoint OnThePicture{250, 345};
+
+// Where the user clicks control n: the middle of a button, the box of a check box or option
+// button (beside its short text), a point on the keyboard picture away from the marks.
+inline QPoint pointToClick(const QWidget& control, int n) {
+    if (n == gadget::KeyboardPictureControl) {
+        return OnThePicture;
+    }
+    const QRect place = control.geometry();
+    if (n >= gadget::MinorSeventhOption && n <= gadget::MinorCheckBox) {
+        return {place.left() + 8, place.center().y()};
+    }
+    return place.center();
+}
+
+// Raises an event on control n as the user would, then lets the toolkit retire replaced widgets.
+inline void raise(ToolData& tool, int n, Input input) {
+    platform::Window& window = *tool.window;
+    QWidget* control = window.control(n);
+    ASSERT_NE(control, nullptr) << "control " << n;
+    const QPoint point = pointToClick(*control, n);
+    switch (input) {
+    case Input::Click:
+        clickAt(window, point);
+        break;
+    case Input::RightClick:
+        clickAt(window, point, Qt::RightButton);
+        break;
+    case Input::Space:
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_Space);
+        break;
+    }
+    deleteRetiredWidgets();
+}
+
+// The text a centred field shows, with its line breaks as the carriage returns they came from.
+inline std::string fieldText(const ToolData& tool, int n) {
+    const auto* field = qobject_cast<const platform::CentredField*>(tool.window->control(n));
+    if (field == nullptr) {
+        return "<no centred field " + std::to_string(n) + ">";
+    }
+    return QString(field->text()).replace('\n', '\r').toStdString();
+}
+
+struct Mark {
+    KeyIndex key;
+    Rgb colour;
+};
+
+// Empty when the grabbed client area shows exactly these chord marks and the legend: each
+// marked key has its disc (its centre and points 7 pixels out carry the colour), every other
+// key looks as on the bare picture.
+inline std::string marksMismatch(const QImage& client, const KeyTable& table,
+                                 const std::vector<Mark>& marks) {
+    static const Image bare = loadKeyboardPicture();
+    auto discMismatch = [&](MarkPoint centre, Rgb colour) -> std::string {
+        for (const QPoint offset :
+             {QPoint(0, 0), QPoint(-7, 0), QPoint(7, 0), QPoint(0, -7), QPoint(0, 7)}) {
+            const Rgb seen = colourAt(client, centre.x + offset.x(), centre.y + offset.y());
+            if (!(seen == colour)) {
+                return "(" + std::to_string(centre.x + offset.x()) + ", " +
+                       std::to_string(centre.y + offset.y()) + ") is not the mark's colour";
+            }
+        }
+        return {};
+    };
+    for (KeyIndex key = 1; key <= KeyTableLastColumn; ++key) {
+        const MarkPoint centre = keyPosition(table, key);
+        const auto mark =
+            std::find_if(marks.begin(), marks.end(), [key](const Mark& m) { return m.key == key; });
+        if (mark != marks.end()) {
+            if (auto mismatch = discMismatch(centre, mark->colour); !mismatch.empty()) {
+                return "key " + std::to_string(key) + ": " + mismatch;
+            }
+        } else if (!(colourAt(client, centre.x, centre.y) ==
+                     toRgb(bare.pixel(centre.x, centre.y - 330)))) {
+            return "key " + std::to_string(key) + " is marked";
+        }
+    }
+    if (auto legend = discMismatch(RootLegendCentre, MarkRed); !legend.empty()) {
+        return "root legend: " + legend;
+    }
+    if (auto legend = discMismatch(SeventhLegendCentre, SeventhGreen); !legend.empty()) {
+        return "seventh legend: " + legend;
+    }
+    return {};
+}
+
+// A tool just started, its events routed as the event loop routes them; shut down afterwards.
+class StartedTool : public ::testing::Test {
+protected:
+    void SetUp() override {
+        tool = startTool();
+        ASSERT_TRUE(tool->window->isOpen());
+        routeEvents(*tool);
+    }
+
+    void TearDown() override {
+        shutDownTool(*tool);
+        deleteRetiredWidgets();
+    }
+
+    std::unique_ptr<ToolData> tool;
+};
+
+} // namespace klanglupe::test
