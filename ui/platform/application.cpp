@@ -82,6 +82,7 @@ Application::Application() {
     }
     // Only the close request ends the tool, never the toolkit on its own.
     QApplication::setQuitOnLastWindowClosed(false);
+    QGuiApplication::setDesktopFileName(QStringLiteral(KLANGLUPE_APP_ID));
     applyClassicLook();
 }
 

@@ -1,0 +1,25 @@
+# Desktop integration on freedesktop systems: the menu entry, the AppStream metainfo and the icon
+# in the hicolor theme at every size the resource generator renders, all named by the
+# application id, so that a desktop finds the entry, its icon and the program's window by one
+# name. The program itself is installed by ui/CMakeLists.txt.
+set(KLANGLUPE_APP_ID "io.github.klanglupe.Klanglupe")
+set(KLANGLUPE_ICON_SIZES 16 32 48 64 128 256)
+# cmake --install and cpack take the build as it is, without building every target first: a
+# package is made from a finished build, and its test must not rebuild the tree one job at a time.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+# The program links no shared library of its own, so the installed one needs no run path (the
+# toolkit's project setup would add $ORIGIN/../lib).
+set(CMAKE_SKIP_INSTALL_RPATH ON)
+
+if(KLANGLUPE_GUI AND UNIX AND NOT APPLE)
+    set(desktopDir "${PROJECT_SOURCE_DIR}/resources/desktop")
+    install(FILES "${desktopDir}/${KLANGLUPE_APP_ID}.desktop"
+            DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+    install(FILES "${desktopDir}/${KLANGLUPE_APP_ID}.metainfo.xml"
+            DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
+    foreach(size IN LISTS KLANGLUPE_ICON_SIZES)
+        install(FILES "${PROJECT_SOURCE_DIR}/resources/icons/klanglupe-${size}.png"
+                DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps"
+                RENAME "${KLANGLUPE_APP_ID}.png")
+    endforeach()
+endif()
