@@ -13,6 +13,7 @@ test_packages=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     xvfb xauth openbox xdotool x11-utils imagemagick
+    dpkg-dev desktop-file-utils appstream g++-mingw-w64-x86-64-posix file
 )
 
 case "${1:-run}" in

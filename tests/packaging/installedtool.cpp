@@ -1,0 +1,162 @@
+#include "tests/packaging/installedtool.h"
+
+#include "tests/packaging/command.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QTextStream>
+#include <QXmlStreamReader>
+
+#include <utility>
+
+namespace klanglupe::packaging {
+
+namespace {
+
+constexpr int ValidatorTimeoutMs = 60000;
+
+QString appId() {
+    return QString::fromLatin1(AppId);
+}
+
+QString iconBelowRoot(int size) {
+    return QStringLiteral("usr/share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(appId());
+}
+
+// The text of the metainfo's <launchable type="desktop-id"> element; empty if there is none.
+QString launchedEntry(const QString& metainfoPath) {
+    QFile file(metainfoPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"launchable" &&
+            xml.attributes().value("type") == u"desktop-id") {
+            return xml.readElementText().trimmed();
+        }
+    }
+    return {};
+}
+
+::testing::AssertionResult verdict(const QStringList& faults) {
+    return faults.isEmpty() ? ::testing::AssertionSuccess()
+                            : ::testing::AssertionFailure() << faults.join('\n').toStdString();
+}
+
+} // namespace
+
+InstalledTool::InstalledTool(QString root) : root_(std::move(root)) {}
+
+QStringList InstalledTool::expectedFiles() {
+    QStringList files{
+        QStringLiteral("usr/bin/%1").arg(QString::fromLatin1(ProgramName)),
+        QStringLiteral("usr/share/applications/%1.desktop").arg(appId()),
+        QStringLiteral("usr/share/metainfo/%1.metainfo.xml").arg(appId()),
+    };
+    for (const int size : IconSizes) {
+        files << iconBelowRoot(size);
+    }
+    files.sort();
+    return files;
+}
+
+QString InstalledTool::path(const QString& belowRoot) const {
+    return QDir(root_).filePath(belowRoot);
+}
+
+QString InstalledTool::program() const {
+    return path(QStringLiteral("usr/bin/%1").arg(QString::fromLatin1(ProgramName)));
+}
+
+QString InstalledTool::desktopEntry() const {
+    return path(QStringLiteral("usr/share/applications/%1.desktop").arg(appId()));
+}
+
+QString InstalledTool::metainfo() const {
+    return path(QStringLiteral("usr/share/metainfo/%1.metainfo.xml").arg(appId()));
+}
+
+QString InstalledTool::icon(int size) const {
+    return path(iconBelowRoot(size));
+}
+
+QString InstalledTool::desktopEntryValue(const QString& key) const {
+    QFile file(desktopEntry());
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        return {};
+    }
+    QTextStream in(&file);
+    bool inMainGroup = false;
+    while (!in.atEnd()) {
+        const QString line = in.readLine().trimmed();
+        if (line.startsWith('[')) {
+            inMainGroup = line == QLatin1String("[Desktop Entry]");
+        } else if (inMainGroup && line.section('=', 0, 0).trimmed() == key) {
+            return line.section('=', 1).trimmed();
+        }
+    }
+    return {};
+}
+
+::testing::AssertionResult iconsFitTheirFolders(const InstalledTool& tool) {
+    QStringList faults;
+    for (const int size : IconSizes) {
+        const QImage image(tool.icon(size), "PNG");
+        if (image.isNull()) {
+            faults << QStringLiteral("%1 is no PNG image").arg(tool.icon(size));
+        } else if (image.width() != size || image.height() != size) {
+            faults << QStringLiteral("%1 is %2 x %3 pixels")
+                          .arg(tool.icon(size))
+                          .arg(image.width())
+                          .arg(image.height());
+        }
+    }
+    return verdict(faults);
+}
+
+::testing::AssertionResult entryFitsTheInstall(const InstalledTool& tool) {
+    QStringList faults;
+    const QString exec = tool.desktopEntryValue(QStringLiteral("Exec"));
+    if (exec != QLatin1String(ProgramName)) {
+        faults << QStringLiteral("Exec is \"%1\", not the installed program's name").arg(exec);
+    }
+    if (!QFileInfo(tool.program()).isExecutable()) {
+        faults << QStringLiteral("%1 is not an executable file").arg(tool.program());
+    }
+    const QString icon = tool.desktopEntryValue(QStringLiteral("Icon"));
+    if (icon != appId()) {
+        faults << QStringLiteral("Icon is \"%1\", not the installed icon's name").arg(icon);
+    }
+    const QString launched = launchedEntry(tool.metainfo());
+    if (launched != QFileInfo(tool.desktopEntry()).fileName()) {
+        faults << QStringLiteral("the metainfo launches \"%1\", not the installed entry")
+                      .arg(launched);
+    }
+    return verdict(faults);
+}
+
+::testing::AssertionResult desktopFilesValidate(const InstalledTool& tool) {
+    struct Validator {
+        QString program;
+        QStringList arguments;
+        bool silentWhenClean; // it reports hints, too, with exit code 0
+    };
+    const Validator validators[] = {
+        {QStringLiteral("desktop-file-validate"), {tool.desktopEntry()}, true},
+        {QStringLiteral("appstreamcli"), {"validate", "--no-net", tool.metainfo()}, false},
+    };
+    QStringList faults;
+    for (const Validator& validator : validators) {
+        const CommandResult run =
+            runCommand(validator.program, validator.arguments, ValidatorTimeoutMs);
+        if (!run.succeeded() || (validator.silentWhenClean && !run.output.trimmed().isEmpty())) {
+            faults << run.describe();
+        }
+    }
+    return verdict(faults);
+}
+
+} // namespace klanglupe::packaging
