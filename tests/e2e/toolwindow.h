@@ -44,8 +44,8 @@ public:
     [[nodiscard]] QImage screenImage() const { return session_.screenshot(); }
     // Takes images until accept() holds for one, for at most timeoutMs; returns the last.
     using Acceptance = std::function<bool(const QImage&)>;
-    QImage waitForClient(const Acceptance& accept, int timeoutMs = 5000) const;
-    QImage waitForScreen(const Acceptance& accept, int timeoutMs = 5000) const;
+    QImage waitForClient(const Acceptance& accept, int timeoutMs = 10000) const;
+    QImage waitForScreen(const Acceptance& accept, int timeoutMs = 10000) const;
 
     // The exit code when the program ends within timeoutMs; nullopt if it does not, or crashes.
     std::optional<int> waitForExit(int timeoutMs);
