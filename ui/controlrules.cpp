@@ -6,7 +6,6 @@
 #include "keyboard/chordmarking.h"
 #include "ui/mainwindow.h"
 
-#include <array>
 #include <string_view>
 
 namespace klanglupe {
