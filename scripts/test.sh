@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds and runs every test (installing what is missing): the normal build, the sanitizer build,
-# and the end-to-end tests of the real program under Xvfb.
+# the end-to-end tests of the real program under Xvfb, the package test, and the Windows cross build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,3 +17,5 @@ echo "== default: all tests"
 ctest --preset default -j "$jobs"
 echo "== asan: all tests but the end-to-end ones"
 ctest --preset asan -j "$jobs" -LE e2e
+echo "== windows: the toolkit-free libraries and their tests, cross-compiled with mingw-w64"
+bash scripts/cross-windows.sh build/windows
