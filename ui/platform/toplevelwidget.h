@@ -9,6 +9,8 @@ namespace klanglupe::platform {
 // The top-level widget. The close box and Alt+F4 only ask for the close; the window closes when
 // the program says so.
 class TopLevelWidget : public QWidget {
+    Q_OBJECT
+
 public:
     TopLevelWidget();
 

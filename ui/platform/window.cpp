@@ -2,6 +2,7 @@
 
 #include "ui/platform/appicon.h"
 #include "ui/platform/centredfield.h"
+#include "ui/platform/controlaccessibility.h"
 #include "ui/platform/fontface.h"
 #include "ui/platform/fontimpl.h"
 #include "ui/platform/imageobjectimpl.h"
@@ -178,6 +179,7 @@ bool Window::open(std::string_view title, int clientWidth, int clientHeight) {
         clientWidth <= 0 || clientHeight <= 0) {
         return isOpen();
     }
+    installControlAccessibility();
     auto top = std::make_unique<TopLevelWidget>();
     top->setWindowTitle(toQString(title));
     top->setWindowIcon(applicationIcon());

@@ -12,6 +12,8 @@ namespace klanglupe::platform {
 // every control and blind to the mouse, paints over them. The image has device pixels, so circles
 // stay crisp at any whole device pixel ratio.
 class WindowSurface : public QWidget, public DrawingSurface {
+    Q_OBJECT
+
 public:
     explicit WindowSurface(QWidget* window);
 

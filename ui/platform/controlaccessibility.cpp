@@ -1,0 +1,150 @@
+#include "ui/platform/controlaccessibility.h"
+
+#include "ui/platform/centredfield.h"
+#include "ui/platform/picturecontrol.h"
+#include "ui/platform/toplevelwidget.h"
+#include "ui/platform/windowsurface.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QString>
+#include <QWidgetList>
+
+namespace klanglupe::platform {
+
+namespace {
+
+// The tool's one picture is the keyboard.
+constexpr const char* PictureName = "Klaviatur";
+
+// A button, check box or option button. The toolkit's own interface calls a checkable button
+// an option button only when the button keeps its siblings exclusive itself (ours leave that to
+// their group), and its actions change a button's state without a click, which would pass the
+// control rules by. Here every action is a click, so the tool hears of it as of the mouse's.
+class ButtonAccessible : public QAccessibleWidget {
+public:
+    explicit ButtonAccessible(QAbstractButton* button)
+        : QAccessibleWidget(button, QAccessible::Button) {}
+
+    [[nodiscard]] QAccessible::Role role() const override {
+        if (!button()->isCheckable()) {
+            return QAccessible::Button;
+        }
+        // A note button is a check box drawn as a push button.
+        return qobject_cast<QRadioButton*>(button()) != nullptr ? QAccessible::RadioButton
+                                                                : QAccessible::CheckBox;
+    }
+
+    [[nodiscard]] QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            return button()->text();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+
+    [[nodiscard]] QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = button()->isCheckable();
+        state.checked = button()->isChecked();
+        state.pressed = button()->isDown();
+        return state;
+    }
+
+    [[nodiscard]] QStringList actionNames() const override {
+        QStringList names;
+        if (widget()->isEnabled()) {
+            names << clickAction();
+        }
+        return names << QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& action) override {
+        if (action != clickAction()) {
+            QAccessibleWidget::doAction(action);
+            return;
+        }
+        if (widget()->isEnabled()) {
+            button()->click();
+        }
+    }
+
+private:
+    [[nodiscard]] QAbstractButton* button() const {
+        return static_cast<QAbstractButton*>(widget());
+    }
+
+    [[nodiscard]] QString clickAction() const {
+        return button()->isCheckable() ? toggleAction() : pressAction();
+    }
+};
+
+// The window as a screen reader walks it: its controls, in the order they were created. The
+// drawing surface stacked over them is only paint and stays out of the way.
+class WindowAccessible : public QAccessibleWidget {
+public:
+    explicit WindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+
+    [[nodiscard]] int childCount() const override { return static_cast<int>(controls().size()); }
+
+    [[nodiscard]] QAccessibleInterface* child(int index) const override {
+        const QWidgetList list = controls();
+        return index >= 0 && index < list.size()
+                   ? QAccessible::queryAccessibleInterface(list[index])
+                   : nullptr;
+    }
+
+    [[nodiscard]] int indexOfChild(const QAccessibleInterface* child) const override {
+        if (child == nullptr) {
+            return -1;
+        }
+        return static_cast<int>(controls().indexOf(qobject_cast<QWidget*>(child->object())));
+    }
+
+private:
+    [[nodiscard]] QWidgetList controls() const {
+        QWidgetList list;
+        for (QObject* object : widget()->children()) {
+            auto* control = qobject_cast<QWidget*>(object);
+            if (control != nullptr && !control->isWindow() &&
+                qobject_cast<WindowSurface*>(control) == nullptr) {
+                list.append(control);
+            }
+        }
+        return list;
+    }
+};
+
+// Asked for every class of an object, most derived first, before the toolkit's own factory.
+QAccessibleInterface* controlInterface(const QString& className, QObject* object) {
+    if (className == QLatin1String(TopLevelWidget::staticMetaObject.className())) {
+        return new WindowAccessible(static_cast<QWidget*>(object));
+    }
+    if (className == QLatin1String(PictureControl::staticMetaObject.className())) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic,
+                                     QString::fromLatin1(PictureName));
+    }
+    // Its name is its text, which it keeps as its accessible name (see CentredField::setText).
+    if (className == QLatin1String(CentredField::staticMetaObject.className())) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StaticText);
+    }
+    for (const QMetaObject* buttonClass :
+         {&QPushButton::staticMetaObject, &QCheckBox::staticMetaObject,
+          &QRadioButton::staticMetaObject}) {
+        if (className == QLatin1String(buttonClass->className())) {
+            return new ButtonAccessible(static_cast<QAbstractButton*>(object));
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void installControlAccessibility() {
+    QAccessible::installFactory(controlInterface);
+}
+
+} // namespace klanglupe::platform
