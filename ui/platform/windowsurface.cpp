@@ -17,6 +17,17 @@ constexpr bool fitsInt(std::int64_t value) {
     return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
 }
 
+// The child widget drawn last, over all the others.
+QWidget* topmostChild(const QWidget& parent) {
+    const QObjectList& children = parent.children();
+    for (auto it = children.crbegin(); it != children.crend(); ++it) {
+        if (auto* widget = qobject_cast<QWidget*>(*it)) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 WindowSurface::WindowSurface(QWidget* window) : QWidget(window) {
@@ -41,6 +52,7 @@ void WindowSurface::fitImage() {
     image_ = QImage(width() * s, height() * s, QImage::Format_ARGB32_Premultiplied);
     image_.setDevicePixelRatio(s);
     image_.fill(Qt::transparent);
+    drawn_ = QRegion();
 }
 
 bool WindowSurface::beginDrawing() {
@@ -100,6 +112,7 @@ void WindowSurface::drawFilledCircle(int centreX, int centreY, int radius, Rgb c
         QPoint(clampX(std::int64_t{centreX} + radius) - 1,
                clampY(std::int64_t{centreY} + radius) - 1));
     if (!square.isEmpty()) {
+        drawn_ += square;
         update(square);
     }
 }
@@ -114,16 +127,29 @@ void WindowSurface::clearArea(const QRect& area) {
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.fillRect(visible, Qt::transparent);
     painter.end();
+    drawn_ -= visible;
     update(visible);
 }
 
 void WindowSurface::keepOnTop() {
-    raise();
+    // Raising the surface would repaint all of it, and with it the whole window and every
+    // control, on each creation; a control put under it repaints only its own area.
+    while (QWidget* top = topmostChild(*parentWidget())) {
+        if (top == this) {
+            break;
+        }
+        top->stackUnder(this);
+    }
 }
 
 void WindowSurface::paintEvent(QPaintEvent* event) {
+    // Blending the transparent rest of the image would only cost time.
+    const QRegion circles = event->region() & drawn_;
+    if (circles.isEmpty()) {
+        return;
+    }
     QPainter painter(this);
-    painter.setClipRegion(event->region());
+    painter.setClipRegion(circles);
     painter.drawImage(QPoint(0, 0), image_);
 }
 

@@ -3,6 +3,7 @@
 #include "keyboard/drawingsurface.h"
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 
 namespace klanglupe::platform {
@@ -36,6 +37,7 @@ private:
     void fitImage();
 
     QImage image_;
+    QRegion drawn_; // where the image may hold circles; elsewhere it is transparent
     bool drawing_ = false;
 };
 
