@@ -10,6 +10,10 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+#ifdef KLANGLUPE_TEST_SCALE_FACTOR
+    // A test program built for one device pixel ratio runs at it, whatever the environment says.
+    qputenv("QT_SCALE_FACTOR", KLANGLUPE_TEST_SCALE_FACTOR);
+#endif
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     klanglupe::platform::applyClassicLook();

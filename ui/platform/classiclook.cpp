@@ -1,5 +1,6 @@
 #include "ui/platform/classiclook.h"
 
+#include "ui/platform/blockscaledstyle.h"
 #include "ui/platform/fontface.h"
 
 #include <QApplication>
@@ -11,7 +12,7 @@ namespace klanglupe::platform {
 
 void applyClassicLook() {
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows"))) {
-        QApplication::setStyle(style); // the application takes ownership
+        QApplication::setStyle(new BlockScaledStyle(style)); // the application takes ownership
     }
     QPalette palette = QApplication::style()->standardPalette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));

@@ -17,6 +17,9 @@ void PictureControl::paintEvent(QPaintEvent* /*event*/) {
         return;
     }
     QPainter painter(this);
+    // At a device pixel ratio above 1 the image is enlarged: every pixel becomes a sharp block,
+    // never a blur of its neighbours.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(QPoint(0, 0), image_);
 }
 

@@ -1,0 +1,213 @@
+#include "chord/gadgetnumber.h"
+#include "keyboard/chordmarking.h"
+#include "keyboard/image.h"
+#include "keyboard/keyboardpicture.h"
+#include "tests/ui/tooltestsupport.h"
+#include "tests/ui/uitestsupport.h"
+#include "ui/mainwindow.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QRect>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+// These tests run at a device pixel ratio of 2 (their main sets it before the toolkit starts):
+// the window keeps its layout in logical pixels and shows it at twice the size.
+namespace klanglupe {
+namespace {
+
+using test::colourAt;
+
+constexpr int Ratio = 2;
+constexpr QPoint PictureTopLeft{0, 330};
+
+QRect doubled(const QRect& logical) {
+    return {logical.topLeft() * Ratio, logical.size() * Ratio};
+}
+
+class HiDpiTest : public test::StartedTool {
+protected:
+    void SetUp() override {
+        test::StartedTool::SetUp();
+        ASSERT_EQ(tool->window->widget()->devicePixelRatio(), Ratio)
+            << "the test's main sets the ratio; is QT_SCALE_FACTOR honoured?";
+        background = test::toRgb(QApplication::palette().color(QPalette::Button).rgb());
+    }
+
+    Rgb background;
+};
+
+TEST_F(HiDpiTest, WindowIsTwiceTheSizeInDevicePixels) {
+    const QImage client = test::grabClient(*tool->window);
+    EXPECT_EQ(client.size(), QSize(1420, 1000));
+    EXPECT_EQ(client.devicePixelRatio(), Ratio);
+}
+
+struct Placed {
+    int number;
+    QRect place;         // logical pixels, exactly as at ratio 1
+    int fontPixels = 11; // the character height, also in logical pixels
+};
+
+// Right after start-up: the notes field is still 200 wide, the picture at its own 500 x 160.
+const std::vector<Placed> StartPlaces = {
+    {1, {75, 30, 75, 70}, 19},    {2, {150, 30, 75, 70}, 19},  {3, {300, 30, 75, 70}, 19},
+    {4, {375, 30, 75, 70}, 19},   {5, {40, 100, 75, 70}, 19},  {6, {115, 100, 75, 70}, 19},
+    {7, {190, 100, 75, 70}, 19},  {8, {265, 100, 75, 70}, 19}, {9, {340, 100, 75, 70}, 19},
+    {10, {415, 100, 75, 70}, 19}, {11, {450, 30, 75, 70}, 19}, {12, {490, 100, 75, 70}, 19},
+    {13, {590, 55, 80, 30}},      {14, {590, 95, 80, 30}},     {15, {590, 135, 80, 30}},
+    {16, {590, 210, 80, 30}},     {17, {590, 260, 80, 30}},    {18, {590, 290, 80, 30}},
+    {19, {590, 180, 80, 20}},     {20, {590, 20, 80, 20}},     {21, {580, 170, 100, 80}},
+    {22, {580, 250, 100, 80}},    {23, {580, 10, 100, 35}},    {24, {0, 330, 500, 160}},
+    {25, {250, 240, 200, 80}},    {26, {10, 240, 200, 80}},    {27, {570, 365, 200, 30}},
+    {28, {570, 403, 200, 30}},
+};
+
+TEST_F(HiDpiTest, EveryControlKeepsItsPlaceAndShowsAtTwiceTheSize) {
+    for (const Placed& expected : StartPlaces) {
+        SCOPED_TRACE("control " + std::to_string(expected.number));
+        QWidget* control = tool->window->control(expected.number);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->geometry(), expected.place);
+        const QImage shown = control->grab().toImage();
+        EXPECT_EQ(shown.size(), expected.place.size() * Ratio);
+        EXPECT_EQ(shown.devicePixelRatio(), Ratio);
+        EXPECT_EQ(control->font().pixelSize(), expected.fontPixels);
+    }
+}
+
+TEST_F(HiDpiTest, EveryPicturePixelIsACrisp2x2Block) {
+    const Image bare = loadKeyboardPicture();
+    ASSERT_FALSE(bare.isEmpty());
+    const QImage client = test::grabClient(*tool->window);
+    const QPoint origin = PictureTopLeft * Ratio;
+    int wrong = 0;
+    std::string first;
+    for (int y = 0; y < bare.height; ++y) {
+        for (int x = 0; x < bare.width; ++x) {
+            const Rgb expected = test::toRgb(bare.pixel(x, y));
+            for (int dy = 0; dy < Ratio; ++dy) {
+                for (int dx = 0; dx < Ratio; ++dx) {
+                    const int px = origin.x() + x * Ratio + dx;
+                    const int py = origin.y() + y * Ratio + dy;
+                    if (!(colourAt(client, px, py) == expected) && wrong++ == 0) {
+                        first = "device pixel (" + std::to_string(px) + ", " + std::to_string(py) +
+                                ") is not picture pixel (" + std::to_string(x) + ", " +
+                                std::to_string(y) + ")";
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0) << first;
+}
+
+// The control drawn on its own, as at ratio 1.
+QImage drawnAtRatio1(QWidget& control) {
+    QImage image(control.size(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(1);
+    image.fill(Qt::transparent);
+    control.render(&image);
+    return image;
+}
+
+// Frames, bevels, boxes and marks keep their proportions: along the control's edge, where they
+// lie, every pixel of the ratio-1 drawing comes out as a block of 2 x 2 device pixels.
+TEST_F(HiDpiTest, EdgesOfTheControlsAreTheirRatio1EdgesEnlarged) {
+    constexpr int Band = 3; // layout pixels from each side, beyond the texts
+    for (int n = gadget::FirstNoteButton; n <= gadget::NameField; ++n) {
+        if (n == gadget::KeyboardPictureControl) {
+            continue; // the picture is checked pixel by pixel on its own
+        }
+        SCOPED_TRACE("control " + std::to_string(n));
+        QWidget* control = tool->window->control(n);
+        ASSERT_NE(control, nullptr);
+        const QImage small = drawnAtRatio1(*control);
+        const QImage large = control->grab().toImage().convertToFormat(small.format());
+        ASSERT_EQ(large.size(), small.size() * Ratio);
+        int wrong = 0;
+        for (int y = 0; y < small.height(); ++y) {
+            for (int x = 0; x < small.width(); ++x) {
+                const bool inBand =
+                    x < Band || y < Band || x >= small.width() - Band || y >= small.height() - Band;
+                for (int d = 0; inBand && d < Ratio * Ratio; ++d) {
+                    wrong += large.pixel(x * Ratio + d % Ratio, y * Ratio + d / Ratio) !=
+                             small.pixel(x, y);
+                }
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "device pixels that differ along the edge";
+    }
+}
+
+// The coloured inside of a centred field lies within its doubled 2-pixel sunken edge.
+TEST_F(HiDpiTest, AnswerFieldsFillTheirDoubledRectangleInsideADoubledEdge) {
+    const QImage client = test::grabClient(*tool->window);
+    for (const int n : {gadget::NotesField, gadget::NameField}) {
+        SCOPED_TRACE("field " + std::to_string(n));
+        const QRect device = doubled(tool->window->control(n)->geometry());
+        const QRect inside = device.adjusted(2 * Ratio, 2 * Ratio, -2 * Ratio, -2 * Ratio);
+        const int midY = device.center().y();
+        const int midX = device.center().x();
+        for (int x = device.left() - 1; x <= device.right() + 1; ++x) {
+            EXPECT_EQ(colourAt(client, x, midY) == AnswerBackground, inside.contains(x, midY))
+                << "x " << x;
+        }
+        for (int y = device.top() - 1; y <= device.bottom() + 1; ++y) {
+            EXPECT_EQ(colourAt(client, midX, y) == AnswerBackground, inside.contains(midX, y))
+                << "y " << y;
+        }
+    }
+}
+
+struct Disc {
+    std::string name;
+    MarkPoint centre; // logical pixels
+    Rgb colour;
+    bool onThePicture;
+};
+
+// "G" pressed, "Sept" ticked, "Grundakkord" clicked: G7 on g, h, d' and f', and the legend.
+const std::vector<Disc> G7Discs = {
+    {"RootOnG", {165, 450}, MarkRed, true},
+    {"ThirdOnH", {234, 450}, MarkBlue, true},
+    {"FifthOnD", {306, 450}, MarkBlue, true},
+    {"SeventhOnF", {377, 450}, SeventhGreen, true},
+    {"RootLegend", RootLegendCentre, MarkRed, false},
+    {"SeventhLegend", SeventhLegendCentre, SeventhGreen, false},
+};
+
+TEST_F(HiDpiTest, CirclesAreDiscsOfRadius20DevicePixelsAtTheirDoubledCentres) {
+    for (const int n : {9, gadget::SeventhCheckBox, gadget::RootPositionButton}) {
+        test::raise(*tool, n, test::Input::Click);
+    }
+    const Image bare = loadKeyboardPicture();
+    const QImage client = test::grabClient(*tool->window);
+    constexpr int Radius = MarkRadius * Ratio;
+    for (const Disc& disc : G7Discs) {
+        SCOPED_TRACE(disc.name);
+        const int cx = disc.centre.x * Ratio;
+        const int cy = disc.centre.y * Ratio;
+        // The disc's square and a 2-pixel ring around it.
+        for (int py = cy - Radius - 2; py < cy + Radius + 2; ++py) {
+            for (int px = cx - Radius - 2; px < cx + Radius + 2; ++px) {
+                const Rgb uncovered = disc.onThePicture
+                                          ? test::toRgb(bare.pixel(px / Ratio - PictureTopLeft.x(),
+                                                                   py / Ratio - PictureTopLeft.y()))
+                                          : background;
+                const Rgb expected =
+                    test::insideDisc(cx, cy, Radius, px, py) ? disc.colour : uncovered;
+                ASSERT_EQ(colourAt(client, px, py), expected)
+                    << "device pixel " << px << ", " << py;
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace klanglupe
