@@ -251,6 +251,25 @@ TEST_F(WindowTest, FramesLetClicksThroughToTheControlsTheySurround) {
     EXPECT_EQ(window.state(1), 0);
 }
 
+TEST_F(WindowTest, CheckBoxesAndOptionsTakeAClickAnywhereInTheirRectangle) {
+    struct Row {
+        std::string name;
+        ControlKind kind;
+    };
+    const std::vector<Row> rows = {
+        {"CheckBox", ControlKind::CheckBox},
+        {"OptionButton", ControlKind::OptionButton},
+    };
+    for (const Row& row : rows) {
+        // A short text leaves most of the 80 x 30 rectangle empty, as with "7".
+        create(4, row.kind, {10, 10, 80, 30}, "7");
+        EventLog log(window);
+        test::clickAt(window, {88, 38}); // the rectangle's far corner, right of the text
+        EXPECT_EQ(log.numbers, std::vector<int>{4}) << row.name;
+        EXPECT_EQ(window.state(4), 1) << row.name;
+    }
+}
+
 TEST_F(WindowTest, DisabledControlsRaiseNoEvent) {
     create(1, ControlKind::PushButton, {10, 10, 80, 30}, "3.Umkehrung");
     window.setEnabled(1, false);

@@ -1,5 +1,6 @@
 #include "ui/platform/fontface.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -28,12 +29,17 @@ constexpr int DefaultGuiPoints = 8;
 } // namespace
 
 QString installedFace(std::string_view face) {
+    const QString requested = QString::fromLatin1(face.data(), static_cast<qsizetype>(face.size()));
+    // Where the face itself is installed (as on Windows) it is used as it is.
+    if (QFontDatabase::hasFamily(requested)) {
+        return requested;
+    }
     for (const FaceSubstitute& substitute : FaceSubstitutes) {
         if (substitute.requested == face) {
             return QString::fromLatin1(substitute.installed);
         }
     }
-    return QString::fromLatin1(face.data(), static_cast<qsizetype>(face.size()));
+    return requested;
 }
 
 int pixelHeight(int points, double dotsPerInch) {

@@ -9,6 +9,7 @@
 #include "ui/platform/picturecontrol.h"
 #include "ui/platform/placement.h"
 #include "ui/platform/toplevelwidget.h"
+#include "ui/platform/wholeareabutton.h"
 #include "ui/platform/windowsurface.h"
 
 #include <QApplication>
@@ -134,10 +135,10 @@ struct Window::Impl {
             button = new QPushButton(text, top.get());
             break;
         case ControlKind::CheckBox:
-            button = new QCheckBox(text, top.get());
+            button = new WholeAreaButton<QCheckBox>(text, top.get());
             break;
         default:
-            button = new QRadioButton(text, top.get());
+            button = new WholeAreaButton<QRadioButton>(text, top.get());
             joinOptionGroup(button);
             break;
         }
@@ -197,6 +198,11 @@ bool Window::open(std::string_view title, int clientWidth, int clientHeight) {
         const QSize outer(clientWidth + frame.left() + frame.right(),
                           clientHeight + frame.top() + frame.bottom());
         top->move(screen->geometry().topLeft() + centredTopLeft(screen->geometry().size(), outer));
+        if (frame.isNull()) {
+            // Window managers that add the frame only once the window is mapped tell its size
+            // afterwards; the window is centred again then, by its real outer size.
+            top->centreOnceFramed(screen->geometry());
+        }
     }
     top->show();
     impl_->top = std::move(top);
