@@ -251,7 +251,8 @@ void Window::createPicture(int number, Place place, const ImageObject* image) {
                      [this, number] { impl_->report(number); });
     impl_->place(number, ControlKind::Picture, picture,
                  QRect(QPoint(place.left, place.top), picture->size()));
-    picture->repaint(); // the bare picture is on the screen when the creation returns
+    // Painted with the rest of the event's changes once the event is handled: painting it here
+    // at once put a frame of the bare picture, without the new marks, on the screen first.
 }
 
 int Window::state(int number) const {
