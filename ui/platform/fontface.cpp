@@ -6,6 +6,9 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
+#include <map>
+#include <string>
 
 namespace klanglupe::platform {
 
@@ -26,9 +29,7 @@ constexpr std::array<FaceSubstitute, 3> FaceSubstitutes{{
 constexpr std::string_view DefaultGuiFace = "MS Sans Serif";
 constexpr int DefaultGuiPoints = 8;
 
-} // namespace
-
-QString installedFace(std::string_view face) {
+QString lookUpFace(std::string_view face) {
     const QString requested = QString::fromLatin1(face.data(), static_cast<qsizetype>(face.size()));
     // Where the face itself is installed (as on Windows) it is used as it is.
     if (QFontDatabase::hasFamily(requested)) {
@@ -40,6 +41,22 @@ QString installedFace(std::string_view face) {
         }
     }
     return requested;
+}
+
+} // namespace
+
+QString installedFace(std::string_view face) {
+    // Each look-up is a query of the font configuration, and every control creation asks for
+    // the default GUI face: the answers are kept. The tool adds no fonts while it runs.
+    static std::map<std::string, QString, std::less<>> found;
+    if (const auto known = found.find(face); known != found.end()) {
+        return known->second;
+    }
+    const QString installed = lookUpFace(face);
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
+        found.emplace(std::string(face), installed);
+    }
+    return installed;
 }
 
 int pixelHeight(int points, double dotsPerInch) {
