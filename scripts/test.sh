@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Builds and runs every test (installing what is missing): the normal build, the sanitizer build,
-# the end-to-end tests of the real program under Xvfb, the package test, and the Windows cross build.
+# Builds and runs every test (installing what is missing): the Windows cross build of the
+# toolkit-free libraries, then the normal build and the sanitizer build with all their tests — unit,
+# in-process widget tests, the end-to-end tests of the real program under Xvfb, the package test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh test
 jobs=$(nproc)
+
+echo "== windows: the toolkit-free libraries and their tests, cross-compiled with mingw-w64"
+bash scripts/cross-windows.sh build/windows
 
 for preset in default asan; do
     echo "== ${preset}: configure and build"
@@ -17,5 +21,3 @@ echo "== default: all tests"
 ctest --preset default -j "$jobs"
 echo "== asan: all tests but the end-to-end ones"
 ctest --preset asan -j "$jobs" -LE e2e
-echo "== windows: the toolkit-free libraries and their tests, cross-compiled with mingw-w64"
-bash scripts/cross-windows.sh build/windows
