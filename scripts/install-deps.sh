@@ -10,7 +10,7 @@ run_packages=(
 )
 test_packages=(
     "${run_packages[@]}"
-    googletest libgtest-dev libgmock-dev libbenchmark-dev
+    googletest libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev
     clang libclang-rt-14-dev
     xvfb xauth openbox xdotool x11-utils imagemagick
     dpkg-dev desktop-file-utils appstream g++-mingw-w64-x86-64-posix file

@@ -1,0 +1,198 @@
+// Reads the JSON reports of the benchmark programs (--benchmark_out) and prints one table of the
+// figures against their goals. A figure whose benchmark did not run shows as "-".
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QString>
+
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// One benchmark's figures: its time in milliseconds and its counters.
+struct Figures {
+    double ms = 0;
+    std::map<std::string, double> counters;
+};
+
+using Runs = std::map<std::string, Figures>;
+
+double toMs(double time, const QString& unit) {
+    if (unit == "ns") {
+        return time * 1e-6;
+    }
+    if (unit == "us") {
+        return time * 1e-3;
+    }
+    if (unit == "s") {
+        return time * 1e3;
+    }
+    return time;
+}
+
+// "startUp/exec/xcb/tool/iterations:1/manual_time" -> "startUp/exec/xcb/tool"
+std::string baseName(const QString& runName) {
+    QString name = runName;
+    for (const char* tail : {"/iterations:", "/manual_time", "/real_time"}) {
+        const auto at = name.indexOf(QLatin1String(tail));
+        if (at >= 0) {
+            name.truncate(at);
+        }
+    }
+    return name.toStdString();
+}
+
+// Repeated benchmarks give their median; the others their one run.
+void read(const QString& path, Runs& runs) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "cannot read %s\n", qPrintable(path));
+        return;
+    }
+    const QJsonArray benchmarks = QJsonDocument::fromJson(file.readAll())["benchmarks"].toArray();
+    for (const auto& value : benchmarks) {
+        const QJsonObject run = value.toObject();
+        const bool median = run["aggregate_name"].toString() == "median";
+        if (run["run_type"].toString() == "aggregate" && !median) {
+            continue;
+        }
+        if (run.contains("error_occurred")) {
+            continue;
+        }
+        const std::string name = baseName(run["run_name"].toString());
+        if (!median && runs.count(name) != 0) {
+            continue;
+        }
+        Figures figures{toMs(run["real_time"].toDouble(), run["time_unit"].toString()), {}};
+        for (auto it = run.begin(); it != run.end(); ++it) {
+            if (it.value().isDouble()) {
+                figures.counters[it.key().toStdString()] = it.value().toDouble();
+            }
+        }
+        runs[name] = figures;
+    }
+}
+
+struct Row {
+    std::string figure;
+    std::function<std::optional<double>(const Runs&)> value;
+    std::string unit;
+    std::optional<double> goal; // the largest value that meets it
+};
+
+std::function<std::optional<double>(const Runs&)> timeOf(const std::string& name) {
+    return [name](const Runs& runs) -> std::optional<double> {
+        const auto found = runs.find(name);
+        return found == runs.end() ? std::nullopt : std::optional(found->second.ms);
+    };
+}
+
+std::function<std::optional<double>(const Runs&)>
+counterOf(const std::string& name, const std::string& counter, double scale = 1) {
+    return [name, counter, scale](const Runs& runs) -> std::optional<double> {
+        const auto found = runs.find(name);
+        if (found == runs.end() || found->second.counters.count(counter) == 0) {
+            return std::nullopt;
+        }
+        return found->second.counters.at(counter) * scale;
+    };
+}
+
+std::function<std::optional<double>(const Runs&)> ratioOf(const std::string& tool,
+                                                          const std::string& floor) {
+    return [tool, floor](const Runs& runs) -> std::optional<double> {
+        const auto t = timeOf(tool)(runs);
+        const auto f = timeOf(floor)(runs);
+        return t && f && *f > 0 ? std::optional(*t / *f) : std::nullopt;
+    };
+}
+
+std::vector<Row> rows() {
+    std::vector<Row> table;
+    for (const std::string kind : {"inProcess/offscreen", "inProcess/xcb", "exec/xcb"}) {
+        const std::string tool = "startUp/" + kind + "/tool";
+        const std::string floor = "startUp/" + kind + "/floor";
+        table.push_back({"start-up " + kind + ", tool (median)", timeOf(tool), "ms", {}});
+        table.push_back({"start-up " + kind + ", floor (median)", timeOf(floor), "ms", {}});
+        table.push_back({"start-up " + kind + ", tool / floor", ratioOf(tool, floor), "x", 1.15});
+    }
+    for (const std::string platform : {"offscreen", "xcb"}) {
+        for (const std::string click : {"inversion", "noteButton"}) {
+            const std::string name = "clickToAnswer/" + platform + "/" + click;
+            const std::string figure = "click to answer, " + platform + ", " + click;
+            table.push_back({figure + " (median)", counterOf(name, "median_us"), "us", 1000});
+            table.push_back({figure + " (99th pct.)", counterOf(name, "p99_us"), "us", {}});
+        }
+    }
+    for (const std::string platform : {"offscreen", "xcb"}) {
+        for (const std::string program : {"tool", "floor"}) {
+            table.push_back({"resident memory after start-up, " + platform + ", " + program,
+                             counterOf("startUp/inProcess/" + platform + "/" + program, "rss_kib"),
+                             "KiB",
+                             {}});
+        }
+    }
+    for (const std::string platform : {"offscreen", "xcb"}) {
+        const std::string name = "memory/" + platform + "/controlEvents";
+        table.push_back({"resident memory before the events, " + platform,
+                         counterOf(name, "rss_start_kib"),
+                         "KiB",
+                         {}});
+        table.push_back(
+            {"  growth over 100,000 control events", counterOf(name, "growth_kib"), "KiB", 512});
+        table.push_back({"  growth without the first 1,000 events",
+                         counterOf(name, "steady_growth_kib"),
+                         "KiB",
+                         {}});
+    }
+    for (const std::string platform : {"offscreen", "xcb"}) {
+        for (const std::string program : {"tool", "floor"}) {
+            const std::string name = "idle/" + platform + "/" + program;
+            table.push_back({"processor time over 5 s idle, " + platform + ", " + program,
+                             counterOf(name, "idle_cpu_ms", 1e3), "us",
+                             program == "tool" ? std::optional<double>(0) : std::nullopt});
+            table.push_back({"  context switches meanwhile", counterOf(name, "idle_switches"), "",
+                             program == "tool" ? std::optional<double>(0) : std::nullopt});
+        }
+    }
+    table.push_back(
+        {"buildChord, one chord", counterOf("buildEveryChord", "per_chord", 1e9), "ns", 150});
+    table.push_back({"loadKeyboardPicture, once at start-up",
+                     [](const Runs& runs) -> std::optional<double> {
+                         const auto ms = timeOf("loadTheKeyboardPicture")(runs);
+                         return ms ? std::optional(*ms * 1e3) : std::nullopt;
+                     },
+                     "us",
+                     {}});
+    return table;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Runs runs;
+    for (int i = 1; i < argc; ++i) {
+        read(QString::fromLocal8Bit(argv[i]), runs);
+    }
+    std::printf("| %-58s | %12s | %-5s | %10s | %-4s |\n", "figure", "measured", "unit", "goal",
+                "met");
+    std::printf("|%s|%s|%s|%s|%s|\n", std::string(60, '-').c_str(), std::string(14, '-').c_str(),
+                std::string(7, '-').c_str(), std::string(12, '-').c_str(),
+                std::string(6, '-').c_str());
+    for (const Row& row : rows()) {
+        const auto value = row.value(runs);
+        const std::string measured = value ? QString::number(*value, 'f', 2).toStdString() : "-";
+        const std::string goal = row.goal ? "<= " + QString::number(*row.goal).toStdString() : "";
+        const std::string met = !row.goal || !value ? "" : (*value <= *row.goal ? "yes" : "NO");
+        std::printf("| %-58s | %12s | %-5s | %10s | %-4s |\n", row.figure.c_str(), measured.c_str(),
+                    row.unit.c_str(), goal.c_str(), met.c_str());
+    }
+    return 0;
+}

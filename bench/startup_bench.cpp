@@ -1,0 +1,228 @@
+// Start-up, resident memory after it, and idle processor time of the real tool and of the floor
+// program, each a fresh process per repetition:
+//   startUp/inProcess/<platform>/<program>  main() to the end of the first painted frame, read
+//                                           inside the process by the first-frame probe
+//   startUp/exec/xcb/<program>              exec to the window viewable in its frame and showing
+//                                           its first complete picture, seen from an X client
+//   idle/<platform>/<program>               processor time and context switches over 5 s,
+//                                           from a second after the first frame
+// "xcb" runs under a private X server with a window manager, "offscreen" on the toolkit's
+// offscreen platform. --benchmark_repetitions sets how many processes each start-up figure takes.
+
+#include "bench/childprocess.h"
+#include "bench/windowwatcher.h"
+#include "tests/e2e/xsession.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace klanglupe::bench {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int ClientWidth = 710;
+constexpr int ClientHeight = 500;
+constexpr int IdleMs = 5000;
+
+struct Program {
+    std::string name;
+    std::string path;
+};
+
+const std::vector<Program> Programs{{"tool", KLANGLUPE_BINARY}, {"floor", KLANGLUPE_FLOOR_BINARY}};
+
+struct ProbeReport {
+    double startupSeconds = 0;
+    double residentKib = 0;
+    double idleCpuSeconds = 0;
+    double idleSwitches = 0;
+};
+
+class Bench {
+public:
+    Bench() : xsession_(std::make_unique<e2e::XSession>()) {
+        if (xsession_->isReady()) {
+            watcher_ = std::make_unique<WindowWatcher>(xsession_->display().toStdString());
+        }
+    }
+
+    // Where a platform's programs run: their whole environment.
+    std::optional<std::vector<std::string>> environment(const std::string& platform) const {
+        if (platform == "offscreen") {
+            return environmentWith(
+                {"QT_QPA_PLATFORM=offscreen", "XDG_RUNTIME_DIR=" + scratch_.path().toStdString()});
+        }
+        if (!xsession_->isReady()) {
+            return std::nullopt;
+        }
+        std::vector<std::string> entries;
+        for (const QString& entry : xsession_->clientEnvironment().toStringList()) {
+            entries.push_back(entry.toStdString());
+        }
+        return entries;
+    }
+
+    [[nodiscard]] QString xFailure() const { return xsession_->failure(); }
+
+    std::optional<ProbeReport> runProbed(const Program& program, std::vector<std::string> env,
+                                         int idleMs) const {
+        const std::string out = scratch_.filePath("probe.txt").toStdString();
+        std::remove(out.c_str());
+        env.push_back("LD_PRELOAD=" KLANGLUPE_PROBE_LIBRARY);
+        env.push_back("KLANGLUPE_PROBE_OUT=" + out);
+        if (idleMs > 0) {
+            env.push_back("KLANGLUPE_PROBE_IDLE_MS=" + std::to_string(idleMs));
+        }
+        ChildProcess child(program.path, env);
+        if (!child.isStarted() || !child.waitForExit(std::chrono::milliseconds(idleMs) + 25s)) {
+            return std::nullopt;
+        }
+        std::ifstream file(out);
+        std::string line;
+        std::getline(file, line);
+        std::istringstream fields(line);
+        std::map<std::string, double> values;
+        for (std::string field; fields >> field;) {
+            const auto equals = field.find('=');
+            if (equals != std::string::npos) {
+                values[field.substr(0, equals)] = std::stod(field.substr(equals + 1));
+            }
+        }
+        if (values.count("startup_ns") == 0) {
+            return std::nullopt;
+        }
+        return ProbeReport{values["startup_ns"] * 1e-9, values["rss_kib"],
+                           values["idle_cpu_us"] * 1e-6, values["idle_switches"]};
+    }
+
+    // Exec to the first complete picture of the window; the picture is the one the program
+    // settles on, taken once per program from a run that is not measured.
+    std::optional<std::pair<double, double>> runWatched(const Program& program) {
+        const auto env = environment("xcb");
+        if (!env || !watcher_ || !watcher_->isReady()) {
+            return std::nullopt;
+        }
+        auto& expected = settledPicture_[program.name];
+        if (expected.empty()) {
+            watcher_->arm();
+            ChildProcess child(program.path, *env);
+            const auto seen = watcher_->waitForWindow(ClientWidth, ClientHeight, {}, 1s, 20s);
+            if (!seen) {
+                return std::nullopt;
+            }
+            expected = seen->pixels;
+        }
+        watcher_->arm();
+        ChildProcess child(program.path, *env);
+        const auto seen = watcher_->waitForWindow(ClientWidth, ClientHeight, expected, 0s, 20s);
+        if (!seen) {
+            return std::nullopt;
+        }
+        const auto seconds = [&child](Clock::time_point t) {
+            return std::chrono::duration<double>(t - child.startedAt()).count();
+        };
+        return std::pair{seconds(seen->painted), seconds(seen->viewable)};
+    }
+
+private:
+    QTemporaryDir scratch_;
+    std::unique_ptr<e2e::XSession> xsession_;
+    std::unique_ptr<WindowWatcher> watcher_;
+    std::map<std::string, std::vector<std::uint8_t>> settledPicture_;
+};
+
+void registerAll(Bench& bench) {
+    for (const std::string platform : {"offscreen", "xcb"}) {
+        for (const Program& program : Programs) {
+            benchmark::RegisterBenchmark(
+                ("startUp/inProcess/" + platform + "/" + program.name).c_str(),
+                [&bench, platform, program](benchmark::State& state) {
+                    const auto env = bench.environment(platform);
+                    for (auto _ : state) {
+                        const auto report = env ? bench.runProbed(program, *env, 0) : std::nullopt;
+                        if (!report) {
+                            state.SkipWithError("no first frame reported");
+                            break;
+                        }
+                        state.SetIterationTime(report->startupSeconds);
+                        state.counters["rss_kib"] = report->residentKib;
+                    }
+                })
+                ->Iterations(1)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
+    for (const Program& program : Programs) {
+        benchmark::RegisterBenchmark(("startUp/exec/xcb/" + program.name).c_str(),
+                                     [&bench, program](benchmark::State& state) {
+                                         for (auto _ : state) {
+                                             const auto times = bench.runWatched(program);
+                                             if (!times) {
+                                                 state.SkipWithError("no painted window seen");
+                                                 break;
+                                             }
+                                             state.SetIterationTime(times->first);
+                                             state.counters["viewable_ms"] = times->second * 1e3;
+                                         }
+                                     })
+            ->Iterations(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
+    for (const std::string platform : {"offscreen", "xcb"}) {
+        for (const Program& program : Programs) {
+            benchmark::RegisterBenchmark(
+                ("idle/" + platform + "/" + program.name).c_str(),
+                [&bench, platform, program](benchmark::State& state) {
+                    const auto env = bench.environment(platform);
+                    for (auto _ : state) {
+                        const auto report =
+                            env ? bench.runProbed(program, *env, IdleMs) : std::nullopt;
+                        if (!report) {
+                            state.SkipWithError("no idle time reported");
+                            break;
+                        }
+                        // The time shown is the processor time used while idle.
+                        state.SetIterationTime(report->idleCpuSeconds);
+                        state.counters["idle_cpu_ms"] = report->idleCpuSeconds * 1e3;
+                        state.counters["idle_ms"] = IdleMs;
+                        state.counters["idle_switches"] = report->idleSwitches;
+                    }
+                })
+                ->Iterations(1)
+                ->Repetitions(1)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
+}
+
+} // namespace
+} // namespace klanglupe::bench
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    // The private X server is driven through the toolkit's process handling.
+    QCoreApplication app(argc, argv);
+    klanglupe::bench::Bench bench;
+    if (!bench.environment("xcb")) {
+        std::fprintf(stderr, "no X server for the xcb figures: %s\n", qPrintable(bench.xFailure()));
+    }
+    klanglupe::bench::registerAll(bench);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

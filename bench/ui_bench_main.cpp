@@ -1,0 +1,45 @@
+// Runs the benchmarks that drive the tool in this process, on the toolkit set up as the tool sets
+// it up: on the offscreen platform, or with --xcb on the X11 platform under a private X server
+// with a window manager.
+
+#include "bench/clickbenchmarks.h"
+#include "tests/e2e/xsession.h"
+#include "ui/platform/application.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    std::unique_ptr<klanglupe::e2e::XSession> xsession;
+    std::string platform = "offscreen";
+    if (argc > 1 && std::strcmp(argv[1], "--xcb") == 0) {
+        platform = "xcb";
+        xsession = std::make_unique<klanglupe::e2e::XSession>();
+        if (!xsession->isReady()) {
+            std::fprintf(stderr, "no X server: %s\n", qPrintable(xsession->failure()));
+            return 1;
+        }
+        qputenv("DISPLAY", xsession->display().toLocal8Bit());
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    } else {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    klanglupe::platform::Application application;
+    if (!application.isReady()) {
+        std::fprintf(stderr, "no window: %s\n", application.failure().c_str());
+        return 1;
+    }
+    klanglupe::bench::registerClickBenchmarks(platform);
+    klanglupe::bench::registerMemoryBenchmarks(platform);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

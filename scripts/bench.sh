@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Builds the release preset (installing what is missing) and runs every benchmark, then prints one
+# table of the figures against their goals. The JSON reports stay in build/release/bench/results/.
+# The start-up, idle and X11 figures run under a private X server (Xvfb with openbox) of their own.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh test
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$(nproc)" --target \
+    klanglupe_bench_chord klanglupe_bench_picture klanglupe_bench_startup klanglupe_bench_ui \
+    klanglupe_bench_table
+
+bench=build/release/bench
+results="$bench/results"
+rm -rf "$results"
+mkdir -p "$results"
+
+run() {
+    local name=$1
+    shift
+    echo "== $name"
+    "$@" --benchmark_out="$results/$name.json" --benchmark_out_format=json
+}
+
+repeated=(--benchmark_repetitions=20 --benchmark_report_aggregates_only=true)
+run chord "$bench/klanglupe_bench_chord" "${repeated[@]}"
+run picture "$bench/klanglupe_bench_picture" "${repeated[@]}"
+run startup "$bench/klanglupe_bench_startup" "${repeated[@]}"
+run ui-offscreen "$bench/klanglupe_bench_ui"
+run ui-xcb "$bench/klanglupe_bench_ui" --xcb
+
+echo
+"$bench/klanglupe_bench_table" "$results"/*.json
