@@ -19,18 +19,19 @@
 #include <QObject>
 #include <QWidget>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <map>
 #include <string>
 #include <thread>
 
+#include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -40,26 +41,56 @@ using Clock = std::chrono::steady_clock;
 Clock::time_point mainEntered;
 
 struct Usage {
-    std::int64_t cpuMicroseconds = 0;
-    long contextSwitches = 0; // each time a thread of the process went to sleep or was preempted
+    std::int64_t cpuNanoseconds = 0;
+    long contextSwitches = 0; // each time a thread went to sleep or was preempted
 };
 
-// The usage of the whole process less that of the calling thread.
-Usage othersUsage() {
-    const auto read = [](int who) {
-        rusage r{};
-        getrusage(who, &r);
-        const auto micros = [](const timeval& t) {
-            return std::int64_t{t.tv_sec} * 1000000 + std::int64_t{t.tv_usec};
-        };
-        return Usage{micros(r.ru_utime) + micros(r.ru_stime), r.ru_nvcsw + r.ru_nivcsw};
-    };
-    // The thread is read last, so the difference can only fall short, by the microsecond the
-    // reads take; below zero it is no more than that.
-    const Usage process = read(RUSAGE_SELF);
-    const Usage thread = read(RUSAGE_THREAD);
-    return {std::max<std::int64_t>(0, process.cpuMicroseconds - thread.cpuMicroseconds),
-            std::max(0L, process.contextSwitches - thread.contextSwitches)};
+using ThreadUsage = std::map<std::string, Usage>;
+
+// What each thread of the process but the calling one has used so far, by thread id, from the
+// kernel's per-thread accounting: time on a processor to the nanosecond, and context switches.
+ThreadUsage othersUsage() {
+    ThreadUsage threads;
+    const std::string own = std::to_string(::gettid());
+    DIR* tasks = ::opendir("/proc/self/task");
+    if (tasks == nullptr) {
+        return threads;
+    }
+    while (const dirent* task = ::readdir(tasks)) {
+        const std::string tid = task->d_name;
+        if (tid == "." || tid == ".." || tid == own) {
+            continue;
+        }
+        const std::string folder = "/proc/self/task/" + tid + "/";
+        Usage& usage = threads[tid];
+        std::ifstream schedstat(folder + "schedstat");
+        std::int64_t onCpu = 0;
+        if (schedstat >> onCpu) {
+            usage.cpuNanoseconds += onCpu;
+        }
+        std::ifstream status(folder + "status");
+        for (std::string line; std::getline(status, line);) {
+            const auto colon = line.find(':');
+            if (line.find("ctxt_switches:") != std::string::npos && colon != std::string::npos) {
+                usage.contextSwitches += std::stol(line.substr(colon + 1));
+            }
+        }
+    }
+    ::closedir(tasks);
+    return threads;
+}
+
+// From before to after; a thread that has started meanwhile counts from zero, one that has
+// ended is left out.
+Usage usedBetween(const ThreadUsage& before, const ThreadUsage& after) {
+    Usage used;
+    for (const auto& [tid, usage] : after) {
+        const auto earlier = before.find(tid);
+        const Usage start = earlier != before.end() ? earlier->second : Usage{};
+        used.cpuNanoseconds += usage.cpuNanoseconds - start.cpuNanoseconds;
+        used.contextSwitches += usage.contextSwitches - start.contextSwitches;
+    }
+    return used;
 }
 
 [[noreturn]] void writeAndEnd(const std::string& line) {
@@ -88,14 +119,11 @@ void frameComplete() {
     const auto idleTime = std::chrono::milliseconds(std::atol(idle));
     std::thread([line, idleTime] {
         std::this_thread::sleep_for(std::chrono::seconds(1));
-        const Usage before = othersUsage();
+        const ThreadUsage before = othersUsage();
         std::this_thread::sleep_for(idleTime);
-        const Usage after = othersUsage();
-        writeAndEnd(
-            line +
-            " idle_cpu_us=" + std::to_string(after.cpuMicroseconds - before.cpuMicroseconds) +
-            " idle_switches=" + std::to_string(after.contextSwitches - before.contextSwitches) +
-            "\n");
+        const Usage used = usedBetween(before, othersUsage());
+        writeAndEnd(line + " idle_cpu_us=" + std::to_string(used.cpuNanoseconds / 1000) +
+                    " idle_switches=" + std::to_string(used.contextSwitches) + "\n");
     }).detach();
 }
 
