@@ -15,6 +15,7 @@
 #include "tests/ui/uitestsupport.h"
 #include "ui/controlrules.h"
 
+#include <QString>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -62,7 +63,7 @@ struct Action {
 
 std::string describe(const Action& action) {
     const auto point = [](QPoint p) {
-        return "(" + std::to_string(p.x()) + ", " + std::to_string(p.y()) + ")";
+        return QString("(%1, %2)").arg(p.x()).arg(p.y()).toStdString();
     };
     switch (action.kind) {
     case Kind::LeftClick:
