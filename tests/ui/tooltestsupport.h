@@ -92,8 +92,13 @@ inline std::string marksMismatch(const QImage& client, const KeyTable& table,
              {QPoint(0, 0), QPoint(-7, 0), QPoint(7, 0), QPoint(0, -7), QPoint(0, 7)}) {
             const Rgb seen = colourAt(client, centre.x + offset.x(), centre.y + offset.y());
             if (!(seen == colour)) {
-                return "(" + std::to_string(centre.x + offset.x()) + ", " +
-                       std::to_string(centre.y + offset.y()) + ") is not the mark's colour";
+                // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on a literal
+                // followed by a temporary string.
+                std::string point = "(";
+                point += std::to_string(centre.x + offset.x());
+                point += ", ";
+                point += std::to_string(centre.y + offset.y());
+                return point + ") is not the mark's colour";
             }
         }
         return {};
