@@ -4,6 +4,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh run
-cmake --preset release >/dev/null
-cmake --build --preset release -j "$(nproc)"
-exec build/release/ui/klanglupe
+cmake --preset app >/dev/null
+cmake --build --preset app -j "$(nproc)"
+exec build/app/ui/klanglupe
