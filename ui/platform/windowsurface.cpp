@@ -118,17 +118,20 @@ void WindowSurface::drawFilledCircle(int centreX, int centreY, int radius, Rgb c
 }
 
 void WindowSurface::clearArea(const QRect& area) {
-    const QRect visible = area.intersected(rect());
-    if (visible.isEmpty()) {
+    // Where no circle has been drawn the image is transparent already.
+    const QRegion circles = drawn_ & area.intersected(rect());
+    if (circles.isEmpty()) {
         return;
     }
-    // The painter maps the logical rectangle onto the image's device pixels.
+    // The painter maps the logical rectangles onto the image's device pixels.
     QPainter painter(&image_);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(visible, Qt::transparent);
+    for (const QRect& square : circles) {
+        painter.fillRect(square, Qt::transparent);
+    }
     painter.end();
-    drawn_ -= visible;
-    update(visible);
+    drawn_ -= circles;
+    update(circles);
 }
 
 void WindowSurface::keepOnTop() {
