@@ -227,24 +227,6 @@ TEST_F(EndToEnd, StartsWithTitleClientSizeLegendAndEmptyAnswer) {
     saveForDocs(session_->screenshot().copy(*frame), "screenshot.png");
 }
 
-TEST_F(EndToEnd, StandsCentredOnTheScreenByItsOuterSize) {
-    const QSize screen = session_->screenshot().size();
-    auto centredFrame = [&](const QRect& frame) {
-        return QPoint((screen.width() - frame.width()) / 2, (screen.height() - frame.height()) / 2);
-    };
-    // The window manager tells the frame's size only after mapping; the window follows at once.
-    std::optional<QRect> frame;
-    for (int attempt = 0; attempt < 40; ++attempt) {
-        frame = tool_->frameRect();
-        if (frame && frame->topLeft() == centredFrame(*frame)) {
-            break;
-        }
-        QThread::msleep(50);
-    }
-    ASSERT_TRUE(frame.has_value());
-    EXPECT_EQ(frame->topLeft(), centredFrame(*frame));
-}
-
 TEST_F(EndToEnd, AnswersG7InRootPosition) {
     clickAndExpect(9, {}, "G");
     clickAndExpect(19, {}, "Sept");
@@ -413,6 +395,13 @@ const std::array<CloseRequest, 3> closeRequests{{
          const QImage before = tool.screenImage();
          tool.key("alt+space");
          tool.waitForScreen([&](const QImage& screen) { return screen != before; });
+         // Keys go to the menu only once it is up and drawn: wait until the screen stands still.
+         QImage last = tool.screenImage();
+         tool.waitForScreen([&](const QImage& screen) {
+             const bool still = screen == last;
+             last = screen;
+             return still;
+         });
          tool.key("Up");
          tool.key("Return");
      }},

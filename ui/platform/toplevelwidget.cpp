@@ -1,9 +1,6 @@
 #include "ui/platform/toplevelwidget.h"
 
-#include "ui/platform/placement.h"
-
 #include <QCloseEvent>
-#include <QWindow>
 
 #include <utility>
 
@@ -23,20 +20,6 @@ void TopLevelWidget::setCloseRequestHandler(std::function<void()> handler) {
 void TopLevelWidget::closeForReal() {
     closing_ = true;
     close();
-}
-
-void TopLevelWidget::centreOnceFramed(QRect screen) {
-    centreOn_ = screen;
-}
-
-bool TopLevelWidget::event(QEvent* event) {
-    const bool handled = QWidget::event(event);
-    if (centreOn_ && windowHandle() != nullptr && !windowHandle()->frameMargins().isNull()) {
-        const QRect screen = *centreOn_;
-        centreOn_.reset();
-        move(screen.topLeft() + centredTopLeft(screen.size(), frameGeometry().size()));
-    }
-    return handled;
 }
 
 void TopLevelWidget::closeEvent(QCloseEvent* event) {

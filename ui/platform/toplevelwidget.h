@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QRect>
 #include <QWidget>
 
 #include <functional>
-#include <optional>
 
 namespace klanglupe::platform {
 
@@ -19,11 +17,8 @@ public:
     void setCloseRequestHandler(std::function<void()> handler);
     // Closes the window for real.
     void closeForReal();
-    // Centres the outer frame on screen as soon as the window system reports the frame's size.
-    void centreOnceFramed(QRect screen);
 
 protected:
-    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // Tab and Shift+Tab visit every enabled control that takes focus in creation order, option
     // buttons of a group included; the toolkit's own walk stops only at a group's selected one.
@@ -32,7 +27,6 @@ protected:
 private:
     std::function<void()> closeRequested_;
     bool closing_ = false;
-    std::optional<QRect> centreOn_;
 };
 
 } // namespace klanglupe::platform

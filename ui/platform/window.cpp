@@ -198,11 +198,6 @@ bool Window::open(std::string_view title, int clientWidth, int clientHeight) {
         const QSize outer(clientWidth + frame.left() + frame.right(),
                           clientHeight + frame.top() + frame.bottom());
         top->move(screen->geometry().topLeft() + centredTopLeft(screen->geometry().size(), outer));
-        if (frame.isNull()) {
-            // Window managers that add the frame only once the window is mapped tell its size
-            // afterwards; the window is centred again then, by its real outer size.
-            top->centreOnceFramed(screen->geometry());
-        }
     }
     top->show();
     impl_->top = std::move(top);
