@@ -12,7 +12,7 @@ namespace {
 using platform::ControlKind;
 using platform::Place;
 
-struct ControlSpec {
+struct ControlDefinition {
     int number;
     ControlKind kind;
     std::string_view text;
@@ -25,7 +25,7 @@ constexpr int ClientHeight = 500;
 
 // The note buttons in creation order: the black keys' row at top 30 with "Ais/Bb" (11) last,
 // then the white keys' row at top 100.
-constexpr std::array<ControlSpec, 12> NoteButtons{{
+constexpr std::array<ControlDefinition, 12> NoteButtons{{
     {1, ControlKind::NoteButton, "Cis/Des", {75, 30, 75, 70}},
     {2, ControlKind::NoteButton, "Dis/Es", {150, 30, 75, 70}},
     {3, ControlKind::NoteButton, "Fis/Ges", {300, 30, 75, 70}},
@@ -40,7 +40,7 @@ constexpr std::array<ControlSpec, 12> NoteButtons{{
     {12, ControlKind::NoteButton, "H", {490, 100, 75, 70}},
 }};
 
-constexpr std::array<ControlSpec, 4> InversionButtons{{
+constexpr std::array<ControlDefinition, 4> InversionButtons{{
     {13, ControlKind::PushButton, "Grundakkord", {590, 55, 80, 30}},
     {14, ControlKind::PushButton, "1.Umkehrung", {590, 95, 80, 30}},
     {15, ControlKind::PushButton, "2.Umkehrung", {590, 135, 80, 30}},
@@ -49,7 +49,7 @@ constexpr std::array<ControlSpec, 4> InversionButtons{{
 
 // The options 17 and 18 come one directly after the other, so they form one group; frame 22
 // ends it.
-constexpr std::array<ControlSpec, 7> ChoiceControls{{
+constexpr std::array<ControlDefinition, 7> ChoiceControls{{
     {19, ControlKind::CheckBox, "Sept", {590, 180, 80, 20}},
     {21, ControlKind::Frame, "", {580, 170, 100, 80}},
     {20, ControlKind::CheckBox, "Moll", {590, 20, 80, 20}},
@@ -63,21 +63,21 @@ constexpr std::array<ControlSpec, 7> ChoiceControls{{
 constexpr Place PicturePlace{0, 330, 100, 10};
 
 // At start-up the notes field is 200 wide; re-created answers make it 240.
-constexpr std::array<ControlSpec, 2> AnswerFields{{
+constexpr std::array<ControlDefinition, 2> AnswerFields{{
     {gadget::NotesField, ControlKind::CentredField, "", {250, 240, 200, 80}},
     {gadget::NameField, ControlKind::CentredField, "", {10, 240, 200, 80}},
 }};
 
 // The legend labels are 200 wide and reach past the client area's right edge.
-constexpr std::array<ControlSpec, 2> LegendLabels{{
+constexpr std::array<ControlDefinition, 2> LegendLabels{{
     {gadget::RootLegendLabel, ControlKind::PlainField, "Grundton", {570, 365, 200, 30}},
     {gadget::SeventhLegendLabel, ControlKind::PlainField, "Septieme", {570, 403, 200, 30}},
 }};
 
 template <std::size_t N>
-void createAll(platform::Window& window, const std::array<ControlSpec, N>& specs) {
-    for (const ControlSpec& spec : specs) {
-        window.createControl(spec.number, spec.kind, spec.place, spec.text);
+void createAll(platform::Window& window, const std::array<ControlDefinition, N>& controls) {
+    for (const ControlDefinition& control : controls) {
+        window.createControl(control.number, control.kind, control.place, control.text);
     }
 }
 
@@ -99,7 +99,7 @@ bool openMainWindow(platform::Window& window, const platform::Font& noteFont,
     window.setEnabled(gadget::MinorSeventhOption, false);
     window.setEnabled(gadget::MajorSeventhOption, false);
     window.setEnabled(gadget::ThirdInversionButton, false);
-    for (const ControlSpec& field : AnswerFields) {
+    for (const ControlDefinition& field : AnswerFields) {
         window.createControl(field.number, field.kind, field.place, field.text);
         window.setBackground(field.number, AnswerBackground);
     }
