@@ -17,7 +17,11 @@ for preset in default asan; do
     cmake --build --preset "$preset" -j "$jobs"
 done
 
-echo "== default: all tests"
-ctest --preset default -j "$jobs"
+echo "== default: unit and in-process tests"
+ctest --preset default -j "$jobs" -LE 'e2e|package'
+# The tests of the real program each run an X server and a window manager and click on screen;
+# one at a time, so that a loaded machine does not change what they see.
+echo "== default: the real program under Xvfb, and the package"
+ctest --preset default -j 1 -L 'e2e|package'
 echo "== asan: all tests but the end-to-end ones"
 ctest --preset asan -j "$jobs" -LE e2e
