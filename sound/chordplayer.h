@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+
+// Sound for an answer: the chord's keys as MIDI notes, played on a piano. The real player lives
+// in a module that is loaded only once sound is switched on; without it a silent player stands
+// in and says why there is no sound.
+namespace klanglupe::sound {
+
+// How a chord is played: the answer plays each key from the lowest up and then all together;
+// practice can ask for either half alone.
+enum class PlayStyle {
+    ArpeggioThenChord,
+    ArpeggioOnly,
+    ChordOnly,
+};
+
+struct SoundSettings {
+    int volumePercent = 80;   // 0..100
+    int arpeggioStepMs = 250; // time between two keys of the arpeggio
+    int chordHoldMs = 1500;   // how long the block chord is held
+};
+
+// Key k (1..24) of the keyboard picture is MIDI note 47 + k (c' = 60).
+[[nodiscard]] constexpr int midiNoteOfKey(int key) {
+    return 47 + key;
+}
+
+class ChordPlayer {
+public:
+    virtual ~ChordPlayer() = default;
+
+    // Stops whatever sounds, then plays midiNotes (any order; played from the lowest up).
+    virtual void play(std::span<const int> midiNotes, PlayStyle style) = 0;
+    // Stops whatever sounds; the output is closed once it is silent.
+    virtual void stop() = 0;
+    virtual void setSettings(const SoundSettings& settings) = 0;
+    // Empty while the player can sound; otherwise one sentence saying why there is no sound.
+    [[nodiscard]] virtual std::string unavailableReason() const = 0;
+};
+
+} // namespace klanglupe::sound
