@@ -1,0 +1,23 @@
+#pragma once
+
+#include "practice/practicechoice.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace klanglupe {
+
+// The choice as one line of plain text for the settings, e.g.
+// "roots=all;major=1;minor=1;triads=1;sevenths=0;majorSevenths=0;inversions=1110;length=10;mode=see".
+// It holds no '|' and no line break, so that a score history line can carry it.
+[[nodiscard]] std::string serializeChoice(const PracticeChoice& choice);
+
+// The choice written by serializeChoice; none for any other text (a field missing, unknown, out
+// of order or with a value serializeChoice never writes).
+[[nodiscard]] std::optional<PracticeChoice> readChoice(std::string_view text);
+
+// readChoice, with the default choice for text it does not accept.
+[[nodiscard]] PracticeChoice parseChoice(std::string_view text);
+
+} // namespace klanglupe

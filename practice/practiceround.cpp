@@ -1,0 +1,73 @@
+#include "practice/practiceround.h"
+
+#include <algorithm>
+
+namespace klanglupe {
+
+PracticeRound::PracticeRound(const std::vector<ChordSelection>& questions) {
+    asked_.reserve(questions.size());
+    for (const ChordSelection& question : questions) {
+        asked_.push_back({question, QuestionOutcome::Open, std::nullopt, {}});
+    }
+}
+
+std::optional<ChordSelection> PracticeRound::currentQuestion() const {
+    if (finished()) {
+        return std::nullopt;
+    }
+    return asked_[current_].question;
+}
+
+QuestionOutcome PracticeRound::currentOutcome() const {
+    return finished() ? QuestionOutcome::Open : asked_[current_].outcome;
+}
+
+std::optional<AnswerMistakes> PracticeRound::answer(const ChordSelection& answer) {
+    if (finished()) {
+        return std::nullopt;
+    }
+    AskedQuestion& current = asked_[current_];
+    const AnswerMistakes mistakes = checkAnswer(current.question, answer);
+    if (current.outcome == QuestionOutcome::Open) {
+        current.outcome = mistakes.right() ? QuestionOutcome::Right : QuestionOutcome::Wrong;
+        current.answer = answer;
+        current.mistakes = mistakes;
+    }
+    return mistakes;
+}
+
+void PracticeRound::giveUp() {
+    if (!finished() && asked_[current_].outcome == QuestionOutcome::Open) {
+        asked_[current_].outcome = QuestionOutcome::GivenUp;
+    }
+}
+
+void PracticeRound::next() {
+    if (finished()) {
+        return;
+    }
+    giveUp();
+    ++current_;
+}
+
+int PracticeRound::rightCount() const {
+    return static_cast<int>(std::count_if(asked_.begin(), asked_.end(), [](const AskedQuestion& q) {
+        return q.outcome == QuestionOutcome::Right;
+    }));
+}
+
+std::vector<ChordSelection> PracticeRound::missed() const {
+    std::vector<ChordSelection> questions;
+    for (const AskedQuestion& asked : asked_) {
+        if (asked.missed()) {
+            questions.push_back(asked.question);
+        }
+    }
+    return questions;
+}
+
+PracticeRound PracticeRound::again() const {
+    return PracticeRound(missed());
+}
+
+} // namespace klanglupe

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "practice/practicechoice.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace klanglupe {
+
+// One finished round: when (ISO date text from the caller), what was practised, the score.
+struct ScoreEntry {
+    std::string date;
+    PracticeChoice choice;
+    int right = 0;
+    int total = 0;
+
+    friend bool operator==(const ScoreEntry&, const ScoreEntry&) = default;
+};
+
+// The history keeps this many entries, the newest last.
+inline constexpr std::size_t ScoreHistoryLength = 20;
+
+// Appends the entry and drops the oldest beyond ScoreHistoryLength.
+void addScore(std::vector<ScoreEntry>& history, ScoreEntry entry);
+
+// One line per entry: date, choice (serializeChoice), right and total, separated by '|'. The
+// date is written with '%', '|' and control characters as %XX, so any text survives.
+[[nodiscard]] std::string serializeHistory(const std::vector<ScoreEntry>& history);
+
+// The entries of serializeHistory's text, the last ScoreHistoryLength of them. A line that is
+// not one serializeHistory writes for a real score (0 <= right <= total, 1 <= total <= the
+// longest round) is
+// dropped; the other lines are kept.
+[[nodiscard]] std::vector<ScoreEntry> parseHistory(std::string_view text);
+
+} // namespace klanglupe
