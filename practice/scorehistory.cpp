@@ -70,11 +70,16 @@ std::optional<std::string> unescape(std::string_view text) {
 }
 
 std::optional<int> readCount(std::string_view text) {
+    // Only the digits std::to_string writes: no sign, no space, no leading zero.
+    const bool digitsOnly =
+        std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (text.empty() || !digitsOnly || (text.size() > 1 && text.front() == '0')) {
+        return std::nullopt;
+    }
     int value = 0;
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc{} || stop != end || text.front() == '+' ||
-        (text.size() > 1 && text.front() == '0')) {
+    if (error != std::errc{} || stop != end) {
         return std::nullopt;
     }
     return value;

@@ -1,0 +1,186 @@
+#include "practice/practiceround.h"
+
+#include "practice/questionchord.h"
+#include "tests/chord/testsupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <optional>
+#include <ostream>
+#include <utility>
+#include <vector>
+
+namespace klanglupe {
+namespace {
+
+// What the learner does with one question.
+enum class Act { AnswerRight, AnswerWrong, GiveUp, SkipWithNext };
+
+const std::vector<ChordSelection> FiveQuestions = {
+    {1, false, false, false, 0}, {3, true, false, false, 2}, {8, false, true, false, 3},
+    {10, true, true, true, 1},   {12, false, true, true, 0},
+};
+
+ChordSelection wrongAnswerTo(const ChordSelection& question) {
+    ChordSelection answer = question;
+    answer.minor = !question.minor;
+    return answer;
+}
+
+// Plays one question: the act, then "Weiter".
+void play(PracticeRound& round, Act act) {
+    const ChordSelection question = *round.currentQuestion();
+    switch (act) {
+    case Act::AnswerRight:
+        ASSERT_TRUE(round.answer(question)->right());
+        break;
+    case Act::AnswerWrong:
+        ASSERT_FALSE(round.answer(wrongAnswerTo(question))->right());
+        break;
+    case Act::GiveUp:
+        round.giveUp();
+        ASSERT_EQ(round.currentOutcome(), QuestionOutcome::GivenUp);
+        break;
+    case Act::SkipWithNext:
+        ASSERT_EQ(round.currentOutcome(), QuestionOutcome::Open);
+        break;
+    }
+    round.next();
+}
+
+struct ScriptCase {
+    const char* name;
+    std::vector<Act> acts; // one per question of FiveQuestions
+    int right;
+    std::vector<std::size_t> missed; // positions in FiveQuestions
+};
+
+void PrintTo(const ScriptCase& row, std::ostream* os) {
+    *os << row.name;
+}
+
+using enum Act;
+const ScriptCase Scripts[] = {
+    {"AllRight", {AnswerRight, AnswerRight, AnswerRight, AnswerRight, AnswerRight}, 5, {}},
+    {"AllWrong",
+     {AnswerWrong, AnswerWrong, AnswerWrong, AnswerWrong, AnswerWrong},
+     0,
+     {0, 1, 2, 3, 4}},
+    {"AllGivenUp", {GiveUp, GiveUp, GiveUp, GiveUp, GiveUp}, 0, {0, 1, 2, 3, 4}},
+    {"Mixed", {AnswerRight, AnswerWrong, GiveUp, AnswerRight, SkipWithNext}, 2, {1, 2, 4}},
+    {"LastOneMissed", {AnswerRight, AnswerRight, AnswerRight, AnswerRight, AnswerWrong}, 4, {4}},
+};
+
+class PlayedRound : public ::testing::TestWithParam<ScriptCase> {
+protected:
+    void SetUp() override {
+        round_ = PracticeRound(FiveQuestions);
+        for (const Act act : GetParam().acts) {
+            ASSERT_FALSE(round_.finished());
+            play(round_, act);
+        }
+    }
+
+    PracticeRound round_;
+};
+
+TEST_P(PlayedRound, ScoresAndListsTheMissedQuestions) {
+    EXPECT_TRUE(round_.finished());
+    EXPECT_EQ(round_.rightCount(), GetParam().right);
+    std::vector<ChordSelection> missed;
+    for (const std::size_t position : GetParam().missed) {
+        missed.push_back(FiveQuestions[position]);
+    }
+    EXPECT_EQ(round_.missed(), missed);
+    EXPECT_EQ(static_cast<std::size_t>(round_.rightCount()) + missed.size(), round_.size());
+}
+
+TEST_P(PlayedRound, AsksJustTheMissedOnesAgain) {
+    PracticeRound again = round_.again();
+    EXPECT_EQ(again.size(), GetParam().missed.size());
+    EXPECT_EQ(again.finished(), GetParam().missed.empty());
+    std::vector<ChordSelection> asked;
+    while (!again.finished()) {
+        EXPECT_EQ(again.currentOutcome(), QuestionOutcome::Open);
+        asked.push_back(*again.currentQuestion());
+        play(again, AnswerRight);
+    }
+    EXPECT_EQ(asked, round_.missed());
+    EXPECT_EQ(again.rightCount(), static_cast<int>(asked.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, PlayedRound, ::testing::ValuesIn(Scripts), RowName{});
+
+TEST(PracticeRound, KeepsTheFirstVerdictOfAQuestion) {
+    PracticeRound round(FiveQuestions);
+    const ChordSelection first = FiveQuestions[0];
+    ASSERT_TRUE(round.answer(first)->right());
+    // A later wrong answer is checked, but the question stays right.
+    const std::optional<AnswerMistakes> later = round.answer(wrongAnswerTo(first));
+    ASSERT_TRUE(later);
+    EXPECT_TRUE(later->minor);
+    round.giveUp();
+    EXPECT_EQ(round.currentOutcome(), QuestionOutcome::Right);
+    round.next();
+
+    const ChordSelection second = FiveQuestions[1];
+    ASSERT_FALSE(round.answer(wrongAnswerTo(second))->right());
+    EXPECT_TRUE(round.answer(second)->right());
+    EXPECT_EQ(round.currentOutcome(), QuestionOutcome::Wrong);
+    round.next();
+
+    EXPECT_EQ(round.rightCount(), 1);
+    ASSERT_EQ(round.asked()[1].answer, wrongAnswerTo(second));
+    EXPECT_TRUE(round.asked()[1].mistakes.minor);
+}
+
+TEST(PracticeRound, DoesNothingOnceFinished) {
+    PracticeRound round(
+        std::vector<ChordSelection>(FiveQuestions.begin(), FiveQuestions.begin() + 1));
+    round.next();
+    ASSERT_TRUE(round.finished());
+    EXPECT_EQ(round.currentIndex(), 1u);
+    EXPECT_FALSE(round.currentQuestion());
+    EXPECT_FALSE(round.answer(FiveQuestions[0]));
+    round.giveUp();
+    round.next();
+    EXPECT_EQ(round.currentIndex(), 1u);
+    EXPECT_EQ(round.missed(), std::vector<ChordSelection>{FiveQuestions[0]});
+    EXPECT_FALSE(currentChord(round, table()));
+}
+
+TEST(PracticeRound, WithoutQuestionsIsFinishedAtOnce) {
+    const PracticeRound round;
+    EXPECT_TRUE(round.finished());
+    EXPECT_EQ(round.rightCount(), 0);
+    EXPECT_TRUE(round.again().finished());
+}
+
+TEST(QuestionChord, GivesTheMainWindowsTextsOfEachQuestionInTurn) {
+    // The texts the main window writes for the five questions.
+    const std::vector<std::pair<const char*, const char*>> texts = {
+        {"Grundakkord\rC", "\rc,e,g"},
+        {"2.Umkehrung\rDm", "\ra,d,f"},
+        {"3.Umkehrung\rG7", "\rf,g,h,d"},
+        {"1.Umkehrung\rAmMaj7", "\rc,e,gis,a"},
+        {"Grundakkord\rHMaj7", "\rh,dis,fis,ais"},
+    };
+    PracticeRound round(FiveQuestions);
+    for (const auto& [nameText, notesText] : texts) {
+        const std::optional<ChordResult> shown = currentChord(round, table());
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(visible(shown->nameText), visible(nameText));
+        EXPECT_EQ(visible(shown->notesText), visible(notesText));
+        EXPECT_EQ(shown, questionChord(*round.currentQuestion(), table()));
+        round.next();
+    }
+}
+
+TEST(QuestionChord, IsNoneForASelectionTheBuilderRejects) {
+    EXPECT_FALSE(questionChord({1, false, false, false, 3}, table()));
+    EXPECT_FALSE(questionChord({NoRoot, false, false, false, 0}, table()));
+}
+
+} // namespace
+} // namespace klanglupe

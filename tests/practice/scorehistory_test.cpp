@@ -1,0 +1,109 @@
+#include "practice/scorehistory.h"
+
+#include "practice/choicestorage.h"
+#include "tests/chord/testsupport.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace klanglupe {
+
+// Found by GoogleTest through the type's namespace.
+void PrintTo(const ScoreEntry& e, std::ostream* os) {
+    *os << "{'" << visible(e.date) << "' " << serializeChoice(e.choice) << " " << e.right << "/"
+        << e.total << "}";
+}
+
+namespace {
+
+ScoreEntry entry(std::string date, int right, int total) {
+    PracticeChoice choice;
+    choice.roots = RootSet::WhiteKeys;
+    choice.roundLength = total == 5 ? 5 : 10;
+    return {std::move(date), choice, right, total};
+}
+
+TEST(ScoreHistory, RoundTripsAnyDateText) {
+    const std::vector<ScoreEntry> history = {
+        entry("2026-12-20T11:05:00+01:00", 4, 5),
+        entry("", 0, 10),
+        entry("a|b%41%c\nd\re\tf\x7f", 10, 10),
+        entry("Grüße", 3, 20),
+    };
+    const std::string text = serializeHistory(history);
+    EXPECT_EQ(parseHistory(text), history) << text;
+}
+
+TEST(ScoreHistory, OfTheDefaultChoiceIsThisText) {
+    const std::vector<ScoreEntry> history = {{"2026-12-20", PracticeChoice{}, 7, 10}};
+    EXPECT_EQ(serializeHistory(history),
+              "2026-12-20|" + serializeChoice(PracticeChoice{}) + "|7|10\n");
+}
+
+std::vector<ScoreEntry> numbered(int first, int count) {
+    std::vector<ScoreEntry> entries;
+    for (int i = first; i < first + count; ++i) {
+        entries.push_back(entry("day " + std::to_string(i), i % 6, 5));
+    }
+    return entries;
+}
+
+TEST(ScoreHistory, KeepsTheNewestEntries) {
+    std::vector<ScoreEntry> history;
+    for (ScoreEntry& added : numbered(0, 25)) {
+        addScore(history, std::move(added));
+    }
+    EXPECT_EQ(history, numbered(5, 20));
+    // Text with more lines than that, written by hand or by a later version, is cut the same way.
+    EXPECT_EQ(parseHistory(serializeHistory(numbered(0, 25))), numbered(5, 20));
+}
+
+struct BadLineCase {
+    const char* name;
+    std::string line;
+};
+
+void PrintTo(const BadLineCase& row, std::ostream* os) {
+    *os << row.name;
+}
+
+const std::string Choice = serializeChoice(PracticeChoice{});
+
+const BadLineCase BadLines[] = {
+    {"Empty", ""},
+    {"Garbage", "\x01\xfe\xff"},
+    {"ThreeFields", "2026|" + Choice + "|3"},
+    {"FiveFields", "2026|" + Choice + "|3|5|5"},
+    {"BadChoice", "2026|roots=all|3|5"},
+    {"RightAboveTotal", "2026|" + Choice + "|6|5"},
+    {"NegativeRight", "2026|" + Choice + "|-1|5"},
+    {"NoQuestions", "2026|" + Choice + "|0|0"},
+    {"LongerThanAnyRound", "2026|" + Choice + "|3|21"},
+    {"CountTooLarge", "2026|" + Choice + "|3|99999999999999999999"},
+    {"CountWithPlus", "2026|" + Choice + "|+3|5"},
+    {"CountWithSpace", "2026|" + Choice + "| 3|5"},
+    {"CountEmpty", "2026|" + Choice + "||5"},
+    {"CarriageReturnAtEnd", "2026|" + Choice + "|3|5\r"},
+    {"EscapeCutShort", "2026%4|" + Choice + "|3|5"},
+    {"EscapeNotHex", "2026%zz|" + Choice + "|3|5"},
+    {"EscapeOfPlainLetter", "2026%41|" + Choice + "|3|5"},
+    {"ControlCharacterInDate", "20\t26|" + Choice + "|3|5"},
+};
+
+class BadHistoryLine : public ::testing::TestWithParam<BadLineCase> {};
+
+TEST_P(BadHistoryLine, IsDroppedAndTheOthersKept) {
+    const std::vector<ScoreEntry> good = {entry("before", 1, 5), entry("after", 2, 10)};
+    const std::string text =
+        serializeHistory({good[0]}) + GetParam().line + "\n" + serializeHistory({good[1]});
+    EXPECT_EQ(parseHistory(text), good);
+    EXPECT_TRUE(parseHistory(GetParam().line).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, BadHistoryLine, ::testing::ValuesIn(BadLines), RowName{});
+
+} // namespace
+} // namespace klanglupe
