@@ -13,10 +13,10 @@ bool isWhiteKey(RootIndex root) {
     return std::find(whiteKeys.begin(), whiteKeys.end(), root) != whiteKeys.end();
 }
 
+// One of the selections the main window can produce, so one the chord builder accepts.
 bool isChord(const ChordSelection& chord) {
-    const int lastInversion = chord.seventh ? 3 : 2;
-    return chord.root >= 1 && chord.root <= 12 && chord.inversion >= 0 &&
-           chord.inversion <= lastInversion && (chord.seventh || !chord.majorSeventh);
+    static constexpr auto chords = everyChordSelection();
+    return std::find(chords.begin(), chords.end(), chord) != chords.end();
 }
 
 bool kindChosen(const PracticeChoice& choice, const ChordSelection& chord) {
@@ -24,6 +24,13 @@ bool kindChosen(const PracticeChoice& choice, const ChordSelection& chord) {
         return choice.triads;
     }
     return chord.majorSeventh ? choice.majorSevenths : choice.sevenths;
+}
+
+// Whether the choice covers this chord, which must be one of everyChordSelection.
+bool chordChosen(const PracticeChoice& choice, const ChordSelection& chord) {
+    return (choice.roots == RootSet::All || isWhiteKey(chord.root)) &&
+           (chord.minor ? choice.minor : choice.major) && kindChosen(choice, chord) &&
+           choice.inversions[static_cast<std::size_t>(chord.inversion)];
 }
 
 } // namespace
@@ -51,15 +58,13 @@ ChoiceProblem checkChoice(const PracticeChoice& choice) {
 }
 
 bool allowsChord(const PracticeChoice& choice, const ChordSelection& chord) {
-    return isChord(chord) && (choice.roots == RootSet::All || isWhiteKey(chord.root)) &&
-           (chord.minor ? choice.minor : choice.major) && kindChosen(choice, chord) &&
-           choice.inversions[static_cast<std::size_t>(chord.inversion)];
+    return isChord(chord) && chordChosen(choice, chord);
 }
 
 std::vector<ChordSelection> allowedChords(const PracticeChoice& choice) {
     std::vector<ChordSelection> allowed;
     for (const ChordSelection& chord : everyChordSelection()) {
-        if (allowsChord(choice, chord)) {
+        if (chordChosen(choice, chord)) {
             allowed.push_back(chord);
         }
     }
