@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace klanglupe {
@@ -59,6 +60,17 @@ constexpr int roleOf(const ChordKind& kind, int rootPitchClass, int pitchClass) 
     return -1;
 }
 
+// The pitch classes of every chord, by kind, then root (0 = c).
+constexpr auto ChordSets = [] {
+    std::array<std::array<PitchClassSet, PitchClassCount>, Kinds.size()> sets{};
+    for (std::size_t kind = 0; kind < Kinds.size(); ++kind) {
+        for (int root = 0; root < PitchClassCount; ++root) {
+            sets[kind][static_cast<std::size_t>(root)] = setOf(Kinds[kind], root);
+        }
+    }
+    return sets;
+}();
+
 } // namespace
 
 std::optional<ChordSelection> recognizeChord(std::span<const int> midiNotes) {
@@ -74,9 +86,10 @@ std::optional<ChordSelection> recognizeChord(std::span<const int> midiNotes) {
         held = static_cast<PitchClassSet>(held | bitOf(note % PitchClassCount));
     }
     const int bass = *std::min_element(midiNotes.begin(), midiNotes.end()) % PitchClassCount;
-    for (const ChordKind& kind : Kinds) {
+    for (std::size_t k = 0; k < Kinds.size(); ++k) {
         for (int root = 0; root < PitchClassCount; ++root) {
-            if (setOf(kind, root) == held) {
+            if (ChordSets[k][static_cast<std::size_t>(root)] == held) {
+                const ChordKind& kind = Kinds[k];
                 return ChordSelection{root + 1, kind.minor, kind.seventh, kind.majorSeventh,
                                       roleOf(kind, root, bass)};
             }
