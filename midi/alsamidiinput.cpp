@@ -134,8 +134,10 @@ void AlsaMidiInput::connectIfKeyboard(const snd_seq_port_info_t* port) {
     snd_seq_client_info_t* info = nullptr;
     snd_seq_client_info_alloca(&info);
     if (snd_seq_get_any_client_info(sequencer_, client, info) >= 0) {
+        // Most ports repeat their client's name ("Piano" / "Piano MIDI 1"); others get it put
+        // first.
         const std::string clientName = snd_seq_client_info_get_name(info);
-        if (clientName != name) {
+        if (name.rfind(clientName, 0) != 0) {
             name = clientName + ": " + name;
         }
     }
