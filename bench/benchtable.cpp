@@ -164,6 +164,16 @@ std::vector<Row> rows() {
     }
     table.push_back(
         {"buildChord, one chord", counterOf("buildEveryChord", "per_chord", 1e9), "ns", 150});
+    table.push_back({"recognizeChord, four notes",
+                     [](const Runs& runs) -> std::optional<double> {
+                         const auto ms = timeOf("recognizeFourNoteChord")(runs);
+                         return ms ? std::optional(*ms * 1e6) : std::nullopt;
+                     },
+                     "ns", 1000});
+    table.push_back({"MIDI decoder / one pass over the bytes",
+                     ratioOf("decodeKeyboardStream", "floorPassOverStream"),
+                     "x",
+                     {}});
     table.push_back({"loadKeyboardPicture, once at start-up",
                      [](const Runs& runs) -> std::optional<double> {
                          const auto ms = timeOf("loadTheKeyboardPicture")(runs);

@@ -24,10 +24,15 @@ public:
     // The descriptor to watch for reading; -1 when the source is not open.
     [[nodiscard]] virtual int descriptor() const = 0;
     // Reads what is there without blocking and hands each note event to onNote, in order.
-    virtual void readAvailable(const std::function<void(const NoteEvent&)>& onNote) = 0;
+    // Returns false once the source has come to its end (a file read to the end, a read error,
+    // a source that is not open): the descriptor would then be reported readable forever, so
+    // the watcher must stop watching it. The descriptor stays open until the source is destroyed.
+    [[nodiscard]] virtual bool
+    readAvailable(const std::function<void(const NoteEvent&)>& onNote) = 0;
     // The names of the inputs the source listens to (the connected keyboards).
     [[nodiscard]] virtual std::vector<std::string> inputNames() const = 0;
-    // Empty while the source is open; otherwise one sentence saying why there is no MIDI.
+    // Empty while the source is open; otherwise one German sentence (UTF-8) saying why there is
+    // no MIDI.
     [[nodiscard]] virtual std::string unavailableReason() const = 0;
 };
 

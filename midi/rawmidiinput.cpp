@@ -1,0 +1,105 @@
+#include "midi/rawmidiinput.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdint>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace klanglupe::midi {
+
+namespace {
+
+// Why a path could not be opened, in the words of the tool.
+std::string openErrorText(int error) {
+    switch (error) {
+    case ENOENT:
+        return "gibt es nicht";
+    case EACCES:
+    case EPERM:
+        return "darf nicht gelesen werden";
+    case EISDIR:
+        return "ist ein Ordner";
+    default:
+        return "lässt sich nicht öffnen (Fehlernummer " + std::to_string(error) + ")";
+    }
+}
+
+} // namespace
+
+RawMidiInput::RawMidiInput(std::string path) : path_(std::move(path)) {
+    descriptor_ = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor_ < 0) {
+        fail(openErrorText(errno));
+        return;
+    }
+    struct stat status {};
+    if (::fstat(descriptor_, &status) != 0) {
+        fail(openErrorText(errno));
+        return;
+    }
+    if (S_ISDIR(status.st_mode)) {
+        fail(openErrorText(EISDIR));
+        return;
+    }
+    if (S_ISFIFO(status.st_mode)) {
+        // With the read end open, a non-blocking open for writing succeeds at once.
+        ownWriter_ = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (ownWriter_ < 0) {
+            fail(openErrorText(errno));
+        }
+    }
+}
+
+RawMidiInput::~RawMidiInput() {
+    if (ownWriter_ >= 0) {
+        ::close(ownWriter_);
+    }
+    if (descriptor_ >= 0) {
+        ::close(descriptor_);
+    }
+}
+
+void RawMidiInput::fail(const std::string& why) {
+    reason_ = "Kein MIDI: „" + path_ + "“ " + why + ".";
+    for (int* fd : {&ownWriter_, &descriptor_}) {
+        if (*fd >= 0) {
+            ::close(*fd);
+            *fd = -1;
+        }
+    }
+}
+
+bool RawMidiInput::readAvailable(const std::function<void(const NoteEvent&)>& onNote) {
+    if (descriptor_ < 0 || ended_) {
+        return false;
+    }
+    std::array<std::uint8_t, 512> buffer{};
+    for (;;) {
+        const ssize_t count = ::read(descriptor_, buffer.data(), buffer.size());
+        if (count > 0) {
+            decoder_.decode(std::span(buffer.data(), static_cast<std::size_t>(count)), onNote);
+            continue;
+        }
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            return true;
+        }
+        ended_ = true; // the end of a file or device, or a read error
+        return false;
+    }
+}
+
+std::vector<std::string> RawMidiInput::inputNames() const {
+    if (descriptor_ < 0) {
+        return {};
+    }
+    return {path_};
+}
+
+} // namespace klanglupe::midi

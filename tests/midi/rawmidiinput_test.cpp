@@ -1,0 +1,141 @@
+#include "midi/rawmidiinput.h"
+
+#include "midi/openmidiinput.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace klanglupe::midi {
+namespace {
+
+// A fresh folder for each test, with a named pipe in it.
+class RawInput : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "klanglupe-midi-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+        fifo_ = (folder_ / "keyboard").string();
+        ASSERT_EQ(::mkfifo(fifo_.c_str(), 0600), 0);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    // The events one read of the source gives, and whether it asks to be watched further.
+    struct Read {
+        std::vector<NoteEvent> events;
+        bool watchOn;
+    };
+    static Read readFrom(MidiInput& input) {
+        Read read{{}, false};
+        read.watchOn = input.readAvailable([&](const NoteEvent& e) { read.events.push_back(e); });
+        return read;
+    }
+
+    static void write(int fd, const std::vector<std::uint8_t>& bytes) {
+        ASSERT_EQ(::write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    }
+
+    // What poll reports on the descriptor right now: 0 when the watcher would stay asleep.
+    static short pending(int fd) {
+        pollfd watched{fd, POLLIN, 0};
+        return ::poll(&watched, 1, 0) == 1 ? watched.revents : 0;
+    }
+
+    std::filesystem::path folder_;
+    std::string fifo_;
+};
+
+TEST_F(RawInput, PipeDeliversNotesAcrossWritesAndWriters) {
+    RawMidiInput input(fifo_);
+    ASSERT_GE(input.descriptor(), 0);
+    EXPECT_EQ(input.unavailableReason(), "");
+    EXPECT_EQ(input.inputNames(), std::vector<std::string>{fifo_});
+    EXPECT_EQ(pending(input.descriptor()), 0);
+
+    const int writer = ::open(fifo_.c_str(), O_WRONLY | O_NONBLOCK);
+    ASSERT_GE(writer, 0);
+    write(writer, {0x90, 60, 100, 64});
+    Read first = readFrom(input);
+    EXPECT_TRUE(first.watchOn);
+    EXPECT_EQ(first.events, (std::vector<NoteEvent>{{true, 60, 100}}));
+    write(writer, {100, 67, 0});
+    Read second = readFrom(input);
+    EXPECT_TRUE(second.watchOn);
+    EXPECT_EQ(second.events, (std::vector<NoteEvent>{{true, 64, 100}, {false, 67, 0}}));
+
+    // The writer leaves: no end of input, the descriptor stays quiet instead of firing on.
+    ::close(writer);
+    EXPECT_EQ(pending(input.descriptor()), 0);
+    EXPECT_TRUE(readFrom(input).watchOn);
+
+    const int nextWriter = ::open(fifo_.c_str(), O_WRONLY | O_NONBLOCK);
+    ASSERT_GE(nextWriter, 0);
+    write(nextWriter, {0x80, 60, 0});
+    EXPECT_NE(pending(input.descriptor()) & POLLIN, 0);
+    EXPECT_EQ(readFrom(input).events, (std::vector<NoteEvent>{{false, 60, 0}}));
+    ::close(nextWriter);
+}
+
+TEST_F(RawInput, FileIsReadToItsEndAndThenLetGo) {
+    const std::string file = (folder_ / "chord.mid").string();
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << '\x90' << '\x3C' << '\x64' << '\x40' << '\x64' << '\x43' << '\x64';
+    }
+    std::unique_ptr<MidiInput> input = openRawMidiInput(file);
+    ASSERT_GE(input->descriptor(), 0);
+    const Read read = readFrom(*input);
+    EXPECT_EQ(read.events,
+              (std::vector<NoteEvent>{{true, 60, 100}, {true, 64, 100}, {true, 67, 100}}));
+    EXPECT_FALSE(read.watchOn);
+    const Read again = readFrom(*input);
+    EXPECT_FALSE(again.watchOn);
+    EXPECT_TRUE(again.events.empty());
+    EXPECT_GE(input->descriptor(), 0) << "closed while the watcher may still hold it";
+}
+
+struct BadPath {
+    const char* name;
+    const char* path; // inside the test's folder
+    const char* reasonEnd;
+};
+
+TEST_F(RawInput, PathsThatCannotBeReadSayWhy) {
+    const std::string unreadable = (folder_ / "unreadable").string();
+    std::ofstream(unreadable) << "x";
+    ::chmod(unreadable.c_str(), 0);
+    const BadPath rows[] = {
+        {"Missing", "missing", "“ gibt es nicht."},
+        {"Folder", "", "“ ist ein Ordner."},
+        {"Unreadable", "unreadable", "“ darf nicht gelesen werden."},
+    };
+    for (const BadPath& row : rows) {
+        if (std::string(row.name) == "Unreadable" && ::geteuid() == 0) {
+            continue; // root reads whatever the file's mode says
+        }
+        const std::string path = (folder_ / row.path).string();
+        RawMidiInput input(path);
+        EXPECT_EQ(input.descriptor(), -1) << row.name;
+        EXPECT_EQ(input.unavailableReason(), "Kein MIDI: „" + path + row.reasonEnd) << row.name;
+        EXPECT_TRUE(input.inputNames().empty()) << row.name;
+        bool called = false;
+        EXPECT_FALSE(input.readAvailable([&](const NoteEvent&) { called = true; })) << row.name;
+        EXPECT_FALSE(called) << row.name;
+    }
+}
+
+} // namespace
+} // namespace klanglupe::midi
