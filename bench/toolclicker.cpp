@@ -1,6 +1,6 @@
 #include "bench/toolclicker.h"
 
-#include "chord/gadgetnumber.h"
+#include "controls/gadgetnumber.h"
 #include "ui/startup.h"
 
 #include <QCoreApplication>

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Cross-builds the toolkit-free libraries (chord/, keyboard/) and their tests for 64-bit Windows
+# Cross-builds the toolkit-free libraries (chord/, keyboard/, controls/) and their tests for 64-bit Windows
 # with Debian's mingw-w64 compilers, and compiles the program's Windows resource script. Where
 # wine is installed the tests run through it; otherwise each test program is only checked to be
 # a Windows executable. GoogleTest is built for Windows from Debian's source in /usr/src/googletest.
@@ -26,7 +26,7 @@ cmake -S /usr/src/googletest -B "$build/googletest" --toolchain "$toolchain" \
 cmake --build "$build/googletest" -j "$jobs" >/dev/null
 cmake --install "$build/googletest" >/dev/null
 
-echo "== windows: chord/, keyboard/ and their tests"
+echo "== windows: chord/, keyboard/, controls/ and their tests"
 wine=$(command -v wine64 || command -v wine || true)
 # Without wine the test lists cannot be read at build time; ctest would read them when it runs.
 discovery=$([ -n "$wine" ] && echo POST_BUILD || echo PRE_TEST)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chord/gadgetnumber.h"
+#include "controls/gadgetnumber.h"
 #include "chord/keytable.h"
 #include "keyboard/chordmarking.h"
 #include "ui/platform/window.h"

@@ -1,4 +1,4 @@
-#include "chord/gadgetnumber.h"
+#include "controls/gadgetnumber.h"
 #include "tests/ui/tooltestsupport.h"
 #include "tests/ui/uitestsupport.h"
 

@@ -1,6 +1,6 @@
 #include "ui/controlrules.h"
 
-#include "chord/gadgetnumber.h"
+#include "controls/gadgetnumber.h"
 #include "keyboard/chordmarking.h"
 #include "tests/ui/tooltestsupport.h"
 #include "tests/ui/uitestsupport.h"

@@ -2,7 +2,7 @@
 
 #include "chord/chordbuilder.h"
 #include "chord/everychordselection.h"
-#include "chord/gadgetnumber.h"
+#include "controls/gadgetnumber.h"
 #include "keyboard/keyboardpicture.h"
 #include "tests/ui/uitestsupport.h"
 #include "ui/mainwindow.h"

@@ -1,4 +1,4 @@
-#include "chord/gadgetnumber.h"
+#include "controls/gadgetnumber.h"
 #include "keyboard/chordmarking.h"
 #include "keyboard/image.h"
 #include "keyboard/keyboardpicture.h"

@@ -2,7 +2,7 @@
 // controls they replace: after many events the window holds as many widgets and objects as
 // after start-up.
 
-#include "chord/gadgetnumber.h"
+#include "controls/gadgetnumber.h"
 #include "tests/ui/tooltestsupport.h"
 #include "tests/ui/uitestsupport.h"
 

@@ -1,7 +1,7 @@
 #include "ui/mainwindow.h"
 
 #include "chord/chordbuilder.h"
-#include "chord/gadgetnumber.h"
+#include "controls/gadgetnumber.h"
 #include "chord/keytable.h"
 #include "keyboard/chordmarking.h"
 #include "keyboard/keyboardpicture.h"

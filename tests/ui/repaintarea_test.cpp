@@ -1,7 +1,7 @@
 // A control event repaints what it changes, not the whole window: re-creating the picture and
 // the answer fields must leave the other controls unpainted.
 
-#include "chord/gadgetnumber.h"
+#include "controls/gadgetnumber.h"
 #include "tests/ui/tooltestsupport.h"
 #include "tests/ui/uitestsupport.h"
 #include "ui/controlrules.h"

@@ -9,7 +9,8 @@
 
 #include "chord/chordbuilder.h"
 #include "chord/chordselection.h"
-#include "chord/gadgetnumber.h"
+#include "controls/gadgetnumber.h"
+#include "controls/readchordselection.h"
 #include "keyboard/chordmarking.h"
 #include "tests/ui/tooltestsupport.h"
 #include "tests/ui/uitestsupport.h"
