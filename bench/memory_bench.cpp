@@ -1,6 +1,6 @@
 // Resident memory of the tool in this process after start-up and after 100,000 control events,
 // each a real click followed by its repaint. "growth_kib" is the whole growth; "steady_growth_kib"
-// leaves out the first 1,000 events, in which the toolkit fills its caches once.
+// leaves out the first 1,000 events, in which Qt fills its caches once.
 
 #include "bench/clickbenchmarks.h"
 #include "bench/residentmemory.h"

@@ -6,7 +6,7 @@
 //                                           its first complete picture, seen from an X client
 //   idle/<platform>/<program>               processor time and context switches over 5 s,
 //                                           from a second after the first frame
-// "xcb" runs under a private X server with a window manager, "offscreen" on the toolkit's
+// "xcb" runs under a private X server with a window manager, "offscreen" on Qt's
 // offscreen platform. --benchmark_repetitions sets how many processes each start-up figure takes.
 
 #include "bench/childprocess.h"
@@ -215,7 +215,7 @@ void registerAll(Bench& bench) {
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    // The private X server is driven through the toolkit's process handling.
+    // The private X server is driven through Qt's process handling.
     QCoreApplication app(argc, argv);
     klanglupe::bench::Bench bench;
     if (!bench.environment("xcb")) {

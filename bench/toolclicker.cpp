@@ -19,7 +19,7 @@ namespace klanglupe::bench {
 
 namespace {
 
-// Notes every widget painted while it exists; the toolkit may paint inside the delivery of the
+// Notes every widget painted while it exists; Qt may paint inside the delivery of the
 // click itself, before the widgets that show the answer are known.
 class PaintWatcher : public QObject {
 public:
@@ -108,11 +108,11 @@ std::optional<std::chrono::nanoseconds> ToolClicker::clickAndRepaint(int n) {
     const PaintWatcher watcher;
     const auto released = std::chrono::steady_clock::now();
     QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, point);
-    const bool repainted = repaintAll(
-        watcher,
-        {window.control(gadget::KeyboardPictureControl), window.control(gadget::NotesField),
-         window.control(gadget::NameField), dynamic_cast<QWidget*>(&window.surface())},
-        1000);
+    const bool repainted = repaintAll(watcher,
+                                      {window.control(gadget::KeyboardPictureControl),
+                                       window.control(gadget::NotesField),
+                                       window.control(gadget::NameField), window.surfaceWidget()},
+                                      1000);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (!repainted) {
         return std::nullopt;

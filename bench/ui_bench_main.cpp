@@ -1,4 +1,4 @@
-// Runs the benchmarks that drive the tool in this process, on the toolkit set up as the tool sets
+// Runs the benchmarks that drive the tool in this process, on Qt set up as the tool sets
 // it up: on the offscreen platform, or with --xcb on the X11 platform under a private X server
 // with a window manager.
 

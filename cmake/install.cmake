@@ -7,8 +7,8 @@ set(KLANGLUPE_ICON_SIZES 16 32 48 64 128 256)
 # cmake --install and cpack take the build as it is, without building every target first: a
 # package is made from a finished build, and its test must not rebuild the tree one job at a time.
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
-# The program links no shared library of its own, so the installed one needs no run path (the
-# toolkit's project setup would add $ORIGIN/../lib).
+# The program links no shared library of its own, so the installed one needs no run path (Qt's
+# project setup would add $ORIGIN/../lib).
 set(CMAKE_SKIP_INSTALL_RPATH ON)
 
 if(KLANGLUPE_GUI AND UNIX AND NOT APPLE)

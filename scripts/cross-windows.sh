@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Cross-builds the toolkit-free libraries (chord/, keyboard/, controls/) and their tests for 64-bit Windows
+# Cross-builds Qt-free libraries (chord/, keyboard/, controls/) and their tests for 64-bit Windows
 # with Debian's mingw-w64 compilers, and compiles the program's Windows resource script. Where
 # wine is installed the tests run through it; otherwise each test program is only checked to be
 # a Windows executable. GoogleTest is built for Windows from Debian's source in /usr/src/googletest.

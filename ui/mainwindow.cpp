@@ -26,18 +26,18 @@ constexpr int ClientHeight = 500;
 // The note buttons in creation order: the black keys' row at top 30 with "Ais/Bb" (11) last,
 // then the white keys' row at top 100.
 constexpr std::array<ControlDefinition, 12> NoteButtons{{
-    {gadget::CisDesButton, ControlKind::NoteButton, "Cis/Des", {75, 30, 75, 70}},
-    {gadget::DisEsButton, ControlKind::NoteButton, "Dis/Es", {150, 30, 75, 70}},
-    {gadget::FisGesButton, ControlKind::NoteButton, "Fis/Ges", {300, 30, 75, 70}},
-    {gadget::GisAsButton, ControlKind::NoteButton, "Gis/As", {375, 30, 75, 70}},
-    {gadget::AisBbButton, ControlKind::NoteButton, "Ais/Bb", {450, 30, 75, 70}},
-    {gadget::CButton, ControlKind::NoteButton, "C", {40, 100, 75, 70}},
-    {gadget::DButton, ControlKind::NoteButton, "D", {115, 100, 75, 70}},
-    {gadget::EButton, ControlKind::NoteButton, "E", {190, 100, 75, 70}},
-    {gadget::FButton, ControlKind::NoteButton, "F", {265, 100, 75, 70}},
-    {gadget::GButton, ControlKind::NoteButton, "G", {340, 100, 75, 70}},
-    {gadget::AButton, ControlKind::NoteButton, "A", {415, 100, 75, 70}},
-    {gadget::HButton, ControlKind::NoteButton, "H", {490, 100, 75, 70}},
+    {gadget::CisDesButton, ControlKind::ToggleButton, "Cis/Des", {75, 30, 75, 70}},
+    {gadget::DisEsButton, ControlKind::ToggleButton, "Dis/Es", {150, 30, 75, 70}},
+    {gadget::FisGesButton, ControlKind::ToggleButton, "Fis/Ges", {300, 30, 75, 70}},
+    {gadget::GisAsButton, ControlKind::ToggleButton, "Gis/As", {375, 30, 75, 70}},
+    {gadget::AisBbButton, ControlKind::ToggleButton, "Ais/Bb", {450, 30, 75, 70}},
+    {gadget::CButton, ControlKind::ToggleButton, "C", {40, 100, 75, 70}},
+    {gadget::DButton, ControlKind::ToggleButton, "D", {115, 100, 75, 70}},
+    {gadget::EButton, ControlKind::ToggleButton, "E", {190, 100, 75, 70}},
+    {gadget::FButton, ControlKind::ToggleButton, "F", {265, 100, 75, 70}},
+    {gadget::GButton, ControlKind::ToggleButton, "G", {340, 100, 75, 70}},
+    {gadget::AButton, ControlKind::ToggleButton, "A", {415, 100, 75, 70}},
+    {gadget::HButton, ControlKind::ToggleButton, "H", {490, 100, 75, 70}},
 }};
 
 constexpr std::array<ControlDefinition, 4> InversionButtons{{

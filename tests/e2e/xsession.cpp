@@ -111,7 +111,7 @@ QProcessEnvironment XSession::clientEnvironment() const {
         environment.remove(name);
     }
     environment.insert("DISPLAY", display_);
-    environment.insert("XDG_RUNTIME_DIR", scratch_.path()); // private, as the toolkit wants it
+    environment.insert("XDG_RUNTIME_DIR", scratch_.path()); // private, as Qt wants it
     return environment;
 }
 

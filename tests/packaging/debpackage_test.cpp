@@ -89,7 +89,7 @@ TEST(DebPackage, InstallsValidatesStartsTheWindowAndRemovesCleanly) {
     ASSERT_EQ(debs.size(), 1) << debs.join(' ').toStdString();
     const QString deb = QDir(output.path()).filePath(debs.first());
 
-    // What it needs: the toolkit's libraries found in the program, and the faces it draws with.
+    // What it needs: Qt's libraries found in the program, and the faces it draws with.
     const auto depends = runCommand("dpkg-deb", {"--field", deb, "Depends"}, DpkgTimeoutMs);
     ASSERT_TRUE(depends.succeeded()) << depends.describe().toStdString();
     const QSet<QString> names = dependedOnNames(depends.output);

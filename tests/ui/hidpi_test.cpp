@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-// These tests run at a device pixel ratio of 2 (their main sets it before the toolkit starts):
+// These tests run at a device pixel ratio of 2 (their main sets it before Qt starts):
 // the window keeps its layout in logical pixels and shows it at twice the size.
 namespace klanglupe {
 namespace {

@@ -1,13 +1,15 @@
 #include "ui/mainwindow.h"
 
 #include "chord/chordbuilder.h"
-#include "controls/gadgetnumber.h"
 #include "chord/keytable.h"
+#include "controls/gadgetnumber.h"
 #include "keyboard/chordmarking.h"
 #include "keyboard/keyboardpicture.h"
 #include "tests/ui/uitestsupport.h"
 #include "ui/platform/centredfield.h"
+#include "ui/platform/font.h"
 #include "ui/platform/fontface.h"
+#include "ui/platform/imageobject.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -34,7 +36,7 @@ using test::colourAt;
 // What kind of control a widget is, told from the widget alone.
 ControlKind kindOf(const QWidget* widget) {
     if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
-        return button->isCheckable() ? ControlKind::NoteButton : ControlKind::PushButton;
+        return button->isCheckable() ? ControlKind::ToggleButton : ControlKind::PushButton;
     }
     if (qobject_cast<const QCheckBox*>(widget)) {
         return ControlKind::CheckBox;
@@ -112,18 +114,18 @@ struct ExpectedControl {
 
 // The controls after openMainWindow, in creation order.
 const std::vector<ExpectedControl> StartControls = {
-    {1, ControlKind::NoteButton, "Cis/Des", {75, 30, 75, 70}, true, true, 0},
-    {2, ControlKind::NoteButton, "Dis/Es", {150, 30, 75, 70}, true, true, 0},
-    {3, ControlKind::NoteButton, "Fis/Ges", {300, 30, 75, 70}, true, true, 0},
-    {4, ControlKind::NoteButton, "Gis/As", {375, 30, 75, 70}, true, true, 0},
-    {11, ControlKind::NoteButton, "Ais/Bb", {450, 30, 75, 70}, true, true, 0},
-    {5, ControlKind::NoteButton, "C", {40, 100, 75, 70}, true, true, 0},
-    {6, ControlKind::NoteButton, "D", {115, 100, 75, 70}, true, true, 0},
-    {7, ControlKind::NoteButton, "E", {190, 100, 75, 70}, true, true, 0},
-    {8, ControlKind::NoteButton, "F", {265, 100, 75, 70}, true, true, 0},
-    {9, ControlKind::NoteButton, "G", {340, 100, 75, 70}, true, true, 0},
-    {10, ControlKind::NoteButton, "A", {415, 100, 75, 70}, true, true, 0},
-    {12, ControlKind::NoteButton, "H", {490, 100, 75, 70}, true, true, 0},
+    {1, ControlKind::ToggleButton, "Cis/Des", {75, 30, 75, 70}, true, true, 0},
+    {2, ControlKind::ToggleButton, "Dis/Es", {150, 30, 75, 70}, true, true, 0},
+    {3, ControlKind::ToggleButton, "Fis/Ges", {300, 30, 75, 70}, true, true, 0},
+    {4, ControlKind::ToggleButton, "Gis/As", {375, 30, 75, 70}, true, true, 0},
+    {11, ControlKind::ToggleButton, "Ais/Bb", {450, 30, 75, 70}, true, true, 0},
+    {5, ControlKind::ToggleButton, "C", {40, 100, 75, 70}, true, true, 0},
+    {6, ControlKind::ToggleButton, "D", {115, 100, 75, 70}, true, true, 0},
+    {7, ControlKind::ToggleButton, "E", {190, 100, 75, 70}, true, true, 0},
+    {8, ControlKind::ToggleButton, "F", {265, 100, 75, 70}, true, true, 0},
+    {9, ControlKind::ToggleButton, "G", {340, 100, 75, 70}, true, true, 0},
+    {10, ControlKind::ToggleButton, "A", {415, 100, 75, 70}, true, true, 0},
+    {12, ControlKind::ToggleButton, "H", {490, 100, 75, 70}, true, true, 0},
     {13, ControlKind::PushButton, "Grundakkord", {590, 55, 80, 30}, false, true, 0},
     {14, ControlKind::PushButton, "1.Umkehrung", {590, 95, 80, 30}, false, true, 0},
     {15, ControlKind::PushButton, "2.Umkehrung", {590, 135, 80, 30}, false, true, 0},
@@ -147,7 +149,7 @@ TEST_F(MainWindowTest, ControlsAfterOpening) {
     EXPECT_EQ(top->windowTitle(), QStringLiteral("KLANGLUPE"));
     EXPECT_EQ(top->size(), QSize(710, 500));
     const QFont guiFont = platform::defaultGuiFont();
-    // The toolkit keeps children in creation order.
+    // Qt keeps children in creation order.
     std::vector<int> created;
     for (const QObject* child : top->children()) {
         for (const ExpectedControl& c : StartControls) {
@@ -262,7 +264,7 @@ std::vector<ClickCase> clickCases() {
         {"LegendLabel", {600, 370}, Qt::LeftButton, {}},
     };
     for (const ExpectedControl& c : StartControls) {
-        if (c.kind == ControlKind::NoteButton) {
+        if (c.kind == ControlKind::ToggleButton) {
             cases.push_back({"NoteButton" + std::to_string(c.number),
                              c.geometry.center(),
                              Qt::LeftButton,

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controls/gadgetnumber.h"
 #include "chord/keytable.h"
+#include "controls/gadgetnumber.h"
 #include "keyboard/chordmarking.h"
 #include "keyboard/image.h"
 #include "keyboard/keyboardpicture.h"
@@ -46,7 +46,7 @@ inline QPoint pointToClick(const QWidget& control, int n) {
     return place.center();
 }
 
-// Raises an event on control n as the user would, then lets the toolkit retire replaced widgets.
+// Raises an event on control n as the user would, then lets Qt retire replaced widgets.
 inline void raise(ToolData& tool, int n, Input input) {
     platform::Window& window = *tool.window;
     QWidget* control = window.control(n);

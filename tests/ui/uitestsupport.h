@@ -49,13 +49,13 @@ inline Rgb toRgb(QRgb pixel) {
 }
 
 // A click at a point of the client area, delivered to the window as the window system delivers
-// it, so that the toolkit finds the control under the point.
+// it, so that Qt finds the control under the point.
 inline void clickAt(const platform::Window& window, QPoint point,
                     Qt::MouseButton button = Qt::LeftButton) {
     QTest::mouseClick(window.widget()->windowHandle(), button, Qt::NoModifier, point);
 }
 
-// Lets the toolkit delete what was handed to it for later deletion.
+// Lets Qt delete what was handed to it for later deletion.
 inline void deleteRetiredWidgets() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
