@@ -11,7 +11,7 @@
 
 #include "bench/childprocess.h"
 #include "bench/windowwatcher.h"
-#include "tests/e2e/xsession.h"
+#include "harness/xsession.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -52,7 +52,7 @@ struct ProbeReport {
 
 class Bench {
 public:
-    Bench() : xsession_(std::make_unique<e2e::XSession>()) {
+    Bench() : xsession_(std::make_unique<harness::XSession>()) {
         if (xsession_->isReady()) {
             watcher_ = std::make_unique<WindowWatcher>(xsession_->display().toStdString());
         }
@@ -138,7 +138,7 @@ public:
 
 private:
     QTemporaryDir scratch_;
-    std::unique_ptr<e2e::XSession> xsession_;
+    std::unique_ptr<harness::XSession> xsession_;
     std::unique_ptr<WindowWatcher> watcher_;
     std::map<std::string, std::vector<std::uint8_t>> settledPicture_;
 };

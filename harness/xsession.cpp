@@ -1,4 +1,4 @@
-#include "tests/e2e/xsession.h"
+#include "harness/xsession.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -7,7 +7,7 @@
 #include <csignal>
 #include <sys/prctl.h>
 
-namespace klanglupe::e2e {
+namespace klanglupe::harness {
 
 namespace {
 
@@ -154,4 +154,4 @@ QProcess& XSession::startClient(const QString& program, const QStringList& argum
     return process;
 }
 
-} // namespace klanglupe::e2e
+} // namespace klanglupe::harness

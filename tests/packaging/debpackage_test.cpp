@@ -4,7 +4,7 @@
 // package is there already; whatever happens, the package is purged before the test ends.
 
 #include "tests/e2e/toolwindow.h"
-#include "tests/e2e/xsession.h"
+#include "harness/xsession.h"
 #include "tests/packaging/command.h"
 #include "tests/packaging/installedtool.h"
 
@@ -127,7 +127,7 @@ TEST(DebPackage, InstallsValidatesStartsTheWindowAndRemovesCleanly) {
     // The installed program opens its window, which the desktop matches to the entry by its
     // class, and ends with exit code 0 when the window is closed.
     {
-        e2e::XSession session;
+        harness::XSession session;
         ASSERT_TRUE(session.isReady()) << session.failure().toStdString();
         e2e::ToolWindow window(session, tool.program());
         const QString notShown = window.waitForWindow();

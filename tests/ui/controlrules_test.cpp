@@ -2,8 +2,8 @@
 
 #include "controls/gadgetnumber.h"
 #include "keyboard/chordmarking.h"
-#include "tests/ui/tooltestsupport.h"
-#include "tests/ui/uitestsupport.h"
+#include "tests/widgetsupport/tooltestsupport.h"
+#include "tests/widgetsupport/widgettestsupport.h"
 #include "ui/mainwindow.h"
 #include "ui/platform/font.h"
 #include "ui/platform/fontface.h"

@@ -4,7 +4,7 @@
 #include "chord/everychordselection.h"
 #include "controls/gadgetnumber.h"
 #include "keyboard/keyboardpicture.h"
-#include "tests/ui/uitestsupport.h"
+#include "tests/widgetsupport/widgettestsupport.h"
 #include "ui/mainwindow.h"
 #include "ui/platform/centredfield.h"
 #include "ui/platform/font.h"

@@ -2,8 +2,8 @@
 #include "keyboard/chordmarking.h"
 #include "keyboard/image.h"
 #include "keyboard/keyboardpicture.h"
-#include "tests/ui/tooltestsupport.h"
-#include "tests/ui/uitestsupport.h"
+#include "tests/widgetsupport/tooltestsupport.h"
+#include "tests/widgetsupport/widgettestsupport.h"
 #include "ui/mainwindow.h"
 
 #include <QApplication>

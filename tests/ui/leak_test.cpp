@@ -3,8 +3,8 @@
 // after start-up.
 
 #include "controls/gadgetnumber.h"
-#include "tests/ui/tooltestsupport.h"
-#include "tests/ui/uitestsupport.h"
+#include "tests/widgetsupport/tooltestsupport.h"
+#include "tests/widgetsupport/widgettestsupport.h"
 
 #include <QObject>
 #include <QWidget>

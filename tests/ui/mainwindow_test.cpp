@@ -5,7 +5,8 @@
 #include "controls/gadgetnumber.h"
 #include "keyboard/chordmarking.h"
 #include "keyboard/keyboardpicture.h"
-#include "tests/ui/uitestsupport.h"
+#include "tests/support/controlplaces.h"
+#include "tests/widgetsupport/widgettestsupport.h"
 #include "ui/platform/centredfield.h"
 #include "ui/platform/font.h"
 #include "ui/platform/fontface.h"
@@ -102,11 +103,10 @@ protected:
     Rgb background;
 };
 
+// What the window holds beside the texts and places of test::ControlPlaces.
 struct ExpectedControl {
     int number;
     ControlKind kind;
-    const char* text;
-    QRect geometry;
     bool noteFont;
     bool enabled;
     int state;
@@ -114,34 +114,34 @@ struct ExpectedControl {
 
 // The controls after openMainWindow, in creation order.
 const std::vector<ExpectedControl> StartControls = {
-    {1, ControlKind::ToggleButton, "Cis/Des", {75, 30, 75, 70}, true, true, 0},
-    {2, ControlKind::ToggleButton, "Dis/Es", {150, 30, 75, 70}, true, true, 0},
-    {3, ControlKind::ToggleButton, "Fis/Ges", {300, 30, 75, 70}, true, true, 0},
-    {4, ControlKind::ToggleButton, "Gis/As", {375, 30, 75, 70}, true, true, 0},
-    {11, ControlKind::ToggleButton, "Ais/Bb", {450, 30, 75, 70}, true, true, 0},
-    {5, ControlKind::ToggleButton, "C", {40, 100, 75, 70}, true, true, 0},
-    {6, ControlKind::ToggleButton, "D", {115, 100, 75, 70}, true, true, 0},
-    {7, ControlKind::ToggleButton, "E", {190, 100, 75, 70}, true, true, 0},
-    {8, ControlKind::ToggleButton, "F", {265, 100, 75, 70}, true, true, 0},
-    {9, ControlKind::ToggleButton, "G", {340, 100, 75, 70}, true, true, 0},
-    {10, ControlKind::ToggleButton, "A", {415, 100, 75, 70}, true, true, 0},
-    {12, ControlKind::ToggleButton, "H", {490, 100, 75, 70}, true, true, 0},
-    {13, ControlKind::PushButton, "Grundakkord", {590, 55, 80, 30}, false, true, 0},
-    {14, ControlKind::PushButton, "1.Umkehrung", {590, 95, 80, 30}, false, true, 0},
-    {15, ControlKind::PushButton, "2.Umkehrung", {590, 135, 80, 30}, false, true, 0},
-    {16, ControlKind::PushButton, "3.Umkehrung", {590, 210, 80, 30}, false, false, 0},
-    {19, ControlKind::CheckBox, "Sept", {590, 180, 80, 20}, false, true, 0},
-    {21, ControlKind::Frame, "", {580, 170, 100, 80}, false, true, 0},
-    {20, ControlKind::CheckBox, "Moll", {590, 20, 80, 20}, false, true, 0},
-    {23, ControlKind::Frame, "", {580, 10, 100, 35}, false, true, 0},
-    {17, ControlKind::OptionButton, "7", {590, 260, 80, 30}, false, false, 1},
-    {18, ControlKind::OptionButton, "maj7", {590, 290, 80, 30}, false, false, 0},
-    {22, ControlKind::Frame, "", {580, 250, 100, 80}, false, true, 0},
-    {24, ControlKind::Picture, "", {0, 330, 500, 160}, false, true, 0},
-    {25, ControlKind::CentredField, "", {250, 240, 200, 80}, false, true, 0},
-    {26, ControlKind::CentredField, "", {10, 240, 200, 80}, false, true, 0},
-    {27, ControlKind::PlainField, "Grundton", {570, 365, 200, 30}, false, true, 0},
-    {28, ControlKind::PlainField, "Septieme", {570, 403, 200, 30}, false, true, 0},
+    {1, ControlKind::ToggleButton, true, true, 0},
+    {2, ControlKind::ToggleButton, true, true, 0},
+    {3, ControlKind::ToggleButton, true, true, 0},
+    {4, ControlKind::ToggleButton, true, true, 0},
+    {11, ControlKind::ToggleButton, true, true, 0},
+    {5, ControlKind::ToggleButton, true, true, 0},
+    {6, ControlKind::ToggleButton, true, true, 0},
+    {7, ControlKind::ToggleButton, true, true, 0},
+    {8, ControlKind::ToggleButton, true, true, 0},
+    {9, ControlKind::ToggleButton, true, true, 0},
+    {10, ControlKind::ToggleButton, true, true, 0},
+    {12, ControlKind::ToggleButton, true, true, 0},
+    {13, ControlKind::PushButton, false, true, 0},
+    {14, ControlKind::PushButton, false, true, 0},
+    {15, ControlKind::PushButton, false, true, 0},
+    {16, ControlKind::PushButton, false, false, 0},
+    {19, ControlKind::CheckBox, false, true, 0},
+    {21, ControlKind::Frame, false, true, 0},
+    {20, ControlKind::CheckBox, false, true, 0},
+    {23, ControlKind::Frame, false, true, 0},
+    {17, ControlKind::OptionButton, false, false, 1},
+    {18, ControlKind::OptionButton, false, false, 0},
+    {22, ControlKind::Frame, false, true, 0},
+    {24, ControlKind::Picture, false, true, 0},
+    {25, ControlKind::CentredField, false, true, 0},
+    {26, ControlKind::CentredField, false, true, 0},
+    {27, ControlKind::PlainField, false, true, 0},
+    {28, ControlKind::PlainField, false, true, 0},
 };
 
 TEST_F(MainWindowTest, ControlsAfterOpening) {
@@ -165,8 +165,8 @@ TEST_F(MainWindowTest, ControlsAfterOpening) {
         ASSERT_NE(widget, nullptr) << c.number;
         SCOPED_TRACE("control " + std::to_string(c.number));
         EXPECT_EQ(kindOf(widget), c.kind);
-        EXPECT_EQ(textOf(widget), QString::fromLatin1(c.text));
-        EXPECT_EQ(widget->geometry(), c.geometry);
+        EXPECT_EQ(textOf(widget), QString::fromLatin1(test::placeOf(c.number).text));
+        EXPECT_EQ(widget->geometry(), test::placeRect(c.number));
         EXPECT_EQ(widget->isEnabled(), c.enabled);
         EXPECT_EQ(window.state(c.number), c.state);
         EXPECT_TRUE(widget->isVisible());
@@ -266,7 +266,7 @@ std::vector<ClickCase> clickCases() {
     for (const ExpectedControl& c : StartControls) {
         if (c.kind == ControlKind::ToggleButton) {
             cases.push_back({"NoteButton" + std::to_string(c.number),
-                             c.geometry.center(),
+                             test::placeRect(c.number).center(),
                              Qt::LeftButton,
                              {c.number}});
         }

@@ -12,8 +12,8 @@
 #include "controls/gadgetnumber.h"
 #include "controls/readchordselection.h"
 #include "keyboard/chordmarking.h"
-#include "tests/ui/tooltestsupport.h"
-#include "tests/ui/uitestsupport.h"
+#include "tests/widgetsupport/tooltestsupport.h"
+#include "tests/widgetsupport/widgettestsupport.h"
 #include "ui/controlrules.h"
 
 #include <QString>

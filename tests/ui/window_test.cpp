@@ -1,7 +1,7 @@
 #include "ui/platform/window.h"
 
 #include "keyboard/image.h"
-#include "tests/ui/uitestsupport.h"
+#include "tests/widgetsupport/widgettestsupport.h"
 #include "ui/platform/centredfield.h"
 #include "ui/platform/font.h"
 #include "ui/platform/fontface.h"
