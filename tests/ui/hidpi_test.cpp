@@ -7,6 +7,7 @@
 #include "ui/mainwindow.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QImage>
 #include <QRect>
 #include <QWidget>
@@ -16,14 +17,18 @@
 #include <string>
 #include <vector>
 
-// These tests run at a device pixel ratio of 2 (their main sets it before Qt starts):
-// the window keeps its layout in logical pixels and shows it at twice the size.
+// These tests run at a device pixel ratio of 2 (set before main() makes the application): the
+// window keeps its layout in logical pixels and shows it at twice the size.
 namespace klanglupe {
 namespace {
 
 using test::colourAt;
 
 constexpr int Ratio = 2;
+
+// Set while the program's statics are made, before main(): this test program runs at the ratio,
+// whatever the environment says.
+[[maybe_unused]] const bool RatioSet = qputenv("QT_SCALE_FACTOR", QByteArray::number(Ratio));
 constexpr QPoint PictureTopLeft{0, 330};
 
 QRect doubled(const QRect& logical) {
@@ -35,7 +40,7 @@ protected:
     void SetUp() override {
         test::StartedTool::SetUp();
         ASSERT_EQ(tool->window->widget()->devicePixelRatio(), Ratio)
-            << "the test's main sets the ratio; is QT_SCALE_FACTOR honoured?";
+            << "the program sets the ratio; is QT_SCALE_FACTOR honoured?";
         background = test::toRgb(QApplication::palette().color(QPalette::Button).rgb());
     }
 
