@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -114,16 +113,55 @@ TEST_P(IncludeArrow, IsJudgedByTheLayerTable) {
 
 INSTANTIATE_TEST_SUITE_P(Rule, IncludeArrow, ::testing::ValuesIn(Arrows), test::RowName{});
 
+// The file named by a line of the form  #include "name", or nothing.
+std::optional<std::string> quotedInclude(const std::string& line) {
+    std::size_t at = line.find_first_not_of(" \t");
+    if (at == std::string::npos || line[at] != '#') {
+        return std::nullopt;
+    }
+    at = line.find_first_not_of(" \t", at + 1);
+    const std::string keyword = "include";
+    if (at == std::string::npos || line.compare(at, keyword.size(), keyword) != 0) {
+        return std::nullopt;
+    }
+    at = line.find_first_not_of(" \t", at + keyword.size());
+    if (at == std::string::npos || line[at] != '"') {
+        return std::nullopt;
+    }
+    const std::size_t end = line.find('"', at + 1);
+    if (end == std::string::npos) {
+        return std::nullopt;
+    }
+    return line.substr(at + 1, end - at - 1);
+}
+
+TEST(IncludeLine, GivesTheQuotedNameAndNothingElse) {
+    struct Line {
+        const char* name;
+        std::string text;
+        std::optional<std::string> included;
+    };
+    const Line lines[] = {
+        {"Plain", R"(#include "chord/keytable.h")", "chord/keytable.h"},
+        {"Spaced", R"(  #  include  "ui/platform/window.h" // why)", "ui/platform/window.h"},
+        {"AngleBrackets", "#include <QWidget>", std::nullopt},
+        {"CommentedOut", R"(// #include "ui/tooldata.h")", std::nullopt},
+        {"Unterminated", R"(#include "ui/tooldata.h)", std::nullopt},
+        {"OtherDirective", R"(#pragma once)", std::nullopt},
+    };
+    for (const Line& line : lines) {
+        EXPECT_EQ(quotedInclude(line.text), line.included) << line.name;
+    }
+}
+
 // Every quoted include of a file, with its line number.
 std::vector<std::pair<int, std::string>> includesOf(const std::filesystem::path& file) {
-    static const std::regex Include(R"(^\s*#\s*include\s*"([^"]+)\")");
     std::vector<std::pair<int, std::string>> includes;
     std::ifstream in(file);
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
-        std::smatch match;
-        if (std::regex_search(line, match, Include)) {
-            includes.emplace_back(number, match[1].str());
+        if (std::optional<std::string> included = quotedInclude(line)) {
+            includes.emplace_back(number, *included);
         }
     }
     return includes;
