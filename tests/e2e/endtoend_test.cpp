@@ -2,12 +2,13 @@
 // window coordinates and by key presses, checked pixel by pixel on screenshots.
 
 #include "tests/e2e/toolwindow.h"
-#include "harness/xsession.h"
 
 #include "chord/decimalvalue.h"
 #include "chord/keytable.h"
 #include "harness/clickpoint.h"
+#include "harness/xsession.h"
 #include "tests/support/controlplaces.h"
+#include "tests/support/rowname.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -333,7 +334,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   waitBriefly();
                               }
                           }}),
-    [](const auto& row) { return std::string(row.param.name); });
+    test::RowName{});
 
 // The ways the user asks the window manager to close the window.
 struct CloseRequest {

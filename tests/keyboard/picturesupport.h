@@ -4,6 +4,7 @@
 #include "keyboard/image.h"
 #include "keyboard/keyboardpicture.h"
 #include "tests/support/rgbprint.h"
+#include "tests/support/rowname.h"
 
 #include <gtest/gtest.h>
 
