@@ -3,7 +3,10 @@
 # application id, so that a desktop finds the entry, its icon and the program's window by one
 # name. The program itself is installed by ui/CMakeLists.txt.
 set(KLANGLUPE_APP_ID "io.github.klanglupe.Klanglupe")
+# The one list of the icon's sizes: the generator renders them, these rules install them and the
+# tests check both (as KLANGLUPE_ICON_SIZES, a comma-separated list).
 set(KLANGLUPE_ICON_SIZES 16 32 48 64 128 256)
+list(JOIN KLANGLUPE_ICON_SIZES "," KLANGLUPE_ICON_SIZE_LIST)
 # cmake --install and cpack take the build as it is, without building every target first: a
 # package is made from a finished build, and its test must not rebuild the tree one job at a time.
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
