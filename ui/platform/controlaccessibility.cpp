@@ -34,7 +34,7 @@ public:
         if (!button()->isCheckable()) {
             return QAccessible::Button;
         }
-        // A note button is a check box drawn as a push button.
+        // A toggle button is a check box drawn as a push button.
         return qobject_cast<QRadioButton*>(button()) != nullptr ? QAccessible::RadioButton
                                                                 : QAccessible::CheckBox;
     }
