@@ -11,14 +11,12 @@
 
 class QWidget;
 
-namespace klanglupe::platform {
-class Font;
-class ImageObject;
-} // namespace klanglupe::platform
-
 // The platform layer: the one place that knows Qt's widgets. Everything above it
 // addresses controls only by their number.
 namespace klanglupe::platform {
+
+class Font;
+class ImageObject;
 
 // The tool's one top-level window and its numbered child controls.
 class Window {
