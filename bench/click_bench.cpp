@@ -5,7 +5,7 @@
 
 #include "bench/clickbenchmarks.h"
 #include "bench/toolclicker.h"
-#include "chord/gadgetnumber.h"
+#include "controls/gadgetnumber.h"
 
 #include <benchmark/benchmark.h>
 

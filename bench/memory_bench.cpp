@@ -1,10 +1,11 @@
 // Resident memory of the tool in this process after start-up and after 100,000 control events,
 // each a real click followed by its repaint. "growth_kib" is the whole growth; "steady_growth_kib"
-// leaves out the first 1,000 events, in which the toolkit fills its caches once.
+// leaves out the first 1,000 events, in which Qt fills its caches once.
 
 #include "bench/clickbenchmarks.h"
 #include "bench/residentmemory.h"
 #include "bench/toolclicker.h"
+#include "controls/gadgetnumber.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,8 +21,26 @@ constexpr long WarmUpEvents = 1000;
 
 // Every kind of control, each clicked while enabled; the round ends with "Moll" and "Sept"
 // unticked again.
-constexpr std::array<int, 20> Round{9,  13, 20, 14, 19, 16, 18, 15, 17, 13,
-                                    24, 19, 3,  15, 20, 12, 14, 24, 5,  13};
+constexpr std::array<gadget::GadgetNumber, 20> Round{gadget::GButton,
+                                                     gadget::RootPositionButton,
+                                                     gadget::MinorCheckBox,
+                                                     gadget::FirstInversionButton,
+                                                     gadget::SeventhCheckBox,
+                                                     gadget::ThirdInversionButton,
+                                                     gadget::MajorSeventhOption,
+                                                     gadget::SecondInversionButton,
+                                                     gadget::MinorSeventhOption,
+                                                     gadget::RootPositionButton,
+                                                     gadget::KeyboardPictureControl,
+                                                     gadget::SeventhCheckBox,
+                                                     gadget::FisGesButton,
+                                                     gadget::SecondInversionButton,
+                                                     gadget::MinorCheckBox,
+                                                     gadget::HButton,
+                                                     gadget::FirstInversionButton,
+                                                     gadget::KeyboardPictureControl,
+                                                     gadget::CButton,
+                                                     gadget::RootPositionButton};
 
 void controlEvents(benchmark::State& state) {
     ToolClicker clicker;

@@ -6,12 +6,12 @@
 //                                           its first complete picture, seen from an X client
 //   idle/<platform>/<program>               processor time and context switches over 5 s,
 //                                           from a second after the first frame
-// "xcb" runs under a private X server with a window manager, "offscreen" on the toolkit's
+// "xcb" runs under a private X server with a window manager, "offscreen" on Qt's
 // offscreen platform. --benchmark_repetitions sets how many processes each start-up figure takes.
 
 #include "bench/childprocess.h"
 #include "bench/windowwatcher.h"
-#include "tests/e2e/xsession.h"
+#include "harness/xsession.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -52,7 +52,7 @@ struct ProbeReport {
 
 class Bench {
 public:
-    Bench() : xsession_(std::make_unique<e2e::XSession>()) {
+    Bench() : xsession_(std::make_unique<harness::XSession>()) {
         if (xsession_->isReady()) {
             watcher_ = std::make_unique<WindowWatcher>(xsession_->display().toStdString());
         }
@@ -138,7 +138,7 @@ public:
 
 private:
     QTemporaryDir scratch_;
-    std::unique_ptr<e2e::XSession> xsession_;
+    std::unique_ptr<harness::XSession> xsession_;
     std::unique_ptr<WindowWatcher> watcher_;
     std::map<std::string, std::vector<std::uint8_t>> settledPicture_;
 };
@@ -215,7 +215,7 @@ void registerAll(Bench& bench) {
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    // The private X server is driven through the toolkit's process handling.
+    // The private X server is driven through Qt's process handling.
     QCoreApplication app(argc, argv);
     klanglupe::bench::Bench bench;
     if (!bench.environment("xcb")) {

@@ -20,7 +20,7 @@ public:
     [[nodiscard]] bool isOpen() const;
     [[nodiscard]] ToolData& tool() { return *tool_; }
 
-    // A left click on control n, then whatever the answer makes the toolkit do, up to the end of
+    // A left click on control n, then whatever the answer makes Qt do, up to the end of
     // the repaint of the picture 24, the fields 25 and 26 and the marks over them; replaced
     // controls are deleted. Returns the time from the release of the button, which raises the
     // control event, to the end of the repaint; nullopt when the repaint did not come.

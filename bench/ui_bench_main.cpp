@@ -1,9 +1,9 @@
-// Runs the benchmarks that drive the tool in this process, on the toolkit set up as the tool sets
+// Runs the benchmarks that drive the tool in this process, on Qt set up as the tool sets
 // it up: on the offscreen platform, or with --xcb on the X11 platform under a private X server
 // with a window manager.
 
 #include "bench/clickbenchmarks.h"
-#include "tests/e2e/xsession.h"
+#include "harness/xsession.h"
 #include "ui/platform/application.h"
 
 #include <QByteArray>
@@ -18,11 +18,11 @@
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    std::unique_ptr<klanglupe::e2e::XSession> xsession;
+    std::unique_ptr<klanglupe::harness::XSession> xsession;
     std::string platform = "offscreen";
     if (argc > 1 && std::strcmp(argv[1], "--xcb") == 0) {
         platform = "xcb";
-        xsession = std::make_unique<klanglupe::e2e::XSession>();
+        xsession = std::make_unique<klanglupe::harness::XSession>();
         if (!xsession->isReady()) {
             std::fprintf(stderr, "no X server: %s\n", qPrintable(xsession->failure()));
             return 1;

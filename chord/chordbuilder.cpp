@@ -23,38 +23,6 @@ enum Tone : std::size_t { RootTone, ThirdTone, FifthTone, SeventhTone, ToneCount
 constexpr std::array<std::string_view, 4> InversionLabels{"Grundakkord\r", "1.Umkehrung\r",
                                                           "2.Umkehrung\r", "3.Umkehrung\r"};
 
-// Collects a text piece by piece in place, so that the result's string is made once, at its
-// final size: a text of up to 15 characters then needs no allocation at all.
-class TextBuffer {
-public:
-    // Longest texts: "\r" and four three-letter names with three commas (16); a label, "Dis"
-    // and "mMaj7" (20). Anything beyond the capacity is cut off rather than written past it.
-    static constexpr std::size_t Capacity = 24;
-
-    void append(std::string_view piece) {
-        // A local length: a member would be reloaded after every character stored. The pieces
-        // are one to twelve characters long, too short to gain from a copy call.
-        std::size_t length = length_;
-        for (const char c : piece) {
-            if (length == Capacity) {
-                break;
-            }
-            chars_[length++] = c;
-        }
-        length_ = length;
-    }
-    void append(char c) {
-        if (length_ < Capacity) {
-            chars_[length_++] = c;
-        }
-    }
-    [[nodiscard]] std::string text() const { return {chars_.data(), length_}; }
-
-private:
-    std::array<char, Capacity> chars_{};
-    std::size_t length_ = 0;
-};
-
 bool isBuildable(const ChordSelection& selection) {
     return selection.root >= 1 && selection.root <= 12 && selection.inversion >= 0 &&
            selection.inversion <= (selection.seventh ? 3 : 2);
@@ -113,25 +81,17 @@ std::optional<ChordResult> buildChord(const ChordSelection& selection, const Key
     // names), so the highest column read is 12 + 11 = 23.
     const std::size_t toneCount = selection.seventh ? 4 : 3;
     const auto inversion = static_cast<std::size_t>(selection.inversion);
-    TextBuffer notes;
-    notes.append('\r');
+    result.notesText = "\r";
     for (std::size_t i = 0; i < toneCount; ++i) {
         if (i > 0) {
-            notes.append(',');
+            result.notesText += ',';
         }
-        std::size_t tone = i + inversion; // rotated without a division, which costs more here
-        if (tone >= toneCount) {
-            tone -= toneCount;
-        }
-        notes.append(table.text(NoteNameRow, root + steps[tone]));
+        result.notesText += table.text(NoteNameRow, root + steps[(i + inversion) % toneCount]);
     }
-    result.notesText = notes.text();
 
-    TextBuffer name;
-    name.append(InversionLabels[inversion]);
-    name.append(table.text(KeyNameRow, root));
-    name.append(suffixOf(selection));
-    result.nameText = name.text();
+    result.nameText = InversionLabels[inversion];
+    result.nameText += table.text(KeyNameRow, root);
+    result.nameText += suffixOf(selection);
     return built;
 }
 

@@ -2,12 +2,10 @@
 
 #include "chord/keytable.h"
 
-#include <functional>
-
 namespace klanglupe {
 
-// What readChordSelection gives when no note button is pressed, or when the clicked number is
-// not an inversion button; buildChord rejects both.
+// What a selection read from the controls holds when no note button is pressed, or when the
+// clicked control was not an inversion button; buildChord rejects both.
 inline constexpr RootIndex NoRoot = 0;
 inline constexpr int NoInversion = -1;
 
@@ -21,14 +19,5 @@ struct ChordSelection {
 
     friend bool operator==(const ChordSelection&, const ChordSelection&) = default;
 };
-
-// The state (0 or 1) of a control, asked by its number.
-using ControlStateQuery = std::function<int(int gadgetNumber)>;
-
-// Reads the selection from the controls; clickedButton is the inversion button's number (13..16).
-// The note buttons are asked in rising RootIndex and the last one whose state is 1 gives the root
-// (NoRoot when none is); a clickedButton outside 13..16 gives NoInversion.
-[[nodiscard]] ChordSelection readChordSelection(const ControlStateQuery& stateOf,
-                                                int clickedButton);
 
 } // namespace klanglupe

@@ -3,12 +3,15 @@
 # application id, so that a desktop finds the entry, its icon and the program's window by one
 # name. The program itself is installed by ui/CMakeLists.txt.
 set(KLANGLUPE_APP_ID "io.github.klanglupe.Klanglupe")
+# The one list of the icon's sizes: the generator renders them, these rules install them and the
+# tests check both (as KLANGLUPE_ICON_SIZES, a comma-separated list).
 set(KLANGLUPE_ICON_SIZES 16 32 48 64 128 256)
+list(JOIN KLANGLUPE_ICON_SIZES "," KLANGLUPE_ICON_SIZE_LIST)
 # cmake --install and cpack take the build as it is, without building every target first: a
 # package is made from a finished build, and its test must not rebuild the tree one job at a time.
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
-# The program links no shared library of its own, so the installed one needs no run path (the
-# toolkit's project setup would add $ORIGIN/../lib).
+# The program links no shared library of its own, so the installed one needs no run path (Qt's
+# project setup would add $ORIGIN/../lib).
 set(CMAKE_SKIP_INSTALL_RPATH ON)
 
 if(KLANGLUPE_GUI AND UNIX AND NOT APPLE)

@@ -1,7 +1,6 @@
 #include "keyboard/keyboardpicture.h"
 
 #include <cstddef>
-#include <cstring>
 
 namespace klanglupe {
 
@@ -34,29 +33,10 @@ std::int32_t readI32(std::span<const std::uint8_t> bytes, std::size_t offset) {
     return static_cast<std::int32_t>(readU32(bytes, offset));
 }
 
-std::uint32_t loadWord(const std::uint8_t* bytes) {
-    std::uint32_t word = 0;
-    std::memcpy(&word, bytes, sizeof word);
-    return word;
-}
-
-// Blue, green and red bytes read as little-endian words give 0x..RRGGBB: three words hold four
-// pixels, so a row is read in steps of exactly 12 bytes and its last pixels byte by byte, and
-// nothing past the row's pixels is touched.
+// A stored pixel is its blue, green and red bytes; an image pixel is 0xFFRRGGBB.
 void convertRow(const std::uint8_t* source, std::uint32_t* target, std::size_t columns) {
-    constexpr std::uint32_t Opaque = 0xFF000000u;
-    std::size_t x = 0;
-    for (; x + 4 <= columns; x += 4, source += 12) {
-        const std::uint32_t first = loadWord(source);
-        const std::uint32_t second = loadWord(source + 4);
-        const std::uint32_t third = loadWord(source + 8);
-        target[x] = Opaque | (first & 0x00FFFFFFu);
-        target[x + 1] = Opaque | first >> 24 | (second & 0xFFFFu) << 8;
-        target[x + 2] = Opaque | second >> 16 | (third & 0xFFu) << 16;
-        target[x + 3] = Opaque | third >> 8;
-    }
-    for (; x < columns; ++x, source += 3) {
-        target[x] = Opaque | static_cast<std::uint32_t>(source[2]) << 16 |
+    for (std::size_t x = 0; x < columns; ++x, source += 3) {
+        target[x] = 0xFF000000u | static_cast<std::uint32_t>(source[2]) << 16 |
                     static_cast<std::uint32_t>(source[1]) << 8 | source[0];
     }
 }

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Cross-builds the toolkit-free libraries (chord/, practice/, midi/ without its Linux sources,
-# keyboard/) and their tests for 64-bit Windows with Debian's mingw-w64 compilers, and compiles
-# the program's Windows resource script. Where wine is installed the tests run through it;
-# otherwise each test program is only checked to be a Windows executable. GoogleTest is built for
-# Windows from Debian's source in /usr/src/googletest.
+# Cross-builds the toolkit-free libraries (chord/, controls/, practice/, keyboard/, and midi/
+# without its Linux sources) and their tests for 64-bit Windows with Debian's mingw-w64
+# compilers, and compiles the program's Windows resource script. Where wine is installed the tests
+# run through it; otherwise each test program is only checked to be a Windows executable.
+# GoogleTest is built for Windows from Debian's source in /usr/src/googletest.
 #
 #   bash scripts/cross-windows.sh [build folder, default build/windows]
 set -euo pipefail
@@ -27,7 +27,7 @@ cmake -S /usr/src/googletest -B "$build/googletest" --toolchain "$toolchain" \
 cmake --build "$build/googletest" -j "$jobs" >/dev/null
 cmake --install "$build/googletest" >/dev/null
 
-echo "== windows: chord/, practice/, midi/, keyboard/ and their tests"
+echo "== windows: chord/, controls/, practice/, midi/, keyboard/ and their tests"
 wine=$(command -v wine64 || command -v wine || true)
 # Without wine the test lists cannot be read at build time; ctest would read them when it runs.
 discovery=$([ -n "$wine" ] && echo POST_BUILD || echo PRE_TEST)

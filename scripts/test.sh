@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh test
 jobs=$(nproc)
 
-echo "== windows: the toolkit-free libraries and their tests, cross-compiled with mingw-w64"
+echo "== windows: Qt-free libraries and their tests, cross-compiled with mingw-w64"
 bash scripts/cross-windows.sh build/windows
 
 for preset in default asan; do

@@ -16,7 +16,7 @@
 namespace {
 
 constexpr int BuiltInIconSize = 32;
-constexpr std::array<int, 6> IconPngSizes{16, 32, 48, 64, 128, 256};
+constexpr std::array IconPngSizes{KLANGLUPE_ICON_SIZES};
 constexpr int ZoomFactor = 4;
 
 bool writeFile(const QString& path, const QByteArray& bytes) {

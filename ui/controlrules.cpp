@@ -2,7 +2,8 @@
 
 #include "chord/chordbuilder.h"
 #include "chord/chordselection.h"
-#include "chord/gadgetnumber.h"
+#include "controls/gadgetnumber.h"
+#include "controls/readchordselection.h"
 #include "keyboard/chordmarking.h"
 #include "ui/mainwindow.h"
 

@@ -1,6 +1,6 @@
 #include "ui/mainwindow.h"
 
-#include "chord/gadgetnumber.h"
+#include "controls/gadgetnumber.h"
 
 #include <array>
 #include <string_view>
@@ -13,7 +13,7 @@ using platform::ControlKind;
 using platform::Place;
 
 struct ControlDefinition {
-    int number;
+    gadget::GadgetNumber number;
     ControlKind kind;
     std::string_view text;
     Place place;
@@ -26,37 +26,37 @@ constexpr int ClientHeight = 500;
 // The note buttons in creation order: the black keys' row at top 30 with "Ais/Bb" (11) last,
 // then the white keys' row at top 100.
 constexpr std::array<ControlDefinition, 12> NoteButtons{{
-    {1, ControlKind::NoteButton, "Cis/Des", {75, 30, 75, 70}},
-    {2, ControlKind::NoteButton, "Dis/Es", {150, 30, 75, 70}},
-    {3, ControlKind::NoteButton, "Fis/Ges", {300, 30, 75, 70}},
-    {4, ControlKind::NoteButton, "Gis/As", {375, 30, 75, 70}},
-    {11, ControlKind::NoteButton, "Ais/Bb", {450, 30, 75, 70}},
-    {5, ControlKind::NoteButton, "C", {40, 100, 75, 70}},
-    {6, ControlKind::NoteButton, "D", {115, 100, 75, 70}},
-    {7, ControlKind::NoteButton, "E", {190, 100, 75, 70}},
-    {8, ControlKind::NoteButton, "F", {265, 100, 75, 70}},
-    {9, ControlKind::NoteButton, "G", {340, 100, 75, 70}},
-    {10, ControlKind::NoteButton, "A", {415, 100, 75, 70}},
-    {12, ControlKind::NoteButton, "H", {490, 100, 75, 70}},
+    {gadget::CisDesButton, ControlKind::ToggleButton, "Cis/Des", {75, 30, 75, 70}},
+    {gadget::DisEsButton, ControlKind::ToggleButton, "Dis/Es", {150, 30, 75, 70}},
+    {gadget::FisGesButton, ControlKind::ToggleButton, "Fis/Ges", {300, 30, 75, 70}},
+    {gadget::GisAsButton, ControlKind::ToggleButton, "Gis/As", {375, 30, 75, 70}},
+    {gadget::AisBbButton, ControlKind::ToggleButton, "Ais/Bb", {450, 30, 75, 70}},
+    {gadget::CButton, ControlKind::ToggleButton, "C", {40, 100, 75, 70}},
+    {gadget::DButton, ControlKind::ToggleButton, "D", {115, 100, 75, 70}},
+    {gadget::EButton, ControlKind::ToggleButton, "E", {190, 100, 75, 70}},
+    {gadget::FButton, ControlKind::ToggleButton, "F", {265, 100, 75, 70}},
+    {gadget::GButton, ControlKind::ToggleButton, "G", {340, 100, 75, 70}},
+    {gadget::AButton, ControlKind::ToggleButton, "A", {415, 100, 75, 70}},
+    {gadget::HButton, ControlKind::ToggleButton, "H", {490, 100, 75, 70}},
 }};
 
 constexpr std::array<ControlDefinition, 4> InversionButtons{{
-    {13, ControlKind::PushButton, "Grundakkord", {590, 55, 80, 30}},
-    {14, ControlKind::PushButton, "1.Umkehrung", {590, 95, 80, 30}},
-    {15, ControlKind::PushButton, "2.Umkehrung", {590, 135, 80, 30}},
-    {16, ControlKind::PushButton, "3.Umkehrung", {590, 210, 80, 30}},
+    {gadget::RootPositionButton, ControlKind::PushButton, "Grundakkord", {590, 55, 80, 30}},
+    {gadget::FirstInversionButton, ControlKind::PushButton, "1.Umkehrung", {590, 95, 80, 30}},
+    {gadget::SecondInversionButton, ControlKind::PushButton, "2.Umkehrung", {590, 135, 80, 30}},
+    {gadget::ThirdInversionButton, ControlKind::PushButton, "3.Umkehrung", {590, 210, 80, 30}},
 }};
 
 // The options 17 and 18 come one directly after the other, so they form one group; frame 22
 // ends it.
 constexpr std::array<ControlDefinition, 7> ChoiceControls{{
-    {19, ControlKind::CheckBox, "Sept", {590, 180, 80, 20}},
-    {21, ControlKind::Frame, "", {580, 170, 100, 80}},
-    {20, ControlKind::CheckBox, "Moll", {590, 20, 80, 20}},
-    {23, ControlKind::Frame, "", {580, 10, 100, 35}},
-    {17, ControlKind::OptionButton, "7", {590, 260, 80, 30}},
-    {18, ControlKind::OptionButton, "maj7", {590, 290, 80, 30}},
-    {22, ControlKind::Frame, "", {580, 250, 100, 80}},
+    {gadget::SeventhCheckBox, ControlKind::CheckBox, "Sept", {590, 180, 80, 20}},
+    {gadget::SeventhFrame, ControlKind::Frame, "", {580, 170, 100, 80}},
+    {gadget::MinorCheckBox, ControlKind::CheckBox, "Moll", {590, 20, 80, 20}},
+    {gadget::MinorFrame, ControlKind::Frame, "", {580, 10, 100, 35}},
+    {gadget::MinorSeventhOption, ControlKind::OptionButton, "7", {590, 260, 80, 30}},
+    {gadget::MajorSeventhOption, ControlKind::OptionButton, "maj7", {590, 290, 80, 30}},
+    {gadget::OptionFrame, ControlKind::Frame, "", {580, 250, 100, 80}},
 }};
 
 // The picture is asked for at 100 x 10; the keyboard picture's own size replaces that.
@@ -92,7 +92,8 @@ bool openMainWindow(platform::Window& window, const platform::Font& noteFont,
     createAll(window, InversionButtons);
     createAll(window, ChoiceControls);
     window.setState(gadget::MinorSeventhOption, 1);
-    for (int number = gadget::FirstNoteButton; number <= gadget::LastNoteButton; ++number) {
+    for (gadget::GadgetNumber number = gadget::FirstNoteButton; number <= gadget::LastNoteButton;
+         ++number) {
         window.setFont(number, noteFont);
     }
     window.createPicture(gadget::KeyboardPictureControl, PicturePlace, keyboardPicture);

@@ -1,5 +1,5 @@
 // The tool's main sequence. Start-up makes the long-lived ToolData (picture, fonts, key table,
-// window) and opens the window; the toolkit's event loop then hands every control event, by
+// window) and opens the window; Qt's event loop then hands every control event, by
 // control number, to handleControlEvent, which keeps the controls consistent and answers the
 // inversion clicks through the chord builder and the chord marking. The close request leaves the
 // loop, and the shutdown releases what the start-up made.

@@ -6,7 +6,7 @@
 
 namespace klanglupe {
 
-// Start-up on a ready toolkit, up to the event loop: the picture, the fonts, the key table,
+// Start-up on a ready Qt application, up to the event loop: the picture, the fonts, the key table,
 // the window with its controls and the legend, "C" pressed. The result's window is not open
 // when no window could be had.
 [[nodiscard]] std::unique_ptr<ToolData> startTool();
@@ -20,7 +20,7 @@ void runEventLoop(ToolData& tool);
 // Releases the picture, closes the window, releases the fonts.
 void shutDownTool(ToolData& tool);
 
-// The whole run: toolkit, start-up, event loop, shutdown. Returns the process's exit code:
+// The whole run: Qt, start-up, event loop, shutdown. Returns the process's exit code:
 // 0 after the close request, platform::NoWindowExitCode when no window could be opened.
 [[nodiscard]] int runKlanglupe();
 

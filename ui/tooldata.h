@@ -1,8 +1,10 @@
 #pragma once
 
-#include "chord/gadgetnumber.h"
 #include "chord/keytable.h"
+#include "controls/gadgetnumber.h"
 #include "keyboard/chordmarking.h"
+#include "ui/platform/font.h"
+#include "ui/platform/imageobject.h"
 #include "ui/platform/window.h"
 
 #include <memory>

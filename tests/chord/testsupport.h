@@ -3,6 +3,7 @@
 #include "chord/chordresult.h"
 #include "chord/chordselection.h"
 #include "chord/keytable.h"
+#include "tests/support/rowname.h"
 
 #include <gtest/gtest.h>
 
@@ -11,18 +12,13 @@
 
 namespace klanglupe {
 
+using test::RowName;
+
 // The table every chord test reads, loaded once.
 inline const KeyTable& table() {
     static const KeyTable loaded = loadKeyTable();
     return loaded;
 }
-
-// Names each instance of a parameterised test after its row's name.
-struct RowName {
-    template <class Row> std::string operator()(const ::testing::TestParamInfo<Row>& row) const {
-        return row.param.name;
-    }
-};
 
 // Carriage returns shown as "\r" so that a failing text reads on one line.
 inline std::string visible(const std::string& text) {

@@ -2,10 +2,13 @@
 // window coordinates and by key presses, checked pixel by pixel on screenshots.
 
 #include "tests/e2e/toolwindow.h"
-#include "tests/e2e/xsession.h"
 
 #include "chord/decimalvalue.h"
 #include "chord/keytable.h"
+#include "harness/clickpoint.h"
+#include "harness/xsession.h"
+#include "tests/support/controlplaces.h"
+#include "tests/support/rowname.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,7 +21,6 @@
 #include <algorithm>
 #include <array>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,25 +33,10 @@ constexpr QRgb Blue = qRgb(0, 100, 255);
 constexpr QRgb Green = qRgb(0, 255, 0);
 constexpr QRgb AnswerBackground = qRgb(0, 180, 180);
 
-// Where the user clicks each control: the middle of its place in the window.
-QPoint centreOf(int control) {
-    static const std::map<int, QRect> places{
-        {1, {75, 30, 75, 70}},    {2, {150, 30, 75, 70}},   {3, {300, 30, 75, 70}},
-        {4, {375, 30, 75, 70}},   {5, {40, 100, 75, 70}},   {6, {115, 100, 75, 70}},
-        {7, {190, 100, 75, 70}},  {8, {265, 100, 75, 70}},  {9, {340, 100, 75, 70}},
-        {10, {415, 100, 75, 70}}, {11, {450, 30, 75, 70}},  {12, {490, 100, 75, 70}},
-        {13, {590, 55, 80, 30}},  {14, {590, 95, 80, 30}},  {15, {590, 135, 80, 30}},
-        {16, {590, 210, 80, 30}}, {17, {590, 260, 80, 30}}, {18, {590, 290, 80, 30}},
-        {19, {590, 180, 80, 20}}, {20, {590, 20, 80, 20}},  {24, {0, 330, 500, 160}},
-    };
-    const QRect place = places.at(control);
-    if (control == 24) {
-        return {250, 345}; // on the picture, between the keys' marks
-    }
-    if (control >= 17 && control <= 20) {
-        return {place.left() + 8, place.center().y()}; // the box of a check box or option
-    }
-    return place.center();
+// Where the user clicks each control, at its place after start-up.
+QPoint pointToClick(int control) {
+    const test::ControlPlace& place = test::placeOf(control);
+    return harness::pointToClick(control, {place.left, place.top, place.width, place.height});
 }
 
 // The centre of the mark of key k, from the built-in key table.
@@ -188,7 +175,7 @@ protected:
 
     // Clicks a control, then waits until the picture shows the marks and the fields the answer.
     void clickAndExpect(int control, const std::vector<Mark>& marks, const std::string& step) {
-        tool_->click(centreOf(control));
+        tool_->click(pointToClick(control));
         expectScreen(marks, step);
     }
 
@@ -347,7 +334,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   waitBriefly();
                               }
                           }}),
-    [](const auto& row) { return std::string(row.param.name); });
+    test::RowName{});
 
 // The ways the user asks the window manager to close the window.
 struct CloseRequest {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/e2e/xsession.h"
+#include "harness/xsession.h"
 
 #include <QImage>
 #include <QPoint>
@@ -12,6 +12,8 @@
 #include <optional>
 
 namespace klanglupe::e2e {
+
+using harness::XSession;
 
 // The real program running in an XSession, driven as a user would: pointer clicks at window
 // coordinates and key presses through the X server, observed on screenshots.

@@ -167,9 +167,7 @@ const BadData BadDataCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(BmpLoading, BmpLoadingOfBadData, ::testing::ValuesIn(BadDataCases),
-                         [](const ::testing::TestParamInfo<BadData>& row) {
-                             return std::string(row.param.name);
-                         });
+                         test::RowName{});
 
 } // namespace
 } // namespace klanglupe

@@ -1,6 +1,7 @@
 #include "keyboard/chordmarking.h"
 
 #include "chord/keytable.h"
+#include "tests/support/rowname.h"
 
 #include <gtest/gtest.h>
 
@@ -9,13 +10,6 @@
 
 namespace klanglupe {
 namespace {
-
-// Names each instance of a parameterised test after its row's name.
-struct RowName {
-    template <class Row> std::string operator()(const ::testing::TestParamInfo<Row>& row) const {
-        return row.param.name;
-    }
-};
 
 // Records every call to the surface, in order.
 class RecordingSurface : public DrawingSurface {
@@ -122,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                  7,
                  {"begin", "circle 23,450 r7 rgb(0,100,255)", "circle 95,450 r7 rgb(0,100,255)",
                   "circle 165,450 r7 rgb(0,100,255)", "circle 234,450 r7 rgb(0,255,0)", "end"}}),
-    RowName{});
+    test::RowName{});
 
 TEST(DrawLegend, RedAndGreenBesideTheLabelsAtRadiusTen) {
     RecordingSurface surface;

@@ -1,5 +1,8 @@
 #include "keyboard/discspan.h"
 
+#include "tests/support/disc.h"
+#include "tests/support/rowname.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -8,20 +11,6 @@
 
 namespace klanglupe {
 namespace {
-
-// Names each instance of a parameterised test after its row's name.
-struct RowName {
-    template <class Row> std::string operator()(const ::testing::TestParamInfo<Row>& row) const {
-        return row.param.name;
-    }
-};
-
-// The rule stated directly: a pixel belongs to the disc when its centre lies within r.
-bool pixelCentreInside(int cx, int cy, int r, std::int64_t px, std::int64_t py) {
-    const double dx = static_cast<double>(px) + 0.5 - cx;
-    const double dy = static_cast<double>(py) + 0.5 - cy;
-    return dx * dx + dy * dy <= static_cast<double>(r) * r;
-}
 
 struct DiscCase {
     std::string name;
@@ -38,7 +27,7 @@ TEST_P(DiscSpanMatchesPixelRule, EveryPixelAroundTheSquare) {
         const auto span = discSpan(c.cx, c.cy, c.r, py);
         for (int px = c.cx - c.r - 2; px <= c.cx + c.r + 1; ++px) {
             const bool covered = span && px >= span->left && px <= span->right;
-            ASSERT_EQ(covered, pixelCentreInside(c.cx, c.cy, c.r, px, py))
+            ASSERT_EQ(covered, test::insideDisc(c.cx, c.cy, c.r, px, py))
                 << "pixel (" << px << ", " << py << ")";
         }
     }
@@ -51,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Discs, DiscSpanMatchesPixelRule,
                                            DiscCase{"DoubledForTwoDevicePixels", 46, 900, 20},
                                            DiscCase{"NegativeCentre", -7, -3, 13},
                                            DiscCase{"LargeRadius", 1000, 1000, 97}),
-                         RowName{});
+                         test::RowName{});
 
 TEST(DiscSpan, RadiusTenStaysInsideItsTwentyPixelSquare) {
     // Rows 440..459 and columns 13..32 for the mark on c at (23, 450).

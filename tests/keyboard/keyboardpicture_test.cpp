@@ -208,9 +208,7 @@ TEST_P(UniformRegion, HasOneColour) {
 }
 
 INSTANTIATE_TEST_SUITE_P(KeyboardPicture, UniformRegion, ::testing::ValuesIn(uniformRegions()),
-                         [](const ::testing::TestParamInfo<Region>& row) {
-                             return row.param.name;
-                         });
+                         test::RowName{});
 
 bool isBetween(Rgb colour, Rgb dark, Rgb light) {
     return colour != dark && colour != light && colour.red >= dark.red && colour.red <= light.red &&

@@ -3,20 +3,17 @@
 #include "keyboard/colour.h"
 #include "keyboard/image.h"
 #include "keyboard/keyboardpicture.h"
+#include "tests/support/rgbprint.h"
+#include "tests/support/rowname.h"
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
-#include <ostream>
 #include <span>
 
 namespace klanglupe {
-
-inline void PrintTo(const Rgb& colour, std::ostream* os) {
-    *os << "(" << colour.red << ", " << colour.green << ", " << colour.blue << ")";
-}
 
 // The colour of an image pixel, y from the top.
 inline Rgb colourAt(const Image& image, int x, int y) {

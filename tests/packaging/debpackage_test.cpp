@@ -4,7 +4,7 @@
 // package is there already; whatever happens, the package is purged before the test ends.
 
 #include "tests/e2e/toolwindow.h"
-#include "tests/e2e/xsession.h"
+#include "harness/xsession.h"
 #include "tests/packaging/command.h"
 #include "tests/packaging/installedtool.h"
 
@@ -89,7 +89,7 @@ TEST(DebPackage, InstallsValidatesStartsTheWindowAndRemovesCleanly) {
     ASSERT_EQ(debs.size(), 1) << debs.join(' ').toStdString();
     const QString deb = QDir(output.path()).filePath(debs.first());
 
-    // What it needs: the toolkit's libraries found in the program, and the faces it draws with.
+    // What it needs: Qt's libraries found in the program, and the faces it draws with.
     const auto depends = runCommand("dpkg-deb", {"--field", deb, "Depends"}, DpkgTimeoutMs);
     ASSERT_TRUE(depends.succeeded()) << depends.describe().toStdString();
     const QSet<QString> names = dependedOnNames(depends.output);
@@ -127,7 +127,7 @@ TEST(DebPackage, InstallsValidatesStartsTheWindowAndRemovesCleanly) {
     // The installed program opens its window, which the desktop matches to the entry by its
     // class, and ends with exit code 0 when the window is closed.
     {
-        e2e::XSession session;
+        harness::XSession session;
         ASSERT_TRUE(session.isReady()) << session.failure().toStdString();
         e2e::ToolWindow window(session, tool.program());
         const QString notShown = window.waitForWindow();

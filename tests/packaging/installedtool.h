@@ -12,7 +12,7 @@ namespace klanglupe::packaging {
 // The name by which the desktop knows the tool: its entry, metainfo and icon files are named so.
 inline constexpr char AppId[] = "io.github.klanglupe.Klanglupe";
 inline constexpr char ProgramName[] = "klanglupe";
-inline constexpr std::array<int, 6> IconSizes{16, 32, 48, 64, 128, 256};
+inline constexpr std::array IconSizes{KLANGLUPE_ICON_SIZES};
 
 // An install of the tool with prefix /usr under a root folder: "/" for the machine's own, or the
 // staging folder (DESTDIR) of an install made for a package.

@@ -7,9 +7,17 @@ execute_process(COMMAND "${GENERATOR}" --resources "${OUTPUT}" --icon-pngs "${OU
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "the generator failed: ${result}")
 endif()
-foreach(name keyboard.bmp klanglupe.ico icons/klanglupe-16.png icons/klanglupe-32.png
-             icons/klanglupe-48.png icons/klanglupe-64.png icons/klanglupe-128.png
-             icons/klanglupe-256.png)
+# ICON_SIZES: the sizes of the icon's PNGs, comma-separated.
+set(names keyboard.bmp klanglupe.ico)
+string(REPLACE "," ";" sizes "${ICON_SIZES}")
+foreach(size IN LISTS sizes)
+    list(APPEND names icons/klanglupe-${size}.png)
+endforeach()
+list(LENGTH sizes sizeCount)
+if(sizeCount EQUAL 0)
+    message(FATAL_ERROR "no icon sizes given (-DICON_SIZES=16,32,...)")
+endif()
+foreach(name IN LISTS names)
     execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${OUTPUT}/${name}" "${RESOURCES}/${name}"
                     RESULT_VARIABLE different)
     if(different)

@@ -1,6 +1,6 @@
-#include "chord/gadgetnumber.h"
-#include "tests/ui/tooltestsupport.h"
-#include "tests/ui/uitestsupport.h"
+#include "controls/gadgetnumber.h"
+#include "tests/widgetsupport/tooltestsupport.h"
+#include "tests/widgetsupport/widgettestsupport.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>

@@ -1,12 +1,12 @@
 #include "ui/controlrules.h"
 
-#include "chord/gadgetnumber.h"
+#include "controls/gadgetnumber.h"
 #include "keyboard/chordmarking.h"
-#include "tests/ui/tooltestsupport.h"
-#include "tests/ui/uitestsupport.h"
+#include "tests/widgetsupport/tooltestsupport.h"
+#include "tests/widgetsupport/widgettestsupport.h"
 #include "ui/mainwindow.h"
+#include "ui/platform/font.h"
 #include "ui/platform/fontface.h"
-#include "ui/platform/fontimpl.h"
 
 #include <QWidget>
 
@@ -185,7 +185,7 @@ protected:
         EXPECT_EQ(test::fieldText(*tool, gadget::NameField), step.name);
         EXPECT_EQ(test::fieldText(*tool, gadget::NotesField), step.notes);
         const QFont expectedFont =
-            step.name.empty() ? platform::defaultGuiFont() : tool->answerFont->impl().font;
+            step.name.empty() ? platform::defaultGuiFont() : tool->answerFont->qFont();
         for (const int n : {gadget::NameField, gadget::NotesField}) {
             EXPECT_EQ(window.control(n)->font(), expectedFont) << "field " << n;
         }

@@ -2,12 +2,13 @@
 
 #include "chord/chordbuilder.h"
 #include "chord/everychordselection.h"
-#include "chord/gadgetnumber.h"
+#include "controls/gadgetnumber.h"
 #include "keyboard/keyboardpicture.h"
-#include "tests/ui/uitestsupport.h"
+#include "tests/widgetsupport/widgettestsupport.h"
 #include "ui/mainwindow.h"
 #include "ui/platform/centredfield.h"
-#include "ui/platform/fontimpl.h"
+#include "ui/platform/font.h"
+#include "ui/platform/imageobject.h"
 #include "ui/platform/window.h"
 
 #include <QAbstractButton>
@@ -58,7 +59,7 @@ TEST(FontFaces, RequestedFacesResolveToInstalledMetricCompatibleOnes) {
     ASSERT_EQ(verticalDotsPerInch(), 96.0);
     for (const Row& row : rows) {
         const Font font(row.face, row.points);
-        const QFont& qfont = font.impl().font;
+        const QFont& qfont = font.qFont();
         EXPECT_EQ(qfont.pixelSize(), row.pixels) << row.name;
         EXPECT_EQ(QFontInfo(qfont).family(), QString::fromLatin1(row.installed)) << row.name;
         EXPECT_EQ(qfont.weight(), QFont::Normal) << row.name;

@@ -1,12 +1,13 @@
-#include "chord/gadgetnumber.h"
+#include "controls/gadgetnumber.h"
 #include "keyboard/chordmarking.h"
 #include "keyboard/image.h"
 #include "keyboard/keyboardpicture.h"
-#include "tests/ui/tooltestsupport.h"
-#include "tests/ui/uitestsupport.h"
+#include "tests/widgetsupport/tooltestsupport.h"
+#include "tests/widgetsupport/widgettestsupport.h"
 #include "ui/mainwindow.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QImage>
 #include <QRect>
 #include <QWidget>
@@ -16,14 +17,18 @@
 #include <string>
 #include <vector>
 
-// These tests run at a device pixel ratio of 2 (their main sets it before the toolkit starts):
-// the window keeps its layout in logical pixels and shows it at twice the size.
+// These tests run at a device pixel ratio of 2 (set before main() makes the application): the
+// window keeps its layout in logical pixels and shows it at twice the size.
 namespace klanglupe {
 namespace {
 
 using test::colourAt;
 
 constexpr int Ratio = 2;
+
+// Set while the program's statics are made, before main(): this test program runs at the ratio,
+// whatever the environment says.
+[[maybe_unused]] const bool RatioSet = qputenv("QT_SCALE_FACTOR", QByteArray::number(Ratio));
 constexpr QPoint PictureTopLeft{0, 330};
 
 QRect doubled(const QRect& logical) {
@@ -35,7 +40,7 @@ protected:
     void SetUp() override {
         test::StartedTool::SetUp();
         ASSERT_EQ(tool->window->widget()->devicePixelRatio(), Ratio)
-            << "the test's main sets the ratio; is QT_SCALE_FACTOR honoured?";
+            << "the program sets the ratio; is QT_SCALE_FACTOR honoured?";
         background = test::toRgb(QApplication::palette().color(QPalette::Button).rgb());
     }
 
@@ -48,36 +53,24 @@ TEST_F(HiDpiTest, WindowIsTwiceTheSizeInDevicePixels) {
     EXPECT_EQ(client.devicePixelRatio(), Ratio);
 }
 
-struct Placed {
-    int number;
-    QRect place;         // logical pixels, exactly as at ratio 1
-    int fontPixels = 11; // the character height, also in logical pixels
-};
-
-// Right after start-up: the notes field is still 200 wide, the picture at its own 500 x 160.
-const std::vector<Placed> StartPlaces = {
-    {1, {75, 30, 75, 70}, 19},    {2, {150, 30, 75, 70}, 19},  {3, {300, 30, 75, 70}, 19},
-    {4, {375, 30, 75, 70}, 19},   {5, {40, 100, 75, 70}, 19},  {6, {115, 100, 75, 70}, 19},
-    {7, {190, 100, 75, 70}, 19},  {8, {265, 100, 75, 70}, 19}, {9, {340, 100, 75, 70}, 19},
-    {10, {415, 100, 75, 70}, 19}, {11, {450, 30, 75, 70}, 19}, {12, {490, 100, 75, 70}, 19},
-    {13, {590, 55, 80, 30}},      {14, {590, 95, 80, 30}},     {15, {590, 135, 80, 30}},
-    {16, {590, 210, 80, 30}},     {17, {590, 260, 80, 30}},    {18, {590, 290, 80, 30}},
-    {19, {590, 180, 80, 20}},     {20, {590, 20, 80, 20}},     {21, {580, 170, 100, 80}},
-    {22, {580, 250, 100, 80}},    {23, {580, 10, 100, 35}},    {24, {0, 330, 500, 160}},
-    {25, {250, 240, 200, 80}},    {26, {10, 240, 200, 80}},    {27, {570, 365, 200, 30}},
-    {28, {570, 403, 200, 30}},
-};
+// The character height in logical pixels: the note buttons' font, or the default GUI font.
+int fontPixelsOf(int number) {
+    return number >= gadget::FirstNoteButton && number <= gadget::LastNoteButton ? 19 : 11;
+}
 
 TEST_F(HiDpiTest, EveryControlKeepsItsPlaceAndShowsAtTwiceTheSize) {
-    for (const Placed& expected : StartPlaces) {
+    // Right after start-up: the notes field is still 200 wide, the picture at its own 500 x 160;
+    // places in logical pixels, exactly as at ratio 1.
+    for (const test::ControlPlace& expected : test::ControlPlaces) {
         SCOPED_TRACE("control " + std::to_string(expected.number));
         QWidget* control = tool->window->control(expected.number);
         ASSERT_NE(control, nullptr);
-        EXPECT_EQ(control->geometry(), expected.place);
+        const QRect place = test::placeRect(expected.number);
+        EXPECT_EQ(control->geometry(), place);
         const QImage shown = control->grab().toImage();
-        EXPECT_EQ(shown.size(), expected.place.size() * Ratio);
+        EXPECT_EQ(shown.size(), place.size() * Ratio);
         EXPECT_EQ(shown.devicePixelRatio(), Ratio);
-        EXPECT_EQ(control->font().pixelSize(), expected.fontPixels);
+        EXPECT_EQ(control->font().pixelSize(), fontPixelsOf(expected.number));
     }
 }
 

@@ -2,9 +2,9 @@
 // controls they replace: after many events the window holds as many widgets and objects as
 // after start-up.
 
-#include "chord/gadgetnumber.h"
-#include "tests/ui/tooltestsupport.h"
-#include "tests/ui/uitestsupport.h"
+#include "controls/gadgetnumber.h"
+#include "tests/widgetsupport/tooltestsupport.h"
+#include "tests/widgetsupport/widgettestsupport.h"
 
 #include <QObject>
 #include <QWidget>

@@ -1,13 +1,16 @@
 #include "ui/mainwindow.h"
 
 #include "chord/chordbuilder.h"
-#include "chord/gadgetnumber.h"
 #include "chord/keytable.h"
+#include "controls/gadgetnumber.h"
 #include "keyboard/chordmarking.h"
 #include "keyboard/keyboardpicture.h"
-#include "tests/ui/uitestsupport.h"
+#include "tests/support/controlplaces.h"
+#include "tests/widgetsupport/widgettestsupport.h"
 #include "ui/platform/centredfield.h"
+#include "ui/platform/font.h"
 #include "ui/platform/fontface.h"
+#include "ui/platform/imageobject.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -34,7 +37,7 @@ using test::colourAt;
 // What kind of control a widget is, told from the widget alone.
 ControlKind kindOf(const QWidget* widget) {
     if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
-        return button->isCheckable() ? ControlKind::NoteButton : ControlKind::PushButton;
+        return button->isCheckable() ? ControlKind::ToggleButton : ControlKind::PushButton;
     }
     if (qobject_cast<const QCheckBox*>(widget)) {
         return ControlKind::CheckBox;
@@ -100,11 +103,10 @@ protected:
     Rgb background;
 };
 
+// What the window holds beside the texts and places of test::ControlPlaces.
 struct ExpectedControl {
     int number;
     ControlKind kind;
-    const char* text;
-    QRect geometry;
     bool noteFont;
     bool enabled;
     int state;
@@ -112,34 +114,34 @@ struct ExpectedControl {
 
 // The controls after openMainWindow, in creation order.
 const std::vector<ExpectedControl> StartControls = {
-    {1, ControlKind::NoteButton, "Cis/Des", {75, 30, 75, 70}, true, true, 0},
-    {2, ControlKind::NoteButton, "Dis/Es", {150, 30, 75, 70}, true, true, 0},
-    {3, ControlKind::NoteButton, "Fis/Ges", {300, 30, 75, 70}, true, true, 0},
-    {4, ControlKind::NoteButton, "Gis/As", {375, 30, 75, 70}, true, true, 0},
-    {11, ControlKind::NoteButton, "Ais/Bb", {450, 30, 75, 70}, true, true, 0},
-    {5, ControlKind::NoteButton, "C", {40, 100, 75, 70}, true, true, 0},
-    {6, ControlKind::NoteButton, "D", {115, 100, 75, 70}, true, true, 0},
-    {7, ControlKind::NoteButton, "E", {190, 100, 75, 70}, true, true, 0},
-    {8, ControlKind::NoteButton, "F", {265, 100, 75, 70}, true, true, 0},
-    {9, ControlKind::NoteButton, "G", {340, 100, 75, 70}, true, true, 0},
-    {10, ControlKind::NoteButton, "A", {415, 100, 75, 70}, true, true, 0},
-    {12, ControlKind::NoteButton, "H", {490, 100, 75, 70}, true, true, 0},
-    {13, ControlKind::PushButton, "Grundakkord", {590, 55, 80, 30}, false, true, 0},
-    {14, ControlKind::PushButton, "1.Umkehrung", {590, 95, 80, 30}, false, true, 0},
-    {15, ControlKind::PushButton, "2.Umkehrung", {590, 135, 80, 30}, false, true, 0},
-    {16, ControlKind::PushButton, "3.Umkehrung", {590, 210, 80, 30}, false, false, 0},
-    {19, ControlKind::CheckBox, "Sept", {590, 180, 80, 20}, false, true, 0},
-    {21, ControlKind::Frame, "", {580, 170, 100, 80}, false, true, 0},
-    {20, ControlKind::CheckBox, "Moll", {590, 20, 80, 20}, false, true, 0},
-    {23, ControlKind::Frame, "", {580, 10, 100, 35}, false, true, 0},
-    {17, ControlKind::OptionButton, "7", {590, 260, 80, 30}, false, false, 1},
-    {18, ControlKind::OptionButton, "maj7", {590, 290, 80, 30}, false, false, 0},
-    {22, ControlKind::Frame, "", {580, 250, 100, 80}, false, true, 0},
-    {24, ControlKind::Picture, "", {0, 330, 500, 160}, false, true, 0},
-    {25, ControlKind::CentredField, "", {250, 240, 200, 80}, false, true, 0},
-    {26, ControlKind::CentredField, "", {10, 240, 200, 80}, false, true, 0},
-    {27, ControlKind::PlainField, "Grundton", {570, 365, 200, 30}, false, true, 0},
-    {28, ControlKind::PlainField, "Septieme", {570, 403, 200, 30}, false, true, 0},
+    {1, ControlKind::ToggleButton, true, true, 0},
+    {2, ControlKind::ToggleButton, true, true, 0},
+    {3, ControlKind::ToggleButton, true, true, 0},
+    {4, ControlKind::ToggleButton, true, true, 0},
+    {11, ControlKind::ToggleButton, true, true, 0},
+    {5, ControlKind::ToggleButton, true, true, 0},
+    {6, ControlKind::ToggleButton, true, true, 0},
+    {7, ControlKind::ToggleButton, true, true, 0},
+    {8, ControlKind::ToggleButton, true, true, 0},
+    {9, ControlKind::ToggleButton, true, true, 0},
+    {10, ControlKind::ToggleButton, true, true, 0},
+    {12, ControlKind::ToggleButton, true, true, 0},
+    {13, ControlKind::PushButton, false, true, 0},
+    {14, ControlKind::PushButton, false, true, 0},
+    {15, ControlKind::PushButton, false, true, 0},
+    {16, ControlKind::PushButton, false, false, 0},
+    {19, ControlKind::CheckBox, false, true, 0},
+    {21, ControlKind::Frame, false, true, 0},
+    {20, ControlKind::CheckBox, false, true, 0},
+    {23, ControlKind::Frame, false, true, 0},
+    {17, ControlKind::OptionButton, false, false, 1},
+    {18, ControlKind::OptionButton, false, false, 0},
+    {22, ControlKind::Frame, false, true, 0},
+    {24, ControlKind::Picture, false, true, 0},
+    {25, ControlKind::CentredField, false, true, 0},
+    {26, ControlKind::CentredField, false, true, 0},
+    {27, ControlKind::PlainField, false, true, 0},
+    {28, ControlKind::PlainField, false, true, 0},
 };
 
 TEST_F(MainWindowTest, ControlsAfterOpening) {
@@ -147,7 +149,7 @@ TEST_F(MainWindowTest, ControlsAfterOpening) {
     EXPECT_EQ(top->windowTitle(), QStringLiteral("KLANGLUPE"));
     EXPECT_EQ(top->size(), QSize(710, 500));
     const QFont guiFont = platform::defaultGuiFont();
-    // The toolkit keeps children in creation order.
+    // Qt keeps children in creation order.
     std::vector<int> created;
     for (const QObject* child : top->children()) {
         for (const ExpectedControl& c : StartControls) {
@@ -163,8 +165,8 @@ TEST_F(MainWindowTest, ControlsAfterOpening) {
         ASSERT_NE(widget, nullptr) << c.number;
         SCOPED_TRACE("control " + std::to_string(c.number));
         EXPECT_EQ(kindOf(widget), c.kind);
-        EXPECT_EQ(textOf(widget), QString::fromLatin1(c.text));
-        EXPECT_EQ(widget->geometry(), c.geometry);
+        EXPECT_EQ(textOf(widget), QString::fromLatin1(test::placeOf(c.number).text));
+        EXPECT_EQ(widget->geometry(), test::placeRect(c.number));
         EXPECT_EQ(widget->isEnabled(), c.enabled);
         EXPECT_EQ(window.state(c.number), c.state);
         EXPECT_TRUE(widget->isVisible());
@@ -262,9 +264,9 @@ std::vector<ClickCase> clickCases() {
         {"LegendLabel", {600, 370}, Qt::LeftButton, {}},
     };
     for (const ExpectedControl& c : StartControls) {
-        if (c.kind == ControlKind::NoteButton) {
+        if (c.kind == ControlKind::ToggleButton) {
             cases.push_back({"NoteButton" + std::to_string(c.number),
-                             c.geometry.center(),
+                             test::placeRect(c.number).center(),
                              Qt::LeftButton,
                              {c.number}});
         }

@@ -3,6 +3,8 @@
 
 #include "ui/platform/application.h"
 
+#include "tests/support/rowname.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -72,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Program, WithoutWindow,
                                            Surroundings{"DisplayNobodyServes", "dead", nullptr},
                                            Surroundings{"PlatformThatDoesNotExist", nullptr,
                                                         "no-such-platform"}),
-                         [](const auto& row) { return row.param.name; });
+                         test::RowName{});
 
 } // namespace
 } // namespace klanglupe

@@ -1,41 +1,21 @@
 // A control event repaints what it changes, not the whole window: re-creating the picture and
 // the answer fields must leave the other controls unpainted.
 
-#include "chord/gadgetnumber.h"
-#include "tests/ui/tooltestsupport.h"
-#include "tests/ui/uitestsupport.h"
+#include "controls/gadgetnumber.h"
+#include "harness/paintwatcher.h"
+#include "tests/widgetsupport/tooltestsupport.h"
+#include "tests/widgetsupport/widgettestsupport.h"
 #include "ui/controlrules.h"
 
 #include <QCoreApplication>
-#include <QEvent>
-#include <QObject>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
-#include <set>
+#include <string>
 
 namespace klanglupe {
 namespace {
-
-// Notes every widget that gets a paint event while it exists.
-class PaintLog : public QObject {
-public:
-    PaintLog() { QCoreApplication::instance()->installEventFilter(this); }
-    ~PaintLog() override { QCoreApplication::instance()->removeEventFilter(this); }
-    PaintLog(const PaintLog&) = delete;
-    PaintLog& operator=(const PaintLog&) = delete;
-
-    std::set<const QObject*> painted;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            painted.insert(watched);
-        }
-        return false;
-    }
-};
 
 using RepaintArea = test::StartedTool;
 
@@ -46,17 +26,17 @@ TEST_F(RepaintArea, AControlEventRepaintsNoControlBesideTheAnswer) {
         // lose and take it; the second is watched.
         test::raise(*tool, n, test::Input::Click);
         QCoreApplication::processEvents();
-        const PaintLog log;
+        const harness::PaintWatcher log;
         test::raise(*tool, n, test::Input::Click);
         QCoreApplication::processEvents();
         for (int other = 1; other <= gadget::LastGadget; ++other) {
             if (other != n && other != gadget::KeyboardPictureControl &&
                 other != gadget::NotesField && other != gadget::NameField) {
-                EXPECT_EQ(log.painted.count(tool->window->control(other)), 0U)
+                EXPECT_FALSE(log.wasPainted(tool->window->control(other)))
                     << "control " << other << " repainted";
             }
         }
-        EXPECT_EQ(log.painted.count(tool->window->control(gadget::NotesField)), 1U);
+        EXPECT_TRUE(log.wasPainted(tool->window->control(gadget::NotesField)));
     }
 }
 
@@ -64,12 +44,12 @@ TEST_F(RepaintArea, AControlEventRepaintsNoControlBesideTheAnswer) {
 // once it is done, never a bare picture before the marks.
 TEST_F(RepaintArea, AnEventIsPaintedInOneFrameOnceItIsHandled) {
     QCoreApplication::processEvents();
-    const PaintLog log;
+    const harness::PaintWatcher log;
     handleControlEvent(*tool, gadget::RootPositionButton);
-    EXPECT_TRUE(log.painted.empty());
+    EXPECT_TRUE(log.nothingPainted());
     QCoreApplication::processEvents();
     for (const int n : {gadget::KeyboardPictureControl, gadget::NotesField, gadget::NameField}) {
-        EXPECT_EQ(log.painted.count(tool->window->control(n)), 1U) << "control " << n;
+        EXPECT_TRUE(log.wasPainted(tool->window->control(n))) << "control " << n;
     }
     test::deleteRetiredWidgets();
 }

@@ -9,10 +9,11 @@
 
 #include "chord/chordbuilder.h"
 #include "chord/chordselection.h"
-#include "chord/gadgetnumber.h"
+#include "controls/gadgetnumber.h"
+#include "controls/readchordselection.h"
 #include "keyboard/chordmarking.h"
-#include "tests/ui/tooltestsupport.h"
-#include "tests/ui/uitestsupport.h"
+#include "tests/widgetsupport/tooltestsupport.h"
+#include "tests/widgetsupport/widgettestsupport.h"
 #include "ui/controlrules.h"
 
 #include <QString>

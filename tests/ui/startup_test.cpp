@@ -1,12 +1,12 @@
 #include "ui/startup.h"
 
-#include "chord/gadgetnumber.h"
+#include "controls/gadgetnumber.h"
 #include "keyboard/chordmarking.h"
-#include "tests/ui/tooltestsupport.h"
-#include "tests/ui/uitestsupport.h"
+#include "tests/widgetsupport/tooltestsupport.h"
+#include "tests/widgetsupport/widgettestsupport.h"
 #include "ui/mainwindow.h"
 #include "ui/platform/application.h"
-#include "ui/platform/fontimpl.h"
+#include "ui/platform/font.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -29,8 +29,8 @@ TEST_F(StartUp, HoldsCPressedWithTheLegendAndAnEmptyAnswer) {
         EXPECT_EQ(window.state(n), n == gadget::CButton ? 1 : 0) << "note button " << n;
     }
     EXPECT_FALSE(tool->keyboardPicture->isEmpty());
-    EXPECT_EQ(tool->noteFont->impl().font.pixelSize(), 19);
-    EXPECT_EQ(tool->answerFont->impl().font.pixelSize(), 35);
+    EXPECT_EQ(tool->noteFont->qFont().pixelSize(), 19);
+    EXPECT_EQ(tool->answerFont->qFont().pixelSize(), 35);
     EXPECT_EQ(keyText(tool->keyTable, NoteNameRow, 1), "c");
     EXPECT_EQ(test::fieldText(*tool, gadget::NameField), "");
     EXPECT_EQ(test::fieldText(*tool, gadget::NotesField), "");

@@ -1,8 +1,11 @@
 #include "ui/platform/window.h"
 
-#include "tests/ui/uitestsupport.h"
+#include "keyboard/image.h"
+#include "tests/widgetsupport/widgettestsupport.h"
 #include "ui/platform/centredfield.h"
+#include "ui/platform/font.h"
 #include "ui/platform/fontface.h"
+#include "ui/platform/imageobject.h"
 #include "ui/platform/placement.h"
 
 #include <QAbstractButton>
@@ -37,14 +40,14 @@ protected:
     Window window;
 };
 
-TEST_F(WindowTest, ControlsOfEachKindAreTheirToolkitWidgets) {
+TEST_F(WindowTest, ControlsOfEachKindAreTheirQtWidgets) {
     struct Row {
         ControlKind kind;
         const char* className;
         bool takesFocus;
     };
     const Row rows[] = {
-        {ControlKind::NoteButton, "QPushButton", true},
+        {ControlKind::ToggleButton, "QPushButton", true},
         {ControlKind::PushButton, "QPushButton", true},
         {ControlKind::CheckBox, "QCheckBox", true},
         {ControlKind::OptionButton, "QRadioButton", true},
@@ -70,7 +73,7 @@ TEST_F(WindowTest, ControlsOfEachKindAreTheirToolkitWidgets) {
 }
 
 TEST_F(WindowTest, ReCreatingReplacesTheControlWithNothingOfItsState) {
-    create(1, ControlKind::NoteButton, {10, 10, 60, 40}, "C");
+    create(1, ControlKind::ToggleButton, {10, 10, 60, 40}, "C");
     const Font noteFont("Arial", 14);
     window.setFont(1, noteFont);
     window.setState(1, 1);
@@ -119,7 +122,7 @@ TEST_F(WindowTest, StatesByKind) {
         int stateAfterSettingOne;
     };
     const std::vector<Row> rows = {
-        {"NoteButtonPressed", ControlKind::NoteButton, 1},
+        {"NoteButtonPressed", ControlKind::ToggleButton, 1},
         {"CheckBoxTicked", ControlKind::CheckBox, 1},
         {"OptionSelected", ControlKind::OptionButton, 1},
         {"PushButtonKeepsNone", ControlKind::PushButton, 0},
@@ -146,7 +149,7 @@ TEST_F(WindowTest, ClickFlipsTheStateBeforeItIsReported) {
         std::vector<int> statesSeen; // by the handler, click after click
     };
     const std::vector<Row> rows = {
-        {"NoteButtonToggles", ControlKind::NoteButton, {1, 0, 1}},
+        {"NoteButtonToggles", ControlKind::ToggleButton, {1, 0, 1}},
         {"CheckBoxToggles", ControlKind::CheckBox, {1, 0, 1}},
         {"OptionStaysSelected", ControlKind::OptionButton, {1, 1, 1}},
         {"PushButtonKeepsNothing", ControlKind::PushButton, {0, 0, 0}},

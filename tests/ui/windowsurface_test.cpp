@@ -1,6 +1,6 @@
 #include "ui/platform/window.h"
 
-#include "tests/ui/uitestsupport.h"
+#include "tests/widgetsupport/widgettestsupport.h"
 
 #include <QApplication>
 

@@ -16,12 +16,12 @@ namespace klanglupe::platform {
 
 namespace {
 
-// The toolkit keeps a reference to argc and to argv for the life of the application.
+// Qt keeps a reference to argc and to argv for the life of the application.
 int fixedArgc = 1;
 char programName[] = "klanglupe";
 char* fixedArgv[] = {programName, nullptr};
 
-// While the toolkit starts, its platform messages are held back: the first one is usually the
+// While Qt starts, its platform messages are held back: the first one is usually the
 // reason why it cannot start (e.g. "could not connect to display :9").
 QtMessageHandler previousHandler = nullptr;
 std::optional<QString> firstPlatformMessage;
@@ -48,8 +48,8 @@ void startupMessageHandler(QtMsgType type, const QMessageLogContext& context,
     }
 }
 
-// Without a platform named explicitly, the toolkit on a Unix desktop needs an X11 or a Wayland
-// display; checking first spares the user the toolkit's own fatal error.
+// Without a platform named explicitly, Qt on a Unix desktop needs an X11 or a Wayland
+// display; checking first spares the user Qt's own fatal error.
 std::optional<std::string> missingDisplay() {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
@@ -80,7 +80,7 @@ Application::Application() {
     if (firstPlatformMessage) {
         qWarning().noquote() << *firstPlatformMessage;
     }
-    // Only the close request ends the tool, never the toolkit on its own.
+    // Only the close request ends the tool, never Qt on its own.
     QApplication::setQuitOnLastWindowClosed(false);
     QGuiApplication::setDesktopFileName(QStringLiteral(KLANGLUPE_APP_ID));
     applyClassicLook();

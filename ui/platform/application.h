@@ -14,12 +14,12 @@ inline constexpr int NoWindowExitCode = 1;
 // Writes the one-line report of a run that cannot open its window to standard error.
 void reportNoWindow(std::string_view reason);
 
-// The toolkit's windowing, control, font and drawing services for this process, made ready with
-// the classic look. The tool reads no command line: the toolkit gets just the program's name.
+// Qt's windowing, control, font and drawing services for this process, made ready with
+// the classic look. The tool reads no command line: Qt gets just the program's name.
 class Application {
 public:
     // When there is no display or no usable platform, isReady() is false and failure() says
-    // why. Should the toolkit give up fatally while starting, the process reports it with
+    // why. Should Qt give up fatally while starting, the process reports it with
     // reportNoWindow() and ends at once with NoWindowExitCode, never with an abort.
     Application();
     ~Application();

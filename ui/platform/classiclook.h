@@ -2,7 +2,7 @@
 
 namespace klanglupe::platform {
 
-// The classic desktop look for the whole application: the toolkit's "Windows" style, window
+// The classic desktop look for the whole application: Qt's "Windows" style, window
 // backgrounds in the style's button-face colour, the arrow cursor and the default GUI font.
 // Call once, after the QApplication exists.
 void applyClassicLook();

@@ -21,7 +21,7 @@ namespace {
 // The tool's one picture is the keyboard.
 constexpr const char* PictureName = "Klaviatur";
 
-// A button, check box or option button. The toolkit's own interface calls a checkable button
+// A button, check box or option button. Qt's own interface calls a checkable button
 // an option button only when the button keeps its siblings exclusive itself (ours leave that to
 // their group), and its actions change a button's state without a click, which would pass the
 // control rules by. Here every action is a click, so the tool hears of it as of the mouse's.
@@ -34,7 +34,7 @@ public:
         if (!button()->isCheckable()) {
             return QAccessible::Button;
         }
-        // A note button is a check box drawn as a push button.
+        // A toggle button is a check box drawn as a push button.
         return qobject_cast<QRadioButton*>(button()) != nullptr ? QAccessible::RadioButton
                                                                 : QAccessible::CheckBox;
     }
@@ -118,7 +118,7 @@ private:
     }
 };
 
-// Asked for every class of an object, most derived first, before the toolkit's own factory.
+// Asked for every class of an object, most derived first, before Qt's own factory.
 QAccessibleInterface* controlInterface(const QString& className, QObject* object) {
     if (className == QLatin1String(TopLevelWidget::staticMetaObject.className())) {
         return new WindowAccessible(static_cast<QWidget*>(object));

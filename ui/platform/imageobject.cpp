@@ -1,6 +1,4 @@
-#include "ui/platform/window.h"
-
-#include "ui/platform/imageobjectimpl.h"
+#include "ui/platform/imageobject.h"
 
 #include <cstring>
 
@@ -8,7 +6,7 @@ namespace klanglupe::platform {
 
 namespace {
 
-// A copy in the toolkit's own 32-bit format; the decoded pixels are 0xFFRRGGBB, top row first,
+// A copy in Qt's own 32-bit format; the decoded pixels are 0xFFRRGGBB, top row first,
 // which is exactly QImage::Format_RGB32.
 QImage toQImage(const Image& image) {
     const auto expected =
@@ -33,13 +31,6 @@ QImage toQImage(const Image& image) {
 
 } // namespace
 
-ImageObject::ImageObject(const Image& image)
-    : impl_(std::make_unique<Impl>(Impl{toQImage(image)})) {}
-
-ImageObject::~ImageObject() = default;
-
-bool ImageObject::isEmpty() const {
-    return impl_->image.isNull();
-}
+ImageObject::ImageObject(const Image& image) : image_(toQImage(image)) {}
 
 } // namespace klanglupe::platform

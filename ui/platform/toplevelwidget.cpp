@@ -39,7 +39,7 @@ bool TopLevelWidget::focusNextPrevChild(bool next) {
     for (QWidget* candidate = next ? start->nextInFocusChain() : start->previousInFocusChain();
          candidate != start;
          candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain()) {
-        // Any focus policy will do: the toolkit takes the tab stop from the option buttons of an
+        // Any focus policy will do: Qt takes the tab stop from the option buttons of an
         // exclusive group that are not selected, and every other control here has none.
         if (candidate != this && candidate->window() == this &&
             candidate->focusPolicy() != Qt::NoFocus && candidate->isEnabled() &&

@@ -21,7 +21,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     // Tab and Shift+Tab visit every enabled control that takes focus in creation order, option
-    // buttons of a group included; the toolkit's own walk stops only at a group's selected one.
+    // buttons of a group included; Qt's own walk stops only at a group's selected one.
     bool focusNextPrevChild(bool next) override;
 
 private:

@@ -5,7 +5,7 @@
 namespace klanglupe::platform {
 
 // A check box or option button that takes a click anywhere in its rectangle, as the classic
-// controls do; the toolkit's own ones react only on the box and the text.
+// controls do; Qt's own ones react only on the box and the text.
 template <class Button> class WholeAreaButton : public Button {
 public:
     using Button::Button;

@@ -3,9 +3,9 @@
 #include "ui/platform/appicon.h"
 #include "ui/platform/centredfield.h"
 #include "ui/platform/controlaccessibility.h"
+#include "ui/platform/font.h"
 #include "ui/platform/fontface.h"
-#include "ui/platform/fontimpl.h"
-#include "ui/platform/imageobjectimpl.h"
+#include "ui/platform/imageobject.h"
 #include "ui/platform/picturecontrol.h"
 #include "ui/platform/placement.h"
 #include "ui/platform/toplevelwidget.h"
@@ -108,7 +108,7 @@ struct Window::Impl {
     }
 
     // Replacing a control may happen inside the old control's own click: hide it now and let
-    // the toolkit delete it once its handler has returned.
+    // Qt delete it once its handler has returned.
     void retire(int number) {
         const auto found = controls.find(number);
         if (found == controls.end()) {
@@ -127,7 +127,7 @@ struct Window::Impl {
     QAbstractButton* makeButton(int number, ControlKind kind, const QString& text) {
         QAbstractButton* button = nullptr;
         switch (kind) {
-        case ControlKind::NoteButton:
+        case ControlKind::ToggleButton:
             button = new QPushButton(text, top.get());
             button->setCheckable(true);
             break;
@@ -240,7 +240,7 @@ void Window::createPicture(int number, Place place, const ImageObject* image) {
         return;
     }
     impl_->retire(number);
-    const QImage shown = image != nullptr ? image->impl().image : QImage();
+    const QImage shown = image != nullptr ? image->qImage() : QImage();
     auto* picture = new PictureControl(impl_->top.get(), shown, QSize(place.width, place.height));
     QObject::connect(picture, &PictureControl::activated, picture,
                      [this, number] { impl_->report(number); });
@@ -279,7 +279,7 @@ void Window::setEnabled(int number, bool enabled) {
 
 void Window::setFont(int number, const Font& font) {
     if (QWidget* widget = impl_->find(number)) {
-        widget->setFont(font.impl().font);
+        widget->setFont(font.qFont());
     }
 }
 
@@ -321,6 +321,10 @@ QWidget* Window::widget() const {
 
 QWidget* Window::control(int number) const {
     return impl_->find(number);
+}
+
+QWidget* Window::surfaceWidget() const {
+    return impl_->top ? impl_->windowSurface : nullptr;
 }
 
 } // namespace klanglupe::platform

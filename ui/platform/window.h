@@ -2,7 +2,8 @@
 
 #include "keyboard/colour.h"
 #include "keyboard/drawingsurface.h"
-#include "keyboard/image.h"
+#include "ui/platform/controlkind.h"
+#include "ui/platform/place.h"
 
 #include <functional>
 #include <memory>
@@ -10,60 +11,12 @@
 
 class QWidget;
 
-// The platform layer: the one place that knows the toolkit's widgets. Everything above it
+// The platform layer: the one place that knows Qt's widgets. Everything above it
 // addresses controls only by their number.
 namespace klanglupe::platform {
 
-enum class ControlKind {
-    NoteButton,   // push button that stays pressed or released; a click flips it
-    PushButton,   // reports a click, keeps no state
-    CheckBox,     // a click flips the tick
-    OptionButton, // option buttons created one directly after another form one group
-    Frame,        // caption-less group frame, decoration only
-    CentredField, // text centred line by line, sunken edge
-    PlainField,   // left-aligned text, no border
-    Picture,      // shows an image object at the image's own size; reports mouse clicks
-};
-
-struct Place {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-};
-
-// A font loaded by face name and size in points, with a character height of
-// round(points * vertical DPI / 72) pixels.
-class Font {
-public:
-    Font(std::string_view face, int points);
-    ~Font();
-    Font(const Font&) = delete;
-    Font& operator=(const Font&) = delete;
-
-    struct Impl;
-    [[nodiscard]] const Impl& impl() const { return *impl_; }
-
-private:
-    std::unique_ptr<Impl> impl_;
-};
-
-// The image object a picture control shows, made once from a decoded image.
-class ImageObject {
-public:
-    explicit ImageObject(const Image& image);
-    ~ImageObject();
-    ImageObject(const ImageObject&) = delete;
-    ImageObject& operator=(const ImageObject&) = delete;
-
-    [[nodiscard]] bool isEmpty() const;
-
-    struct Impl;
-    [[nodiscard]] const Impl& impl() const { return *impl_; }
-
-private:
-    std::unique_ptr<Impl> impl_;
-};
+class Font;
+class ImageObject;
 
 // The tool's one top-level window and its numbered child controls.
 class Window {
@@ -102,13 +55,14 @@ public:
 
     void close();
 
-    // The toolkit widgets, for tests and the toolkit's own services.
+    // The Qt widgets, for tests and Qt's own services.
     [[nodiscard]] QWidget* widget() const;
     [[nodiscard]] QWidget* control(int number) const;
-
-    struct Impl;
+    // The widget that paints the surface's circles over the controls; null while not open.
+    [[nodiscard]] QWidget* surfaceWidget() const;
 
 private:
+    struct Impl;
     std::unique_ptr<Impl> impl_;
 };
 

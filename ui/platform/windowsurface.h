@@ -8,7 +8,7 @@
 
 namespace klanglupe::platform {
 
-// The window's drawing surface over its controls. The toolkit only paints on request, so the
+// The window's drawing surface over its controls. Qt only paints on request, so the
 // circles are kept in a transparent image of the client area that this widget, stacked above
 // every control and blind to the mouse, paints over them. The image has device pixels, so circles
 // stay crisp at any whole device pixel ratio.

@@ -1,12 +1,17 @@
 #pragma once
 
 #include "keyboard/colour.h"
+#include "tests/support/controlplaces.h"
+#include "tests/support/disc.h"
+#include "tests/support/rgbprint.h"
+#include "tests/support/rowname.h"
 #include "ui/platform/window.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -17,22 +22,13 @@
 #include <string>
 #include <vector>
 
-namespace klanglupe {
-
-inline void PrintTo(const Rgb& c, std::ostream* os) {
-    *os << "rgb(" << c.red << "," << c.green << "," << c.blue << ")";
-}
-
-} // namespace klanglupe
-
 namespace klanglupe::test {
 
-// Names each instance of a parameterised test after its row's name.
-struct RowName {
-    template <class Row> std::string operator()(const ::testing::TestParamInfo<Row>& row) const {
-        return row.param.name;
-    }
-};
+// Where control n stands after start-up, as a rectangle of the client area.
+inline QRect placeRect(gadget::GadgetNumber n) {
+    const ControlPlace& place = placeOf(n);
+    return {place.left, place.top, place.width, place.height};
+}
 
 // The window's client area as it is on the screen.
 inline QImage grabClient(const platform::Window& window) {
@@ -49,13 +45,13 @@ inline Rgb toRgb(QRgb pixel) {
 }
 
 // A click at a point of the client area, delivered to the window as the window system delivers
-// it, so that the toolkit finds the control under the point.
+// it, so that Qt finds the control under the point.
 inline void clickAt(const platform::Window& window, QPoint point,
                     Qt::MouseButton button = Qt::LeftButton) {
     QTest::mouseClick(window.widget()->windowHandle(), button, Qt::NoModifier, point);
 }
 
-// Lets the toolkit delete what was handed to it for later deletion.
+// Lets Qt delete what was handed to it for later deletion.
 inline void deleteRetiredWidgets() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -67,13 +63,5 @@ struct EventLog {
     }
     std::vector<int> numbers;
 };
-
-// True when pixel (px, py) belongs to the disc of radius r around (x, y): its centre lies
-// within r.
-inline bool insideDisc(int x, int y, int r, int px, int py) {
-    const double dx = px + 0.5 - x;
-    const double dy = py + 0.5 - y;
-    return dx * dx + dy * dy <= double(r) * r;
-}
 
 } // namespace klanglupe::test

@@ -1,4 +1,4 @@
-#include "tests/e2e/xsession.h"
+#include "harness/xsession.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -7,7 +7,7 @@
 #include <csignal>
 #include <sys/prctl.h>
 
-namespace klanglupe::e2e {
+namespace klanglupe::harness {
 
 namespace {
 
@@ -111,7 +111,7 @@ QProcessEnvironment XSession::clientEnvironment() const {
         environment.remove(name);
     }
     environment.insert("DISPLAY", display_);
-    environment.insert("XDG_RUNTIME_DIR", scratch_.path()); // private, as the toolkit wants it
+    environment.insert("XDG_RUNTIME_DIR", scratch_.path()); // private, as Qt wants it
     return environment;
 }
 
@@ -154,4 +154,4 @@ QProcess& XSession::startClient(const QString& program, const QStringList& argum
     return process;
 }
 
-} // namespace klanglupe::e2e
+} // namespace klanglupe::harness

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "chord/gadgetnumber.h"
 #include "chord/keytable.h"
+#include "harness/clickpoint.h"
+#include "controls/gadgetnumber.h"
 #include "keyboard/chordmarking.h"
 #include "keyboard/image.h"
 #include "keyboard/keyboardpicture.h"
-#include "tests/ui/uitestsupport.h"
+#include "tests/widgetsupport/widgettestsupport.h"
 #include "ui/platform/centredfield.h"
 #include "ui/startup.h"
 #include "ui/tooldata.h"
@@ -30,28 +31,12 @@ enum class Input {
     Space,      // Space with the keyboard focus on the control
 };
 
-// A point on the keyboard picture away from every key's mark.
-inline constexpr QPoint OnThePicture{250, 345};
-
-// Where the user clicks control n: the middle of a button, the box of a check box or option
-// button (beside its short text), a point on the keyboard picture away from the marks.
-inline QPoint pointToClick(const QWidget& control, int n) {
-    if (n == gadget::KeyboardPictureControl) {
-        return OnThePicture;
-    }
-    const QRect place = control.geometry();
-    if (n >= gadget::MinorSeventhOption && n <= gadget::MinorCheckBox) {
-        return {place.left() + 8, place.center().y()};
-    }
-    return place.center();
-}
-
-// Raises an event on control n as the user would, then lets the toolkit retire replaced widgets.
+// Raises an event on control n as the user would, then lets Qt retire replaced widgets.
 inline void raise(ToolData& tool, int n, Input input) {
     platform::Window& window = *tool.window;
     QWidget* control = window.control(n);
     ASSERT_NE(control, nullptr) << "control " << n;
-    const QPoint point = pointToClick(*control, n);
+    const QPoint point = harness::pointToClick(n, control->geometry());
     switch (input) {
     case Input::Click:
         clickAt(window, point);

@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-namespace klanglupe::e2e {
+namespace klanglupe::harness {
 
 // A private X server (Xvfb, 1280 x 1024 x 24 at 96 dpi) with a small window manager on it.
 // Everything it starts is stopped by its destructor, and killed by the kernel should the test
@@ -61,4 +61,4 @@ void endWithParent(QProcess& process);
 // Stops a process: asks it to end, then kills it when it does not within a moment.
 void stopProcess(QProcess& process);
 
-} // namespace klanglupe::e2e
+} // namespace klanglupe::harness

@@ -1,12 +1,11 @@
-#include "chord/chordselection.h"
-
-#include "chord/gadgetnumber.h"
+#include "controls/readchordselection.h"
 
 #include <cstddef>
 
 namespace klanglupe {
 
-ChordSelection readChordSelection(const ControlStateQuery& stateOf, int clickedButton) {
+ChordSelection readChordSelection(const ControlStateQuery& stateOf,
+                                  gadget::GadgetNumber clickedButton) {
     ChordSelection selection;
     selection.root = NoRoot;
     for (std::size_t root = 1; root < gadget::NoteButtonOfRoot.size(); ++root) {

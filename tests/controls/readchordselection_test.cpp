@@ -1,4 +1,4 @@
-#include "chord/chordselection.h"
+#include "controls/readchordselection.h"
 
 #include "chord/chordbuilder.h"
 #include "tests/chord/testsupport.h"
