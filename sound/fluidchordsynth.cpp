@@ -30,6 +30,8 @@ FluidChordSynth::FluidChordSynth(const std::string& soundfontPath, double sample
     // A dry piano: no effects to compute and nothing that smears the chord's tones.
     fluid_settings_setint(settings_, "synth.reverb.active", 0);
     fluid_settings_setint(settings_, "synth.chorus.active", 0);
+    // Reads only the piano's samples from the soundfont, not all of its instruments.
+    fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 1);
     synth_ = new_fluid_synth(settings_);
     if (synth_ == nullptr) {
         failure_ = "Kein Ton: der Synthesizer lässt sich nicht starten.";
