@@ -28,6 +28,10 @@ inline constexpr int MaxArpeggioStepMs = 2000;
 inline constexpr int MinChordHoldMs = 100;
 inline constexpr int MaxChordHoldMs = 10000;
 
+// How long a released piano note takes to fade after the last note-off, before the output may
+// close.
+inline constexpr int ReleaseTailMs = 600;
+
 [[nodiscard]] SoundSettings clampedSettings(const SoundSettings& settings);
 
 // The arpeggio plays the notes from the lowest up, each until the next one starts; the block

@@ -54,7 +54,4 @@ private:
     fluid_seq_id_t doneClient_ = -1;
 };
 
-// How long a released piano note takes to fade before the output may close.
-inline constexpr int ReleaseTailMs = 600;
-
 } // namespace klanglupe::sound

@@ -1,5 +1,6 @@
 #include "sound/chordplayerloader.h"
 
+#include "sound/chordschedule.h"
 #include "sound/soundmodule.h"
 #include "chordsoundcheck.h"
 #include "wavfile.h"
@@ -161,6 +162,13 @@ TEST_F(SoundFileTest, OutputHoldsTheChordsPitches) {
     const auto sound = readWav(path_);
     ASSERT_TRUE(sound.has_value());
     EXPECT_EQ(checkChordSound(sound->samples, sound->sampleRate, 0, CMajor, settings_), "");
+    // Closed once the chord has faded, well before the output would count as stuck.
+    const int fadedMs =
+        scheduleChord(CMajor, PlayStyle::ArpeggioThenChord, settings_).endMs + ReleaseTailMs;
+    const auto lengthMs = static_cast<int>(sound->samples.size() * 1000U /
+                                           static_cast<std::size_t>(sound->sampleRate));
+    EXPECT_GE(lengthMs, fadedMs);
+    EXPECT_LT(lengthMs, fadedMs + 1000);
 }
 
 TEST_F(SoundFileTest, NewChordReplacesTheSoundingOne) {
