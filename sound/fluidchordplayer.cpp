@@ -40,16 +40,22 @@ FluidChordPlayer::~FluidChordPlayer() {
 fluid_audio_driver_t* FluidChordPlayer::openOutput() {
     fluid_settings_t* settings = synth_.fluidSettings();
     if (!outputFile_.empty()) {
-        fluid_settings_setstr(settings, "audio.driver", "file");
-        fluid_settings_setstr(settings, "audio.file.name", outputFile_.c_str());
-        fluid_audio_driver_t* driver = new_fluid_audio_driver(settings, synth_.synth());
+        fluid_audio_driver_t* driver = nullptr;
+        if (fluid_settings_setstr(settings, "audio.driver", "file") == FLUID_OK &&
+            fluid_settings_setstr(settings, "audio.file.name", outputFile_.c_str()) == FLUID_OK) {
+            driver = new_fluid_audio_driver(settings, synth_.synth());
+        }
         if (driver == nullptr) {
             reason_ = "Kein Ton: die Datei " + outputFile_ + " lässt sich nicht schreiben.";
         }
         return driver;
     }
     for (const char* name : LiveDrivers) {
-        fluid_settings_setstr(settings, "audio.driver", name);
+        // A driver this FluidSynth lacks leaves the setting as it was, which may name any
+        // driver: skip it rather than open that one.
+        if (fluid_settings_setstr(settings, "audio.driver", name) != FLUID_OK) {
+            continue;
+        }
         if (fluid_audio_driver_t* driver = new_fluid_audio_driver(settings, synth_.synth())) {
             return driver;
         }
