@@ -115,12 +115,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SoundModuleTest, WithoutServerOrDevicePlaysNothingAndSaysWhy) {
     const ScopedVariable noServer("PULSE_SERVER", "unix:/nonexistent/pulse");
     const ScopedVariable noDevice("ALSA_CONFIG_PATH", "/nonexistent/alsa.conf");
+    const std::size_t before = threadCount();
     const auto player = loadChordPlayerFrom({KLANGLUPE_SOUND_MODULE_PATH}, {});
     EXPECT_NE(player->unavailableReason().find("Tonserver"), std::string::npos)
         << player->unavailableReason();
     player->play(CMajor, PlayStyle::ArpeggioThenChord);
     EXPECT_FALSE(player->isSounding());
     EXPECT_NE(player->unavailableReason(), "");
+    // The outputs tried and given up leave nothing running.
+    EXPECT_EQ(threadCount(), before);
 }
 
 TEST(SoundModuleTest, UnwritableSoundFilePlaysNothingAndSaysWhy) {
