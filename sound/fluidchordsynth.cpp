@@ -121,7 +121,13 @@ int FluidChordSynth::queueChord(std::span<const int> midiNotes, PlayStyle style)
     return fadedMs;
 }
 
-void FluidChordSynth::doneEvent(unsigned int, fluid_event_t*, fluid_sequencer_t*, void* data) {
+void FluidChordSynth::doneEvent(unsigned int, fluid_event_t* event, fluid_sequencer_t*,
+                                void* data) {
+    // The sequencer also calls in when it unregisters the client, as it is deleted; by then
+    // the owner of onDone may be half gone.
+    if (fluid_event_get_type(event) != FLUID_SEQ_TIMER) {
+        return;
+    }
     const auto* self = static_cast<FluidChordSynth*>(data);
     if (self->onDone_) {
         self->onDone_();

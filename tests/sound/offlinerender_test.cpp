@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 namespace klanglupe::sound {
@@ -78,6 +79,29 @@ TEST(OfflineRenderTest, SettingsChangeTheLoudnessOfTheNextChord) {
     synth.setSettings({50, 250, 1500});
     const float half = peakOf(renderChord(synth, notes, PlayStyle::ChordOnly));
     EXPECT_NEAR(half / full, 0.5F, 0.05F);
+}
+
+// Rendering ms more milliseconds of whatever sounds.
+void renderFor(FluidChordSynth& synth, int ms) {
+    const int frames = ms * RenderRate / 1000;
+    std::vector<float> left(static_cast<std::size_t>(frames));
+    std::vector<float> right(left.size());
+    fluid_synth_write_float(synth.synth(), frames, left.data(), 0, 1, right.data(), 0, 1);
+}
+
+TEST(OfflineRenderTest, DoneFollowsOnceWhenTheChordHasFaded) {
+    int doneCalls = 0;
+    {
+        FluidChordSynth synth(KLANGLUPE_SOUNDFONT_PATH, RenderRate, {}, [&] { ++doneCalls; });
+        const std::vector<int> notes{60, 64, 67};
+        const int fadedMs = synth.queueChord(notes, PlayStyle::ArpeggioThenChord);
+        renderFor(synth, fadedMs - 50);
+        EXPECT_EQ(doneCalls, 0);
+        renderFor(synth, 100);
+        EXPECT_EQ(doneCalls, 1);
+    }
+    // Not again when the synth goes.
+    EXPECT_EQ(doneCalls, 1);
 }
 
 TEST(OfflineRenderTest, MissingSoundfontSaysWhichFileAndRendersNothing) {
