@@ -2,6 +2,7 @@
 
 #include <array>
 #include <chrono>
+#include <system_error>
 #include <utility>
 
 namespace klanglupe::sound {
@@ -77,6 +78,12 @@ void FluidChordPlayer::play(std::span<const int> midiNotes, PlayStyle style) {
     if (fadedMs == 0) {
         return;
     }
+    {
+        // Before the output opens: from then on the done event may come at any time.
+        const std::lock_guard lock(mutex_);
+        faded_ = false;
+        stopRequested_ = false;
+    }
     fluid_audio_driver_t* driver = openOutput();
     if (driver == nullptr) {
         synth_.silence();
@@ -88,20 +95,26 @@ void FluidChordPlayer::play(std::span<const int> midiNotes, PlayStyle style) {
 void FluidChordPlayer::closeAfter(fluid_audio_driver_t* driver, int fadedMs) {
     {
         const std::lock_guard lock(mutex_);
-        faded_ = false;
-        stopRequested_ = false;
         sounding_ = true;
     }
-    closer_ = std::thread([this, driver, fadedMs] {
-        {
-            std::unique_lock lock(mutex_);
-            wake_.wait_for(lock, std::chrono::milliseconds(fadedMs + StuckOutputGraceMs),
-                           [this] { return faded_ || stopRequested_; });
-        }
+    try {
+        closer_ = std::thread([this, driver, fadedMs] {
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait_for(lock, std::chrono::milliseconds(fadedMs + StuckOutputGraceMs),
+                               [this] { return faded_ || stopRequested_; });
+            }
+            delete_fluid_audio_driver(driver);
+            const std::lock_guard lock(mutex_);
+            sounding_ = false;
+        });
+    } catch (const std::system_error&) {
+        // No thread to close it later: no chord rather than an output left open.
         delete_fluid_audio_driver(driver);
+        synth_.silence();
         const std::lock_guard lock(mutex_);
         sounding_ = false;
-    });
+    }
 }
 
 void FluidChordPlayer::chordFaded() {
