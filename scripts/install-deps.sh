@@ -6,6 +6,7 @@ set -euo pipefail
 run_packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-qpa-plugins libgl-dev libasound2-dev
+    libfluidsynth-dev timgm6mb-soundfont
     fonts-liberation fonts-dejavu-core
 )
 test_packages=(

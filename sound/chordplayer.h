@@ -37,6 +37,8 @@ public:
     // Stops whatever sounds; the output is closed once it is silent.
     virtual void stop() = 0;
     virtual void setSettings(const SoundSettings& settings) = 0;
+    // True from play() until the last note has faded and the output is closed.
+    [[nodiscard]] virtual bool isSounding() const = 0;
     // Empty while the player can sound; otherwise one sentence saying why there is no sound.
     [[nodiscard]] virtual std::string unavailableReason() const = 0;
 };

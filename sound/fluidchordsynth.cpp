@@ -1,0 +1,137 @@
+#include "sound/fluidchordsynth.h"
+
+#include "sound/chordschedule.h"
+
+#include <utility>
+
+namespace klanglupe::sound {
+
+namespace {
+
+constexpr int PianoChannel = 0;
+constexpr int PianoProgram = 0;
+constexpr short NoteVelocity = 100;
+// The gain at full volume; four notes at this velocity stay below full scale.
+constexpr double FullVolumeGain = 0.6;
+// Added to the release time in timecents (1200 per octave of time).
+constexpr float ReleaseOffsetTimecents = -1200.0F;
+
+} // namespace
+
+FluidChordSynth::FluidChordSynth(const std::string& soundfontPath, double sampleRate,
+                                 const SoundSettings& settings, std::function<void()> onDone)
+    : soundSettings_(clampedSettings(settings)), onDone_(std::move(onDone)) {
+    settings_ = new_fluid_settings();
+    if (settings_ == nullptr) {
+        failure_ = "Kein Ton: FluidSynth lässt sich nicht einrichten.";
+        return;
+    }
+    fluid_settings_setnum(settings_, "synth.sample-rate", sampleRate);
+    // A dry piano: no effects to compute and nothing that smears the chord's tones.
+    fluid_settings_setint(settings_, "synth.reverb.active", 0);
+    fluid_settings_setint(settings_, "synth.chorus.active", 0);
+    // Reads only the piano's samples from the soundfont, not all of its instruments.
+    fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 1);
+    synth_ = new_fluid_synth(settings_);
+    if (synth_ == nullptr) {
+        failure_ = "Kein Ton: der Synthesizer lässt sich nicht starten.";
+        return;
+    }
+    double rate = 0.0;
+    fluid_settings_getnum(settings_, "synth.sample-rate", &rate);
+    sampleRate_ = static_cast<int>(rate);
+    const int font = fluid_synth_sfload(synth_, soundfontPath.c_str(), 1);
+    if (font == FLUID_FAILED ||
+        fluid_synth_program_select(synth_, PianoChannel, font, 0, PianoProgram) != FLUID_OK) {
+        failure_ = "Kein Ton: die Klangdatei " + soundfontPath +
+                   " fehlt oder enthält kein Klavier (Paket timgm6mb-soundfont).";
+        return;
+    }
+    // Dampers that fall twice as fast as the soundfont's own release: each key of the arpeggio
+    // has faded when the next one has sounded for a moment, so the keys stay apart.
+    fluid_synth_set_gen(synth_, PianoChannel, GEN_VOLENVRELEASE, ReleaseOffsetTimecents);
+    sequencer_ = new_fluid_sequencer2(0);
+    if (sequencer_ == nullptr) {
+        failure_ = "Kein Ton: der Sequenzer lässt sich nicht starten.";
+        return;
+    }
+    synthClient_ = fluid_sequencer_register_fluidsynth(sequencer_, synth_);
+    doneClient_ = fluid_sequencer_register_client(sequencer_, "klanglupe-done", &doneEvent, this);
+    if (synthClient_ == FLUID_FAILED || doneClient_ == FLUID_FAILED) {
+        failure_ = "Kein Ton: der Sequenzer lässt sich nicht starten.";
+        return;
+    }
+    setSettings(soundSettings_);
+}
+
+FluidChordSynth::~FluidChordSynth() {
+    if (sequencer_ != nullptr) {
+        delete_fluid_sequencer(sequencer_);
+    }
+    if (synth_ != nullptr) {
+        delete_fluid_synth(synth_);
+    }
+    if (settings_ != nullptr) {
+        delete_fluid_settings(settings_);
+    }
+}
+
+void FluidChordSynth::setSettings(const SoundSettings& settings) {
+    soundSettings_ = clampedSettings(settings);
+    if (synth_ != nullptr) {
+        fluid_synth_set_gain(
+            synth_, static_cast<float>(FullVolumeGain * soundSettings_.volumePercent / 100.0));
+    }
+}
+
+void FluidChordSynth::silence() {
+    if (!failure_.empty()) {
+        return;
+    }
+    fluid_sequencer_remove_events(sequencer_, -1, -1, -1);
+    fluid_synth_all_sounds_off(synth_, PianoChannel);
+}
+
+int FluidChordSynth::queueChord(std::span<const int> midiNotes, PlayStyle style) {
+    if (!failure_.empty()) {
+        return 0;
+    }
+    const ChordSchedule schedule = scheduleChord(midiNotes, style, soundSettings_);
+    if (schedule.events.empty()) {
+        return 0;
+    }
+    const unsigned int start = fluid_sequencer_get_tick(sequencer_);
+    fluid_event_t* event = new_fluid_event();
+    fluid_event_set_source(event, -1);
+    fluid_event_set_dest(event, synthClient_);
+    for (const NoteEvent& note : schedule.events) {
+        if (note.on) {
+            fluid_event_noteon(event, PianoChannel, static_cast<short>(note.note), NoteVelocity);
+        } else {
+            fluid_event_noteoff(event, PianoChannel, static_cast<short>(note.note));
+        }
+        fluid_sequencer_send_at(sequencer_, event, start + static_cast<unsigned int>(note.timeMs),
+                                1);
+    }
+    const int fadedMs = schedule.endMs + ReleaseTailMs;
+    fluid_event_set_dest(event, doneClient_);
+    fluid_event_timer(event, nullptr);
+    fluid_sequencer_send_at(sequencer_, event, start + static_cast<unsigned int>(fadedMs), 1);
+    delete_fluid_event(event);
+    return fadedMs;
+}
+
+void FluidChordSynth::doneEvent(unsigned int, fluid_event_t* event, fluid_sequencer_t*,
+                                void* data) {
+    // The sequencer also calls in when it unregisters the client, as it is deleted; by then
+    // the owner of onDone may be half gone.
+    if (fluid_event_get_type(event) != FLUID_SEQ_TIMER) {
+        return;
+    }
+    const auto* self = static_cast<FluidChordSynth*>(data);
+    if (self->onDone_) {
+        self->onDone_();
+    }
+}
+
+} // namespace klanglupe::sound

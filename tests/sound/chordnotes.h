@@ -1,0 +1,20 @@
+#pragma once
+
+#include "chord/chordresult.h"
+#include "sound/chordplayer.h"
+
+#include <vector>
+
+namespace klanglupe::sound {
+
+// The MIDI notes of an answer's marked keys.
+inline std::vector<int> midiNotesOf(const ChordResult& chord) {
+    std::vector<int> notes{midiNoteOfKey(chord.rootKey), midiNoteOfKey(chord.thirdKey),
+                           midiNoteOfKey(chord.fifthKey)};
+    if (chord.hasSeventh) {
+        notes.push_back(midiNoteOfKey(chord.seventhKey));
+    }
+    return notes;
+}
+
+} // namespace klanglupe::sound

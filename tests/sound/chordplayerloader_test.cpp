@@ -1,0 +1,199 @@
+#include "sound/chordplayerloader.h"
+
+#include "sound/chordschedule.h"
+#include "sound/soundmodule.h"
+#include "chordsoundcheck.h"
+#include "wavfile.h"
+#include "tests/chord/testsupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace klanglupe::sound {
+namespace {
+
+const std::vector<int> CMajor{60, 64, 67};
+const std::vector<int> EMinorSeventh{64, 67, 71, 74};
+
+std::size_t threadCount() {
+    const std::filesystem::directory_iterator tasks("/proc/self/task");
+    return static_cast<std::size_t>(std::distance(begin(tasks), end(tasks)));
+}
+
+// Waits for the chord to fade; the player closes its output by itself.
+bool waitUntilSilent(const ChordPlayer& player) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (player.isSounding()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+// Sets an environment variable for one test and puts back what was there.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = std::getenv(name)) {
+            old_ = old;
+        }
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedVariable() {
+        if (old_) {
+            setenv(name_, old_->c_str(), 1);
+        } else {
+            unsetenv(name_);
+        }
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(SoundModuleCandidatesTest, NextToTheProgramThenTheInstalledLibraryFolder) {
+    const std::vector<std::string> candidates = soundModuleCandidates();
+    ASSERT_EQ(candidates.size(), 2U);
+    const std::string fileName = std::filesystem::path(KLANGLUPE_SOUND_MODULE_PATH).filename();
+    EXPECT_EQ(candidates[0], QDir(QCoreApplication::applicationDirPath())
+                                 .filePath(QString::fromStdString(fileName))
+                                 .toStdString());
+    EXPECT_EQ(std::filesystem::path(candidates[1]).filename(), fileName);
+    EXPECT_EQ(std::filesystem::path(candidates[1]).parent_path().filename(), "klanglupe");
+    EXPECT_EQ(candidates[1].find(".."), std::string::npos);
+}
+
+struct MissingModuleRow {
+    std::string name;
+    std::string contents; // empty: no file at all
+    std::string reasonPart;
+};
+
+class MissingModuleTest : public ::testing::TestWithParam<MissingModuleRow> {};
+
+TEST_P(MissingModuleTest, GivesASilentPlayerThatSaysWhy) {
+    const MissingModuleRow& row = GetParam();
+    const QTemporaryDir folder;
+    const std::string path = folder.filePath(QStringLiteral("libmodule.so")).toStdString();
+    if (!row.contents.empty()) {
+        std::ofstream(path) << row.contents;
+    }
+    const auto player = loadChordPlayerFrom({path}, {});
+    ASSERT_NE(player, nullptr);
+    EXPECT_NE(player->unavailableReason().find(row.reasonPart), std::string::npos)
+        << player->unavailableReason();
+    player->play(CMajor, PlayStyle::ArpeggioThenChord);
+    EXPECT_FALSE(player->isSounding());
+    player->stop();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, MissingModuleTest,
+    ::testing::Values(MissingModuleRow{"NoFile", "",
+                                       "Kein Ton: das Tonmodul ist nicht installiert"},
+                      MissingModuleRow{"NotALibrary", "not a library", "lässt sich nicht laden"}),
+    RowName{});
+
+// No sound server and no device, wherever the test runs.
+TEST(SoundModuleTest, WithoutServerOrDevicePlaysNothingAndSaysWhy) {
+    const ScopedVariable noServer("PULSE_SERVER", "unix:/nonexistent/pulse");
+    const ScopedVariable noDevice("ALSA_CONFIG_PATH", "/nonexistent/alsa.conf");
+    const std::size_t before = threadCount();
+    const auto player = loadChordPlayerFrom({KLANGLUPE_SOUND_MODULE_PATH}, {});
+    EXPECT_NE(player->unavailableReason().find("Tonserver"), std::string::npos)
+        << player->unavailableReason();
+    player->play(CMajor, PlayStyle::ArpeggioThenChord);
+    EXPECT_FALSE(player->isSounding());
+    EXPECT_NE(player->unavailableReason(), "");
+    // The outputs tried and given up leave nothing running.
+    EXPECT_EQ(threadCount(), before);
+}
+
+TEST(SoundModuleTest, UnwritableSoundFilePlaysNothingAndSaysWhy) {
+    const ScopedVariable file(SoundFileVariable, "/nonexistent/folder/chord.wav");
+    const auto player = loadChordPlayerFrom({KLANGLUPE_SOUND_MODULE_PATH}, {});
+    player->play(CMajor, PlayStyle::ArpeggioThenChord);
+    EXPECT_FALSE(player->isSounding());
+    EXPECT_NE(player->unavailableReason().find("/nonexistent/folder/chord.wav"), std::string::npos)
+        << player->unavailableReason();
+}
+
+// The module's output captured in a file, as a sound server would get it.
+class SoundFileTest : public ::testing::Test {
+protected:
+    QTemporaryDir folder_;
+    std::string path_ = folder_.filePath(QStringLiteral("chord.wav")).toStdString();
+    ScopedVariable file_{SoundFileVariable, path_};
+    SoundSettings settings_;
+};
+
+TEST_F(SoundFileTest, LoadedModuleOpensNoOutputUntilPlay) {
+    const std::size_t before = threadCount();
+    const auto player = loadChordPlayerFrom({KLANGLUPE_SOUND_MODULE_PATH}, settings_);
+    EXPECT_EQ(player->unavailableReason(), "");
+    EXPECT_FALSE(player->isSounding());
+    EXPECT_FALSE(std::filesystem::exists(path_));
+    EXPECT_EQ(threadCount(), before);
+    player->play(CMajor, PlayStyle::ArpeggioThenChord);
+    EXPECT_TRUE(player->isSounding());
+    EXPECT_GT(threadCount(), before);
+    ASSERT_TRUE(waitUntilSilent(*player));
+    EXPECT_EQ(threadCount(), before);
+}
+
+TEST_F(SoundFileTest, OutputHoldsTheChordsPitches) {
+    const auto player = loadChordPlayerFrom({KLANGLUPE_SOUND_MODULE_PATH}, settings_);
+    player->play(CMajor, PlayStyle::ArpeggioThenChord);
+    ASSERT_TRUE(waitUntilSilent(*player));
+    const auto sound = readWav(path_);
+    ASSERT_TRUE(sound.has_value());
+    EXPECT_EQ(checkChordSound(sound->samples, sound->sampleRate, 0, CMajor, settings_), "");
+    // Closed once the chord has faded, well before the output would count as stuck.
+    const int fadedMs =
+        scheduleChord(CMajor, PlayStyle::ArpeggioThenChord, settings_).endMs + ReleaseTailMs;
+    const auto lengthMs = static_cast<int>(sound->samples.size() * 1000U /
+                                           static_cast<std::size_t>(sound->sampleRate));
+    EXPECT_GE(lengthMs, fadedMs);
+    EXPECT_LT(lengthMs, fadedMs + 1000);
+}
+
+TEST_F(SoundFileTest, NewChordReplacesTheSoundingOne) {
+    const auto player = loadChordPlayerFrom({KLANGLUPE_SOUND_MODULE_PATH}, settings_);
+    player->play(CMajor, PlayStyle::ArpeggioThenChord);
+    player->play(EMinorSeventh, PlayStyle::ArpeggioThenChord);
+    ASSERT_TRUE(waitUntilSilent(*player));
+    const auto sound = readWav(path_);
+    ASSERT_TRUE(sound.has_value());
+    EXPECT_EQ(checkChordSound(sound->samples, sound->sampleRate, 0, EMinorSeventh, settings_), "");
+}
+
+TEST_F(SoundFileTest, StopClosesTheOutputAtOnce) {
+    const auto player = loadChordPlayerFrom({KLANGLUPE_SOUND_MODULE_PATH}, settings_);
+    player->play(CMajor, PlayStyle::ArpeggioThenChord);
+    player->stop();
+    EXPECT_FALSE(player->isSounding());
+    const auto sound = readWav(path_);
+    ASSERT_TRUE(sound.has_value());
+    // Far shorter than the arpeggio and the chord.
+    EXPECT_LT(sound->samples.size(), static_cast<std::size_t>(sound->sampleRate));
+}
+
+} // namespace
+} // namespace klanglupe::sound
