@@ -4,6 +4,7 @@
 #include <QCommandLineParser>
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <string_view>
@@ -117,6 +118,35 @@ std::optional<std::uint64_t> parseSeed(const std::string& text) {
     return seed;
 }
 
+constexpr std::size_t UsageWidth = 79;
+constexpr std::size_t UsageDescriptionColumn = 22;
+
+// start followed by text's words, broken before UsageWidth; further lines start at the column
+// where the text began.
+std::string wrapped(const std::string& start, std::string_view text) {
+    std::string result = start;
+    std::size_t lineStart = 0;
+    const std::size_t indent = start.size();
+    bool first = true;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find(' '), text.size());
+        const std::string_view word = text.substr(0, end);
+        text.remove_prefix(std::min(end + 1, text.size()));
+        if (!first && result.size() - lineStart + 1 + word.size() > UsageWidth) {
+            result += '\n';
+            lineStart = result.size();
+            result.append(indent, ' ');
+            first = true;
+        }
+        if (!first) {
+            result += ' ';
+        }
+        result += word;
+        first = false;
+    }
+    return result + '\n';
+}
+
 } // namespace
 
 std::string usageText() {
@@ -126,11 +156,12 @@ std::string usageText() {
     for (const OwnOption& option : OwnOptions) {
         std::string line = "  ";
         line += option.usageNames;
-        line.resize(std::max<std::size_t>(line.size() + 2, 22), ' ');
-        usage += line + option.description + "\n";
+        line.resize(std::max(line.size() + 2, UsageDescriptionColumn), ' ');
+        usage += wrapped(line, option.description);
     }
-    usage += "\nThe toolkit's standard options (-platform, -display, -style, -geometry, ...) work "
-             "as in every Qt program.\n";
+    usage += wrapped("", "The toolkit's standard options (-platform, -display, -style, -geometry, "
+                         "...) work as in every Qt program.")
+                 .insert(0, "\n");
     return usage;
 }
 

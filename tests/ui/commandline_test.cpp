@@ -175,6 +175,10 @@ TEST(CommandLineUsage, NamesEveryOptionOnItsOwnLine) {
                                "\n  --practice ", "\n  --seed N ", "\n  --midi-input PATH "}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
+    // It fits a terminal of 80 columns.
+    for (const QString& line : QString::fromStdString(usage).split('\n')) {
+        EXPECT_LE(line.size(), 79) << line.toStdString();
+    }
 }
 
 TEST(CommandLineArguments, DecodesArgvIncludingTheProgram) {
