@@ -61,7 +61,6 @@ QTableWidget* readOnlyTable(const QString& name, const QStringList& headers, con
         table->setItem(row, 1, new QTableWidgetItem(second));
         ++row;
     }
-    table->resizeColumnToContents(0);
     return table;
 }
 
@@ -102,6 +101,14 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
     layout->addWidget(buttons);
 
     applyDesktopLook(*this);
+    // Sized once the desktop's font is set: the first column as wide as its words, the short
+    // key table as high as its rows.
+    for (QTableWidget* table : {keys_, terms_}) {
+        table->resizeColumnToContents(0);
+        table->resizeRowsToContents();
+    }
+    keys_->setFixedHeight(keys_->horizontalHeader()->height() + keys_->verticalHeader()->length() +
+                          2 * keys_->frameWidth());
     keys_->setFocus();
     resize(560, 560);
 }

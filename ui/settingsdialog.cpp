@@ -51,6 +51,7 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
     volume_->setPageStep(10);
     volume_->setTracking(false); // a drag reports its end, the keys report every step
     volume_->setAccessibleName(QStringLiteral("Lautstärke"));
+    volume_->setMinimumWidth(volume_->fontMetrics().averageCharWidth() * 24);
     volumeValue_ = new QLabel;
     volumeValue_->setMinimumWidth(
         volumeValue_->fontMetrics().horizontalAdvance(QStringLiteral("100 %")));
@@ -61,7 +62,7 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
     arpeggioStep_ = new QSpinBox;
     arpeggioStep_->setRange(MinArpeggioStepMs, MaxArpeggioStepMs);
     arpeggioStep_->setSingleStep(10);
-    arpeggioStep_->setSuffix(QStringLiteral(" ms"));
+    arpeggioStep_->setSuffix(QStringLiteral(" ms zwischen zwei Tasten"));
     arpeggioStep_->setKeyboardTracking(false); // typed digits count once the number is complete
     arpeggioStep_->setAccessibleName(QStringLiteral("Arpeggio: Zeit zwischen zwei Tasten"));
 
@@ -71,7 +72,7 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
     auto* soundForm = new QFormLayout(sound);
     soundForm->addRow(soundOn_);
     soundForm->addRow(QStringLiteral("&Lautstärke:"), volumeRow);
-    soundForm->addRow(QStringLiteral("&Arpeggio (Zeit zwischen zwei Tasten):"), arpeggioStep_);
+    soundForm->addRow(QStringLiteral("&Arpeggio:"), arpeggioStep_);
     soundForm->addRow(soundStatus_);
     // The form's labels name their fields for the mnemonics.
     qobject_cast<QLabel*>(soundForm->labelForField(volumeRow))->setBuddy(volume_);
