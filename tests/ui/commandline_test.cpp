@@ -1,0 +1,201 @@
+#include "ui/commandline.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace klanglupe {
+namespace {
+
+constexpr auto RowName = [](const auto& row) { return row.param.name; };
+
+// A run's options, built row by row.
+RunOptions run(bool sound, bool practice, std::optional<std::uint64_t> seed = {},
+               std::string midi = {}) {
+    return {sound, practice, seed, std::move(midi)};
+}
+
+struct RunRow {
+    std::string name;
+    friend void PrintTo(const RunRow& row, std::ostream* os) { *os << row.name; }
+    std::vector<std::string> arguments; // after the program's name
+    RunOptions expected;
+};
+
+class RunOptionsTest : public ::testing::TestWithParam<RunRow> {};
+
+QStringList withProgram(const std::vector<std::string>& arguments) {
+    QStringList list{QStringLiteral("/usr/bin/klanglupe")};
+    for (const std::string& argument : arguments) {
+        list.append(QString::fromStdString(argument));
+    }
+    return list;
+}
+
+TEST_P(RunOptionsTest, GivesTheOptionsToRunWith) {
+    // No application object: the parse must not need one.
+    ASSERT_EQ(QCoreApplication::instance(), nullptr);
+    const CommandLineResult result = parseCommandLine(withProgram(GetParam().arguments));
+    ASSERT_TRUE(std::holds_alternative<RunOptions>(result))
+        << std::get<CommandLineExit>(result).standardError;
+    EXPECT_EQ(std::get<RunOptions>(result), GetParam().expected);
+}
+
+const std::vector<RunRow> runRows{
+    {"NoArguments", {}, run(false, false)},
+    {"Sound", {"--sound"}, run(true, false)},
+    {"SoundWithOneDash", {"-sound"}, run(true, false)},
+    {"Practice", {"--practice"}, run(false, true)},
+    {"PracticeWithSeed", {"--practice", "--seed", "42"}, run(false, true, 42)},
+    {"SeedBeforePractice", {"--seed", "7", "--practice"}, run(false, true, 7)},
+    {"SeedWithEquals", {"--practice", "--seed=0"}, run(false, true, 0)},
+    {"LargestSeed",
+     {"--practice", "--seed", "18446744073709551615"},
+     run(false, true, 18446744073709551615ULL)},
+    {"LastSeedCounts", {"--practice", "--seed", "1", "--seed", "2"}, run(false, true, 2)},
+    {"MidiInput", {"--midi-input", "/tmp/keys.fifo"}, run(false, false, {}, "/tmp/keys.fifo")},
+    {"MidiInputWithEquals", {"--midi-input=/tmp/a b"}, run(false, false, {}, "/tmp/a b")},
+    {"Everything",
+     {"--sound", "--practice", "--seed", "5", "--midi-input", "in.mid"},
+     run(true, true, 5, "in.mid")},
+    {"ToolkitPlatform", {"-platform", "offscreen", "--sound"}, run(true, false)},
+    {"ToolkitPlatformTwoDashes", {"--platform", "xcb"}, run(false, false)},
+    {"ToolkitDisplay", {"-display", ":1", "--practice"}, run(false, true)},
+    {"ToolkitStyleEquals", {"-style=Fusion"}, run(false, false)},
+    {"ToolkitStyleValue", {"--style", "Windows", "--sound"}, run(true, false)},
+    {"ToolkitGeometryAndTitle",
+     {"-geometry", "+10+10", "-title", "x", "-reverse"},
+     run(false, false)},
+    // A toolkit option's value is passed over even when it looks like one of ours.
+    {"ToolkitValueLooksLikeOurs", {"-qwindowtitle", "--sound"}, run(false, false)},
+    {"ToolkitFlagsAmongOurs",
+     {"--sound", "-widgetcount", "-nograb", "--practice"},
+     run(true, true)},
+};
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, RunOptionsTest, ::testing::ValuesIn(runRows), RowName);
+
+struct ExitRow {
+    std::string name;
+    friend void PrintTo(const ExitRow& row, std::ostream* os) { *os << row.name; }
+    std::vector<std::string> arguments;
+    int exitCode;
+    std::string firstLineOnStdout; // empty: nothing on stdout
+    std::string firstLineOnStderr; // empty: nothing on stderr
+};
+
+class CommandLineExitTest : public ::testing::TestWithParam<ExitRow> {};
+
+std::string firstLine(const std::string& text) {
+    return text.substr(0, text.find('\n'));
+}
+
+TEST_P(CommandLineExitTest, PrintsAndExits) {
+    const ExitRow& row = GetParam();
+    const CommandLineResult result = parseCommandLine(withProgram(row.arguments));
+    ASSERT_TRUE(std::holds_alternative<CommandLineExit>(result));
+    const auto& exit = std::get<CommandLineExit>(result);
+    EXPECT_EQ(exit.exitCode, row.exitCode);
+    EXPECT_EQ(firstLine(exit.standardOutput), row.firstLineOnStdout);
+    EXPECT_EQ(firstLine(exit.standardError), row.firstLineOnStderr);
+    // An error is one line, then the usage.
+    if (!row.firstLineOnStderr.empty()) {
+        EXPECT_EQ(exit.standardError.substr(exit.standardError.find('\n') + 1), usageText());
+    }
+}
+
+const std::string Usage = "Usage: klanglupe [options]";
+
+const std::vector<ExitRow> exitRows{
+    {"Help", {"--help"}, 0, Usage, ""},
+    {"ShortHelp", {"-h"}, 0, Usage, ""},
+    {"HelpWinsOverOthers", {"--sound", "--help", "--practice"}, 0, Usage, ""},
+    {"HelpAmongToolkitOptions", {"-platform", "xcb", "--help"}, 0, Usage, ""},
+    {"Version", {"--version"}, 0, "klanglupe " KLANGLUPE_TEST_VERSION, ""},
+    {"HelpBeforeVersion", {"--version", "--help"}, 0, Usage, ""},
+    {"UnknownOption", {"--x"}, 2, "", "klanglupe: unknown option '--x'"},
+    {"UnknownOptionOneDash", {"-q"}, 2, "", "klanglupe: unknown option '-q'"},
+    {"UnknownOptionWithValue", {"--colour=red"}, 2, "", "klanglupe: unknown option '--colour=red'"},
+    {"UnknownBeatsHelp", {"--help", "--bogus"}, 2, "", "klanglupe: unknown option '--bogus'"},
+    {"Positional", {"chord.txt"}, 2, "", "klanglupe: unexpected argument 'chord.txt'"},
+    {"PositionalAfterDoubleDash",
+     {"--", "--sound"},
+     2,
+     "",
+     "klanglupe: unexpected argument '--sound'"},
+    {"ValueOnAFlag", {"--sound=yes"}, 2, "", "klanglupe: unexpected value after '--sound'"},
+    {"SeedMissing", {"--practice", "--seed"}, 2, "", "klanglupe: missing value after '--seed'"},
+    {"SeedNotANumber",
+     {"--practice", "--seed", "abc"},
+     2,
+     "",
+     "klanglupe: --seed needs a whole number of 0 or more, not 'abc'"},
+    {"SeedNegative",
+     {"--practice", "--seed", "-1"},
+     2,
+     "",
+     "klanglupe: --seed needs a whole number of 0 or more, not '-1'"},
+    {"SeedTrailingText",
+     {"--practice", "--seed", "12x"},
+     2,
+     "",
+     "klanglupe: --seed needs a whole number of 0 or more, not '12x'"},
+    {"SeedEmpty",
+     {"--practice", "--seed="},
+     2,
+     "",
+     "klanglupe: --seed needs a whole number of 0 or more, not ''"},
+    {"SeedTooLarge",
+     {"--practice", "--seed", "18446744073709551616"},
+     2,
+     "",
+     "klanglupe: --seed needs a whole number of 0 or more, not '18446744073709551616'"},
+    {"SeedWithoutPractice",
+     {"--seed", "3"},
+     2,
+     "",
+     "klanglupe: --seed works only together with --practice"},
+    {"MidiInputMissing", {"--midi-input"}, 2, "", "klanglupe: missing value after '--midi-input'"},
+    {"MidiInputEmpty",
+     {"--midi-input="},
+     2,
+     "",
+     "klanglupe: --midi-input needs the path of a file or FIFO"},
+};
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, CommandLineExitTest, ::testing::ValuesIn(exitRows), RowName);
+
+TEST(CommandLineUsage, NamesEveryOptionOnItsOwnLine) {
+    const std::string usage = usageText();
+    for (const char* option : {"\n  -h, --help ", "\n  --version ", "\n  --sound ",
+                               "\n  --practice ", "\n  --seed N ", "\n  --midi-input PATH "}) {
+        EXPECT_NE(usage.find(option), std::string::npos) << option;
+    }
+    // It fits a terminal of 80 columns.
+    for (const QString& line : QString::fromStdString(usage).split('\n')) {
+        EXPECT_LE(line.size(), 79) << line.toStdString();
+    }
+}
+
+TEST(CommandLineArguments, DecodesArgvIncludingTheProgram) {
+    const char* argv[] = {"klanglupe", "--midi-input",
+                          "/tmp/\xc3\x9c"
+                          "ben",
+                          nullptr};
+    EXPECT_EQ(argumentList(3, argv),
+              (QStringList{QStringLiteral("klanglupe"), QStringLiteral("--midi-input"),
+                           QStringLiteral("/tmp/Üben")}));
+}
+
+TEST(CommandLineArguments, AnEmptyListRunsWithNoOptions) {
+    const CommandLineResult result = parseCommandLine({});
+    ASSERT_TRUE(std::holds_alternative<RunOptions>(result));
+    EXPECT_EQ(std::get<RunOptions>(result), RunOptions{});
+}
+
+} // namespace
+} // namespace klanglupe

@@ -1,0 +1,222 @@
+#include "ui/settingsdialog.h"
+
+#include "tests/ui/featuretestsupport.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QSlider>
+#include <QSpinBox>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace klanglupe {
+
+void PrintTo(const SettingsValues& v, std::ostream* os) {
+    *os << "{sound " << v.soundOn << ", volume " << v.volumePercent << ", arpeggio "
+        << v.arpeggioStepMs << ", midi " << v.midiListening << "}";
+}
+
+namespace {
+
+// A settings window as the user has it, with every change it reports written down in order.
+class SettingsDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QObject::connect(&dialog, &SettingsDialog::soundOnChanged, &dialog,
+                         [this](bool on) { log.push_back("sound " + std::to_string(on)); });
+        QObject::connect(&dialog, &SettingsDialog::volumeChanged, &dialog,
+                         [this](int v) { log.push_back("volume " + std::to_string(v)); });
+        QObject::connect(&dialog, &SettingsDialog::arpeggioStepChanged, &dialog,
+                         [this](int ms) { log.push_back("arpeggio " + std::to_string(ms)); });
+        QObject::connect(&dialog, &SettingsDialog::midiListeningChanged, &dialog,
+                         [this](bool on) { log.push_back("midi " + std::to_string(on)); });
+        dialog.showValues({false, 80, 250, true});
+        ASSERT_TRUE(test::showActive(dialog));
+    }
+
+    SettingsDialog dialog;
+    std::vector<std::string> log;
+};
+
+TEST_F(SettingsDialogTest, ShowingValuesReportsNoChange) {
+    dialog.showValues({true, 30, 500, false});
+    EXPECT_EQ(dialog.values(), (SettingsValues{true, 30, 500, false}));
+    EXPECT_EQ(log, std::vector<std::string>{});
+    dialog.showValues({false, 900, 20, true}); // out of range: clamped
+    EXPECT_EQ(dialog.values(), (SettingsValues{false, MaxVolumePercent, MinArpeggioStepMs, true}));
+    EXPECT_EQ(log, std::vector<std::string>{});
+}
+
+TEST_F(SettingsDialogTest, TabVisitsEveryControlInOrder) {
+    std::vector<std::string> visited{test::focusName()};
+    for (int i = 0; i < 6; ++i) {
+        test::typeKey(Qt::Key_Tab);
+        visited.push_back(test::focusName());
+    }
+    EXPECT_EQ(visited, (std::vector<std::string>{
+                           "Ton an", "Lautstärke", "Arpeggio: Zeit zwischen zwei Tasten",
+                           "MIDI-Keyboard abhören", "MIDI-Eingänge", "Schließen", "Ton an"}));
+    EXPECT_EQ(log, std::vector<std::string>{});
+}
+
+struct KeyRow {
+    std::string name;
+    std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
+    std::vector<std::string> reported;
+    SettingsValues after;
+    friend void PrintTo(const KeyRow& row, std::ostream* os) { *os << row.name; }
+};
+
+class SettingsDialogKeysTest : public SettingsDialogTest,
+                               public ::testing::WithParamInterface<KeyRow> {};
+
+TEST_P(SettingsDialogKeysTest, KeyboardAloneChangesAndReports) {
+    for (const auto& [key, modifiers] : GetParam().keys) {
+        test::typeKey(key, modifiers);
+    }
+    // A button's mnemonic clicks it once its pressed look has been shown.
+    [[maybe_unused]] const bool settled =
+        QTest::qWaitFor([this] { return log == GetParam().reported; });
+    EXPECT_EQ(log, GetParam().reported);
+    EXPECT_EQ(dialog.values(), GetParam().after);
+}
+
+constexpr auto Alt = Qt::AltModifier;
+constexpr auto None = Qt::NoModifier;
+
+const std::vector<KeyRow> keyRows{
+    {"SpaceSwitchesSoundOn", {{Qt::Key_Space, None}}, {"sound 1"}, {true, 80, 250, true}},
+    {"SoundOnAndOffAgain",
+     {{Qt::Key_Space, None}, {Qt::Key_Space, None}},
+     {"sound 1", "sound 0"},
+     {false, 80, 250, true}},
+    {"MnemonicSwitchesSound", {{Qt::Key_T, Alt}}, {"sound 1"}, {true, 80, 250, true}},
+    {"VolumeUpByArrow",
+     {{Qt::Key_L, Alt}, {Qt::Key_Right, None}},
+     {"volume 85"},
+     {false, 85, 250, true}},
+    {"VolumeDownByPage",
+     {{Qt::Key_L, Alt}, {Qt::Key_PageDown, None}},
+     {"volume 70"},
+     {false, 70, 250, true}},
+    {"VolumeToNothing",
+     {{Qt::Key_L, Alt}, {Qt::Key_Home, None}},
+     {"volume 0"},
+     {false, 0, 250, true}},
+    {"ArpeggioUp",
+     {{Qt::Key_A, Alt}, {Qt::Key_Up, None}},
+     {"arpeggio 260"},
+     {false, 80, 260, true}},
+    {"ArpeggioTypedCountsOnce",
+     {{Qt::Key_A, Alt},
+      {Qt::Key_A, Qt::ControlModifier},
+      {Qt::Key_4, None},
+      {Qt::Key_0, None},
+      {Qt::Key_0, None},
+      {Qt::Key_Return, None}},
+     {"arpeggio 400"},
+     {false, 80, 400, true}},
+    {"ArpeggioStopsAtItsLimit",
+     {{Qt::Key_A, Alt},
+      {Qt::Key_PageUp, None},
+      {Qt::Key_PageUp, None},
+      {Qt::Key_PageUp, None},
+      {Qt::Key_PageUp, None},
+      {Qt::Key_Up, None}},
+     {"arpeggio 350", "arpeggio 450", "arpeggio 550", "arpeggio 600"},
+     {false, 80, 600, true}},
+    {"MnemonicSwitchesMidiOff", {{Qt::Key_M, Alt}}, {"midi 0"}, {false, 80, 250, false}},
+    {"TabToMidiThenSpace",
+     {{Qt::Key_Tab, None}, {Qt::Key_Tab, None}, {Qt::Key_Tab, None}, {Qt::Key_Space, None}},
+     {"midi 0"},
+     {false, 80, 250, false}},
+};
+
+INSTANTIATE_TEST_SUITE_P(SettingsDialog, SettingsDialogKeysTest, ::testing::ValuesIn(keyRows),
+                         [](const auto& row) { return row.param.name; });
+
+TEST_F(SettingsDialogTest, MnemonicsOfTheListAndTheCloseButton) {
+    test::typeKey(Qt::Key_E, Qt::AltModifier);
+    EXPECT_EQ(test::focusName(), "MIDI-Eingänge");
+    test::typeKey(Qt::Key_S, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !dialog.isVisible(); }));
+}
+
+TEST_F(SettingsDialogTest, EscapeClosesWithoutReportingAnything) {
+    test::typeKey(Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(log, std::vector<std::string>{});
+}
+
+TEST_F(SettingsDialogTest, EveryControlHasAnAccessibleName) {
+    EXPECT_EQ(test::accessibleControls(dialog),
+              (std::vector<std::string>{"check box Ton an", "slider Lautstärke",
+                                        "spin box Arpeggio: Zeit zwischen zwei Tasten",
+                                        "check box MIDI-Keyboard abhören", "list MIDI-Eingänge",
+                                        "button Schließen"}));
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&dialog);
+    EXPECT_EQ(window->role(), QAccessible::Dialog);
+    EXPECT_EQ(window->text(QAccessible::Name).toStdString(), "Einstellungen – KLANGLUPE");
+}
+
+// What a status line says, to the eye and to assistive technology; "<hidden>" when not shown.
+std::string statusOf(QLabel& label) {
+    if (!label.isVisible()) {
+        return "<hidden>";
+    }
+    const std::string shown = label.text().toStdString();
+    const std::string heard =
+        QAccessible::queryAccessibleInterface(&label)->text(QAccessible::Name).toStdString();
+    return shown == heard ? shown : shown + " / heard: " + heard;
+}
+
+TEST_F(SettingsDialogTest, SaysWhyThereIsNoSoundOnlyWhenThereIsNone) {
+    EXPECT_EQ(statusOf(dialog.soundStatusLabel()), "<hidden>");
+    dialog.showSoundStatus("Die Klangschrift fehlt.");
+    EXPECT_EQ(statusOf(dialog.soundStatusLabel()), "Kein Ton: Die Klangschrift fehlt.");
+    dialog.showSoundStatus("");
+    EXPECT_EQ(statusOf(dialog.soundStatusLabel()), "<hidden>");
+}
+
+struct MidiRow {
+    std::string name;
+    std::vector<std::string> inputs;
+    std::string reason;
+    std::string status;
+    friend void PrintTo(const MidiRow& row, std::ostream* os) { *os << row.name; }
+};
+
+class SettingsDialogMidiTest : public SettingsDialogTest,
+                               public ::testing::WithParamInterface<MidiRow> {};
+
+TEST_P(SettingsDialogMidiTest, ListsTheInputsAndSaysWhyThereAreNone) {
+    dialog.showMidiStatus({"stale input"}, {}); // replaced by what follows
+    dialog.showMidiStatus(GetParam().inputs, GetParam().reason);
+    std::vector<std::string> listed;
+    for (int i = 0; i < dialog.midiInputList().count(); ++i) {
+        listed.push_back(dialog.midiInputList().item(i)->text().toStdString());
+    }
+    EXPECT_EQ(listed, GetParam().inputs);
+    EXPECT_EQ(statusOf(dialog.midiStatusLabel()), GetParam().status);
+}
+
+const std::vector<MidiRow> midiRows{
+    {"TwoKeyboards", {"Digital Piano MIDI 1", "USB-Keyboard Port 0"}, "", "<hidden>"},
+    {"NoSequencer",
+     {},
+     "Das ALSA-Sequencer-Gerät fehlt.",
+     "Kein MIDI: Das ALSA-Sequencer-Gerät fehlt."},
+    {"NothingConnected", {}, "", "Kein MIDI-Keyboard angeschlossen."},
+};
+
+INSTANTIATE_TEST_SUITE_P(SettingsDialog, SettingsDialogMidiTest, ::testing::ValuesIn(midiRows),
+                         [](const auto& row) { return row.param.name; });
+
+} // namespace
+} // namespace klanglupe

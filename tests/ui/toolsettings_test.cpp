@@ -1,0 +1,187 @@
+#include "ui/toolsettings.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace klanglupe {
+namespace {
+
+// Every test has a settings folder of its own, empty at the start.
+class ToolSettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+    }
+
+    [[nodiscard]] QStringList filesWritten() const {
+        QStringList files;
+        QDir dir(folder.path());
+        for (const QFileInfo& entry :
+             dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+            files << entry.fileName();
+        }
+        return files;
+    }
+
+    // Puts raw values where the tool keeps its settings, as another program or an old
+    // version might have.
+    void store(const QString& key, const QVariant& value) {
+        QSettings raw(QSettings::UserScope, QStringLiteral("klanglupe"),
+                      QStringLiteral("klanglupe"));
+        raw.setValue(key, value);
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(ToolSettingsTest, ReadingGivesTheDefaultsAndWritesNothing) {
+    {
+        const ToolSettings settings;
+        EXPECT_FALSE(settings.soundOn());
+        EXPECT_EQ(settings.volumePercent(), DefaultVolumePercent);
+        EXPECT_EQ(settings.arpeggioStepMs(), DefaultArpeggioStepMs);
+        EXPECT_EQ(settings.midiListening(), DefaultMidiListening);
+        EXPECT_EQ(settings.practiceChoice(), "");
+        EXPECT_EQ(settings.practiceHistory(), "");
+        EXPECT_EQ(settings.soundSettings().arpeggioStepMs, DefaultArpeggioStepMs);
+    }
+    EXPECT_EQ(filesWritten(), QStringList{});
+}
+
+struct UnchangedRow {
+    std::string name;
+    friend void PrintTo(const UnchangedRow& row, std::ostream* os) { *os << row.name; }
+    std::function<bool(ToolSettings&)> set;
+};
+
+class SettingToTheSameValueTest : public ToolSettingsTest,
+                                  public ::testing::WithParamInterface<UnchangedRow> {};
+
+TEST_P(SettingToTheSameValueTest, WritesNoFile) {
+    {
+        ToolSettings settings;
+        EXPECT_FALSE(GetParam().set(settings));
+    }
+    EXPECT_EQ(filesWritten(), QStringList{});
+}
+
+const std::vector<UnchangedRow> unchangedRows{
+    {"SoundOff", [](ToolSettings& s) { return s.setSoundOn(false); }},
+    {"DefaultVolume", [](ToolSettings& s) { return s.setVolumePercent(DefaultVolumePercent); }},
+    {"DefaultArpeggio", [](ToolSettings& s) { return s.setArpeggioStepMs(DefaultArpeggioStepMs); }},
+    {"DefaultListening", [](ToolSettings& s) { return s.setMidiListening(DefaultMidiListening); }},
+    {"EmptyPracticeChoice", [](ToolSettings& s) { return s.setPracticeChoice(""); }},
+    {"EmptyPracticeHistory", [](ToolSettings& s) { return s.setPracticeHistory(""); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(ToolSettings, SettingToTheSameValueTest,
+                         ::testing::ValuesIn(unchangedRows),
+                         [](const auto& row) { return row.param.name; });
+
+TEST_F(ToolSettingsTest, AChangeIsWrittenAtOnceAndReadByTheNextRun) {
+    ToolSettings settings;
+    EXPECT_TRUE(settings.setSoundOn(true));
+    EXPECT_TRUE(settings.setVolumePercent(35));
+    EXPECT_TRUE(settings.setArpeggioStepMs(400));
+    EXPECT_TRUE(settings.setMidiListening(!DefaultMidiListening));
+    EXPECT_TRUE(settings.setPracticeChoice("roots=white;inversions=0,1"));
+    EXPECT_TRUE(settings.setPracticeHistory("2026-12-20 8/10\n2026-12-21 Übung 10/10"));
+    EXPECT_FALSE(filesWritten().isEmpty()); // saved before this object goes
+
+    const ToolSettings nextRun;
+    EXPECT_TRUE(nextRun.soundOn());
+    EXPECT_EQ(nextRun.volumePercent(), 35);
+    EXPECT_EQ(nextRun.arpeggioStepMs(), 400);
+    EXPECT_EQ(nextRun.midiListening(), !DefaultMidiListening);
+    EXPECT_EQ(nextRun.practiceChoice(), "roots=white;inversions=0,1");
+    EXPECT_EQ(nextRun.practiceHistory(), "2026-12-20 8/10\n2026-12-21 Übung 10/10");
+    EXPECT_EQ(nextRun.soundSettings().volumePercent, 35);
+    EXPECT_EQ(nextRun.soundSettings().arpeggioStepMs, 400);
+}
+
+TEST_F(ToolSettingsTest, SettingAStoredValueAgainReportsNoChange) {
+    ToolSettings settings;
+    ASSERT_TRUE(settings.setVolumePercent(35));
+    EXPECT_FALSE(settings.setVolumePercent(35));
+    EXPECT_TRUE(settings.setVolumePercent(DefaultVolumePercent)); // back to the default is a change
+    EXPECT_EQ(ToolSettings().volumePercent(), DefaultVolumePercent);
+}
+
+struct StoredRow {
+    std::string name;
+    friend void PrintTo(const StoredRow& row, std::ostream* os) { *os << row.name; }
+    QString key;
+    QVariant stored;
+    std::function<int(const ToolSettings&)> read;
+    int expected;
+};
+
+class StoredValueTest : public ToolSettingsTest, public ::testing::WithParamInterface<StoredRow> {};
+
+TEST_P(StoredValueTest, ReadsAsAValidValue) {
+    store(GetParam().key, GetParam().stored);
+    EXPECT_EQ(GetParam().read(ToolSettings()), GetParam().expected);
+}
+
+const auto volume = [](const ToolSettings& s) { return s.volumePercent(); };
+const auto arpeggio = [](const ToolSettings& s) { return s.arpeggioStepMs(); };
+const auto sound = [](const ToolSettings& s) { return int{s.soundOn()}; };
+const auto listening = [](const ToolSettings& s) { return int{s.midiListening()}; };
+
+const std::vector<StoredRow> storedRows{
+    {"VolumeAboveRange", "sound/volumePercent", 250, volume, MaxVolumePercent},
+    {"VolumeBelowRange", "sound/volumePercent", -5, volume, MinVolumePercent},
+    {"VolumeNotANumber", "sound/volumePercent", "loud", volume, DefaultVolumePercent},
+    {"VolumeAsText", "sound/volumePercent", "60", volume, 60},
+    {"ArpeggioAboveRange", "sound/arpeggioStepMs", 5000, arpeggio, MaxArpeggioStepMs},
+    {"ArpeggioBelowRange", "sound/arpeggioStepMs", 0, arpeggio, MinArpeggioStepMs},
+    {"ArpeggioNotANumber", "sound/arpeggioStepMs", "", arpeggio, DefaultArpeggioStepMs},
+    {"SoundTrueText", "sound/on", "true", sound, 1},
+    {"SoundGarbage", "sound/on", "yes please", sound, 0},
+    {"ListeningFalseText", "midi/listening", "false", listening, 0},
+    {"ListeningGarbage", "midi/listening", 7, listening, int{DefaultMidiListening}},
+};
+
+INSTANTIATE_TEST_SUITE_P(ToolSettings, StoredValueTest, ::testing::ValuesIn(storedRows),
+                         [](const auto& row) { return row.param.name; });
+
+struct ClampRow {
+    std::string name;
+    friend void PrintTo(const ClampRow& row, std::ostream* os) { *os << row.name; }
+    int given;
+    int expectedVolume;
+    int expectedArpeggio;
+};
+
+class ClampTest : public ToolSettingsTest, public ::testing::WithParamInterface<ClampRow> {};
+
+TEST_P(ClampTest, OutOfRangeNumbersAreClampedBeforeTheyAreKept) {
+    ToolSettings settings;
+    settings.setVolumePercent(GetParam().given);
+    settings.setArpeggioStepMs(GetParam().given);
+    const ToolSettings nextRun;
+    EXPECT_EQ(nextRun.volumePercent(), GetParam().expectedVolume);
+    EXPECT_EQ(nextRun.arpeggioStepMs(), GetParam().expectedArpeggio);
+}
+
+const std::vector<ClampRow> clampRows{
+    {"Negative", -1, MinVolumePercent, MinArpeggioStepMs},
+    {"InBothRanges", 100, 100, 100},
+    {"Huge", 1'000'000, MaxVolumePercent, MaxArpeggioStepMs},
+};
+
+INSTANTIATE_TEST_SUITE_P(ToolSettings, ClampTest, ::testing::ValuesIn(clampRows),
+                         [](const auto& row) { return row.param.name; });
+
+} // namespace
+} // namespace klanglupe

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+
+// The tool's command line. Parsing is a pure function of the argument list and needs no
+// application object, so that --help and --version answer without a display. The toolkit's own
+// standard options (-platform, -display, -style, ...) are known by name and passed over.
+namespace klanglupe {
+
+// What this run does beyond the plain main window.
+struct RunOptions {
+    bool soundOn = false;
+    bool practice = false;
+    std::optional<std::uint64_t> practiceSeed; // only together with practice
+    std::string midiInputPath;                 // raw MIDI bytes from this file or FIFO; empty: none
+
+    friend bool operator==(const RunOptions&, const RunOptions&) = default;
+};
+
+// The run ends before any window: print these texts and exit with exitCode.
+struct CommandLineExit {
+    int exitCode = 0;
+    std::string standardOutput;
+    std::string standardError;
+
+    friend bool operator==(const CommandLineExit&, const CommandLineExit&) = default;
+};
+
+inline constexpr int CommandLineErrorExitCode = 2;
+
+using CommandLineResult = std::variant<RunOptions, CommandLineExit>;
+
+// arguments[0] is the program, as in argv; the toolkit's options may still be among the rest.
+[[nodiscard]] CommandLineResult parseCommandLine(const QStringList& arguments);
+
+// argv as the argument list, decoded as the system's locale encodes file names.
+[[nodiscard]] QStringList argumentList(int argc, const char* const* argv);
+
+[[nodiscard]] std::string usageText();
+[[nodiscard]] std::string versionText();
+
+} // namespace klanglupe

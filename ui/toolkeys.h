@@ -1,0 +1,64 @@
+#pragma once
+
+#include <Qt>
+
+#include <array>
+#include <string>
+
+// The tool's own keys beside the main window's controls: function keys, which no control and no
+// toolkit binds. They work whatever has the focus and raise no control event. The help window,
+// the key handling and the README take them from this one table.
+namespace klanglupe {
+
+enum class ToolAction {
+    Help,
+    PlayAgain,
+    ToggleSound,
+    Practice,
+    Settings,
+};
+
+struct ToolKey {
+    ToolAction action;
+    int functionKey;         // 1..12: F1..F12
+    const char* description; // German, UTF-8
+};
+
+inline constexpr std::array ToolKeys{
+    ToolKey{ToolAction::Help, 1, "Hilfe: dieses Fenster"},
+    ToolKey{ToolAction::PlayAgain, 5, "Akkord noch einmal hören"},
+    ToolKey{ToolAction::ToggleSound, 6, "Ton an/aus"},
+    ToolKey{ToolAction::Practice, 7, "Üben (eigenes Fenster)"},
+    ToolKey{ToolAction::Settings, 8, "Einstellungen"},
+};
+
+// The entry of function key n (1..12), or nullptr when the tool does not use it.
+[[nodiscard]] constexpr const ToolKey* toolKeyOfFunctionKey(int n) {
+    for (const ToolKey& key : ToolKeys) {
+        if (key.functionKey == n) {
+            return &key;
+        }
+    }
+    return nullptr;
+}
+
+[[nodiscard]] constexpr const ToolKey& toolKeyOf(ToolAction action) {
+    for (const ToolKey& key : ToolKeys) {
+        if (key.action == action) {
+            return key;
+        }
+    }
+    return ToolKeys.front(); // every action has its key
+}
+
+// The toolkit's key code of function key n (1..12).
+[[nodiscard]] constexpr Qt::Key qtKeyOfFunctionKey(int n) {
+    return static_cast<Qt::Key>(Qt::Key_F1 + (n - 1));
+}
+
+// "F1".."F12".
+[[nodiscard]] inline std::string functionKeyName(int n) {
+    return "F" + std::to_string(n);
+}
+
+} // namespace klanglupe
