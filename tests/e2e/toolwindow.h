@@ -22,6 +22,7 @@ public:
     // Waits until the window titled "KLANGLUPE" is on the screen; empty when it is, else why not.
     QString waitForWindow();
     [[nodiscard]] const QString& windowId() const { return windowId_; }
+    [[nodiscard]] XSession& session() const { return session_; }
     [[nodiscard]] QString title() const;
 
     // Where the client area and the window with its frame are on the screen now.
