@@ -2,7 +2,7 @@
 # klanglupe_<version>_<arch>.deb.
 #
 # Dependencies: dpkg-shlibdeps finds the libraries the program links (the Qt 6 Core, Gui and
-# Widgets libraries, the C++ runtime); the rest are what the program loads at run time. The X11
+# Widgets libraries, the X11 client library xcb, the C++ runtime); the rest are what the program loads at run time. The X11
 # platform plugin ships with libqt6gui6, the Wayland one with qt6-wayland; the substitute faces
 # for the window's "Arial" and "MS Serif" come from fonts-liberation.
 if(NOT (KLANGLUPE_GUI AND UNIX AND NOT APPLE))

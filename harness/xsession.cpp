@@ -31,8 +31,11 @@ void stopProcess(QProcess& process) {
     }
 }
 
-XSession::XSession() {
-    startServer();
+XSession::XSession(QSize screen) {
+    startServer(screen);
+    if (isReady()) {
+        switchToSyntheticKeyboard();
+    }
     if (isReady()) {
         startWindowManager();
     }
@@ -51,13 +54,14 @@ XSession::~XSession() {
     }
 }
 
-void XSession::startServer() {
+void XSession::startServer(QSize screen) {
     server_ = std::make_unique<QProcess>();
     endWithParent(*server_);
     server_->setProcessChannelMode(QProcess::SeparateChannels);
     server_->setStandardErrorFile(QProcess::nullDevice());
     // -displayfd 1: the server picks a free display and writes its number to our pipe.
-    server_->start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-dpi", "96",
+    const QString screenMode = QString("%1x%2x24").arg(screen.width()).arg(screen.height());
+    server_->start("Xvfb", {"-displayfd", "1", "-screen", "0", screenMode, "-dpi", "96",
                             "-nolisten", "tcp", "-noreset"});
     if (!server_->waitForStarted(StartTimeoutMs)) {
         failure_ = "Xvfb does not start: " + server_->errorString();
@@ -76,6 +80,23 @@ void XSession::startServer() {
         return;
     }
     display_ = ":" + QString::fromLatin1(number.trimmed());
+}
+
+// The first synthetic key makes the server's core keyboard follow the synthetic device, which
+// announces a keyboard mapping change to every client. A window manager then drops its key
+// bindings and takes them again one by one, and a key pressed meanwhile (the F4 of Alt+F4)
+// reaches the focused window instead. One key now, while there are no clients, spares the
+// tests that.
+void XSession::switchToSyntheticKeyboard() {
+    if (!run("xdotool", {"key", "shift"})) {
+        failure_ = "xdotool cannot send a key to the new server";
+    }
+}
+
+void XSession::stopServer() {
+    if (server_) {
+        stopProcess(*server_);
+    }
 }
 
 void XSession::startWindowManager() {

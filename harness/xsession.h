@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -14,12 +15,13 @@
 
 namespace klanglupe::harness {
 
-// A private X server (Xvfb, 1280 x 1024 x 24 at 96 dpi) with a small window manager on it.
+// A private X server (Xvfb, 24 bits at 96 dpi, 1280 x 1024 unless asked otherwise) with a small
+// window manager on it.
 // Everything it starts is stopped by its destructor, and killed by the kernel should the test
 // process die first, so a failing test leaves nothing behind.
 class XSession {
 public:
-    XSession();
+    explicit XSession(QSize screen = {1280, 1024});
     ~XSession();
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
@@ -33,9 +35,10 @@ public:
     [[nodiscard]] QProcessEnvironment clientEnvironment() const;
 
     // Runs a short command against the server and returns its standard output; nullopt when it
-    // fails or does not finish within timeoutMs.
+    // fails or does not finish within timeoutMs (long: on a loaded machine a command that takes
+    // a few milliseconds may take seconds).
     std::optional<QString> run(const QString& program, const QStringList& arguments,
-                               int timeoutMs = 5000) const;
+                               int timeoutMs = 30000) const;
 
     // The whole screen as the server shows it now (null image on failure).
     [[nodiscard]] QImage screenshot() const;
@@ -43,8 +46,12 @@ public:
     // A long-running client started with clientEnvironment(); owned by the session.
     QProcess& startClient(const QString& program, const QStringList& arguments = {});
 
+    // Ends the X server now, under its clients.
+    void stopServer();
+
 private:
-    void startServer();
+    void startServer(QSize screen);
+    void switchToSyntheticKeyboard();
     void startWindowManager();
 
     QTemporaryDir scratch_;

@@ -5,13 +5,13 @@ set -euo pipefail
 
 run_packages=(
     cmake g++ make pkg-config
-    qt6-base-dev qt6-qpa-plugins libgl-dev libasound2-dev
+    qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev libasound2-dev
     libfluidsynth-dev timgm6mb-soundfont
     fonts-liberation fonts-dejavu-core
 )
 test_packages=(
     "${run_packages[@]}"
-    googletest libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev
+    googletest libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     xvfb xauth openbox xdotool x11-utils imagemagick
     dpkg-dev desktop-file-utils appstream g++-mingw-w64-x86-64-posix file

@@ -19,11 +19,8 @@ done
 
 echo "== default: unit and in-process tests"
 ctest --preset default -j "$jobs" -LE 'e2e|package'
-# The tests of the real program each run an X server and a window manager and click on screen;
-# one at a time, so that a loaded machine does not change what they see. A close request sent through
-# the window manager is now and then not answered there (an open fault, under investigation): a test
-# that fails is run once more, and a second failure fails the run.
+# Each test of the real program runs its own X server and window manager, so they run side by side.
 echo "== default: the real program under Xvfb, and the package"
-ctest --preset default -j 1 -L 'e2e|package' --repeat until-pass:2
+ctest --preset default -j "$jobs" -L 'e2e|package'
 echo "== asan: all tests but the end-to-end ones"
 ctest --preset asan -j "$jobs" -LE e2e

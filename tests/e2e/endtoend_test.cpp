@@ -2,6 +2,7 @@
 // window coordinates and by key presses, checked pixel by pixel on screenshots.
 
 #include "tests/e2e/toolwindow.h"
+#include "tests/e2e/xwatch.h"
 
 #include "chord/decimalvalue.h"
 #include "chord/keytable.h"
@@ -259,13 +260,125 @@ TEST_F(EndToEnd, ClickSequenceShowsTheMarksOfEachAnswer) {
 }
 
 TEST_F(EndToEnd, KeyboardAloneTabsToGrundakkordAndPressesIt) {
-    // The focus starts on the first note button; twelve note buttons come before "Grundakkord".
-    for (int i = 0; i < 12; ++i) {
+    // No control has the focus at first; the first Tab takes it to the first note button, and
+    // twelve note buttons come before "Grundakkord".
+    for (int i = 0; i < 13; ++i) {
         tool_->key("Tab");
     }
     tool_->key("space");
     expectScreen(CMajor, "Space on Grundakkord");
 }
+
+const std::vector<Mark> CisMajor{{2, Red}, {6, Blue}, {9, Blue}};
+const std::vector<Mark> CMinor{{1, Red}, {4, Blue}, {8, Blue}};
+const std::vector<Mark> C7{{1, Red}, {5, Blue}, {8, Blue}, {11, Green}};
+
+// Where "Cis/Des" is: the first control in the Tab order.
+const QRect CisDesButton{75, 30, 75, 70};
+
+// The first keys after start-up, then a click on "Grundakkord": what they reached shows in
+// the chord. No control has the focus until the user moves it there.
+struct FirstKeys {
+    const char* name;
+    QStringList keys;
+    std::vector<Mark> chord;
+    bool cisDesAsAtStart; // neither pressed nor focused, so it looks as right after start-up
+};
+
+void PrintTo(const FirstKeys& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class FocusAtStartUp : public EndToEnd, public ::testing::WithParamInterface<FirstKeys> {};
+
+TEST_P(FocusAtStartUp, ReachesTheControlTheKeysLeadTo) {
+    for (const QString& keys : GetParam().keys) {
+        tool_->key(keys);
+    }
+    tool_->click(pointToClick(13));
+    const QImage image = expectScreen(GetParam().chord, "Grundakkord");
+    if (GetParam().cisDesAsAtStart) {
+        // Had the focus been on "Cis/Des" at start-up, its focus rectangle would have shown.
+        EXPECT_TRUE(image.copy(CisDesButton) == bare_.copy(CisDesButton));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EndToEnd, FocusAtStartUp,
+    ::testing::Values(FirstKeys{"SpacePressesNothing", {"space"}, CMajor, true},
+                      FirstKeys{"FirstTabFocusesCisDes", {"Tab", "space"}, CisMajor, false},
+                      // The last enabled control in the Tab order is "Moll".
+                      FirstKeys{"FirstShiftTabFocusesTheLastEnabledControl",
+                                {"shift+Tab", "space"},
+                                CMinor,
+                                true}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(EndToEnd, DownOnTheFocusedOptionChangesNothing) {
+    clickAndExpect(19, {}, "Sept");
+    clickAndExpect(17, {}, "7, which takes the focus with the click");
+    const QImage before = controlsOf(tool_->clientImage());
+    tool_->key("Down");
+    // Space clicks the control that has the focus: still "7", with "maj7" not selected.
+    tool_->key("space");
+    tool_->parkPointer();
+    const QImage after =
+        tool_->waitForClient([&](const QImage& image) { return controlsOf(image) == before; });
+    EXPECT_TRUE(controlsOf(after) == before) << "the controls changed";
+    clickAndExpect(13, C7, "Grundakkord: C7, not Cmaj7");
+}
+
+TEST_F(EndToEnd, NoKeyboardMappingChangeReachesTheClientsDuringATest) {
+    XWatch watch(session_->display());
+    ASSERT_TRUE(watch.isConnected());
+    tool_->key("Tab");
+    tool_->key("space");
+    clickAndExpect(13, CisMajor, "Grundakkord after Tab and Space");
+    EXPECT_EQ(watch.keyboardMappingChanges(), 0);
+}
+
+TEST_F(EndToEnd, WindowDestroyedByAnotherProgramEndsTheToolWithExitCodeZero) {
+    ASSERT_TRUE(tool_->windowCommand("windowclose"));
+    const auto exitCode = tool_->waitForExit(2000);
+    ASSERT_TRUE(exitCode.has_value()) << "still running or crashed";
+    EXPECT_EQ(*exitCode, 0);
+}
+
+TEST_F(EndToEnd, XServerGoingAwayEndsTheProcess) {
+    session_->stopServer();
+    const auto exitCode = tool_->waitForExit(5000);
+    ASSERT_FALSE(tool_->isRunning());
+    ASSERT_TRUE(exitCode.has_value()) << "crashed";
+    EXPECT_NE(*exitCode, 0);
+}
+
+// The outer frame, placed by the window manager, on screens large and small.
+class Placement : public ::testing::TestWithParam<QSize> {};
+
+TEST_P(Placement, OuterFrameStandsWhereTheCentringRulePutsIt) {
+    const QSize screen = GetParam();
+    XSession session(screen);
+    ASSERT_TRUE(session.isReady()) << session.failure().toStdString();
+    ToolWindow tool(session, KLANGLUPE_BINARY);
+    ASSERT_EQ(tool.waitForWindow().toStdString(), "");
+    const auto client = tool.clientRect();
+    const auto frame = tool.frameRect();
+    ASSERT_TRUE(client.has_value() && frame.has_value());
+    EXPECT_EQ(client->size(), QSize(710, 500));
+    EXPECT_NE(frame->size(), client->size()) << "no frame";
+    // The outer size limited to the screen's; then half the room left on each axis.
+    const QSize limited = frame->size().boundedTo(screen);
+    const QPoint expected((screen.width() - limited.width()) / 2,
+                          (screen.height() - limited.height()) / 2);
+    EXPECT_EQ(frame->topLeft(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(EndToEnd, Placement,
+                         ::testing::Values(QSize(1024, 768), QSize(1280, 1024), QSize(640, 480)),
+                         [](const auto& row) {
+                             return "Screen" + std::to_string(row.param.width()) + "x" +
+                                    std::to_string(row.param.height());
+                         });
 
 // What the window manager does to the window, as the user asks it to.
 struct WindowOperation {
@@ -378,17 +491,12 @@ const std::array<CloseRequest, 3> closeRequests{{
      }},
     {"SystemMenuClose",
      [](ToolWindow& tool) {
-         // The window menu opens on Alt+Space; "Close" is its last entry.
-         const QImage before = tool.screenImage();
+         // The window menu opens on Alt+Space; "Close" is its last entry. Keys go to the menu
+         // only once it is mapped.
+         XWatch watch(tool.session().display());
          tool.key("alt+space");
-         tool.waitForScreen([&](const QImage& screen) { return screen != before; });
-         // Keys go to the menu only once it is up and drawn: wait until the screen stands still.
-         QImage last = tool.screenImage();
-         tool.waitForScreen([&](const QImage& screen) {
-             const bool still = screen == last;
-             last = screen;
-             return still;
-         });
+         EXPECT_TRUE(watch.waitForMappedWindowOfType("_NET_WM_WINDOW_TYPE_POPUP_MENU", 10000))
+             << "no window menu";
          tool.key("Up");
          tool.key("Return");
      }},

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -24,6 +25,7 @@ public:
     // Waits until the window titled "KLANGLUPE" is on the screen; empty when it is, else why not.
     QString waitForWindow();
     [[nodiscard]] const QString& windowId() const { return windowId_; }
+    [[nodiscard]] XSession& session() const { return session_; }
     [[nodiscard]] QString title() const;
 
     // Where the client area and the window with its frame are on the screen now.
@@ -55,6 +57,8 @@ public:
     [[nodiscard]] QString errorOutput();
 
 private:
+    // Runs xdotool to the end; a failure fails the test.
+    void sendInput(const QStringList& arguments) const;
     QImage waitFor(const std::function<QImage()>& take, const Acceptance& accept,
                    int timeoutMs) const;
 

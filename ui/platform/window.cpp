@@ -5,11 +5,14 @@
 #include "ui/platform/controlaccessibility.h"
 #include "ui/platform/font.h"
 #include "ui/platform/fontface.h"
+#include "ui/platform/frameextents.h"
 #include "ui/platform/imageobject.h"
+#include "ui/platform/keyfilter.h"
 #include "ui/platform/picturecontrol.h"
 #include "ui/platform/placement.h"
 #include "ui/platform/toplevelwidget.h"
 #include "ui/platform/wholeareabutton.h"
+#include "ui/platform/windowloss.h"
 #include "ui/platform/windowsurface.h"
 
 #include <QApplication>
@@ -82,11 +85,14 @@ struct Window::Impl {
 
     std::function<void(int)> controlEvent;
     std::function<void()> closeRequest;
+    std::function<void(int)> functionKey;
     NoSurface noSurface;
     std::map<int, Control> controls;
     // The group of the run of option buttons being created; a control of any other kind ends it.
     QPointer<QButtonGroup> optionGroup;
     WindowSurface* windowSurface = nullptr; // a child of top
+    KeyFilter* keyFilter = nullptr;         // a child of top
+    std::unique_ptr<WindowLossWatch> lossWatch;
     // Last, so that the widgets go first, while the handlers they might call still exist.
     std::unique_ptr<TopLevelWidget> top;
 
@@ -143,6 +149,7 @@ struct Window::Impl {
             break;
         }
         button->setFocusPolicy(Qt::StrongFocus);
+        button->installEventFilter(keyFilter);
         // Only the user's clicks are events; states set by the program raise none.
         QObject::connect(button, &QAbstractButton::clicked, button,
                          [this, number](bool) { report(number); });
@@ -191,15 +198,37 @@ bool Window::open(std::string_view title, int clientWidth, int clientHeight) {
         }
     });
     impl_->windowSurface = new WindowSurface(top.get());
+    impl_->keyFilter = new KeyFilter(top.get());
+    impl_->keyFilter->setFunctionKeyHandler([this](int number) {
+        if (impl_->functionKey) {
+            impl_->functionKey(number);
+        }
+    });
+    top->installEventFilter(impl_->keyFilter);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        top->winId(); // makes the native window, so that its frame is known where it can be
+        top->winId(); // makes the native window, so that its frame can be known before mapping
         const QMargins frame =
-            top->windowHandle() ? top->windowHandle()->frameMargins() : QMargins();
+            top->windowHandle() ? frameExtentsBeforeMapping(*top->windowHandle()) : QMargins();
         const QSize outer(clientWidth + frame.left() + frame.right(),
                           clientHeight + frame.top() + frame.bottom());
-        top->move(screen->geometry().topLeft() + centredTopLeft(screen->geometry().size(), outer));
+        const QPoint outerTopLeft =
+            screen->geometry().topLeft() + centredTopLeft(screen->geometry().size(), outer);
+        // Placed once, by the client area, so that no later knowledge of the frame moves it.
+        top->setGeometry(QRect(outerTopLeft + QPoint(frame.left(), frame.top()),
+                               QSize(clientWidth, clientHeight)));
     }
+    // No control has the focus until the user moves it there: the window keeps it itself.
+    top->setFocus(Qt::OtherFocusReason);
     top->show();
+    if (const QWindow* native = top->windowHandle()) {
+        // A window destroyed by another program counts as the close request: the tool cannot
+        // go on without it.
+        impl_->lossWatch = std::make_unique<WindowLossWatch>(*native, [this] {
+            if (impl_->closeRequest) {
+                impl_->closeRequest();
+            }
+        });
+    }
     impl_->top = std::move(top);
     return true;
 }
@@ -309,7 +338,12 @@ void Window::setCloseRequestHandler(std::function<void()> handler) {
     impl_->closeRequest = std::move(handler);
 }
 
+void Window::setFunctionKeyHandler(std::function<void(int functionKeyNumber)> handler) {
+    impl_->functionKey = std::move(handler);
+}
+
 void Window::close() {
+    impl_->lossWatch.reset();
     if (impl_->top) {
         impl_->top->closeForReal();
     }

@@ -52,6 +52,10 @@ public:
     void setControlEventHandler(std::function<void(int number)> handler);
     // Called when the user asks to close the window; the window stays open until close().
     void setCloseRequestHandler(std::function<void()> handler);
+    // Called with 1 to 12 when F1 to F12 is pressed in the window, whichever control has the
+    // focus. Of all other keys only Tab, Shift+Tab and Space act, on the controls; the rest do
+    // nothing.
+    void setFunctionKeyHandler(std::function<void(int functionKeyNumber)> handler);
 
     void close();
 
