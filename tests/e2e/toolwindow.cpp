@@ -4,11 +4,17 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <gtest/gtest.h>
+
 namespace klanglupe::e2e {
 
 namespace {
 
 constexpr int PollMs = 50;
+// An input command is never cut short: one stopped between a button's press and its release
+// would leave the button held, and the next click would be lost. On a loaded machine starting
+// xdotool alone can take seconds.
+constexpr int InputTimeoutMs = 60000;
 
 // The number after "label:" in xwininfo's report, e.g. "Absolute upper-left X:  285".
 std::optional<int> reportedNumber(const QString& report, const QString& label) {
@@ -98,27 +104,36 @@ std::optional<QRect> ToolWindow::frameRect() const {
 }
 
 void ToolWindow::click(QPoint client) const {
-    if (const auto rect = clientRect()) {
-        clickScreen(rect->topLeft() + client);
+    const auto rect = clientRect();
+    if (!rect) {
+        ADD_FAILURE() << "no client area to click on";
+        return;
     }
+    clickScreen(rect->topLeft() + client);
 }
 
 void ToolWindow::clickScreen(QPoint screen, int clicks) const {
-    session_.run("xdotool",
-                 {"mousemove", "--sync", QString::number(screen.x()), QString::number(screen.y()),
-                  "click", "--repeat", QString::number(clicks), "--delay", "120", "1"});
+    sendInput({"mousemove", "--sync", QString::number(screen.x()), QString::number(screen.y()),
+               "click", "--repeat", QString::number(clicks), "--delay", "120", "1"});
 }
 
 void ToolWindow::key(const QString& keys) const {
-    session_.run("xdotool", {"key", "--delay", "60", keys});
+    sendInput({"key", "--delay", "60", keys});
 }
 
 void ToolWindow::parkPointer() const {
-    session_.run("xdotool", {"mousemove", "--sync", "5", "5"});
+    sendInput({"mousemove", "--sync", "5", "5"});
+}
+
+void ToolWindow::sendInput(const QStringList& arguments) const {
+    if (!session_.run("xdotool", arguments, InputTimeoutMs)) {
+        ADD_FAILURE() << "xdotool " << arguments.join(' ').toStdString() << " failed";
+    }
 }
 
 bool ToolWindow::windowCommand(const QString& command, const QStringList& arguments) const {
-    return session_.run("xdotool", QStringList{command} << windowId_ << arguments).has_value();
+    return session_.run("xdotool", QStringList{command} << windowId_ << arguments, InputTimeoutMs)
+        .has_value();
 }
 
 QImage ToolWindow::clientImage() const {

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -54,6 +55,8 @@ public:
     [[nodiscard]] QString errorOutput();
 
 private:
+    // Runs xdotool to the end; a failure fails the test.
+    void sendInput(const QStringList& arguments) const;
     QImage waitFor(const std::function<QImage()>& take, const Acceptance& accept,
                    int timeoutMs) const;
 

@@ -35,9 +35,10 @@ public:
     [[nodiscard]] QProcessEnvironment clientEnvironment() const;
 
     // Runs a short command against the server and returns its standard output; nullopt when it
-    // fails or does not finish within timeoutMs.
+    // fails or does not finish within timeoutMs (long: on a loaded machine a command that takes
+    // a few milliseconds may take seconds).
     std::optional<QString> run(const QString& program, const QStringList& arguments,
-                               int timeoutMs = 5000) const;
+                               int timeoutMs = 30000) const;
 
     // The whole screen as the server shows it now (null image on failure).
     [[nodiscard]] QImage screenshot() const;
