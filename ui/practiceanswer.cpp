@@ -1,67 +1,48 @@
 #include "ui/practiceanswer.h"
 
+#include "controls/gadgetnumber.h"
+#include "ui/mainwindow.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QKeyEvent>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
+#include <type_traits>
 
 namespace klanglupe {
 
 namespace {
 
-// The note buttons by root, as one octave of a keyboard: the white keys side by side in the
-// lower row, each black key above the border of the two white keys beside it. Columns count
-// half a white key.
-struct NoteKey {
-    const char* text;
-    int row;
-    int column;
-};
-
-constexpr std::array<NoteKey, 12> NoteKeys{{
-    {"C", 1, 0},
-    {"Cis/Des", 0, 1},
-    {"D", 1, 2},
-    {"Dis/Es", 0, 3},
-    {"E", 1, 4},
-    {"F", 1, 6},
-    {"Fis/Ges", 0, 7},
-    {"G", 1, 8},
-    {"Gis/As", 0, 9},
-    {"A", 1, 10},
-    {"Ais/Bb", 0, 11},
-    {"H", 1, 12},
-}};
-
-constexpr std::array<const char*, 4> InversionTexts{"Grundakkord", "1.Umkehrung", "2.Umkehrung",
-                                                    "3.Umkehrung"};
-
 constexpr int ThirdInversion = 3;
 
-QPushButton* toggleButton(const QString& text, QButtonGroup& group, int id) {
-    auto* button = new QPushButton(text);
-    button->setCheckable(true);
-    button->setAccessibleName(text);
-    group.addButton(button, id);
-    return button;
+// Creates control n of the main window on the board, at its place there and with its text.
+template <typename Control> Control* placed(QWidget& board, gadget::GadgetNumber n) {
+    const std::optional<MainWindowControl> look = mainWindowControl(n);
+    auto* control = new Control(&board);
+    if (look) {
+        const platform::Place& place = look->place;
+        control->setGeometry(place.left, place.top, place.width, place.height);
+        if constexpr (std::is_base_of_v<QAbstractButton, Control>) {
+            const QString text =
+                QString::fromUtf8(look->text.data(), static_cast<qsizetype>(look->text.size()));
+            control->setText(text);
+            control->setAccessibleName(text);
+        }
+    }
+    return control;
 }
 
-// A frame without a caption around controls that belong together.
-QGroupBox* frameAround(std::initializer_list<QWidget*> widgets) {
-    auto* frame = new QGroupBox;
-    auto* layout = new QVBoxLayout(frame);
-    for (QWidget* widget : widgets) {
-        layout->addWidget(widget);
-    }
-    return frame;
+QPushButton* toggleButton(QWidget& board, gadget::GadgetNumber n, QButtonGroup& group, int id) {
+    auto* button = placed<QPushButton>(board, n);
+    button->setCheckable(true);
+    group.addButton(button, id);
+    return button;
 }
 
 // The enabled button `step` places before (-1) or after (+1) the focused one, in the group's
@@ -108,67 +89,47 @@ void uncheckAll(QButtonGroup& group) {
 
 } // namespace
 
-PracticeAnswer::PracticeAnswer(QWidget* parent) : QWidget(parent) {
+PracticeAnswer::PracticeAnswer(QWidget& board) : QObject(&board) {
     noteGroup_ = new QButtonGroup(this);
     inversionGroup_ = new QButtonGroup(this);
 
-    auto* noteGrid = new QGridLayout;
-    noteGrid->setSpacing(0);
-    QFont noteFont = font();
+    // The frames first, so that the controls they surround lie above them; they take no click.
+    for (std::size_t i = 0; i < frames_.size(); ++i) {
+        frames_[i] = placed<QGroupBox>(
+            board, std::array{gadget::MinorFrame, gadget::SeventhFrame, gadget::OptionFrame}[i]);
+        frames_[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    QFont noteFont = board.font();
     noteFont.setPointSize(14);
-    for (std::size_t i = 0; i < NoteKeys.size(); ++i) {
-        const NoteKey& key = NoteKeys[i];
-        QPushButton* button =
-            toggleButton(QString::fromUtf8(key.text), *noteGroup_, static_cast<int>(i) + 1);
+    for (RootIndex root = 1; root <= 12; ++root) {
+        QPushButton* button = toggleButton(
+            board, gadget::NoteButtonOfRoot[static_cast<std::size_t>(root)], *noteGroup_, root);
         button->setFont(noteFont);
-        button->setMinimumWidth(64);
-        button->setFixedHeight(64);
-        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        noteGrid->addWidget(button, key.row, key.column, 1, 2);
-        notes_[i] = button;
+        notes_[static_cast<std::size_t>(root - 1)] = button;
     }
-    for (int column = 0; column < 14; ++column) {
-        noteGrid->setColumnStretch(column, 1);
+    minor_ = placed<QCheckBox>(board, gadget::MinorCheckBox);
+    for (int i = 0; i <= ThirdInversion; ++i) {
+        inversions_[static_cast<std::size_t>(i)] =
+            toggleButton(board, gadget::RootPositionButton + i, *inversionGroup_, i);
     }
-
-    minor_ = new QCheckBox(QStringLiteral("Moll"));
-    seventh_ = new QCheckBox(QStringLiteral("Sept"));
-    minorSeventh_ = new QRadioButton(QStringLiteral("7"));
-    majorSeventh_ = new QRadioButton(QStringLiteral("maj7"));
+    seventh_ = placed<QCheckBox>(board, gadget::SeventhCheckBox);
+    minorSeventh_ = placed<QRadioButton>(board, gadget::MinorSeventhOption);
+    majorSeventh_ = placed<QRadioButton>(board, gadget::MajorSeventhOption);
     minorSeventh_->setChecked(true);
-    for (QAbstractButton* box :
-         std::initializer_list<QAbstractButton*>{minor_, seventh_, minorSeventh_, majorSeventh_}) {
-        box->setAccessibleName(box->text());
-    }
-    for (std::size_t i = 0; i < InversionTexts.size(); ++i) {
-        inversions_[i] = toggleButton(QString::fromUtf8(InversionTexts[i]), *inversionGroup_,
-                                      static_cast<int>(i));
-    }
-
-    // The main window's right-hand column: "Moll" in its frame, the three inversions every
-    // chord has, "Sept" framed with the third inversion, and the kind of seventh.
-    auto* column = new QVBoxLayout;
-    column->addWidget(frameAround({minor_}));
-    column->addWidget(inversions_[0]);
-    column->addWidget(inversions_[1]);
-    column->addWidget(inversions_[2]);
-    column->addWidget(frameAround({seventh_, inversions_[ThirdInversion]}));
-    column->addWidget(frameAround({minorSeventh_, majorSeventh_}));
-    column->addStretch(1);
-
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addLayout(noteGrid, 1);
-    layout->addSpacing(16);
-    layout->addLayout(column);
 
     // Tab: the notes (one stop, the arrows move within them), "Moll", "Sept", the kind of
     // seventh, the inversions.
-    QWidget* previous = notes_.back();
+    QWidget* previous = nullptr;
+    for (QPushButton* note : notes_) {
+        if (previous != nullptr) {
+            QWidget::setTabOrder(previous, note);
+        }
+        previous = note;
+    }
     for (QWidget* next : std::initializer_list<QWidget*>{
              minor_, seventh_, minorSeventh_, majorSeventh_, inversions_[0], inversions_[1],
              inversions_[2], inversions_[ThirdInversion]}) {
-        setTabOrder(previous, next);
+        QWidget::setTabOrder(previous, next);
         previous = next;
     }
 
@@ -195,12 +156,12 @@ PracticeAnswer::PracticeAnswer(QWidget* parent) : QWidget(parent) {
 
 bool PracticeAnswer::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) {
-        return QWidget::eventFilter(watched, event);
+        return QObject::eventFilter(watched, event);
     }
     const auto* key = static_cast<QKeyEvent*>(event);
     const int step = key->modifiers() == Qt::NoModifier ? arrowStep(key->key()) : 0;
     if (step == 0) {
-        return QWidget::eventFilter(watched, event);
+        return QObject::eventFilter(watched, event);
     }
     QPushButton* next = neighbour(notes_, watched, step);
     if (next == nullptr) {
@@ -218,9 +179,21 @@ void PracticeAnswer::applySeventhRule() {
     if (!seventh && inversions_[ThirdInversion]->isChecked()) {
         uncheckAll(*inversionGroup_);
     }
-    inversions_[ThirdInversion]->setEnabled(seventh);
-    minorSeventh_->setEnabled(seventh);
-    majorSeventh_->setEnabled(seventh);
+    inversions_[ThirdInversion]->setEnabled(enabled_ && seventh);
+    minorSeventh_->setEnabled(enabled_ && seventh);
+    majorSeventh_->setEnabled(enabled_ && seventh);
+}
+
+void PracticeAnswer::setEnabled(bool enabled) {
+    enabled_ = enabled;
+    for (QPushButton* button : notes_) {
+        button->setEnabled(enabled);
+    }
+    for (QWidget* control : std::initializer_list<QWidget*>{inversions_[0], inversions_[1],
+                                                            inversions_[2], minor_, seventh_}) {
+        control->setEnabled(enabled);
+    }
+    applySeventhRule();
 }
 
 ChordSelection PracticeAnswer::selection() const {

@@ -2,26 +2,28 @@
 
 #include "chord/chordselection.h"
 
-#include <QWidget>
+#include <QObject>
 
 #include <array>
 
-class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
+class QGroupBox;
 class QPushButton;
 class QRadioButton;
+class QWidget;
 
 namespace klanglupe {
 
-// The learner's answer, in controls laid out like the main window's: twelve note buttons as one
-// octave of a keyboard, "Moll", "Sept" with "7" and "maj7", and the four inversions. The note
-// buttons and the inversions are exclusive; "3.Umkehrung", "7" and "maj7" only go with "Sept".
-class PracticeAnswer : public QWidget {
+// The learner's answer, in the controls of the main window at the main window's places on the
+// given board: twelve note buttons as one octave of a keyboard, "Moll", "Sept" with "7" and
+// "maj7", and the four inversions. The note buttons and the inversions are exclusive;
+// "3.Umkehrung", "7" and "maj7" only go with "Sept".
+class PracticeAnswer : public QObject {
     Q_OBJECT
 
 public:
-    explicit PracticeAnswer(QWidget* parent = nullptr);
+    explicit PracticeAnswer(QWidget& board);
 
     // What the controls say: root NoRoot while no note button is pressed, inversion
     // NoInversion while no inversion is chosen.
@@ -32,6 +34,9 @@ public:
     void showSelection(const ChordSelection& chord);
     // No root, no "Moll", no "Sept" ("7" chosen), no inversion.
     void clear();
+    // A checked answer stays to be seen, disabled.
+    void setEnabled(bool enabled);
+    [[nodiscard]] bool isEnabled() const { return enabled_; }
 
     // root 1 (C) .. 12 (H); inversion 0 .. 3.
     [[nodiscard]] QPushButton& noteButton(RootIndex root) const;
@@ -56,12 +61,14 @@ private:
 
     std::array<QPushButton*, 12> notes_{};
     std::array<QPushButton*, 4> inversions_{};
+    std::array<QGroupBox*, 3> frames_{};
     QButtonGroup* noteGroup_;
     QButtonGroup* inversionGroup_;
     QCheckBox* minor_;
     QCheckBox* seventh_;
     QRadioButton* minorSeventh_;
     QRadioButton* majorSeventh_;
+    bool enabled_ = true;
 };
 
 } // namespace klanglupe

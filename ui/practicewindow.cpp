@@ -5,6 +5,7 @@
 #include "practice/questionchord.h"
 #include "practice/questiondraw.h"
 #include "sound/chordnotes.h"
+#include "controls/gadgetnumber.h"
 #include "ui/desktoplook.h"
 #include "ui/mainwindow.h"
 #include "ui/practiceanswer.h"
@@ -46,19 +47,48 @@ QString oneLine(const std::string& text) {
     return QString::fromStdString(text).replace(QLatin1Char('\r'), QLatin1Char(' ')).trimmed();
 }
 
+// The board of a question: the main window's client area.
+constexpr QSize BoardSize{710, 500};
+// The places of what only the practice window has, in the room the main window leaves free.
+constexpr QRect CounterPlace{10, 4, 300, 24};
+constexpr QRect CheckPlace{10, 185, 95, 30};
+constexpr QRect GiveUpPlace{110, 185, 95, 30};
+constexpr QRect NextPlace{210, 185, 95, 30};
+constexpr QRect VerdictPlace{310, 180, 265, 40};
+constexpr QRect HearAgainPlace{510, 340, 190, 30};
+constexpr QRect ArpeggioPlace{510, 380, 190, 30};
+// The notes field is as wide as the main window makes it for an answer.
+constexpr int NotesFieldWidth = 240;
+
+template <typename Widget> Widget* placedOn(QWidget& board, const QRect& place) {
+    auto* widget = new Widget(&board);
+    widget->setGeometry(place);
+    return widget;
+}
+
 QPushButton* button(const QString& text) {
     auto* made = new QPushButton(text);
     made->setAccessibleName(text);
     return made;
 }
 
-// A field like the main window's answer fields: centred lines on their coloured ground.
-QLabel* answerField(const QString& name) {
-    auto* field = new QLabel;
+QPushButton* placedButton(QWidget& board, const QString& text, const QRect& place) {
+    auto* made = placedOn<QPushButton>(board, place);
+    made->setText(text);
+    made->setAccessibleName(text);
+    return made;
+}
+
+// A field like the main window's answer field n, at its place: centred lines on their coloured
+// ground.
+QLabel* answerField(QWidget& board, const QString& name, gadget::GadgetNumber n) {
+    const platform::Place place = mainWindowControl(n).value_or(MainWindowControl{}).place;
+    auto* field = placedOn<QLabel>(board, {place.left, place.top,
+                                           n == gadget::NotesField ? NotesFieldWidth : place.width,
+                                           place.height});
     field->setAccessibleName(name);
     field->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     field->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    field->setMinimumSize(200, 80);
     field->setAutoFillBackground(true);
     QPalette palette = field->palette();
     palette.setColor(QPalette::Window, toColor(AnswerBackground));
@@ -98,6 +128,7 @@ PracticeWindow::PracticeWindow(PracticeServices services, std::optional<std::uin
     pages_->addWidget(makeQuestionPage());
     pages_->addWidget(makeEndPage());
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0); // the question's board starts at the corner
     layout->addWidget(pages_);
 
     // Escape closes the window, as it closes the tool's other windows; the round waits.
@@ -133,63 +164,38 @@ QWidget* PracticeWindow::makeChoicePage() {
 }
 
 QWidget* PracticeWindow::makeQuestionPage() {
-    auto* page = new QWidget;
-    counter_ = new QLabel;
+    // The question stands on a board of the main window's size, each control the main window
+    // also has at its place there, so that the learner finds them where they are used to.
+    auto* board = new QWidget;
+    board->setFixedSize(BoardSize);
+    answer_ = new PracticeAnswer(*board);
+    counter_ = placedOn<QLabel>(*board, CounterPlace);
     QFont counterFont = counter_->font();
     counterFont.setBold(true);
     counter_->setFont(counterFont);
-    answer_ = new PracticeAnswer;
-    check_ = button(QStringLiteral("Prüfen"));
-    check_->setDefault(true);
-    giveUp_ = button(QStringLiteral("Aufgeben"));
-    next_ = button(QStringLiteral("Weiter"));
-    verdict_ = new QLabel;
+    check_ = placedButton(*board, QStringLiteral("Prüfen"), CheckPlace);
+    giveUp_ = placedButton(*board, QStringLiteral("Aufgeben"), GiveUpPlace);
+    next_ = placedButton(*board, QStringLiteral("Weiter"), NextPlace);
+    verdict_ = placedOn<QLabel>(*board, VerdictPlace);
     verdict_->setAccessibleName(QStringLiteral("Ergebnis"));
     verdict_->setAlignment(Qt::AlignCenter);
-    verdict_->setMinimumHeight(verdict_->fontMetrics().height() * 2);
+    verdict_->setWordWrap(true);
     verdict_->setAutoFillBackground(true);
     QFont verdictFont = verdict_->font();
     verdictFont.setBold(true);
     verdict_->setFont(verdictFont);
-    nameField_ = answerField(QStringLiteral("Name des Akkords"));
-    notesField_ = answerField(QStringLiteral("Töne des Akkords"));
-    keyboard_ = new PracticeKeyboard(services_.keyboardPicture);
-    hearAgain_ = button(QStringLiteral("Noch einmal hören"));
-    arpeggio_ = button(QStringLiteral("Als Arpeggio"));
+    nameField_ = answerField(*board, QStringLiteral("Name des Akkords"), gadget::NameField);
+    notesField_ = answerField(*board, QStringLiteral("Töne des Akkords"), gadget::NotesField);
+    keyboard_ = new PracticeKeyboard(services_.keyboardPicture, board);
+    keyboard_->move(MainWindowPictureOrigin);
+    hearAgain_ = placedButton(*board, QStringLiteral("Noch einmal hören"), HearAgainPlace);
+    arpeggio_ = placedButton(*board, QStringLiteral("Als Arpeggio"), ArpeggioPlace);
 
-    auto* actions = new QHBoxLayout;
-    actions->addWidget(check_);
-    actions->addWidget(giveUp_);
-    actions->addWidget(next_);
-    actions->addStretch(1);
-
-    auto* fields = new QHBoxLayout;
-    fields->addWidget(nameField_, 1);
-    fields->addWidget(notesField_, 1);
-
-    auto* hearing = new QVBoxLayout;
-    hearing->addWidget(hearAgain_);
-    hearing->addWidget(arpeggio_);
-    hearing->addStretch(1);
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(keyboard_, 0, Qt::AlignLeft | Qt::AlignBottom);
-    bottom->addLayout(hearing);
-    bottom->addStretch(1);
-
-    auto* layout = new QVBoxLayout(page);
-    layout->addWidget(counter_);
-    layout->addWidget(answer_);
-    layout->addLayout(actions);
-    layout->addWidget(verdict_);
-    layout->addLayout(fields);
-    layout->addLayout(bottom);
-    layout->addStretch(1);
-
-    setTabOrder(&answer_->lastControl(), check_);
-    setTabOrder(check_, giveUp_);
-    setTabOrder(giveUp_, next_);
-    setTabOrder(next_, hearAgain_);
-    setTabOrder(hearAgain_, arpeggio_);
+    QWidget::setTabOrder(&answer_->lastControl(), check_);
+    QWidget::setTabOrder(check_, giveUp_);
+    QWidget::setTabOrder(giveUp_, next_);
+    QWidget::setTabOrder(next_, hearAgain_);
+    QWidget::setTabOrder(hearAgain_, arpeggio_);
 
     connect(answer_, &PracticeAnswer::changed, this, &PracticeWindow::enableAnswerButtons);
     connect(check_, &QPushButton::clicked, this, &PracticeWindow::checkAnswer);
@@ -199,6 +205,15 @@ QWidget* PracticeWindow::makeQuestionPage() {
             [this] { play(sound::PlayStyle::ArpeggioThenChord); });
     connect(arpeggio_, &QPushButton::clicked, this,
             [this] { play(sound::PlayStyle::ArpeggioOnly); });
+
+    // The board keeps its place at the top left, as the main window's controls do, when the
+    // window grows.
+    auto* page = new QWidget;
+    auto* layout = new QGridLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(board, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+    layout->setRowStretch(1, 1);
+    layout->setColumnStretch(1, 1);
     return page;
 }
 
