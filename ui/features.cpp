@@ -64,6 +64,8 @@ Features::Features(ToolData& tool, ToolSettings& settings, const RunOptions& opt
     const bool listen = settings_.midiListening();
     if ((soundWanted_ || listen || options_.practice) && tool_.window->widget() != nullptr) {
         callAfterFirstFrame(*tool_.window->widget(), context_, [this] { startDeferred(); });
+    } else {
+        ready_ = true;
     }
 }
 
@@ -90,6 +92,7 @@ void Features::startDeferred() {
     if (options_.practice) {
         openPractice();
     }
+    ready_ = true;
 }
 
 void Features::act(ToolAction action) {

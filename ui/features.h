@@ -49,6 +49,8 @@ public:
     // shown in the main window as if clicked.
     void takePlayedChord(const ChordSelection& chord);
 
+    // True once what waits for the first frame is done (at once when nothing waits).
+    [[nodiscard]] bool isReady() const { return ready_; }
     [[nodiscard]] bool soundOn() const;
     [[nodiscard]] bool midiListening() const;
     // The windows, once opened (nullptr before).
@@ -71,6 +73,7 @@ private:
     RunOptions options_;
     FeatureServices services_;
     bool soundWanted_ = false; // sound is on for this run (setting, command line or key)
+    bool ready_ = false;
     std::unique_ptr<AnswerSound> sound_;
     std::unique_ptr<MidiListener> midi_;
     std::unique_ptr<HelpWindow> help_;
