@@ -18,22 +18,18 @@ std::vector<int> midiNotesOf(const ChordResult& chord) {
 
 AnswerSound::AnswerSound(ToolData& tool, PlayerLoader load, const sound::SoundSettings& settings)
     : tool_(tool), load_(std::move(load)), settings_(settings),
-      afterPaint_([this] { playShown(); }) {}
+      afterPaint_([this] { afterPaint(); }) {}
 
 AnswerSound::~AnswerSound() {
     afterPaint_.disarm();
-    if (player_) {
-        player_->stop();
-    }
+    stopSound();
 }
 
 void AnswerSound::setOn(bool on) {
     on_ = on;
     if (!on) {
         afterPaint_.disarm();
-        if (player_) {
-            player_->stop();
-        }
+        stopSound();
         return;
     }
     // A player that found no output keeps none; switching on again tries anew.
@@ -51,8 +47,11 @@ void AnswerSound::setSettings(const sound::SoundSettings& settings) {
 }
 
 void AnswerSound::playAgain() {
-    afterPaint_.disarm();
-    playShown();
+    if (on_ && player_ && !shownNotes_.empty()) {
+        afterPaint_.disarm();
+        pending_ = Pending::Nothing;
+        playShown();
+    }
 }
 
 std::string AnswerSound::unavailableReason() const {
@@ -61,17 +60,38 @@ std::string AnswerSound::unavailableReason() const {
 
 void AnswerSound::answerShown(const ChordResult& chord) {
     shownNotes_ = midiNotesOf(chord);
-    if (!on_) {
-        return;
-    }
-    if (QWidget* answer = tool_.window->control(gadget::NameField)) {
-        afterPaint_.arm(*answer);
+    if (on_ && player_) {
+        pending_ = Pending::Play;
+        if (QWidget* answer = tool_.window->control(gadget::NameField)) {
+            afterPaint_.arm(*answer);
+        }
     }
 }
 
 void AnswerSound::answerCleared() {
     shownNotes_.clear();
     afterPaint_.disarm();
+    if (player_) {
+        // Each control event re-creates the name field: its paint is the event's paint.
+        pending_ = Pending::Stop;
+        if (QWidget* answer = tool_.window->control(gadget::NameField)) {
+            afterPaint_.arm(*answer);
+        } else {
+            stopSound();
+        }
+    }
+}
+
+void AnswerSound::afterPaint() {
+    const Pending pending = std::exchange(pending_, Pending::Nothing);
+    if (pending == Pending::Play) {
+        playShown();
+    } else if (pending == Pending::Stop) {
+        stopSound();
+    }
+}
+
+void AnswerSound::stopSound() {
     if (player_) {
         player_->stop();
     }

@@ -14,7 +14,8 @@ namespace klanglupe {
 
 // The sound of the answers. While on, each answer the control rules show is played as the
 // keyboard marks it, each key from the lowest up and then all together, once the answer is
-// painted; an emptied answer stops what sounds. The player is loaded when sound is first on.
+// painted; an emptied answer stops what sounds, once the emptied fields are painted. Neither
+// ever delays the paint. The player is loaded when sound is first on.
 class AnswerSound : public AnswerObserver {
 public:
     using PlayerLoader =
@@ -43,7 +44,12 @@ public:
     void answerCleared() override;
 
 private:
+    // What is to be done to the player once the answer area is painted.
+    enum class Pending { Nothing, Stop, Play };
+
+    void afterPaint();
     void playShown();
+    void stopSound();
 
     ToolData& tool_;
     PlayerLoader load_;
@@ -51,6 +57,7 @@ private:
     bool on_ = false;
     std::unique_ptr<sound::ChordPlayer> player_;
     std::vector<int> shownNotes_; // the MIDI notes of the answer shown; empty: none
+    Pending pending_ = Pending::Nothing;
     AfterPaint afterPaint_;
 };
 

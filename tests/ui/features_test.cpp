@@ -222,8 +222,9 @@ TEST_F(AnswerSounds, AnInversionClickPlaysTheMarkedKeysOnceTheAnswerIsPainted) {
         player->plays.clear();
         const int stops = player->stops;
         test::raise(*tool, click.control, Input::Click);
-        EXPECT_GT(player->stops, stops) << "control " << click.control << " stops the sound";
         if (click.notes.empty()) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return player->stops > stops; }))
+                << "control " << click.control << " stops the sound";
             QCoreApplication::processEvents();
             EXPECT_TRUE(player->plays.empty()) << "control " << click.control;
         } else {
