@@ -126,6 +126,10 @@ bool Features::soundOn() const {
     return soundWanted_;
 }
 
+std::string Features::soundUnavailableReason() const {
+    return sound_->unavailableReason();
+}
+
 bool Features::midiListening() const {
     return midi_->isStarted();
 }
@@ -197,7 +201,7 @@ void Features::showSettingsStatus() {
     SettingsDialog& dialog = *settingsWindow_;
     dialog.showValues({soundWanted_, settings_.volumePercent(), settings_.arpeggioStepMs(),
                        settings_.midiListening()});
-    dialog.showSoundStatus(sound_->unavailableReason());
+    dialog.showSoundStatus(soundUnavailableReason());
     if (settings_.midiListening()) {
         dialog.showMidiStatus(midi_->inputNames(), midi_->unavailableReason());
     } else {

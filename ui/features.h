@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace klanglupe {
 
@@ -52,6 +53,8 @@ public:
     // True once what waits for the first frame is done (at once when nothing waits).
     [[nodiscard]] bool isReady() const { return ready_; }
     [[nodiscard]] bool soundOn() const;
+    // Why sound that is on does not sound, as the settings window says it; empty while it can.
+    [[nodiscard]] std::string soundUnavailableReason() const;
     [[nodiscard]] bool midiListening() const;
     // The windows, once opened (nullptr before).
     [[nodiscard]] HelpWindow* helpWindow() const { return help_.get(); }
