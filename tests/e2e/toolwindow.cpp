@@ -29,8 +29,8 @@ std::optional<int> reportedNumber(const QString& report, const QString& label) {
 
 } // namespace
 
-ToolWindow::ToolWindow(XSession& session, const QString& program)
-    : session_(session), process_(session.startClient(program)) {}
+ToolWindow::ToolWindow(XSession& session, const QString& program, const QStringList& arguments)
+    : session_(session), process_(session.startClient(program, arguments)) {}
 
 QString ToolWindow::waitForWindow() {
     QElapsedTimer clock;

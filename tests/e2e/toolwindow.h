@@ -20,7 +20,7 @@ using harness::XSession;
 // coordinates and key presses through the X server, observed on screenshots.
 class ToolWindow {
 public:
-    ToolWindow(XSession& session, const QString& program);
+    ToolWindow(XSession& session, const QString& program, const QStringList& arguments = {});
 
     // Waits until the window titled "KLANGLUPE" is on the screen; empty when it is, else why not.
     QString waitForWindow();
