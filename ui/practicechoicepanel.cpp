@@ -76,7 +76,8 @@ PracticeChoicePanel::PracticeChoicePanel(QWidget* parent) : QWidget(parent) {
     modes_[1] = namedButton<QRadioButton>(QStringLiteral("Hören"));
     modes_[2] = namedButton<QRadioButton>(QStringLiteral("Beides"));
     soundReason_ = reasonLine(QStringLiteral("Warum nur Sehen geht"));
-    start_ = namedButton<QPushButton>(QStringLiteral("Start"));
+    // Alt+S starts from anywhere on the page.
+    start_ = namedButton<QPushButton>(QStringLiteral("&Start"), QStringLiteral("Start"));
     start_->setDefault(true);
     problem_ = reasonLine(QStringLiteral("Warum die Runde nicht beginnen kann"));
 

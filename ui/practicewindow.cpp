@@ -9,6 +9,7 @@
 #include "ui/desktoplook.h"
 #include "ui/mainwindow.h"
 #include "ui/practiceanswer.h"
+#include "ui/practiceboard.h"
 #include "ui/practicechoicepanel.h"
 #include "ui/practicekeyboard.h"
 #include "ui/practiceverdict.h"
@@ -47,18 +48,7 @@ QString oneLine(const std::string& text) {
     return QString::fromStdString(text).replace(QLatin1Char('\r'), QLatin1Char(' ')).trimmed();
 }
 
-// The board of a question: the main window's client area.
-constexpr QSize BoardSize{710, 500};
-// The places of what only the practice window has, in the room the main window leaves free.
-constexpr QRect CounterPlace{10, 4, 300, 24};
-constexpr QRect CheckPlace{10, 185, 95, 30};
-constexpr QRect GiveUpPlace{110, 185, 95, 30};
-constexpr QRect NextPlace{210, 185, 95, 30};
-constexpr QRect VerdictPlace{310, 180, 265, 40};
-constexpr QRect HearAgainPlace{510, 340, 190, 30};
-constexpr QRect ArpeggioPlace{510, 380, 190, 30};
-// The notes field is as wide as the main window makes it for an answer.
-constexpr int NotesFieldWidth = 240;
+using namespace practiceboard;
 
 template <typename Widget> Widget* placedOn(QWidget& board, const QRect& place) {
     auto* widget = new Widget(&board);
@@ -347,7 +337,8 @@ void PracticeWindow::checkAnswer() {
     if (!mistakes) {
         return;
     }
-    settle(verdictText(*mistakes), mistakes->right() ? RightVerdictColour : WrongVerdictColour);
+    settle(verdictText(*mistakes), mistakes->right() ? practiceboard::RightVerdictColour
+                                                     : practiceboard::WrongVerdictColour);
 }
 
 void PracticeWindow::giveUp() {
@@ -355,7 +346,7 @@ void PracticeWindow::giveUp() {
         return;
     }
     round_.giveUp();
-    settle(GivenUpText, GivenUpVerdictColour);
+    settle(GivenUpText, practiceboard::GivenUpVerdictColour);
 }
 
 void PracticeWindow::settle(const QString& verdict, Rgb colour) {

@@ -7,6 +7,7 @@
 #include "practice/practiceround.h"
 #include "practice/scorehistory.h"
 #include "sound/chordplayer.h"
+#include "ui/practiceboard.h"
 
 #include <QDate>
 #include <QImage>
@@ -37,11 +38,6 @@ struct PracticeServices {
     ToolSettings* settings = nullptr;
     std::function<sound::ChordPlayer*()> player;
 };
-
-// The colours of the verdict line once a question is settled.
-inline constexpr Rgb RightVerdictColour{0, 150, 0};
-inline constexpr Rgb WrongVerdictColour{200, 0, 0};
-inline constexpr Rgb GivenUpVerdictColour{200, 120, 0};
 
 // "Üben": the tool asks chords, the learner answers, a score at the end of a round. Three
 // pages: the choice of what to practise, the questions one by one, and the score.

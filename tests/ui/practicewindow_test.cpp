@@ -16,6 +16,9 @@
 namespace klanglupe {
 namespace {
 
+using practiceboard::GivenUpVerdictColour;
+using practiceboard::RightVerdictColour;
+using practiceboard::WrongVerdictColour;
 using test::click;
 using test::clickAnswer;
 using test::fieldText;
@@ -314,10 +317,13 @@ TEST_F(PracticeWindowTest, KeyboardAlone) {
     EXPECT_EQ(window->counterLabel().text().toStdString(), "Frage 1 von 5");
 }
 
-// Give-up by keys, and arrows that stop at either end of their group.
+// "Start" and give-up by keys, and arrows that stop at either end of their group.
 TEST_F(PracticeWindowTest, KeysGiveUpAndStopAtTheEnds) {
     open(4, roundOf(5));
-    start();
+    test::typeKey(Qt::Key_S, Qt::AltModifier); // "Start" by its mnemonic
+    // A button's mnemonic clicks it once its pressed look has been shown.
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return window->page() == PracticeWindow::Page::Question; }));
     test::typeKey(Qt::Key_Left);
     EXPECT_EQ(test::focusName(), "C");
     EXPECT_EQ(window->answer().selection().root, NoRoot) << "nothing before C";
