@@ -12,6 +12,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -123,10 +124,18 @@ std::vector<Row> rows() {
         table.push_back({"start-up " + kind + ", floor (median)", timeOf(floor), "ms", {}});
         table.push_back({"start-up " + kind + ", tool / floor", ratioOf(tool, floor), "x", 1.15});
     }
+    // Each from the user's input (a button released, the last note-on written) to the painted
+    // answer.
+    const std::pair<const char*, const char*> answers[] = {
+        {"inversion", "click to answer"},
+        {"noteButton", "click to answer"},
+        {"inversionWithSound", "click to answer, sound on"},
+        {"midiChord", "MIDI last note-on to answer"},
+    };
     for (const std::string platform : {"offscreen", "xcb"}) {
-        for (const std::string click : {"inversion", "noteButton"}) {
-            const std::string name = "clickToAnswer/" + platform + "/" + click;
-            const std::string figure = "click to answer, " + platform + ", " + click;
+        for (const auto& [benchmark, label] : answers) {
+            const std::string name = "clickToAnswer/" + platform + "/" + benchmark;
+            const std::string figure = std::string(label) + ", " + platform + ", " + benchmark;
             table.push_back({figure + " (median)", counterOf(name, "median_us"), "us", 1000});
             table.push_back({figure + " (99th pct.)", counterOf(name, "p99_us"), "us", {}});
         }
@@ -153,13 +162,14 @@ std::vector<Row> rows() {
                          {}});
     }
     for (const std::string platform : {"offscreen", "xcb"}) {
-        for (const std::string program : {"tool", "floor"}) {
+        for (const std::string program : {"tool", "toolSound", "floor"}) {
             const std::string name = "idle/" + platform + "/" + program;
-            table.push_back({"processor time over 5 s idle, " + platform + ", " + program,
-                             counterOf(name, "idle_cpu_ms", 1e3), "us",
-                             program == "tool" ? std::optional<double>(0) : std::nullopt});
-            table.push_back({"  context switches meanwhile", counterOf(name, "idle_switches"), "",
-                             program == "tool" ? std::optional<double>(0) : std::nullopt});
+            const auto goal = program == "floor" ? std::nullopt : std::optional<double>(0);
+            const std::string shown = program == "toolSound" ? "tool with sound on" : program;
+            table.push_back({"processor time over 5 s idle, " + platform + ", " + shown,
+                             counterOf(name, "idle_cpu_ms", 1e3), "us", goal});
+            table.push_back(
+                {"  context switches meanwhile", counterOf(name, "idle_switches"), "", goal});
         }
     }
     table.push_back(

@@ -20,10 +20,14 @@ std::string nameOf(const std::string& entry) {
 
 } // namespace
 
-ChildProcess::ChildProcess(const std::string& program,
-                           const std::vector<std::string>& environment) {
+ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& environment,
+                           const std::vector<std::string>& arguments) {
     // Everything the child needs is made before the fork: after it, only exec.
-    std::vector<char*> argv{const_cast<char*>(program.c_str()), nullptr};
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
     std::vector<char*> envp;
     for (const std::string& entry : environment) {
         envp.push_back(const_cast<char*>(entry.c_str()));

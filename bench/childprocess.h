@@ -14,8 +14,10 @@ using Clock = std::chrono::steady_clock;
 // few microseconds. It dies with this process; the destructor ends it if it still runs.
 class ChildProcess {
 public:
-    // environment: "NAME=value" entries, the child's whole environment.
-    ChildProcess(const std::string& program, const std::vector<std::string>& environment);
+    // environment: "NAME=value" entries, the child's whole environment; arguments follow the
+    // program's name.
+    ChildProcess(const std::string& program, const std::vector<std::string>& environment,
+                 const std::vector<std::string>& arguments = {});
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;

@@ -1,6 +1,7 @@
 // Click to answer: the time from the release of the mouse button, which raises the control event,
 // to the end of the repaint of the picture, the two answer fields and the marks, for one click at
-// a time on the tool in this process.
+// a time on the tool in this process; also with sound on (the sound starts after the paint), and
+// from the write of a chord's last note-on into the MIDI pipe.
 // Besides the mean, each benchmark gives the median and the 99th percentile of its clicks.
 
 #include "bench/clickbenchmarks.h"
@@ -11,6 +12,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,9 +34,11 @@ double percentile(std::vector<double> values, double fraction) {
     return values[rank];
 }
 
-// Clicks the controls in turn, one per iteration.
-void clickToAnswer(benchmark::State& state, const std::vector<int>& controls) {
-    ToolClicker clicker;
+// One input per iteration, each answered with a repaint; input(i) gives the time of the i-th.
+void timeAnswers(benchmark::State& state, const ClickerFeatures& features,
+                 const std::function<std::optional<std::chrono::nanoseconds>(ToolClicker&,
+                                                                             std::size_t)>& input) {
+    ToolClicker clicker(features);
     if (!clicker.isOpen()) {
         state.SkipWithError("no window");
         return;
@@ -41,28 +47,74 @@ void clickToAnswer(benchmark::State& state, const std::vector<int>& controls) {
     seconds.reserve(static_cast<std::size_t>(state.max_iterations));
     std::size_t next = 0;
     for (auto _ : state) {
-        const auto answered = clicker.clickAndRepaint(controls[next]);
+        const auto answered = input(clicker, next++);
         if (!answered) {
-            state.SkipWithError("the click was not answered with a repaint");
+            state.SkipWithError("the input was not answered with a repaint");
             break;
         }
         const double elapsed = std::chrono::duration<double>(*answered).count();
         state.SetIterationTime(elapsed);
         seconds.push_back(elapsed);
-        next = (next + 1) % controls.size();
     }
     state.counters["median_us"] = percentile(seconds, 0.5) * 1e6;
     state.counters["p99_us"] = percentile(seconds, 0.99) * 1e6;
+}
+
+// Clicks the controls in turn, one per iteration.
+void clickToAnswer(benchmark::State& state, const std::vector<int>& controls,
+                   const ClickerFeatures& features) {
+    timeAnswers(state, features, [&controls](ToolClicker& clicker, std::size_t i) {
+        return clicker.clickAndRepaint(controls[i % controls.size()]);
+    });
+}
+
+// Chords played in turn, each released as the next goes down, all in one write.
+const std::vector<std::vector<int>> PlayedChords{
+    {48, 52, 55}, {55, 59, 62, 65}, {57, 60, 64}, {54, 57, 61, 64}};
+
+std::vector<std::uint8_t> chordChange(const std::vector<int>& released,
+                                      const std::vector<int>& pressed) {
+    std::vector<std::uint8_t> bytes;
+    for (const int note : released) {
+        bytes.insert(bytes.end(), {0x80, static_cast<std::uint8_t>(note), 0});
+    }
+    for (const int note : pressed) {
+        bytes.insert(bytes.end(), {0x90, static_cast<std::uint8_t>(note), 100});
+    }
+    return bytes;
+}
+
+void midiChordToAnswer(benchmark::State& state) {
+    ClickerFeatures features;
+    features.midiPipe = true;
+    timeAnswers(state, features, [](ToolClicker& clicker, std::size_t i) {
+        const std::size_t count = PlayedChords.size();
+        const std::vector<int> none;
+        const std::vector<int>& released = i == 0 ? none : PlayedChords[(i - 1) % count];
+        return clicker.playAndRepaint(chordChange(released, PlayedChords[i % count]));
+    });
 }
 
 } // namespace
 
 void registerClickBenchmarks(const std::string& platform) {
     // Each inversion click empties the answer and shows the next one.
-    benchmark::RegisterBenchmark(
-        ("clickToAnswer/" + platform + "/inversion").c_str(), clickToAnswer,
-        std::vector<int>{gadget::RootPositionButton, gadget::FirstInversionButton,
-                         gadget::SecondInversionButton})
+    const std::vector<int> inversions{gadget::RootPositionButton, gadget::FirstInversionButton,
+                                      gadget::SecondInversionButton};
+    benchmark::RegisterBenchmark(("clickToAnswer/" + platform + "/inversion").c_str(),
+                                 clickToAnswer, inversions, ClickerFeatures{})
+        ->Iterations(Clicks)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
+    ClickerFeatures sound;
+    sound.soundOn = true;
+    benchmark::RegisterBenchmark(("clickToAnswer/" + platform + "/inversionWithSound").c_str(),
+                                 clickToAnswer, inversions, sound)
+        ->Iterations(Clicks)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("clickToAnswer/" + platform + "/midiChord").c_str(),
+                                 midiChordToAnswer)
         ->Iterations(Clicks)
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);
@@ -72,7 +124,7 @@ void registerClickBenchmarks(const std::string& platform) {
         notes.push_back(n);
     }
     benchmark::RegisterBenchmark(("clickToAnswer/" + platform + "/noteButton").c_str(),
-                                 clickToAnswer, notes)
+                                 clickToAnswer, notes, ClickerFeatures{})
         ->Iterations(Clicks)
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);

@@ -5,7 +5,9 @@
 //   startUp/exec/xcb/<program>              exec to the window viewable in its frame and showing
 //                                           its first complete picture, seen from an X client
 //   idle/<platform>/<program>               processor time and context switches over 5 s,
-//                                           from a second after the first frame
+//                                           from a second after the first frame; "toolSound"
+//                                           is the tool with sound on (--sound), silent
+// The programs read their settings from an empty folder of the benchmark's own.
 // "xcb" runs under a private X server with a window manager, "offscreen" on Qt's
 // offscreen platform. --benchmark_repetitions sets how many processes each start-up figure takes.
 
@@ -39,9 +41,15 @@ constexpr int IdleMs = 5000;
 struct Program {
     std::string name;
     std::string path;
+    std::vector<std::string> arguments;
 };
 
-const std::vector<Program> Programs{{"tool", KLANGLUPE_BINARY}, {"floor", KLANGLUPE_FLOOR_BINARY}};
+const std::vector<Program> Programs{{"tool", KLANGLUPE_BINARY, {}},
+                                    {"floor", KLANGLUPE_FLOOR_BINARY, {}}};
+// Idle also with sound on: the module loaded, its output closed while nothing sounds.
+const std::vector<Program> IdlePrograms{{"tool", KLANGLUPE_BINARY, {}},
+                                        {"toolSound", KLANGLUPE_BINARY, {"--sound"}},
+                                        {"floor", KLANGLUPE_FLOOR_BINARY, {}}};
 
 struct ProbeReport {
     double startupSeconds = 0;
@@ -60,17 +68,21 @@ public:
 
     // Where a platform's programs run: their whole environment.
     std::optional<std::vector<std::string>> environment(const std::string& platform) const {
+        const std::string settings = "XDG_CONFIG_HOME=" + scratch_.filePath("config").toStdString();
         if (platform == "offscreen") {
-            return environmentWith(
-                {"QT_QPA_PLATFORM=offscreen", "XDG_RUNTIME_DIR=" + scratch_.path().toStdString()});
+            return environmentWith({"QT_QPA_PLATFORM=offscreen",
+                                    "XDG_RUNTIME_DIR=" + scratch_.path().toStdString(), settings});
         }
         if (!xsession_->isReady()) {
             return std::nullopt;
         }
         std::vector<std::string> entries;
         for (const QString& entry : xsession_->clientEnvironment().toStringList()) {
-            entries.push_back(entry.toStdString());
+            if (!entry.startsWith("XDG_CONFIG_HOME=")) {
+                entries.push_back(entry.toStdString());
+            }
         }
+        entries.push_back(settings);
         return entries;
     }
 
@@ -85,7 +97,7 @@ public:
         if (idleMs > 0) {
             env.push_back("KLANGLUPE_PROBE_IDLE_MS=" + std::to_string(idleMs));
         }
-        ChildProcess child(program.path, env);
+        ChildProcess child(program.path, env, program.arguments);
         if (!child.isStarted() || !child.waitForExit(std::chrono::milliseconds(idleMs) + 25s)) {
             return std::nullopt;
         }
@@ -183,7 +195,7 @@ void registerAll(Bench& bench) {
             ->Unit(benchmark::kMillisecond);
     }
     for (const std::string platform : {"offscreen", "xcb"}) {
-        for (const Program& program : Programs) {
+        for (const Program& program : IdlePrograms) {
             benchmark::RegisterBenchmark(
                 ("idle/" + platform + "/" + program.name).c_str(),
                 [&bench, platform, program](benchmark::State& state) {

@@ -3,16 +3,35 @@
 #include "ui/tooldata.h"
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
+
+class QTemporaryDir;
+
+namespace klanglupe {
+class Features;
+class ToolSettings;
+namespace harness {
+class PaintWatcher;
+}
+} // namespace klanglupe
 
 namespace klanglupe::bench {
 
+// What of the tool's features runs beside the window.
+struct ClickerFeatures {
+    bool soundOn = false;  // the real sound module, its output going to a file
+    bool midiPipe = false; // raw MIDI bytes from a named pipe, written by playAndRepaint()
+};
+
 // The tool started in this process, its events routed as the event loop routes them, driven by
-// mouse clicks delivered to its window as the window system delivers them.
+// mouse clicks delivered to its window as the window system delivers them, or by MIDI bytes.
 class ToolClicker {
 public:
-    ToolClicker();
+    explicit ToolClicker(const ClickerFeatures& features = {});
     ~ToolClicker();
     ToolClicker(const ToolClicker&) = delete;
     ToolClicker& operator=(const ToolClicker&) = delete;
@@ -23,11 +42,27 @@ public:
     // A left click on control n, then whatever the answer makes Qt do, up to the end of
     // the repaint of the picture 24, the fields 25 and 26 and the marks over them; replaced
     // controls are deleted. Returns the time from the release of the button, which raises the
-    // control event, to the end of the repaint; nullopt when the repaint did not come.
+    // control event, to the end of the repaint; nullopt when the repaint did not come. What the
+    // tool does after the paint (starting the sound) follows before the next click.
     std::optional<std::chrono::nanoseconds> clickAndRepaint(int n);
 
+    // Writes MIDI bytes into the pipe at once, then as clickAndRepaint(): the time from the
+    // write to the end of the repaint of the new answer.
+    std::optional<std::chrono::nanoseconds> playAndRepaint(const std::vector<std::uint8_t>& bytes);
+
 private:
+    // Waits for the repaint of the answer that the input at `input` brought, then lets what
+    // follows the paint happen; the time from the input to the end of the repaint.
+    std::optional<std::chrono::nanoseconds>
+    answerRepaintTime(const harness::PaintWatcher& watcher,
+                      std::chrono::steady_clock::time_point input);
+
+    std::unique_ptr<QTemporaryDir> scratch_;
     std::unique_ptr<ToolData> tool_;
+    std::unique_ptr<ToolSettings> settings_;
+    std::unique_ptr<Features> features_;
+    int midiWriter_ = -1;
+    bool soundFailed_ = false;
 };
 
 } // namespace klanglupe::bench

@@ -81,6 +81,9 @@ void handleControlEvent(ToolData& tool, int n) {
         keepOneNotePressed(tool, n);
     }
     clearAnswer(tool);
+    if (tool.answerObserver != nullptr) {
+        tool.answerObserver->answerCleared();
+    }
     applySeventhRule(tool);
     tool.markColours.rootColour = MarkBlue;
     tool.markColours.thirdColour = MarkBlue;
@@ -100,6 +103,9 @@ void handleControlEvent(ToolData& tool, int n) {
     showAnswer(tool, *chord);
     tool.markColours.rootColour = MarkRed;
     drawChordMarks(window.surface(), *chord, tool.keyTable, tool.markColours, tool.markRadius);
+    if (tool.answerObserver != nullptr) {
+        tool.answerObserver->answerShown(*chord);
+    }
 }
 
 } // namespace klanglupe

@@ -54,22 +54,4 @@ void shutDownTool(ToolData& tool) {
     tool.answerFont.reset();
 }
 
-int runKlanglupe() {
-    platform::Application application;
-    if (!application.isReady()) {
-        platform::reportNoWindow(application.failure());
-        return platform::NoWindowExitCode;
-    }
-    const auto tool = startTool();
-    if (!tool->window->isOpen()) {
-        // No window means no events to wait for.
-        shutDownTool(*tool);
-        platform::reportNoWindow("the window system refused to open it");
-        return platform::NoWindowExitCode;
-    }
-    runEventLoop(*tool);
-    shutDownTool(*tool);
-    return 0;
-}
-
 } // namespace klanglupe

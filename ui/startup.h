@@ -20,8 +20,4 @@ void runEventLoop(ToolData& tool);
 // Releases the picture, closes the window, releases the fonts.
 void shutDownTool(ToolData& tool);
 
-// The whole run: Qt, start-up, event loop, shutdown. Returns the process's exit code:
-// 0 after the close request, platform::NoWindowExitCode when no window could be opened.
-[[nodiscard]] int runKlanglupe();
-
 } // namespace klanglupe

@@ -3,6 +3,7 @@
 #include "chord/keytable.h"
 #include "controls/gadgetnumber.h"
 #include "keyboard/chordmarking.h"
+#include "ui/answerobserver.h"
 #include "ui/platform/font.h"
 #include "ui/platform/imageobject.h"
 #include "ui/platform/window.h"
@@ -22,6 +23,7 @@ struct ToolData {
     std::unique_ptr<platform::Window> window;
     int pressedNoteButton = 0; // a note button 1..12 once start-up has pressed "C"
     MarkColours markColours;
+    AnswerObserver* answerObserver = nullptr; // not owned; none while no feature listens
 };
 
 } // namespace klanglupe

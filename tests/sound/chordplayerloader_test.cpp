@@ -5,6 +5,7 @@
 #include "chordsoundcheck.h"
 #include "wavfile.h"
 #include "tests/chord/testsupport.h"
+#include "tests/support/scopedvariable.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,6 +24,8 @@
 
 namespace klanglupe::sound {
 namespace {
+
+using test::ScopedVariable;
 
 const std::vector<int> CMajor{60, 64, 67};
 const std::vector<int> EMinorSeventh{64, 67, 71, 74};
@@ -43,30 +46,6 @@ bool waitUntilSilent(const ChordPlayer& player) {
     }
     return true;
 }
-
-// Sets an environment variable for one test and puts back what was there.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name)) {
-            old_ = old;
-        }
-        setenv(name, value.c_str(), 1);
-    }
-    ~ScopedVariable() {
-        if (old_) {
-            setenv(name_, old_->c_str(), 1);
-        } else {
-            unsetenv(name_);
-        }
-    }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 TEST(SoundModuleCandidatesTest, NextToTheProgramThenTheInstalledLibraryFolder) {
     const std::vector<std::string> candidates = soundModuleCandidates();

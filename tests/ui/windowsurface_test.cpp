@@ -3,6 +3,7 @@
 #include "tests/widgetsupport/widgettestsupport.h"
 
 #include <QApplication>
+#include <QDialog>
 
 #include <gtest/gtest.h>
 
@@ -104,6 +105,16 @@ TEST_F(WindowSurfaceTest, CreatingAControlPaintsOverTheCirclesInItsArea) {
     const QImage after = test::grabClient(window);
     EXPECT_EQ(colourAt(after, 95, 150), Red);
     EXPECT_EQ(colourAt(after, 105, 150), background);
+}
+
+// A dialog the window owns is a child object of the window but a window of its own: the surface
+// must neither try to stack it nor lose its place above the controls made after it.
+TEST_F(WindowSurfaceTest, AnOwnedDialogLeavesTheCirclesOverNewControls) {
+    QDialog dialog(window.widget());
+    dialog.show();
+    window.createControl(1, ControlKind::PushButton, {80, 80, 100, 40}, "Grundakkord");
+    circle(130, 100, 10, Red);
+    EXPECT_EQ(colourAt(test::grabClient(window), 130, 100), Red) << "over the button";
 }
 
 TEST_F(WindowSurfaceTest, CirclesSurviveRepaints) {

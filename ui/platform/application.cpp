@@ -50,12 +50,24 @@ void startupMessageHandler(QtMsgType type, const QMessageLogContext& context,
 
 // Without a platform named explicitly, Qt on a Unix desktop needs an X11 or a Wayland
 // display; checking first spares the user Qt's own fatal error.
-std::optional<std::string> missingDisplay() {
+// A platform or a display named on the command line (-platform, -display) counts as well.
+std::optional<std::string> missingDisplay(int argc, char** argv) {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        for (const char* option : {"-platform", "-display"}) {
+            if (argument == option || argument == QByteArray("-") + option) {
+                return std::nullopt;
+            }
+        }
+    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
         return "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
     }
+#else
+    (void)argc;
+    (void)argv;
 #endif
     return std::nullopt;
 }
@@ -69,13 +81,21 @@ void reportNoWindow(std::string_view reason) {
 }
 
 Application::Application() {
-    if (auto missing = missingDisplay()) {
+    start(fixedArgc, fixedArgv);
+}
+
+Application::Application(int& argc, char** argv) {
+    start(argc, argv);
+}
+
+void Application::start(int& argc, char** argv) {
+    if (auto missing = missingDisplay(argc, argv)) {
         failure_ = std::move(*missing);
         return;
     }
     firstPlatformMessage.reset();
     previousHandler = qInstallMessageHandler(startupMessageHandler);
-    app_ = std::make_unique<QApplication>(fixedArgc, fixedArgv);
+    app_ = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previousHandler);
     if (firstPlatformMessage) {
         qWarning().noquote() << *firstPlatformMessage;

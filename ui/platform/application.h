@@ -15,13 +15,17 @@ inline constexpr int NoWindowExitCode = 1;
 void reportNoWindow(std::string_view reason);
 
 // Qt's windowing, control, font and drawing services for this process, made ready with
-// the classic look. The tool reads no command line: Qt gets just the program's name.
+// the classic look.
 class Application {
 public:
     // When there is no display or no usable platform, isReady() is false and failure() says
     // why. Should Qt give up fatally while starting, the process reports it with
     // reportNoWindow() and ends at once with NoWindowExitCode, never with an abort.
+    // Qt gets just the program's name.
     Application();
+    // Qt gets the program's own arguments, so that its standard options (-platform, -display)
+    // work; it removes those it takes. argc and argv must outlive the application.
+    Application(int& argc, char** argv);
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
@@ -30,6 +34,8 @@ public:
     [[nodiscard]] const std::string& failure() const { return failure_; }
 
 private:
+    void start(int& argc, char** argv);
+
     std::unique_ptr<QApplication> app_;
     std::string failure_;
 };

@@ -17,11 +17,12 @@ constexpr bool fitsInt(std::int64_t value) {
     return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
 }
 
-// The child widget drawn last, over all the others.
+// The child widget drawn last, over all the others. A window of its own among the children (a
+// dialog the window owns) is drawn apart and has no place in the stacking order.
 QWidget* topmostChild(const QWidget& parent) {
     const QObjectList& children = parent.children();
     for (auto it = children.crbegin(); it != children.crend(); ++it) {
-        if (auto* widget = qobject_cast<QWidget*>(*it)) {
+        if (auto* widget = qobject_cast<QWidget*>(*it); widget != nullptr && !widget->isWindow()) {
             return widget;
         }
     }

@@ -1,0 +1,219 @@
+// The real program's command line, its sound and a MIDI keyboard, under a private X server:
+// clicks at window coordinates, raw MIDI bytes written into a named pipe, the sound captured
+// into a file and listened to, the answers checked on screenshots.
+
+#include "tests/e2e/windowpoints.h"
+#include "tests/e2e/toolwindow.h"
+
+#include "harness/clickpoint.h"
+#include "harness/xsession.h"
+#include "sound/chordplayer.h"
+#include "sound/chordschedule.h"
+#include "tests/sound/chordsoundcheck.h"
+#include "tests/sound/wavfile.h"
+#include "tests/support/controlplaces.h"
+#include "tests/support/scopedvariable.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace klanglupe::e2e {
+namespace {
+
+using test::ScopedVariable;
+
+// The answer fields and the picture with its marks.
+QImage answerAreaOf(const QImage& client) {
+    return client.copy(0, 240, 710, 260);
+}
+
+struct Finished {
+    int exitCode = -1;
+    std::string standardOutput;
+    std::string standardError;
+};
+
+// The program run to its end without any display.
+Finished runWithoutDisplay(const QStringList& arguments) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        environment.remove(name);
+    }
+    process.setProcessEnvironment(environment);
+    process.start(KLANGLUPE_BINARY, arguments);
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) {
+        return {};
+    }
+    return {process.exitCode(), process.readAllStandardOutput().toStdString(),
+            process.readAllStandardError().toStdString()};
+}
+
+TEST(CommandLine, AnswersHelpVersionAndUnknownOptionsWithoutADisplay) {
+    const Finished help = runWithoutDisplay({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_EQ(help.standardOutput.rfind("Usage: klanglupe [options]\n", 0), 0U)
+        << help.standardOutput;
+    EXPECT_NE(help.standardOutput.find("--midi-input PATH"), std::string::npos);
+    EXPECT_EQ(help.standardError, "");
+
+    const Finished version = runWithoutDisplay({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.standardOutput.rfind("klanglupe ", 0), 0U) << version.standardOutput;
+
+    const Finished unknown = runWithoutDisplay({"--no-such-option"});
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_EQ(unknown.standardOutput, "");
+    EXPECT_EQ(unknown.standardError.substr(0, unknown.standardError.find('\n')),
+              "klanglupe: unknown option '--no-such-option'");
+    EXPECT_NE(unknown.standardError.find("Usage: klanglupe"), std::string::npos);
+}
+
+// The program in a private X session, its settings in a folder of the test's own.
+class FeaturesEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(scratch.isValid());
+        session = std::make_unique<harness::XSession>();
+        ASSERT_TRUE(session->isReady()) << session->failure().toStdString();
+    }
+
+    void TearDown() override {
+        tool.reset();
+        session.reset();
+    }
+
+    void startTool(const QStringList& arguments) {
+        tool = std::make_unique<ToolWindow>(*session, KLANGLUPE_BINARY, arguments);
+        ASSERT_EQ(tool->waitForWindow().toStdString(), "");
+        tool->parkPointer();
+    }
+
+    // Clicks the controls in turn and waits until the screen has settled on the last answer.
+    QImage clickAnswer(const std::vector<int>& controls) {
+        for (const int control : controls) {
+            tool->click(pointToClick(control));
+        }
+        tool->parkPointer();
+        return settledClient(true);
+    }
+
+    // The client area once two screenshots in a row agree and show an answer, or none.
+    QImage settledClient(bool answer) {
+        QImage last;
+        return tool->waitForClient([&](const QImage& image) {
+            const bool settled = image == last && showsAnAnswer(image) == answer;
+            last = image;
+            return settled;
+        });
+    }
+
+    QTemporaryDir scratch;
+    const ScopedVariable ownSettings{"XDG_CONFIG_HOME", scratch.path().toStdString()};
+    std::unique_ptr<harness::XSession> session;
+    std::unique_ptr<ToolWindow> tool;
+};
+
+// Waits for the captured sound of one chord: the output file is complete once the chord has
+// faded and the output is closed.
+std::optional<sound::WavSound> capturedChord(const std::string& path, std::span<const int> notes,
+                                             const sound::SoundSettings& settings) {
+    const int fadedMs =
+        sound::scheduleChord(notes, sound::PlayStyle::ArpeggioThenChord, settings).endMs +
+        sound::ReleaseTailMs;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 30000) {
+        if (auto captured = sound::readWav(path)) {
+            const auto lengthMs = static_cast<int>(captured->samples.size() * 1000U /
+                                                   static_cast<std::size_t>(captured->sampleRate));
+            if (lengthMs >= fadedMs) {
+                return captured;
+            }
+        }
+        QThread::msleep(100);
+    }
+    return std::nullopt;
+}
+
+TEST_F(FeaturesEndToEnd, SoundOnPlaysTheClickedChordAfterItsAnswer) {
+    const std::string wav = scratch.filePath("sound.wav").toStdString();
+    const ScopedVariable captured("KLANGLUPE_SOUND_FILE", wav);
+    startTool({"--sound"});
+    clickAnswer({13}); // "Grundakkord" with "C" pressed since start-up
+    const std::vector<int> cMajor{48, 52, 55};
+    const sound::SoundSettings settings; // nothing stored: the defaults
+    const auto sound = capturedChord(wav, cMajor, settings);
+    ASSERT_TRUE(sound.has_value()) << "no complete sound in " << wav;
+    EXPECT_EQ(sound::checkChordSound(sound->samples, sound->sampleRate, 0, cMajor, settings), "");
+}
+
+TEST_F(FeaturesEndToEnd, SoundOnWithoutServerOrDeviceStillAnswers) {
+    const ScopedVariable noServer("PULSE_SERVER", "unix:/nonexistent/pulse");
+    const ScopedVariable noDevice("ALSA_CONFIG_PATH", "/nonexistent/alsa.conf");
+    startTool({"--sound"});
+    const QImage first = clickAnswer({13});
+    EXPECT_TRUE(showsAnAnswer(first));
+    // A second answer after the failed output: still answered, still running.
+    const QImage second = clickAnswer({9, 14});
+    EXPECT_TRUE(showsAnAnswer(second));
+    EXPECT_FALSE(answerAreaOf(second) == answerAreaOf(first));
+    EXPECT_TRUE(tool->isRunning()) << tool->errorOutput().toStdString();
+}
+
+// The tool opens the pipe for reading once its window is shown; until then no writer can open it.
+int openWriter(const std::string& fifo) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 15000) {
+        const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (writer >= 0) {
+            return writer;
+        }
+        QThread::msleep(50);
+    }
+    return -1;
+}
+
+TEST_F(FeaturesEndToEnd, AChordPlayedIntoTheMidiInputShowsAsTheSameChordClicked) {
+    const std::string fifo = scratch.filePath("keyboard").toStdString();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    startTool({"--midi-input", QString::fromStdString(fifo)});
+    // G7 by the mouse: "G", "Sept", "Grundakkord"; then "C" and "Moll", which empty the answer.
+    const QImage clicked = clickAnswer({9, 19, 13});
+    for (const int control : {5, 20}) {
+        tool->click(pointToClick(control));
+    }
+    tool->parkPointer();
+    ASSERT_FALSE(showsAnAnswer(settledClient(false)));
+
+    const int writer = openWriter(fifo);
+    ASSERT_GE(writer, 0) << "the tool never opened " << fifo;
+    // g h d f pressed one after the other, with running status.
+    const std::vector<std::uint8_t> g7{0x90, 55, 90, 59, 90, 62, 90, 65, 90};
+    EXPECT_EQ(::write(writer, g7.data(), g7.size()), static_cast<::ssize_t>(g7.size()));
+    ::close(writer);
+    const QImage played = tool->waitForClient(
+        [&](const QImage& image) { return answerAreaOf(image) == answerAreaOf(clicked); });
+    EXPECT_TRUE(answerAreaOf(played) == answerAreaOf(clicked)) << "not the clicked G7's answer";
+    EXPECT_TRUE(tool->isRunning());
+}
+
+} // namespace
+} // namespace klanglupe::e2e

@@ -1,0 +1,271 @@
+// The tool's own keys, the kept sound setting and the sound of the answers, on the started tool
+// with its features and a recording player.
+
+#include "tests/ui/featuretool.h"
+
+#include "controls/gadgetnumber.h"
+#include "harness/paintwatcher.h"
+#include "sound/chordplayerloader.h"
+#include "ui/helpwindow.h"
+#include "ui/practicewindow.h"
+#include "ui/settingsdialog.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QSlider>
+#include <QSpinBox>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace klanglupe {
+namespace {
+
+using test::Input;
+using test::Look;
+using test::lookOf;
+
+// C major and G7 in root position, its keys as MIDI notes: c' is 60, the picture starts at c.
+const std::vector<int> CMajorNotes{48, 52, 55};
+const std::vector<int> CMajorFirstInversionNotes{52, 55, 60};
+const std::vector<int> G7Notes{55, 59, 62, 65};
+
+RunOptions soundForThisRun() {
+    RunOptions options;
+    options.soundOn = true;
+    return options;
+}
+
+enum class Opens { Nothing, Help, Settings, Practice };
+
+struct KeyRow {
+    std::string name;
+    Qt::Key key;
+    Opens opens;
+};
+
+class ToolKeys : public test::ToolWithFeatures, public ::testing::WithParamInterface<KeyRow> {
+protected:
+    [[nodiscard]] bool isShown(Opens window) const {
+        switch (window) {
+        case Opens::Help:
+            return features->helpWindow() != nullptr && features->helpWindow()->isVisible();
+        case Opens::Settings:
+            return features->settingsWindow() != nullptr && features->settingsWindow()->isVisible();
+        case Opens::Practice:
+            return features->practiceWindow() != nullptr && features->practiceWindow()->isVisible();
+        case Opens::Nothing:
+            break;
+        }
+        return false;
+    }
+};
+
+// With an answer shown and sound on, each key leaves every control, the answer and its marks as
+// they were, raises no control event, and opens its window (a window of its own) or none.
+TEST_P(ToolKeys, OpenTheirWindowAndLeaveTheMainWindowAsItIs) {
+    start(soundForThisRun());
+    test::raise(*tool, gadget::SeventhCheckBox, Input::Click);
+    test::raise(*tool, gadget::RootPositionButton, Input::Click);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return player != nullptr && !player->plays.empty(); }));
+    const Look before = lookOf(*tool);
+    const int eventsBefore = events;
+
+    pressKey(GetParam().key);
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(lookOf(*tool) == before);
+    EXPECT_EQ(events, eventsBefore);
+    for (const Opens window : {Opens::Help, Opens::Settings, Opens::Practice}) {
+        EXPECT_EQ(isShown(window), window == GetParam().opens) << static_cast<int>(window);
+    }
+    for (QWidget* shown : {static_cast<QWidget*>(features->helpWindow()),
+                           static_cast<QWidget*>(features->settingsWindow()),
+                           static_cast<QWidget*>(features->practiceWindow())}) {
+        if (shown != nullptr) {
+            EXPECT_TRUE(shown->isWindow());
+            EXPECT_EQ(shown->parentWidget(), nullptr);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ToolKeys,
+                         ::testing::Values(KeyRow{"F1Help", Qt::Key_F1, Opens::Help},
+                                           KeyRow{"F5PlayAgain", Qt::Key_F5, Opens::Nothing},
+                                           KeyRow{"F6SoundOff", Qt::Key_F6, Opens::Nothing},
+                                           KeyRow{"F7Practice", Qt::Key_F7, Opens::Practice},
+                                           KeyRow{"F8Settings", Qt::Key_F8, Opens::Settings}),
+                         test::RowName());
+
+using SoundSetting = test::ToolWithFeatures;
+
+TEST_F(SoundSetting, ReadingWritesNothingAndTheKeyKeepsTheSwitch) {
+    start();
+    pressKey(Qt::Key_F1);
+    pressKey(Qt::Key_F8);
+    pressKey(Qt::Key_F5);
+    EXPECT_EQ(filesWritten(), QStringList{});
+    EXPECT_FALSE(features->soundOn());
+    EXPECT_EQ(loads, 0) << "sound off loads no player";
+
+    pressKey(Qt::Key_F6);
+    EXPECT_TRUE(features->soundOn());
+    EXPECT_EQ(loads, 1);
+    EXPECT_TRUE(ToolSettings().soundOn());
+    EXPECT_FALSE(filesWritten().isEmpty());
+
+    pressKey(Qt::Key_F6);
+    EXPECT_FALSE(features->soundOn());
+    EXPECT_FALSE(ToolSettings().soundOn());
+}
+
+TEST_F(SoundSetting, OnFromTheCommandLineForThisRunOnly) {
+    start(soundForThisRun());
+    EXPECT_TRUE(features->soundOn());
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(filesWritten(), QStringList{});
+}
+
+TEST_F(SoundSetting, OnFromTheSettingAtTheNextStart) {
+    ASSERT_TRUE(ToolSettings().setSoundOn(true));
+    start();
+    EXPECT_TRUE(features->soundOn());
+    EXPECT_EQ(loads, 1);
+}
+
+TEST_F(SoundSetting, TheSettingsWindowChangesTheSettingsAndThePlayer) {
+    start(soundForThisRun());
+    pressKey(Qt::Key_F8);
+    SettingsDialog& dialog = *features->settingsWindow();
+    EXPECT_TRUE(dialog.soundOnBox().isChecked());
+    dialog.volumeSlider().setValue(40);
+    dialog.arpeggioStepBox().setValue(400);
+    EXPECT_EQ(ToolSettings().volumePercent(), 40);
+    EXPECT_EQ(ToolSettings().arpeggioStepMs(), 400);
+    EXPECT_EQ(player->settings.volumePercent, 40);
+    EXPECT_EQ(player->settings.arpeggioStepMs, 400);
+
+    dialog.soundOnBox().click();
+    EXPECT_FALSE(features->soundOn());
+    EXPECT_FALSE(ToolSettings().soundOn());
+    pressKey(Qt::Key_F6);
+    EXPECT_TRUE(dialog.soundOnBox().isChecked()) << "the window follows the key";
+}
+
+struct StatusRow {
+    std::string name;
+    std::string playerReason;
+    std::string shown; // the status line, empty when hidden
+};
+
+class SoundStatus : public test::ToolWithFeatures,
+                    public ::testing::WithParamInterface<StatusRow> {};
+
+TEST_P(SoundStatus, TheSettingsWindowSaysWhyThereIsNoSound) {
+    playerReason = GetParam().playerReason;
+    start(soundForThisRun());
+    pressKey(Qt::Key_F8);
+    const QLabel& status = features->settingsWindow()->soundStatusLabel();
+    EXPECT_EQ(status.isVisible(), !GetParam().shown.empty());
+    EXPECT_EQ(status.text().toStdString(), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reasons, SoundStatus,
+                         ::testing::Values(StatusRow{"PlayerSounds", "", ""},
+                                           StatusRow{"NoOutput", "Keine Audioausgabe gefunden.",
+                                                     "Kein Ton: Keine Audioausgabe gefunden."}),
+                         test::RowName());
+
+// The real loader without its module: a silent player, whose reason the window shows.
+TEST_F(SoundSetting, AMissingModuleIsNamedInTheSettingsWindow) {
+    services.loadPlayer = [](const sound::SoundSettings& soundSettings) {
+        return sound::loadChordPlayerFrom({}, soundSettings);
+    };
+    start(soundForThisRun());
+    test::raise(*tool, gadget::RootPositionButton, Input::Click);
+    QCoreApplication::processEvents();
+    pressKey(Qt::Key_F8);
+    const QLabel& status = features->settingsWindow()->soundStatusLabel();
+    EXPECT_TRUE(status.isVisible());
+    EXPECT_TRUE(status.text().startsWith(QStringLiteral("Kein Ton: ")))
+        << status.text().toStdString();
+    EXPECT_EQ(test::fieldText(*tool, gadget::NameField).empty(), false) << "the tool still answers";
+}
+
+using AnswerSounds = test::ToolWithFeatures;
+
+TEST_F(AnswerSounds, AnInversionClickPlaysTheMarkedKeysOnceTheAnswerIsPainted) {
+    start(soundForThisRun());
+    const harness::PaintWatcher watcher;
+    bool paintedFirst = false;
+    player->onPlay = [&] {
+        paintedFirst = watcher.wasPainted(tool->window->control(gadget::NameField)) &&
+                       watcher.wasPainted(tool->window->control(gadget::KeyboardPictureControl));
+    };
+    test::raise(*tool, gadget::RootPositionButton, Input::Click);
+    EXPECT_TRUE(player->plays.empty()) << "played before the answer was painted";
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !player->plays.empty(); }));
+    EXPECT_TRUE(paintedFirst);
+    ASSERT_EQ(player->plays.size(), 1U);
+    EXPECT_EQ(player->plays[0].notes, CMajorNotes);
+    EXPECT_EQ(player->plays[0].style, sound::PlayStyle::ArpeggioThenChord);
+
+    struct Click {
+        int control;
+        std::vector<int> notes;
+    };
+    for (const Click& click : {Click{gadget::FirstInversionButton, CMajorFirstInversionNotes},
+                               Click{gadget::SeventhCheckBox, {}}, Click{gadget::GButton, {}},
+                               Click{gadget::RootPositionButton, G7Notes}}) {
+        player->plays.clear();
+        const int stops = player->stops;
+        test::raise(*tool, click.control, Input::Click);
+        if (click.notes.empty()) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return player->stops > stops; }))
+                << "control " << click.control << " stops the sound";
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(player->plays.empty()) << "control " << click.control;
+        } else {
+            ASSERT_TRUE(QTest::qWaitFor([this] { return !player->plays.empty(); }));
+            EXPECT_EQ(player->plays[0].notes, click.notes);
+        }
+    }
+}
+
+TEST_F(AnswerSounds, PlayAgainRepeatsTheShownAnswerAndNothingWithoutOne) {
+    start(soundForThisRun());
+    pressKey(Qt::Key_F5);
+    EXPECT_TRUE(player->plays.empty()) << "no answer at start";
+
+    test::raise(*tool, gadget::RootPositionButton, Input::Click);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return player->plays.size() == 1; }));
+    pressKey(Qt::Key_F5);
+    ASSERT_EQ(player->plays.size(), 2U);
+    EXPECT_EQ(player->plays[1].notes, CMajorNotes);
+
+    test::raise(*tool, gadget::MinorCheckBox, Input::Click);
+    pressKey(Qt::Key_F5);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(player->plays.size(), 2U) << "the cleared answer is not played again";
+}
+
+TEST_F(AnswerSounds, SoundOffPlaysNothing) {
+    start();
+    test::raise(*tool, gadget::RootPositionButton, Input::Click);
+    pressKey(Qt::Key_F5);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(loads, 0);
+
+    pressKey(Qt::Key_F6); // on
+    pressKey(Qt::Key_F6); // off again, the answer still shown
+    pressKey(Qt::Key_F5);
+    test::raise(*tool, gadget::FirstInversionButton, Input::Click);
+    QCoreApplication::processEvents();
+    ASSERT_NE(player, nullptr);
+    EXPECT_TRUE(player->plays.empty());
+}
+
+} // namespace
+} // namespace klanglupe

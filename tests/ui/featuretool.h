@@ -1,0 +1,139 @@
+#pragma once
+
+#include "controls/gadgetnumber.h"
+#include "sound/chordplayer.h"
+#include "tests/widgetsupport/tooltestsupport.h"
+#include "ui/controlrules.h"
+#include "ui/features.h"
+#include "ui/toolsettings.h"
+
+#include <QDir>
+#include <QImage>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace klanglupe::test {
+
+// What the main window shows: every control's state and enabled state, the answer's texts, and
+// the answer fields and the picture with its marks as painted (the focus, which clicks move and
+// keys do not, left out).
+struct Look {
+    std::vector<int> states;
+    std::vector<bool> enabled;
+    std::string name;
+    std::string notes;
+    QImage answerArea;
+
+    bool operator==(const Look&) const = default;
+};
+
+inline Look lookOf(const ToolData& tool) {
+    Look look;
+    for (int n = 1; n <= gadget::MinorCheckBox; ++n) {
+        look.states.push_back(tool.window->state(n));
+        const QWidget* control = tool.window->control(n);
+        look.enabled.push_back(control != nullptr && control->isEnabled());
+    }
+    look.name = fieldText(tool, gadget::NameField);
+    look.notes = fieldText(tool, gadget::NotesField);
+    look.answerArea = grabClient(*tool.window).copy(0, 240, 710, 260);
+    return look;
+}
+
+// A player that only records what it is asked to do.
+class RecordingPlayer : public sound::ChordPlayer {
+public:
+    struct Play {
+        std::vector<int> notes; // rising
+        sound::PlayStyle style;
+    };
+
+    void play(std::span<const int> midiNotes, sound::PlayStyle style) override {
+        std::vector<int> notes(midiNotes.begin(), midiNotes.end());
+        std::sort(notes.begin(), notes.end());
+        plays.push_back({std::move(notes), style});
+        if (onPlay) {
+            onPlay();
+        }
+    }
+    void stop() override { ++stops; }
+    void setSettings(const sound::SoundSettings& newSettings) override { settings = newSettings; }
+    [[nodiscard]] bool isSounding() const override { return false; }
+    [[nodiscard]] std::string unavailableReason() const override { return reason; }
+
+    std::vector<Play> plays;
+    int stops = 0;
+    sound::SoundSettings settings;
+    std::string reason;
+    std::function<void()> onPlay;
+};
+
+// A started tool with its features, its settings in a folder of the test's own, and a recording
+// player; the features are made by start(), so that each test chooses its options.
+class ToolWithFeatures : public StartedTool {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+        StartedTool::SetUp();
+        tool->window->setControlEventHandler([this](int number) {
+            ++events;
+            handleControlEvent(*tool, number);
+        });
+        services.loadPlayer = [this](const sound::SoundSettings& soundSettings) {
+            ++loads;
+            auto made = std::make_unique<RecordingPlayer>();
+            made->settings = soundSettings;
+            made->reason = playerReason;
+            player = made.get();
+            return made;
+        };
+        services.openMidi = [] { return std::unique_ptr<midi::MidiInput>(); };
+    }
+
+    void TearDown() override {
+        features.reset();
+        settings.reset();
+        StartedTool::TearDown();
+    }
+
+    // Makes the features and lets them do what they put off until the window is on the screen.
+    void start(const RunOptions& options = {}) {
+        settings = std::make_unique<ToolSettings>();
+        features = std::make_unique<Features>(*tool, *settings, options, services);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return features->isReady(); }, 5000));
+    }
+
+    // Pressed and released through the main window, as the window system delivers keys.
+    void pressKey(Qt::Key key) const {
+        QTest::keyClick(tool->window->widget()->windowHandle(), key);
+        deleteRetiredWidgets();
+    }
+
+    [[nodiscard]] QStringList filesWritten() const {
+        return QDir(folder.path())
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    }
+
+    QTemporaryDir folder;
+    FeatureServices services;
+    std::string playerReason; // what the next player loaded says
+    int loads = 0;
+    RecordingPlayer* player = nullptr; // the last one loaded, owned by the features
+    int events = 0;
+    std::unique_ptr<ToolSettings> settings;
+    std::unique_ptr<Features> features;
+};
+
+} // namespace klanglupe::test
