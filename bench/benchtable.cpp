@@ -135,6 +135,10 @@ std::vector<Row> rows() {
             const std::string figure = "click to answer, " + platform + ", " + click;
             table.push_back({figure + " (median)", counterOf(name, "median_us"), "us", 1000});
             table.push_back({figure + " (99th pct.)", counterOf(name, "p99_us"), "us", {}});
+            if (platform == std::string("xcb")) {
+                table.push_back({figure + ", X round trips per click",
+                                 counterOf(name, "round_trips_per_click"), "", 2.2});
+            }
         }
     }
     for (const std::string platform : {"offscreen", "xcb"}) {

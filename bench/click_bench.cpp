@@ -5,6 +5,7 @@
 
 #include "bench/clickbenchmarks.h"
 #include "bench/toolclicker.h"
+#include "bench/xroundtrips.h"
 #include "chord/gadgetnumber.h"
 
 #include <benchmark/benchmark.h>
@@ -40,6 +41,8 @@ void clickToAnswer(benchmark::State& state, const std::vector<int>& controls) {
     std::vector<double> seconds;
     seconds.reserve(static_cast<std::size_t>(state.max_iterations));
     std::size_t next = 0;
+    // Counted where the round-trip counter is loaded (the X11 platform).
+    const auto tripsBefore = xRoundTrips();
     for (auto _ : state) {
         const auto answered = clicker.clickAndRepaint(controls[next]);
         if (!answered) {
@@ -53,6 +56,10 @@ void clickToAnswer(benchmark::State& state, const std::vector<int>& controls) {
     }
     state.counters["median_us"] = percentile(seconds, 0.5) * 1e6;
     state.counters["p99_us"] = percentile(seconds, 0.99) * 1e6;
+    if (const auto tripsAfter = xRoundTrips(); tripsBefore && tripsAfter && !seconds.empty()) {
+        state.counters["round_trips_per_click"] =
+            static_cast<double>(*tripsAfter - *tripsBefore) / static_cast<double>(seconds.size());
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // with a window manager.
 
 #include "bench/clickbenchmarks.h"
+#include "bench/xroundtrips.h"
 #include "tests/e2e/xsession.h"
 #include "ui/platform/application.h"
 
@@ -17,6 +18,10 @@
 #include <string>
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], "--xcb") == 0) {
+        // The round trips per click are counted inside this process.
+        klanglupe::bench::loadRoundTripCounter(argv);
+    }
     benchmark::Initialize(&argc, argv);
     std::unique_ptr<klanglupe::e2e::XSession> xsession;
     std::string platform = "offscreen";
