@@ -8,6 +8,7 @@
 #include "ui/platform/application.h"
 
 #include <QByteArray>
+#include <QProcessEnvironment>
 #include <QtGlobal>
 
 #include <benchmark/benchmark.h>
@@ -32,7 +33,13 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "no X server: %s\n", qPrintable(xsession->failure()));
             return 1;
         }
-        qputenv("DISPLAY", xsession->display().toLocal8Bit());
+        // The toolkit in this process is a client of the session like any other.
+        const QProcessEnvironment client = xsession->clientEnvironment();
+        for (const char* name : {"DISPLAY", "DBUS_SESSION_BUS_ADDRESS"}) {
+            if (client.contains(name)) {
+                qputenv(name, client.value(name).toLocal8Bit());
+            }
+        }
         qputenv("QT_QPA_PLATFORM", "xcb");
     } else {
         qputenv("QT_QPA_PLATFORM", "offscreen");
