@@ -35,7 +35,7 @@ double percentile(std::vector<double> values, double fraction) {
 void clickToAnswer(benchmark::State& state, const std::vector<int>& controls) {
     ToolClicker clicker;
     if (!clicker.isOpen()) {
-        state.SkipWithError("no window");
+        state.SkipWithError(("no window: " + clicker.failure()).c_str());
         return;
     }
     std::vector<double> seconds;
@@ -46,7 +46,8 @@ void clickToAnswer(benchmark::State& state, const std::vector<int>& controls) {
     for (auto _ : state) {
         const auto answered = clicker.clickAndRepaint(controls[next]);
         if (!answered) {
-            state.SkipWithError("the click was not answered with a repaint");
+            state.SkipWithError(
+                ("the click was not answered with a repaint: " + clicker.failure()).c_str());
             break;
         }
         const double elapsed = std::chrono::duration<double>(*answered).count();

@@ -26,7 +26,7 @@ constexpr std::array<int, 20> Round{9,  13, 20, 14, 19, 16, 18, 15, 17, 13,
 void controlEvents(benchmark::State& state) {
     ToolClicker clicker;
     if (!clicker.isOpen()) {
-        state.SkipWithError("no window");
+        state.SkipWithError(("no window: " + clicker.failure()).c_str());
         return;
     }
     const long afterStartUp = residentKib();
@@ -34,7 +34,8 @@ void controlEvents(benchmark::State& state) {
     for (auto _ : state) {
         for (long event = 0; event < ControlEvents; ++event) {
             if (!clicker.clickAndRepaint(Round[static_cast<std::size_t>(event) % Round.size()])) {
-                state.SkipWithError("a click was not answered with a repaint");
+                state.SkipWithError(
+                    ("a click was not answered with a repaint: " + clicker.failure()).c_str());
                 return;
             }
             if (event + 1 == WarmUpEvents) {

@@ -12,8 +12,9 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <array>
+#include <string>
 #include <vector>
-#include <cstdio>
 
 namespace klanglupe::bench {
 
@@ -35,12 +36,6 @@ public:
         });
     }
 
-    size_t count() const {
-        for (auto* o : painted_)
-            fprintf(stderr, " %s", o->metaObject()->className());
-        return painted_.size();
-    }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
@@ -53,6 +48,12 @@ private:
     std::vector<QObject*> painted_;
 };
 
+// How long a repaint may take before it counts as never coming. An answer on the X11 platform
+// takes several round trips to the X server, each of which waits until the server gets a
+// processor; on a loaded machine a single answer can take well over a second, and that is a slow
+// sample to be measured, not a failure.
+constexpr int RepaintTimeoutMs = 30000;
+
 // Runs the event loop until every widget has been painted, for at most timeoutMs.
 bool repaintAll(const PaintWatcher& watcher, const std::vector<QWidget*>& widgets, int timeoutMs) {
     QElapsedTimer clock;
@@ -61,6 +62,21 @@ bool repaintAll(const PaintWatcher& watcher, const std::vector<QWidget*>& widget
         QCoreApplication::processEvents();
     }
     return watcher.allPainted(widgets);
+}
+
+// What of the answer was not painted, for the benchmark's error.
+std::string whatWasNotPainted(const PaintWatcher& watcher, const std::vector<QWidget*>& widgets,
+                              const QWindow* handle) {
+    constexpr std::array<const char*, 4> Names{"the picture", "the notes field", "the name field",
+                                               "the surface"};
+    std::string missing;
+    for (std::size_t i = 0; i < widgets.size() && i < Names.size(); ++i) {
+        if (!watcher.allPainted({widgets[i]})) {
+            missing += std::string(missing.empty() ? "" : ", ") + Names[i];
+        }
+    }
+    return "not painted: " + missing +
+           (handle != nullptr && handle->isExposed() ? "" : " (the window is not exposed)");
 }
 
 // Where the user clicks control n: the box of a check box or option button, a point of the
@@ -83,7 +99,10 @@ ToolClicker::ToolClicker() {
     const PaintWatcher watcher;
     tool_ = startTool();
     routeEvents(*tool_);
-    repaintAll(watcher, {tool_->window->widget()}, 5000);
+    // Clicks before the window is on the screen would be answered by no repaint at all.
+    if (!repaintAll(watcher, {tool_->window->widget()}, RepaintTimeoutMs)) {
+        failure_ = "the window's first frame did not come";
+    }
 }
 
 ToolClicker::~ToolClicker() {
@@ -92,13 +111,14 @@ ToolClicker::~ToolClicker() {
 }
 
 bool ToolClicker::isOpen() const {
-    return tool_->window->isOpen();
+    return failure_.empty() && tool_->window->isOpen();
 }
 
 std::optional<std::chrono::nanoseconds> ToolClicker::clickAndRepaint(int n) {
     platform::Window& window = *tool_->window;
     QWidget* control = window.control(n);
     if (control == nullptr) {
+        failure_ = "there is no control " + std::to_string(n);
         return std::nullopt;
     }
     QWindow* handle = window.widget()->windowHandle();
@@ -108,11 +128,13 @@ std::optional<std::chrono::nanoseconds> ToolClicker::clickAndRepaint(int n) {
     const PaintWatcher watcher;
     const auto released = std::chrono::steady_clock::now();
     QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, point);
-    const bool repainted = repaintAll(
-        watcher,
-        {window.control(gadget::KeyboardPictureControl), window.control(gadget::NotesField),
-         window.control(gadget::NameField), dynamic_cast<QWidget*>(&window.surface())},
-        1000);
+    const std::vector<QWidget*> answer{
+        window.control(gadget::KeyboardPictureControl), window.control(gadget::NotesField),
+        window.control(gadget::NameField), dynamic_cast<QWidget*>(&window.surface())};
+    const bool repainted = repaintAll(watcher, answer, RepaintTimeoutMs);
+    if (!repainted) {
+        failure_ = whatWasNotPainted(watcher, answer, handle);
+    }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (!repainted) {
         return std::nullopt;
