@@ -57,6 +57,7 @@ void clickToAnswer(benchmark::State& state, const std::vector<int>& controls) {
     }
     state.counters["median_us"] = percentile(seconds, 0.5) * 1e6;
     state.counters["p99_us"] = percentile(seconds, 0.99) * 1e6;
+    state.counters["max_us"] = percentile(seconds, 1.0) * 1e6;
     if (const auto tripsAfter = xRoundTrips(); tripsBefore && tripsAfter && !seconds.empty()) {
         state.counters["round_trips_per_click"] =
             static_cast<double>(*tripsAfter - *tripsBefore) / static_cast<double>(seconds.size());
