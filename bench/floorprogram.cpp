@@ -33,7 +33,6 @@ int runFloorProgram(const std::function<void(QWidget& window)>& fill) {
     window.setCursor(Qt::ArrowCursor);
     window.setWindowTitle(QStringLiteral("KLANGLUPE"));
     window.resize(ClientWidth, ClientHeight);
-    fill(window);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         window.winId();
         const QMargins frame =
@@ -44,6 +43,9 @@ int runFloorProgram(const std::function<void(QWidget& window)>& fill) {
                     platform::centredTopLeft(screen->geometry().size(), outer));
     }
     window.show();
+    // As in the tool, the window goes to the window manager first and the controls are made while
+    // it is framed.
+    fill(window);
     QApplication::setQuitOnLastWindowClosed(true);
     return QApplication::exec();
 }

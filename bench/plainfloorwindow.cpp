@@ -140,10 +140,12 @@ int main() {
                 picture->setPixmap(QPixmap::fromImage(keyboardImage()));
                 picture->move(PictureTopLeft);
                 picture->resize(picture->sizeHint());
+                picture->show();
             }
             QWidget* widget = make(Controls[i], &window);
             widget->setGeometry(Controls[i].place);
             widget->setEnabled(Controls[i].enabled);
+            widget->show();
         }
     });
 }
