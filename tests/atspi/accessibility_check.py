@@ -90,6 +90,14 @@ class Desktop:
                         return application, frame
         return None, None
 
+    def wait_until(self, condition, timeout=20):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if condition():
+                return True
+            self.pump(0.05)
+        return False
+
     def click(self, control):
         control.queryAction().doAction(0)
         self.pump(0.15)
@@ -130,6 +138,9 @@ def run(program, pending):
               "no frame of 28 controls" if frame is None else describe(frame))
         if frame is None:
             return report(results)
+        # The window manager activates the window; before that no control can hold the focus.
+        check("the frame becomes active",
+              desktop.wait_until(lambda: frame.getState().contains(pyatspi.STATE_ACTIVE)))
         controls = list(frame)
         by_name = {control.name: control for control in controls if control.name}
         seen = [describe(control) for control in controls]
@@ -140,10 +151,11 @@ def run(program, pending):
               all(role == "toggle button" for _, role in seen[:12]), seen[:12])
 
         for name in FIRST_CLICKS:
-            by_name[name].queryComponent().grabFocus()
-            desktop.pump(0.1)
+            control = by_name[name]
+            control.queryComponent().grabFocus()
+            desktop.wait_until(lambda: control.getState().contains(pyatspi.STATE_FOCUSED))
             desktop.events.clear()
-            desktop.click(by_name[name])
+            desktop.click(control)
         clicked = by_name[FIRST_CLICKS[-1]]
         states = {name: by_name[name].getState() for name in ("G", "C", "Sept", "3.Umkehrung",
                                                                "7", "maj7")}
@@ -167,11 +179,15 @@ def run(program, pending):
             texts = ["no Text interface: %s" % error]
         check("the fields' texts through the Text interface", texts == [NAME_TEXT, NOTES_TEXT],
               texts)
-        spoken = [(kind, data) for kind, source_name, data, source in desktop.events
-                  if (kind.startswith("object:announcement") and "G7" in data) or
-                  (kind.startswith("object:property-change:accessible-") and "G7" in data and
-                   source == clicked)]
-        check("the answer is announced while the focus stays", spoken,
+        def spoken():
+            return [(kind, data) for kind, _, data, source in desktop.events
+                    if (kind.startswith("object:announcement") and "G7" in data) or
+                    (kind.startswith("object:property-change:accessible-") and "G7" in data and
+                     source == clicked)]
+
+        if pending:  # the events may come after the action's answer
+            desktop.wait_until(spoken, 5)
+        check("the answer is announced while the focus stays", spoken(),
               [(kind, name, data) for kind, name, data, _ in desktop.events])
 
         stale = []
