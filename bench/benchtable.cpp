@@ -119,9 +119,15 @@ std::vector<Row> rows() {
     for (const std::string kind : {"inProcess/offscreen", "inProcess/xcb", "exec/xcb"}) {
         const std::string tool = "startUp/" + kind + "/tool";
         const std::string floor = "startUp/" + kind + "/floor";
+        const std::string plainFloor = "startUp/" + kind + "/plainFloor";
         table.push_back({"start-up " + kind + ", tool (median)", timeOf(tool), "ms", {}});
-        table.push_back({"start-up " + kind + ", floor (median)", timeOf(floor), "ms", {}});
-        table.push_back({"start-up " + kind + ", tool / floor", ratioOf(tool, floor), "x", 1.15});
+        table.push_back({"start-up " + kind + ", empty floor (median)", timeOf(floor), "ms", {}});
+        table.push_back(
+            {"start-up " + kind + ", plain-28 floor (median)", timeOf(plainFloor), "ms", {}});
+        table.push_back(
+            {"start-up " + kind + ", tool / empty floor", ratioOf(tool, floor), "x", 1.15});
+        table.push_back(
+            {"start-up " + kind + ", tool / plain-28 floor", ratioOf(tool, plainFloor), "x", 1.0});
     }
     for (const std::string platform : {"offscreen", "xcb"}) {
         for (const std::string click : {"inversion", "noteButton"}) {
@@ -129,10 +135,14 @@ std::vector<Row> rows() {
             const std::string figure = "click to answer, " + platform + ", " + click;
             table.push_back({figure + " (median)", counterOf(name, "median_us"), "us", 1000});
             table.push_back({figure + " (99th pct.)", counterOf(name, "p99_us"), "us", {}});
+            if (platform == std::string("xcb")) {
+                table.push_back({figure + ", X round trips per click",
+                                 counterOf(name, "round_trips_per_click"), "", 2.2});
+            }
         }
     }
     for (const std::string platform : {"offscreen", "xcb"}) {
-        for (const std::string program : {"tool", "floor"}) {
+        for (const std::string program : {"tool", "floor", "plainFloor"}) {
             table.push_back({"resident memory after start-up, " + platform + ", " + program,
                              counterOf("startUp/inProcess/" + platform + "/" + program, "rss_kib"),
                              "KiB",
@@ -153,7 +163,7 @@ std::vector<Row> rows() {
                          {}});
     }
     for (const std::string platform : {"offscreen", "xcb"}) {
-        for (const std::string program : {"tool", "floor"}) {
+        for (const std::string program : {"tool", "floor", "plainFloor"}) {
             const std::string name = "idle/" + platform + "/" + program;
             table.push_back({"processor time over 5 s idle, " + platform + ", " + program,
                              counterOf(name, "idle_cpu_ms", 1e3), "us",

@@ -5,6 +5,7 @@
 
 #include "bench/clickbenchmarks.h"
 #include "bench/toolclicker.h"
+#include "bench/xroundtrips.h"
 #include "controls/gadgetnumber.h"
 
 #include <benchmark/benchmark.h>
@@ -34,16 +35,19 @@ double percentile(std::vector<double> values, double fraction) {
 void clickToAnswer(benchmark::State& state, const std::vector<int>& controls) {
     ToolClicker clicker;
     if (!clicker.isOpen()) {
-        state.SkipWithError("no window");
+        state.SkipWithError(("no window: " + clicker.failure()).c_str());
         return;
     }
     std::vector<double> seconds;
     seconds.reserve(static_cast<std::size_t>(state.max_iterations));
     std::size_t next = 0;
+    // Counted where the round-trip counter is loaded (the X11 platform).
+    const auto tripsBefore = xRoundTrips();
     for (auto _ : state) {
         const auto answered = clicker.clickAndRepaint(controls[next]);
         if (!answered) {
-            state.SkipWithError("the click was not answered with a repaint");
+            state.SkipWithError(
+                ("the click was not answered with a repaint: " + clicker.failure()).c_str());
             break;
         }
         const double elapsed = std::chrono::duration<double>(*answered).count();
@@ -53,6 +57,11 @@ void clickToAnswer(benchmark::State& state, const std::vector<int>& controls) {
     }
     state.counters["median_us"] = percentile(seconds, 0.5) * 1e6;
     state.counters["p99_us"] = percentile(seconds, 0.99) * 1e6;
+    state.counters["max_us"] = percentile(seconds, 1.0) * 1e6;
+    if (const auto tripsAfter = xRoundTrips(); tripsBefore && tripsAfter && !seconds.empty()) {
+        state.counters["round_trips_per_click"] =
+            static_cast<double>(*tripsAfter - *tripsBefore) / static_cast<double>(seconds.size());
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace klanglupe::bench {
 
@@ -17,7 +18,10 @@ public:
     ToolClicker(const ToolClicker&) = delete;
     ToolClicker& operator=(const ToolClicker&) = delete;
 
+    // False also when the window's first frame did not come.
     [[nodiscard]] bool isOpen() const;
+    // Why the start-up or the last click failed.
+    [[nodiscard]] const std::string& failure() const { return failure_; }
     [[nodiscard]] ToolData& tool() { return *tool_; }
 
     // A left click on control n, then whatever the answer makes Qt do, up to the end of
@@ -28,6 +32,7 @@ public:
 
 private:
     std::unique_ptr<ToolData> tool_;
+    std::string failure_;
 };
 
 } // namespace klanglupe::bench
