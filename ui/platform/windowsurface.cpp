@@ -17,11 +17,12 @@ constexpr bool fitsInt(std::int64_t value) {
     return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
 }
 
-// The child widget drawn last, over all the others.
+// The child control drawn last, over all the others; windows of their own (dialogs parented to
+// the window) are not stacked among the controls and are passed over.
 QWidget* topmostChild(const QWidget& parent) {
     const QObjectList& children = parent.children();
     for (auto it = children.crbegin(); it != children.crend(); ++it) {
-        if (auto* widget = qobject_cast<QWidget*>(*it)) {
+        if (auto* widget = qobject_cast<QWidget*>(*it); widget != nullptr && !widget->isWindow()) {
             return widget;
         }
     }
