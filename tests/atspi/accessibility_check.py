@@ -1,13 +1,12 @@
 #!/usr/bin/python3
 """The tool's window as a screen reader sees it through the real accessibility bus.
 
-    accessibility_check.py PROGRAM [--pending]
+    accessibility_check.py PROGRAM
 
 Runs PROGRAM in a private session (see atspisession.py), walks its controls through the bus,
 clicks through the Action interface as a screen reader's user does, and reads back the answer and
 the events a screen reader would speak. Every check prints "ok" or "FAIL" with what it saw; the exit
-code is 1 when one failed. The checks in PENDING describe what the window does not offer yet;
-they run only with --pending (their test is registered disabled until it does).
+code is 1 when one failed.
 """
 
 import os
@@ -36,17 +35,11 @@ MORE_CLICKS = ["1.Umkehrung", "2.Umkehrung", "3.Umkehrung", "maj7", "7", "Moll",
                "Grundakkord", "D", "Sept", "Grundakkord", "1.Umkehrung", "Moll", "C"]
 NAME_TEXT = "Grundakkord\nG7"
 NOTES_TEXT = "\ng,h,d,f"
+# The answer as the clicked button's description: the fields left to right, a pause between lines.
+SPOKEN_ANSWER = "Grundakkord. G7. g,h,d,f"
 
 EVENTS = ["object:state-changed", "object:text-changed", "object:property-change",
           "object:children-changed", "object:announcement", "focus:"]
-
-PENDING = {
-    "note buttons are toggle buttons",
-    "the fields' texts through the Text interface",
-    "the answer is announced while the focus stays",
-    "objects stay the same objects across clicks",
-    "the child order stays across clicks",
-}
 
 
 class Desktop:
@@ -55,18 +48,23 @@ class Desktop:
     def __init__(self, pyatspi, glib):
         self.pyatspi = pyatspi
         self.glib = glib
-        self.events = []  # (type, source name or None, any_data as text, source)
+        self.events = []  # (type, source name or None, what it says, source)
         self.failed_queries = []
         for kind in EVENTS:
             pyatspi.Registry.registerEventListener(self._record, kind)
 
     def _record(self, event):
+        said = str(event.any_data)
         try:
             source = event.source.name
+            # A screen reader speaks the focused object's new description when told it changed;
+            # the event itself carries only the object.
+            if event.type.startswith("object:property-change:accessible-description"):
+                said = event.source.description
         except Exception as error:  # a query of a dead object
             source = None
             self.failed_queries.append("%s: %s" % (event.type, error))
-        self.events.append((event.type, source, str(event.any_data), event.source))
+        self.events.append((event.type, source, said, event.source))
 
     def pump(self, seconds):
         context = self.glib.MainContext.default()
@@ -119,12 +117,11 @@ def field_text(field):
     return text.getText(0, text.characterCount)
 
 
-def run(program, pending):
+def run(program):
     results = []
 
     def check(name, passed, seen=""):
-        if (name in PENDING) == pending:
-            results.append((name, bool(passed), seen))
+        results.append((name, bool(passed), seen))
 
     with AtspiSession(program) as session:
         os.environ.update(session.environment)
@@ -147,8 +144,15 @@ def run(program, pending):
         check("the 28 controls' names and roles",
               [name for name, _ in seen[:12]] == NOTE_BUTTONS and seen[12:] == OTHER_CONTROLS,
               seen)
-        check("note buttons are toggle buttons",
-              all(role == "toggle button" for _, role in seen[:12]), seen[:12])
+        # Where the toolkit's bridge has no toggle button (Qt 6.4 names no role so and drops the
+        # checkable state), a check box is the two-state button whose state is always heard.
+        toggles = [(control.name, control.getRoleName(),
+                    control.getState().contains(pyatspi.STATE_CHECKABLE),
+                    control.getState().contains(pyatspi.STATE_CHECKED)) for control in controls[:12]]
+        check("note buttons are two-state buttons, toggle buttons where the bridge has them",
+              all(role in ("toggle button", "check box") for _, role, _, _ in toggles) and
+              [checked for _, _, _, checked in toggles] == [name == "C" for name in NOTE_BUTTONS],
+              toggles)
 
         for name in FIRST_CLICKS:
             control = by_name[name]
@@ -180,13 +184,12 @@ def run(program, pending):
         check("the fields' texts through the Text interface", texts == [NAME_TEXT, NOTES_TEXT],
               texts)
         def spoken():
-            return [(kind, data) for kind, _, data, source in desktop.events
-                    if (kind.startswith("object:announcement") and "G7" in data) or
-                    (kind.startswith("object:property-change:accessible-") and "G7" in data and
-                     source == clicked)]
+            return [(kind, said) for kind, _, said, source in desktop.events
+                    if (kind.startswith("object:announcement") and "G7" in said) or
+                    (kind.startswith("object:property-change:accessible-description") and
+                     source == clicked and said == SPOKEN_ANSWER)]
 
-        if pending:  # the events may come after the action's answer
-            desktop.wait_until(spoken, 5)
+        desktop.wait_until(spoken, 5)  # the events may come after the action's answer
         check("the answer is announced while the focus stays", spoken(),
               [(kind, name, data) for kind, name, data, _ in desktop.events])
 
@@ -231,7 +234,7 @@ def main():
         print(__doc__)
         return 2
     try:
-        return run(sys.argv[1], "--pending" in sys.argv[2:])
+        return run(sys.argv[1])
     except SessionError as error:
         print("FAIL the session did not start: %s" % error)
         return 1
