@@ -133,9 +133,13 @@ std::vector<Row> rows() {
         for (const std::string click : {"inversion", "noteButton"}) {
             const std::string name = "clickToAnswer/" + platform + "/" + click;
             const std::string figure = "click to answer, " + platform + ", " + click;
-            table.push_back({figure + " (median)", counterOf(name, "median_us"), "us", 1000});
-            table.push_back({figure + " (99th pct.)", counterOf(name, "p99_us"), "us", {}});
-            if (platform == std::string("xcb")) {
+            // On X11 each click waits for the server: there the goals are the tighter ones.
+            const bool x11 = platform == std::string("xcb");
+            table.push_back({figure + " (median)", counterOf(name, "median_us"), "us",
+                             x11 ? 500.0 : 1000.0});
+            table.push_back({figure + " (99th pct.)", counterOf(name, "p99_us"), "us",
+                             x11 ? std::optional<double>(1000) : std::nullopt});
+            if (x11) {
                 table.push_back({figure + ", X round trips per click",
                                  counterOf(name, "round_trips_per_click"), "", 2.2});
             }
