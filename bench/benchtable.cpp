@@ -120,9 +120,15 @@ std::vector<Row> rows() {
     for (const std::string kind : {"inProcess/offscreen", "inProcess/xcb", "exec/xcb"}) {
         const std::string tool = "startUp/" + kind + "/tool";
         const std::string floor = "startUp/" + kind + "/floor";
+        const std::string plainFloor = "startUp/" + kind + "/plainFloor";
         table.push_back({"start-up " + kind + ", tool (median)", timeOf(tool), "ms", {}});
-        table.push_back({"start-up " + kind + ", floor (median)", timeOf(floor), "ms", {}});
-        table.push_back({"start-up " + kind + ", tool / floor", ratioOf(tool, floor), "x", 1.15});
+        table.push_back({"start-up " + kind + ", empty floor (median)", timeOf(floor), "ms", {}});
+        table.push_back(
+            {"start-up " + kind + ", plain-28 floor (median)", timeOf(plainFloor), "ms", {}});
+        table.push_back(
+            {"start-up " + kind + ", tool / empty floor", ratioOf(tool, floor), "x", 1.15});
+        table.push_back(
+            {"start-up " + kind + ", tool / plain-28 floor", ratioOf(tool, plainFloor), "x", 1.0});
     }
     // Each from the user's input (a button released, the last note-on written) to the painted
     // answer.
@@ -136,12 +142,20 @@ std::vector<Row> rows() {
         for (const auto& [benchmark, label] : answers) {
             const std::string name = "clickToAnswer/" + platform + "/" + benchmark;
             const std::string figure = std::string(label) + ", " + platform + ", " + benchmark;
-            table.push_back({figure + " (median)", counterOf(name, "median_us"), "us", 1000});
-            table.push_back({figure + " (99th pct.)", counterOf(name, "p99_us"), "us", {}});
+            // On X11 each input waits for the server: there the goals are the tighter ones.
+            const bool x11 = platform == std::string("xcb");
+            table.push_back(
+                {figure + " (median)", counterOf(name, "median_us"), "us", x11 ? 500.0 : 1000.0});
+            table.push_back({figure + " (99th pct.)", counterOf(name, "p99_us"), "us",
+                             x11 ? std::optional<double>(1000) : std::nullopt});
+            if (x11) {
+                table.push_back({figure + ", X round trips per input",
+                                 counterOf(name, "round_trips_per_click"), "", 2.2});
+            }
         }
     }
     for (const std::string platform : {"offscreen", "xcb"}) {
-        for (const std::string program : {"tool", "floor"}) {
+        for (const std::string program : {"tool", "floor", "plainFloor"}) {
             table.push_back({"resident memory after start-up, " + platform + ", " + program,
                              counterOf("startUp/inProcess/" + platform + "/" + program, "rss_kib"),
                              "KiB",
@@ -162,9 +176,11 @@ std::vector<Row> rows() {
                          {}});
     }
     for (const std::string platform : {"offscreen", "xcb"}) {
-        for (const std::string program : {"tool", "toolSound", "floor"}) {
+        for (const std::string program : {"tool", "toolSound", "floor", "plainFloor"}) {
             const std::string name = "idle/" + platform + "/" + program;
-            const auto goal = program == "floor" ? std::nullopt : std::optional<double>(0);
+            // The floors are measured for comparison; only the tool has a goal.
+            const bool floor = program == "floor" || program == "plainFloor";
+            const auto goal = floor ? std::nullopt : std::optional<double>(0);
             const std::string shown = program == "toolSound" ? "tool with sound on" : program;
             table.push_back({"processor time over 5 s idle, " + platform + ", " + shown,
                              counterOf(name, "idle_cpu_ms", 1e3), "us", goal});

@@ -6,6 +6,7 @@
 
 #include "bench/clickbenchmarks.h"
 #include "bench/toolclicker.h"
+#include "bench/xroundtrips.h"
 #include "controls/gadgetnumber.h"
 
 #include <benchmark/benchmark.h>
@@ -40,16 +41,19 @@ void timeAnswers(benchmark::State& state, const ClickerFeatures& features,
                                                                              std::size_t)>& input) {
     ToolClicker clicker(features);
     if (!clicker.isOpen()) {
-        state.SkipWithError("no window");
+        state.SkipWithError(("no window: " + clicker.failure()).c_str());
         return;
     }
     std::vector<double> seconds;
     seconds.reserve(static_cast<std::size_t>(state.max_iterations));
     std::size_t next = 0;
+    // Counted where the round-trip counter is loaded (the X11 platform).
+    const auto tripsBefore = xRoundTrips();
     for (auto _ : state) {
         const auto answered = input(clicker, next++);
         if (!answered) {
-            state.SkipWithError("the input was not answered with a repaint");
+            state.SkipWithError(
+                ("the input was not answered with a repaint: " + clicker.failure()).c_str());
             break;
         }
         const double elapsed = std::chrono::duration<double>(*answered).count();
@@ -58,6 +62,11 @@ void timeAnswers(benchmark::State& state, const ClickerFeatures& features,
     }
     state.counters["median_us"] = percentile(seconds, 0.5) * 1e6;
     state.counters["p99_us"] = percentile(seconds, 0.99) * 1e6;
+    state.counters["max_us"] = percentile(seconds, 1.0) * 1e6;
+    if (const auto tripsAfter = xRoundTrips(); tripsBefore && tripsAfter && !seconds.empty()) {
+        state.counters["round_trips_per_click"] =
+            static_cast<double>(*tripsAfter - *tripsBefore) / static_cast<double>(seconds.size());
+    }
 }
 
 // Clicks the controls in turn, one per iteration.

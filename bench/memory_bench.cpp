@@ -45,7 +45,7 @@ constexpr std::array<gadget::GadgetNumber, 20> Round{gadget::GButton,
 void controlEvents(benchmark::State& state) {
     ToolClicker clicker;
     if (!clicker.isOpen()) {
-        state.SkipWithError("no window");
+        state.SkipWithError(("no window: " + clicker.failure()).c_str());
         return;
     }
     const long afterStartUp = residentKib();
@@ -53,7 +53,8 @@ void controlEvents(benchmark::State& state) {
     for (auto _ : state) {
         for (long event = 0; event < ControlEvents; ++event) {
             if (!clicker.clickAndRepaint(Round[static_cast<std::size_t>(event) % Round.size()])) {
-                state.SkipWithError("a click was not answered with a repaint");
+                state.SkipWithError(
+                    ("a click was not answered with a repaint: " + clicker.failure()).c_str());
                 return;
             }
             if (event + 1 == WarmUpEvents) {

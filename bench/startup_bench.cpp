@@ -9,9 +9,11 @@
 //                                           is the tool with sound on (--sound), silent
 // The programs read their settings from an empty folder of the benchmark's own.
 // "xcb" runs under a private X server with a window manager, "offscreen" on Qt's
-// offscreen platform. --benchmark_repetitions sets how many processes each start-up figure takes.
+// offscreen platform. --benchmark_repetitions sets how many processes each start-up figure takes;
+// the programs (the tool, the empty floor and the floor of plain stock controls) take turns.
 
 #include "bench/childprocess.h"
+#include "bench/interleavedrounds.h"
 #include "bench/windowwatcher.h"
 #include "harness/xsession.h"
 
@@ -44,12 +46,15 @@ struct Program {
     std::vector<std::string> arguments;
 };
 
+// The empty floor window, and the floor of the same controls made of the toolkit's stock widgets.
 const std::vector<Program> Programs{{"tool", KLANGLUPE_BINARY, {}},
-                                    {"floor", KLANGLUPE_FLOOR_BINARY, {}}};
+                                    {"floor", KLANGLUPE_FLOOR_BINARY, {}},
+                                    {"plainFloor", KLANGLUPE_PLAIN_FLOOR_BINARY, {}}};
 // Idle also with sound on: the module loaded, its output closed while nothing sounds.
 const std::vector<Program> IdlePrograms{{"tool", KLANGLUPE_BINARY, {}},
                                         {"toolSound", KLANGLUPE_BINARY, {"--sound"}},
-                                        {"floor", KLANGLUPE_FLOOR_BINARY, {}}};
+                                        {"floor", KLANGLUPE_FLOOR_BINARY, {}},
+                                        {"plainFloor", KLANGLUPE_PLAIN_FLOOR_BINARY, {}}};
 
 struct ProbeReport {
     double startupSeconds = 0;
@@ -155,15 +160,34 @@ private:
     std::map<std::string, std::vector<std::uint8_t>> settledPicture_;
 };
 
+// Each figure's programs run interleaved: a repetition of one program's benchmark takes its
+// sample from a round that ran every program, never all of one program's runs in a row.
 void registerAll(Bench& bench) {
+    using Probed = InterleavedRounds<ProbeReport>;
+    static std::map<std::string, std::unique_ptr<Probed>> probed;
+    static std::unique_ptr<InterleavedRounds<std::pair<double, double>>> watched;
     for (const std::string platform : {"offscreen", "xcb"}) {
-        for (const Program& program : Programs) {
-            benchmark::RegisterBenchmark(
-                ("startUp/inProcess/" + platform + "/" + program.name).c_str(),
-                [&bench, platform, program](benchmark::State& state) {
+        for (const int idleMs : {0, IdleMs}) {
+            const std::vector<Program>& programs = idleMs > 0 ? IdlePrograms : Programs;
+            probed[platform + std::to_string(idleMs)] = std::make_unique<Probed>(
+                programs.size(), [&bench, &programs, platform, idleMs](std::size_t program) {
                     const auto env = bench.environment(platform);
+                    return env ? bench.runProbed(programs[program], *env, idleMs) : std::nullopt;
+                });
+        }
+    }
+    watched = std::make_unique<InterleavedRounds<std::pair<double, double>>>(
+        Programs.size(),
+        [&bench](std::size_t program) { return bench.runWatched(Programs[program]); });
+
+    for (const std::string platform : {"offscreen", "xcb"}) {
+        for (std::size_t program = 0; program < Programs.size(); ++program) {
+            Probed& rounds = *probed[platform + "0"];
+            benchmark::RegisterBenchmark(
+                ("startUp/inProcess/" + platform + "/" + Programs[program].name).c_str(),
+                [&rounds, program](benchmark::State& state) {
                     for (auto _ : state) {
-                        const auto report = env ? bench.runProbed(program, *env, 0) : std::nullopt;
+                        const auto report = rounds.next(program);
                         if (!report) {
                             state.SkipWithError("no first frame reported");
                             break;
@@ -177,11 +201,11 @@ void registerAll(Bench& bench) {
                 ->Unit(benchmark::kMillisecond);
         }
     }
-    for (const Program& program : Programs) {
-        benchmark::RegisterBenchmark(("startUp/exec/xcb/" + program.name).c_str(),
-                                     [&bench, program](benchmark::State& state) {
+    for (std::size_t program = 0; program < Programs.size(); ++program) {
+        benchmark::RegisterBenchmark(("startUp/exec/xcb/" + Programs[program].name).c_str(),
+                                     [program](benchmark::State& state) {
                                          for (auto _ : state) {
-                                             const auto times = bench.runWatched(program);
+                                             const auto times = watched->next(program);
                                              if (!times) {
                                                  state.SkipWithError("no painted window seen");
                                                  break;
@@ -195,14 +219,13 @@ void registerAll(Bench& bench) {
             ->Unit(benchmark::kMillisecond);
     }
     for (const std::string platform : {"offscreen", "xcb"}) {
-        for (const Program& program : IdlePrograms) {
+        for (std::size_t program = 0; program < IdlePrograms.size(); ++program) {
+            Probed& rounds = *probed[platform + std::to_string(IdleMs)];
             benchmark::RegisterBenchmark(
-                ("idle/" + platform + "/" + program.name).c_str(),
-                [&bench, platform, program](benchmark::State& state) {
-                    const auto env = bench.environment(platform);
+                ("idle/" + platform + "/" + IdlePrograms[program].name).c_str(),
+                [&rounds, program](benchmark::State& state) {
                     for (auto _ : state) {
-                        const auto report =
-                            env ? bench.runProbed(program, *env, IdleMs) : std::nullopt;
+                        const auto report = rounds.next(program);
                         if (!report) {
                             state.SkipWithError("no idle time reported");
                             break;

@@ -18,7 +18,11 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <array>
 #include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -28,15 +32,36 @@ namespace klanglupe::bench {
 
 namespace {
 
-constexpr int WaitMs = 5000;
+// How long a repaint may take before it counts as never coming. An answer on the X11 platform
+// takes several round trips to the X server, each of which waits until the server gets a
+// processor; on a loaded machine a single answer can take well over a second, and that is a slow
+// sample to be measured, not a failure.
+constexpr int RepaintTimeoutMs = 30000;
+// Loading the sound module and opening the MIDI pipe, on a machine as loaded.
+constexpr int FeaturesReadyTimeoutMs = 30000;
 
-bool waitUntil(const std::function<bool()>& done) {
+bool waitUntil(const std::function<bool()>& done, int timeoutMs) {
     QElapsedTimer clock;
     clock.start();
-    while (!done() && clock.elapsed() < WaitMs) {
+    while (!done() && clock.elapsed() < timeoutMs) {
         QCoreApplication::processEvents();
     }
     return done();
+}
+
+// What of the answer was not painted, for the benchmark's error.
+std::string whatWasNotPainted(const harness::PaintWatcher& watcher,
+                              const std::vector<QWidget*>& widgets, const QWindow* handle) {
+    constexpr std::array<const char*, 4> Names{"the picture", "the notes field", "the name field",
+                                               "the surface"};
+    std::string missing;
+    for (std::size_t i = 0; i < widgets.size() && i < Names.size(); ++i) {
+        if (!watcher.allPainted({widgets[i]})) {
+            missing += std::string(missing.empty() ? "" : ", ") + Names[i];
+        }
+    }
+    return "not painted: " + missing +
+           (handle != nullptr && handle->isExposed() ? "" : " (the window is not exposed)");
 }
 
 } // namespace
@@ -47,7 +72,10 @@ ToolClicker::ToolClicker(const ClickerFeatures& features)
     const harness::PaintWatcher watcher;
     tool_ = startTool();
     routeEvents(*tool_);
-    watcher.waitUntilAllPainted({tool_->window->widget()}, WaitMs);
+    // Clicks before the window is on the screen would be answered by no repaint at all.
+    if (!watcher.waitUntilAllPainted({tool_->window->widget()}, RepaintTimeoutMs)) {
+        failure_ = "the window's first frame did not come";
+    }
     if (!features.soundOn && !features.midiPipe) {
         return;
     }
@@ -70,13 +98,17 @@ ToolClicker::ToolClicker(const ClickerFeatures& features)
         qputenv("KLANGLUPE_SOUND_FILE", scratch_->filePath("sound.wav").toLocal8Bit());
     }
     features_ = std::make_unique<Features>(*tool_, *settings_, options, services);
-    waitUntil([this] { return features_->isReady(); });
+    if (!waitUntil([this] { return features_->isReady(); }, FeaturesReadyTimeoutMs)) {
+        failure_ = "the features did not get ready";
+    }
     if (features.soundOn && !features_->soundUnavailableReason().empty()) {
-        std::fprintf(stderr, "no sound: %s\n", features_->soundUnavailableReason().c_str());
-        soundFailed_ = true;
+        failure_ = "no sound: " + features_->soundUnavailableReason();
     }
     if (features.midiPipe) {
         midiWriter_ = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (midiWriter_ < 0) {
+            failure_ = "the MIDI pipe is not read";
+        }
     }
 }
 
@@ -91,13 +123,14 @@ ToolClicker::~ToolClicker() {
 }
 
 bool ToolClicker::isOpen() const {
-    return tool_->window->isOpen() && (!features_ || features_->isReady()) && !soundFailed_;
+    return failure_.empty() && tool_->window->isOpen() && (!features_ || features_->isReady());
 }
 
 std::optional<std::chrono::nanoseconds> ToolClicker::clickAndRepaint(int n) {
     platform::Window& window = *tool_->window;
     QWidget* control = window.control(n);
     if (control == nullptr) {
+        failure_ = "there is no control " + std::to_string(n);
         return std::nullopt;
     }
     QWindow* handle = window.widget()->windowHandle();
@@ -113,17 +146,15 @@ std::optional<std::chrono::nanoseconds> ToolClicker::clickAndRepaint(int n) {
 std::optional<std::chrono::nanoseconds>
 ToolClicker::playAndRepaint(const std::vector<std::uint8_t>& bytes) {
     if (midiWriter_ < 0) {
+        failure_ = "there is no MIDI pipe";
         return std::nullopt;
     }
-    platform::Window& window = *tool_->window;
-    const QWidget* before = window.control(gadget::NameField);
+    // The answer comes once the event loop has read the bytes; the fields are cleared in place,
+    // so it shows as their paint, which the watcher made before the write waits for.
     const harness::PaintWatcher watcher;
     const auto written = std::chrono::steady_clock::now();
     if (::write(midiWriter_, bytes.data(), bytes.size()) != static_cast<::ssize_t>(bytes.size())) {
-        return std::nullopt;
-    }
-    // The answer re-creates the fields; then their paint is waited for.
-    if (!waitUntil([&] { return window.control(gadget::NameField) != before; })) {
+        failure_ = "the MIDI bytes were not written at once";
         return std::nullopt;
     }
     return answerRepaintTime(watcher, written);
@@ -133,11 +164,15 @@ std::optional<std::chrono::nanoseconds>
 ToolClicker::answerRepaintTime(const harness::PaintWatcher& watcher,
                                std::chrono::steady_clock::time_point input) {
     platform::Window& window = *tool_->window;
-    const bool repainted = watcher.waitUntilAllPainted(
-        {window.control(gadget::KeyboardPictureControl), window.control(gadget::NotesField),
-         window.control(gadget::NameField), window.surfaceWidget()},
-        1000);
+    const std::vector<QWidget*> answer{window.control(gadget::KeyboardPictureControl),
+                                       window.control(gadget::NotesField),
+                                       window.control(gadget::NameField), window.surfaceWidget()};
+    const bool repainted = watcher.waitUntilAllPainted(answer, RepaintTimeoutMs);
     const auto elapsed = std::chrono::steady_clock::now() - input;
+    if (!repainted) {
+        failure_ = whatWasNotPainted(watcher, answer, window.widget()->windowHandle());
+    }
+    // What follows the paint (starting the sound) before the next input.
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (!repainted) {

@@ -36,7 +36,10 @@ public:
     ToolClicker(const ToolClicker&) = delete;
     ToolClicker& operator=(const ToolClicker&) = delete;
 
+    // False also when the window's first frame did not come or a feature asked for is missing.
     [[nodiscard]] bool isOpen() const;
+    // Why the start-up or the last input failed.
+    [[nodiscard]] const std::string& failure() const { return failure_; }
     [[nodiscard]] ToolData& tool() { return *tool_; }
 
     // A left click on control n, then whatever the answer makes Qt do, up to the end of
@@ -62,7 +65,7 @@ private:
     std::unique_ptr<ToolSettings> settings_;
     std::unique_ptr<Features> features_;
     int midiWriter_ = -1;
-    bool soundFailed_ = false;
+    std::string failure_;
 };
 
 } // namespace klanglupe::bench

@@ -3,10 +3,12 @@
 // with a window manager.
 
 #include "bench/clickbenchmarks.h"
+#include "bench/xroundtrips.h"
 #include "harness/xsession.h"
 #include "ui/platform/application.h"
 
 #include <QByteArray>
+#include <QProcessEnvironment>
 #include <QtGlobal>
 
 #include <benchmark/benchmark.h>
@@ -17,6 +19,10 @@
 #include <string>
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], "--xcb") == 0) {
+        // The round trips per click are counted inside this process.
+        klanglupe::bench::loadRoundTripCounter(argv);
+    }
     benchmark::Initialize(&argc, argv);
     std::unique_ptr<klanglupe::harness::XSession> xsession;
     std::string platform = "offscreen";
@@ -27,7 +33,13 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "no X server: %s\n", qPrintable(xsession->failure()));
             return 1;
         }
-        qputenv("DISPLAY", xsession->display().toLocal8Bit());
+        // The toolkit in this process is a client of the session like any other.
+        const QProcessEnvironment client = xsession->clientEnvironment();
+        for (const char* name : {"DISPLAY", "DBUS_SESSION_BUS_ADDRESS"}) {
+            if (client.contains(name)) {
+                qputenv(name, client.value(name).toLocal8Bit());
+            }
+        }
         qputenv("QT_QPA_PLATFORM", "xcb");
     } else {
         qputenv("QT_QPA_PLATFORM", "offscreen");

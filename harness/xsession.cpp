@@ -132,7 +132,10 @@ QProcessEnvironment XSession::clientEnvironment() const {
         environment.remove(name);
     }
     environment.insert("DISPLAY", display_);
-    environment.insert("XDG_RUNTIME_DIR", scratch_.path()); // private, as Qt wants it
+    if (!bus_.address().isEmpty()) {
+        environment.insert("DBUS_SESSION_BUS_ADDRESS", bus_.address());
+    }
+    environment.insert("XDG_RUNTIME_DIR", scratch_.path()); // private, as the toolkit wants it
     return environment;
 }
 

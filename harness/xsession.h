@@ -1,5 +1,7 @@
 #pragma once
 
+#include "harness/sessionbus.h"
+
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -16,7 +18,7 @@
 namespace klanglupe::harness {
 
 // A private X server (Xvfb, 24 bits at 96 dpi, 1280 x 1024 unless asked otherwise) with a small
-// window manager on it.
+// window manager on it, and a session message bus for its clients.
 // Everything it starts is stopped by its destructor, and killed by the kernel should the test
 // process die first, so a failing test leaves nothing behind.
 class XSession {
@@ -31,7 +33,8 @@ public:
     [[nodiscard]] const QString& failure() const { return failure_; }
     [[nodiscard]] const QString& display() const { return display_; }
 
-    // The environment of a client of this server: DISPLAY set, no other display or platform.
+    // The environment of a client of this server: DISPLAY and the session bus set, no other
+    // display or platform.
     [[nodiscard]] QProcessEnvironment clientEnvironment() const;
 
     // Runs a short command against the server and returns its standard output; nullopt when it
@@ -55,6 +58,7 @@ private:
     void startWindowManager();
 
     QTemporaryDir scratch_;
+    SessionBus bus_; // stopped after everything else
     QString failure_;
     QString display_;
     std::unique_ptr<QProcess> server_;

@@ -1,3 +1,4 @@
+#include "keyboard/iconfile.h"
 #include "tests/keyboard/picturesupport.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
+#include <vector>
 
 namespace klanglupe {
 
@@ -116,6 +119,66 @@ TEST(Icon, ThreeColouredNotesStandAboveTheKeyboard) {
             }
         }
         EXPECT_GE(pixels, 8) << "note " << note;
+    }
+}
+
+// What the window shows as the tool's icon is exactly what the file stores.
+TEST(IconReading, GivesEveryStoredPixelOpaque) {
+    const Image image = loadIcon(icon());
+    ASSERT_EQ(image.width, 32);
+    ASSERT_EQ(image.height, 32);
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const Rgb stored = iconColourAt(x, y);
+            const std::uint32_t expected = 0xFF000000U |
+                                           static_cast<std::uint32_t>(stored.red) << 16 |
+                                           static_cast<std::uint32_t>(stored.green) << 8 |
+                                           static_cast<std::uint32_t>(stored.blue);
+            ASSERT_EQ(image.pixel(x, y), expected) << x << ", " << y;
+        }
+    }
+}
+
+TEST(IconReading, APixelTheMaskLeavesOutIsTransparent) {
+    std::vector<std::uint8_t> bytes(icon().begin(), icon().end());
+    // The mask's last stored row is the top one; its first bit is the top left pixel.
+    bytes[bytes.size() - 4] = 0x80;
+    const Image image = loadIcon(bytes);
+    ASSERT_EQ(image.width, 32);
+    EXPECT_EQ(image.pixel(0, 0), 0U);
+    EXPECT_EQ(image.pixel(1, 0) >> 24, 0xFFU);
+    EXPECT_EQ(image.pixel(0, 1) >> 24, 0xFFU);
+}
+
+struct BrokenIcon {
+    std::string name;
+    std::size_t keep;   // bytes kept of the file
+    std::size_t at = 0; // then one byte changed
+    std::uint8_t value = 0;
+};
+
+// Anything but a well-formed icon reads as the empty image, never beyond its bytes.
+TEST(IconReading, RefusesBrokenFiles) {
+    const std::size_t whole = icon().size();
+    const BrokenIcon rows[] = {
+        {"NoBytes", 0},
+        {"DirectoryCutShort", 10},
+        {"CursorInsteadOfIcon", whole, 2, 2},
+        {"NoImages", whole, 4, 0},
+        {"ImageSizeBeyondTheFile", whole - 1},
+        {"ImageOffsetBeyondTheFile", whole, 19, 0x40},
+        {"ThirtyTwoBitImage", whole, 36, 32},
+        {"CompressedImage", whole, 38, 1},
+        {"OddStoredHeight", whole, 30, 63},
+        {"MaskCutShortWithItsSize", whole - 4, 14, 0xA4},
+    };
+    for (const BrokenIcon& row : rows) {
+        std::vector<std::uint8_t> bytes(icon().begin(),
+                                        icon().begin() + static_cast<long>(row.keep));
+        if (row.at < bytes.size()) {
+            bytes[row.at] = row.value;
+        }
+        EXPECT_TRUE(loadIcon(bytes).isEmpty()) << row.name;
     }
 }
 

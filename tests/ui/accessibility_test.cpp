@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QCoreApplication>
 #include <QString>
 #include <QWidget>
 
@@ -181,6 +182,98 @@ TEST_F(AccessibilityTest, TheWindowHoldsTheControlsInCreationOrderAndNothingElse
     QAccessibleInterface* hit = window->childAt(inButton.x(), inButton.y());
     ASSERT_NE(hit, nullptr);
     EXPECT_EQ(hit->object(), tool->window->control(13));
+}
+
+// A screen reader holds on to the objects it was given: every click, answered or not, leaves
+// each control the same object at the same place among the window's children.
+TEST_F(AccessibilityTest, ControlsStayTheSameObjectsInTheSameOrderAcrossClicks) {
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(tool->window->widget());
+    ASSERT_NE(window, nullptr);
+    const auto objects = [&] {
+        std::vector<QAccessible::Id> ids;
+        for (int i = 0; i < window->childCount(); ++i) {
+            ids.push_back(QAccessible::uniqueId(window->child(i)));
+        }
+        return ids;
+    };
+    const std::vector<QAccessible::Id> before = objects();
+    ASSERT_EQ(before.size(), 28U);
+    click({gadget::RootPositionButton, 9, gadget::KeyboardPictureControl,
+           gadget::FirstInversionButton, gadget::MinorCheckBox});
+    test::deleteRetiredWidgets();
+    EXPECT_EQ(objects(), before);
+}
+
+struct DescriptionCase {
+    std::string name;
+    std::vector<int> clicks; // each with the focus moved onto the control first
+    std::string described;   // what the last control clicked is described as
+};
+
+// The answer appears while the focus stays on the clicked button, so it becomes that button's
+// description, which a screen reader speaks: the fields left to right, each line a sentence.
+const std::vector<DescriptionCase> DescriptionCases = {
+    {"AnInversionButtonTellsItsAnswer", {gadget::RootPositionButton}, "Grundakkord. C. c,e,g"},
+    {"TheSameAnswerAgain",
+     {gadget::RootPositionButton, gadget::RootPositionButton},
+     "Grundakkord. C. c,e,g"},
+    {"AnotherInversion",
+     {9, gadget::RootPositionButton, gadget::SecondInversionButton},
+     "2.Umkehrung. G. d,g,h"},
+    {"AClickWithoutAnAnswerTellsNothing", {gadget::RootPositionButton, gadget::MinorCheckBox}, ""},
+};
+
+void PrintTo(const DescriptionCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class DescriptionTest : public AccessibilityTest,
+                        public ::testing::WithParamInterface<DescriptionCase> {};
+
+TEST_P(DescriptionTest, TheFocusedButtonIsDescribedByTheAnswer) {
+    for (const int n : GetParam().clicks) {
+        tool->window->control(n)->setFocus(Qt::TabFocusReason);
+        test::raise(*tool, n, Input::Click);
+    }
+    QCoreApplication::processEvents(); // the description is given once the event is handled
+    const int last = GetParam().clicks.back();
+    EXPECT_EQ(spoken(last)->text(QAccessible::Description).toStdString(), GetParam().described);
+    // No other control keeps an old answer.
+    for (int n = 1; n <= gadget::LastGadget; ++n) {
+        if (n != last) {
+            EXPECT_EQ(spoken(n)->text(QAccessible::Description).toStdString(), "") << n;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, DescriptionTest, ::testing::ValuesIn(DescriptionCases),
+                         test::RowName{});
+
+// The fields' texts as text a screen reader can read and review, line breaks as line ends.
+TEST_F(AccessibilityTest, AnswerFieldsOfferTheirTextsAsText) {
+    click({gadget::RootPositionButton});
+    QAccessibleTextInterface* name = spoken(gadget::NameField)->textInterface();
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(0, -1), QStringLiteral("Grundakkord\nC"));
+    EXPECT_EQ(name->characterCount(), 13);
+    EXPECT_EQ(name->text(12, 13), QStringLiteral("C"));
+    EXPECT_EQ(name->text(5, 400), QStringLiteral("akkord\nC"));
+    int start = 0;
+    int end = 0;
+    EXPECT_EQ(name->textAtOffset(12, QAccessible::LineBoundary, &start, &end), QStringLiteral("C"));
+    EXPECT_EQ(start, 12);
+    // The second line's letter lies below the first line's, in the field, where it is painted.
+    const QRect field(tool->window->control(gadget::NameField)->mapToGlobal(QPoint(0, 0)),
+                      tool->window->control(gadget::NameField)->size());
+    const QRect g = name->characterRect(0);
+    const QRect c = name->characterRect(12);
+    EXPECT_TRUE(field.contains(g.center())) << g.x() << "," << g.y();
+    EXPECT_TRUE(field.contains(c.center())) << c.x() << "," << c.y();
+    EXPECT_GT(c.top(), g.top());
+    EXPECT_EQ(name->offsetAtPoint(c.center()), 12);
+    EXPECT_EQ(name->offsetAtPoint(field.topLeft()), -1);
+    EXPECT_EQ(spoken(gadget::NotesField)->textInterface()->text(0, -1), QStringLiteral("\nc,e,g"));
+    EXPECT_TRUE(name->characterRect(13).isNull());
 }
 
 struct ActionCase {

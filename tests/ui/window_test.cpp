@@ -324,6 +324,19 @@ TEST_P(PictureGestures, ReportAsControlEvents) {
     EXPECT_EQ(log.numbers, std::vector<int>(static_cast<std::size_t>(GetParam().events), 24));
 }
 
+// As the tool does: every event creates the picture again, in the middle of the gesture.
+TEST_P(PictureGestures, ReportTheSameWhenEachEventCreatesThePictureAgain) {
+    window.createPicture(24, {20, 20, 100, 60}, nullptr);
+    std::vector<int> numbers;
+    window.setControlEventHandler([&](int number) {
+        numbers.push_back(number);
+        window.createPicture(number, {20, 20, 100, 60}, nullptr);
+    });
+    GetParam().perform(window.widget()->windowHandle(), {50, 40});
+    test::deleteRetiredWidgets();
+    EXPECT_EQ(numbers, std::vector<int>(static_cast<std::size_t>(GetParam().events), 24));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Mouse, PictureGestures,
     ::testing::Values(
@@ -359,15 +372,86 @@ TEST_F(WindowTest, PictureCanBeReCreatedInsideItsOwnClick) {
         ++clicks;
         window.createPicture(number, {20, 20, 100, 60}, nullptr);
     });
-    QPointer<QWidget> first = window.control(24);
     test::clickAt(window, {50, 40});
     test::deleteRetiredWidgets();
     test::clickAt(window, {50, 40});
     test::deleteRetiredWidgets();
     EXPECT_EQ(clicks, 2);
-    EXPECT_TRUE(first.isNull());
-    EXPECT_NE(window.control(24), nullptr);
+    ASSERT_NE(window.control(24), nullptr);
+    EXPECT_TRUE(window.control(24)->isVisible());
+    EXPECT_EQ(window.control(24)->geometry(), QRect(20, 20, 100, 60));
 }
+
+// Each kind of control is made, then changed in everything the program can change, then created
+// again under its number with another place and text: it must look and behave exactly as a control
+// made for the first time there, in a second window that never held another.
+struct KindCase {
+    std::string name;
+    ControlKind kind;
+};
+
+class ReCreatingTheSameKind : public WindowTest, public ::testing::WithParamInterface<KindCase> {
+protected:
+    static constexpr Place First{10, 10, 60, 40};
+    static constexpr Place Again{40, 70, 120, 50};
+
+    static void makeAgain(Window& target, ControlKind kind) {
+        if (kind == ControlKind::Picture) {
+            target.createPicture(1, Again, nullptr);
+        } else {
+            target.createControl(1, kind, Again, "Neu\rZeile");
+        }
+    }
+};
+
+TEST_P(ReCreatingTheSameKind, GivesExactlyWhatANewControlWouldBe) {
+    const ControlKind kind = GetParam().kind;
+    window.createControl(2, ControlKind::PushButton, {250, 200, 80, 30}, "daneben");
+    create(1, kind, First, "Alt");
+    window.setFont(1, Font("Arial", 14));
+    window.setBackground(1, {200, 10, 10});
+    window.setState(1, 1);
+    window.setEnabled(1, false);
+    window.surface().beginDrawing();
+    window.surface().drawFilledCircle(100, 95, 12, {0, 200, 0});
+    window.surface().endDrawing();
+
+    makeAgain(window, kind);
+    test::deleteRetiredWidgets();
+
+    Window fresh;
+    ASSERT_TRUE(fresh.open("test", 400, 300));
+    fresh.createControl(2, ControlKind::PushButton, {250, 200, 80, 30}, "daneben");
+    makeAgain(fresh, kind);
+    const QWidget* kept = window.control(1);
+    const QWidget* made = fresh.control(1);
+    ASSERT_NE(kept, nullptr);
+    ASSERT_NE(made, nullptr);
+    EXPECT_STREQ(kept->metaObject()->className(), made->metaObject()->className());
+    EXPECT_EQ(kept->geometry(), made->geometry());
+    EXPECT_EQ(kept->font(), made->font());
+    EXPECT_EQ(kept->palette(), made->palette());
+    EXPECT_EQ(kept->autoFillBackground(), made->autoFillBackground());
+    EXPECT_TRUE(kept->isEnabled());
+    EXPECT_TRUE(kept->isVisible());
+    EXPECT_EQ(window.state(1), 0);
+    // The old place, its circle and all: the window shows what the fresh one shows.
+    EXPECT_EQ(test::grabClient(window), test::grabClient(fresh));
+}
+
+const KindCase KindCases[] = {
+    {"ToggleButton", ControlKind::ToggleButton},
+    {"PushButton", ControlKind::PushButton},
+    {"CheckBox", ControlKind::CheckBox},
+    {"OptionButton", ControlKind::OptionButton},
+    {"Frame", ControlKind::Frame},
+    {"CentredField", ControlKind::CentredField},
+    {"PlainField", ControlKind::PlainField},
+    {"Picture", ControlKind::Picture},
+};
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ReCreatingTheSameKind, ::testing::ValuesIn(KindCases),
+                         test::RowName{});
 
 TEST_F(WindowTest, CloseBoxOnlyAsksAndCloseCloses) {
     int requests = 0;

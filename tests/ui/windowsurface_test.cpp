@@ -92,6 +92,16 @@ TEST_F(WindowSurfaceTest, CirclesStandOverControlsAndLetClicksThrough) {
     EXPECT_EQ(log.numbers, std::vector<int>{1});
 }
 
+// A dialog of the tool's own is a child of the window too, but a window of its own, never one of
+// the controls the circles stand over.
+TEST_F(WindowSurfaceTest, CirclesStayOverControlsCreatedWhileADialogIsOpen) {
+    QDialog dialog(window.widget());
+    dialog.show();
+    window.createControl(1, ControlKind::PushButton, {80, 80, 100, 40}, "Grundakkord");
+    circle(130, 100, 10, Red);
+    EXPECT_EQ(colourAt(test::grabClient(window), 130, 100), Red);
+}
+
 TEST_F(WindowSurfaceTest, CreatingAControlPaintsOverTheCirclesInItsArea) {
     circle(50, 50, 10, Red);
     circle(150, 50, 10, Green);

@@ -34,6 +34,42 @@ int CentredField::lift() const {
     return std::clamp(overflow, 0, std::max(0, room));
 }
 
+QRect CentredField::characterRect(int offset) const {
+    const auto size = static_cast<int>(text_.size());
+    if (offset < 0 || offset >= size) {
+        return {};
+    }
+    int lineStart = 0;
+    int lineIndex = 0;
+    int lineEnd = 0;
+    while ((lineEnd = static_cast<int>(text_.indexOf(QLatin1Char('\n'), lineStart))) >= 0 &&
+           lineEnd < offset) {
+        lineStart = lineEnd + 1;
+        ++lineIndex;
+    }
+    if (lineEnd < 0) {
+        lineEnd = size;
+    }
+    const QString line = text_.mid(lineStart, lineEnd - lineStart);
+    const QFontMetrics metrics(font());
+    const QRect contents = contentsRect();
+    // As painted: each line centred in the contents, the block lifted as a whole.
+    const int left = contents.left() + (contents.width() - metrics.horizontalAdvance(line)) / 2;
+    const int column = offset - lineStart;
+    const int width = offset == lineEnd ? 0 : metrics.horizontalAdvance(line.at(column));
+    return {left + metrics.horizontalAdvance(line.left(column)),
+            contents.top() - lift() + lineIndex * metrics.lineSpacing(), width, metrics.height()};
+}
+
+int CentredField::offsetAt(const QPoint& point) const {
+    for (int offset = 0; offset < static_cast<int>(text_.size()); ++offset) {
+        if (characterRect(offset).contains(point)) {
+            return offset;
+        }
+    }
+    return -1;
+}
+
 void CentredField::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event); // the edge
     QPainter painter(this);

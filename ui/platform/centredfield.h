@@ -21,6 +21,12 @@ public:
     // Where the first line's box starts above the contents' top, in pixels (0 or more).
     [[nodiscard]] int lift() const;
 
+    // The box of the character at offset in the text as it is painted, a line break's a box of
+    // no width at the end of its line; null when there is no such character.
+    [[nodiscard]] QRect characterRect(int offset) const;
+    // The offset of the character painted at point, or -1.
+    [[nodiscard]] int offsetAt(const QPoint& point) const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

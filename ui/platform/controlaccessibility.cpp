@@ -1,6 +1,7 @@
 #include "ui/platform/controlaccessibility.h"
 
 #include "ui/platform/centredfield.h"
+#include "ui/platform/centredfieldaccessible.h"
 #include "ui/platform/picturecontrol.h"
 #include "ui/platform/toplevelwidget.h"
 #include "ui/platform/windowsurface.h"
@@ -34,7 +35,10 @@ public:
         if (!button()->isCheckable()) {
             return QAccessible::Button;
         }
-        // A toggle button is a check box drawn as a push button.
+        // A push button that stays pressed is a toggle button, but Qt 6.4's bridge to the
+        // accessibility bus names no role a toggle button and drops the checkable state: a button
+        // role would reach a screen reader as a push button with no state to speak while it is
+        // released. As a check box its state is always heard.
         return qobject_cast<QRadioButton*>(button()) != nullptr ? QAccessible::RadioButton
                                                                 : QAccessible::CheckBox;
     }
@@ -127,9 +131,8 @@ QAccessibleInterface* controlInterface(const QString& className, QObject* object
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic,
                                      QString::fromLatin1(PictureName));
     }
-    // Its name is its text, which it keeps as its accessible name (see CentredField::setText).
     if (className == QLatin1String(CentredField::staticMetaObject.className())) {
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StaticText);
+        return new CentredFieldAccessible(static_cast<CentredField*>(object));
     }
     for (const QMetaObject* buttonClass :
          {&QPushButton::staticMetaObject, &QCheckBox::staticMetaObject,

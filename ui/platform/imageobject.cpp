@@ -1,36 +1,39 @@
 #include "ui/platform/imageobject.h"
 
-#include <cstring>
+#include <limits>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace klanglupe::platform {
 
 namespace {
 
-// A copy in Qt's own 32-bit format; the decoded pixels are 0xFFRRGGBB, top row first,
-// which is exactly QImage::Format_RGB32.
-QImage toQImage(const Image& image) {
+using Pixels = std::vector<std::uint32_t>;
+
+// The decoded pixels are 0xFFRRGGBB, top row first, which is exactly QImage::Format_RGB32: the
+// image is shown straight from them, and they go when the last copy of the image does.
+QImage toQImage(Image image) {
     const auto expected =
         static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
     if (image.isEmpty() || image.width <= 0 || image.height <= 0 ||
-        image.pixels.size() != expected) {
+        image.pixels.size() != expected ||
+        image.width > std::numeric_limits<int>::max() / static_cast<int>(sizeof(std::uint32_t))) {
         return {};
     }
-    QImage copy(image.width, image.height, QImage::Format_RGB32);
-    if (copy.isNull()) {
-        return {};
+    auto pixels = std::make_unique<Pixels>(std::move(image.pixels));
+    const QImage shown(
+        reinterpret_cast<const uchar*>(pixels->data()), image.width, image.height,
+        static_cast<qsizetype>(image.width) * 4, QImage::Format_RGB32,
+        [](void* owned) { delete static_cast<Pixels*>(owned); }, pixels.get());
+    if (!shown.isNull()) {
+        pixels.release(); // now the image's
     }
-    const auto rowBytes = static_cast<std::size_t>(image.width) * sizeof(std::uint32_t);
-    for (int y = 0; y < image.height; ++y) {
-        std::memcpy(
-            copy.scanLine(y),
-            &image.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width)],
-            rowBytes);
-    }
-    return copy;
+    return shown;
 }
 
 } // namespace
 
-ImageObject::ImageObject(const Image& image) : image_(toQImage(image)) {}
+ImageObject::ImageObject(Image image) : image_(toQImage(std::move(image))) {}
 
 } // namespace klanglupe::platform

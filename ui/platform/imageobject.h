@@ -6,10 +6,11 @@
 
 namespace klanglupe::platform {
 
-// The image object a picture control shows, made once from a decoded image.
+// The image object a picture control shows, made once from a decoded image, whose pixels it
+// takes over rather than copies.
 class ImageObject {
 public:
-    explicit ImageObject(const Image& image);
+    explicit ImageObject(Image image);
     ImageObject(const ImageObject&) = delete;
     ImageObject& operator=(const ImageObject&) = delete;
 

@@ -12,6 +12,16 @@ PictureControl::PictureControl(QWidget* parent, const QImage& image, QSize asked
     resize(image_.isNull() ? askedSize : image_.size());
 }
 
+void PictureControl::reset(const QImage& image, QSize askedSize) {
+    image_ = image;
+    pressPosition_ = QPoint();
+    leftHeld_ = false;
+    dragging_ = false;
+    afterDoubleClick_ = false;
+    resize(image_.isNull() ? askedSize : image_.size());
+    update();
+}
+
 void PictureControl::paintEvent(QPaintEvent* /*event*/) {
     if (image_.isNull()) {
         return;
@@ -39,8 +49,11 @@ void PictureControl::mouseMoveEvent(QMouseEvent* event) {
     }
     const QPoint moved = event->position().toPoint() - pressPosition_;
     if (moved.manhattanLength() >= QApplication::startDragDistance()) {
-        dragging_ = true;
         Q_EMIT activated();
+        // After the report, which may reset this control: the drag it told of still ends with
+        // the release of this button.
+        leftHeld_ = true;
+        dragging_ = true;
     }
 }
 
@@ -60,8 +73,8 @@ void PictureControl::mouseReleaseEvent(QMouseEvent* event) {
 
 void PictureControl::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton) {
-        afterDoubleClick_ = true;
         Q_EMIT activated();
+        afterDoubleClick_ = true; // after the report, which may reset this control
     }
 }
 

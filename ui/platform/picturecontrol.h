@@ -15,6 +15,10 @@ public:
     // Takes the image's size, or keeps `askedSize` when the image is null.
     PictureControl(QWidget* parent, const QImage& image, QSize askedSize);
 
+    // Shows image as a new picture control would, sized the same way, with no mouse gesture under
+    // way; the control stays where it is on the screen, in the stacking and among the children.
+    void reset(const QImage& image, QSize askedSize);
+
 Q_SIGNALS:
     void activated();
 

@@ -15,6 +15,7 @@
 #include "ui/platform/windowloss.h"
 #include "ui/platform/windowsurface.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -26,7 +27,9 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
 #include <map>
+#include <vector>
 #include <utility>
 
 namespace klanglupe::platform {
@@ -57,6 +60,17 @@ QWidget* makeField(QWidget* parent, std::string_view text, bool centred) {
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setFocusPolicy(Qt::NoFocus);
     return label;
+}
+
+// The text of a kept control of kind, as a new one would show it.
+void setText(QWidget& control, ControlKind kind, std::string_view text) {
+    if (kind == ControlKind::CentredField) {
+        static_cast<CentredField&>(control).setText(fieldText(text));
+    } else if (kind == ControlKind::PlainField) {
+        static_cast<QLabel&>(control).setText(fieldText(text));
+    } else if (auto* button = qobject_cast<QAbstractButton*>(&control)) {
+        button->setText(toQString(text));
+    }
 }
 
 // Frames only decorate: they must never take a click meant for a control they surround.
@@ -93,6 +107,9 @@ struct Window::Impl {
     WindowSurface* windowSurface = nullptr; // a child of top
     KeyFilter* keyFilter = nullptr;         // a child of top
     std::unique_ptr<WindowLossWatch> lossWatch;
+    // Whether the answer's description waits to be given, and the control that holds it.
+    bool answerPending = false;
+    QPointer<QWidget> described;
     // Last, so that the widgets go first, while the handlers they might call still exist.
     std::unique_ptr<TopLevelWidget> top;
 
@@ -128,6 +145,94 @@ struct Window::Impl {
             old->deleteLater();
         }
         controls.erase(found);
+    }
+
+    // The control under number when it can be cleared in place to what a new control of kind
+    // would be: showing, hiding and deleting widgets repaints their neighbours, makes Qt ask the
+    // window system where the pointer is, and gives assistive technology objects that vanish.
+    // An option button belongs to the group of its run and a control holding the focus would
+    // hand it on when replaced, so those two are still replaced.
+    [[nodiscard]] QWidget* reusable(int number, ControlKind kind) const {
+        ControlKind held = kind;
+        QWidget* widget = find(number, &held);
+        if (widget == nullptr || held != kind || kind == ControlKind::OptionButton ||
+            widget->hasFocus()) {
+            return nullptr;
+        }
+        return widget;
+    }
+
+    // Everything a new control has: the default GUI font, no colours of its own, enabled,
+    // released, and the place asked for.
+    void clearInPlace(QWidget* widget, ControlKind kind, QRect area) {
+        optionGroup = nullptr;
+        widget->setFont(defaultGuiFont());
+        widget->setPalette(QPalette());
+        widget->setAutoFillBackground(false);
+        widget->setEnabled(true);
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            button->setDown(false);
+            button->setChecked(false);
+        }
+        widget->setGeometry(area);
+        // A new control paints over the circles in its area; the kept one is painted anew there.
+        windowSurface->clearArea(widget->geometry());
+        widget->update();
+        if (kind == ControlKind::CentredField) {
+            answerChanged();
+        }
+    }
+
+    // The texts of the centred fields changed: once the event has been handled, they become the
+    // description of the control holding the focus, which a screen reader speaks for it. The
+    // focus stays on the clicked button while the answer appears, and the fields' own changes
+    // are not where the user is. Gathered once, so that the whole answer is heard once.
+    void answerChanged() {
+        if (answerPending || !top) {
+            return;
+        }
+        answerPending = true;
+        QMetaObject::invokeMethod(
+            top.get(), [this] { describeAnswer(); }, Qt::QueuedConnection);
+    }
+
+    void describeAnswer() {
+        answerPending = false;
+        std::vector<const CentredField*> fields;
+        for (const auto& [number, control] : controls) {
+            if (control.kind == ControlKind::CentredField && !control.widget.isNull()) {
+                fields.push_back(static_cast<const CentredField*>(control.widget.data()));
+            }
+        }
+        // In reading order, left to right; each line a sentence of its own, so that the line
+        // breaks are heard as pauses.
+        std::stable_sort(fields.begin(), fields.end(), [](const auto* a, const auto* b) {
+            return a->geometry().left() < b->geometry().left();
+        });
+        QStringList lines;
+        for (const CentredField* field : fields) {
+            lines << field->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        }
+        const QString answer = lines.join(QLatin1String(". "));
+        // The window's focus child, also while another window is active for a moment.
+        QWidget* focused = top->focusWidget();
+        if (focused != nullptr && focused->parentWidget() != top.get()) {
+            focused = nullptr;
+        }
+        if (!described.isNull() && described != focused) {
+            described->setAccessibleDescription(QString());
+        }
+        described = focused;
+        if (focused == nullptr) {
+            return;
+        }
+        if (focused->accessibleDescription() != answer) {
+            focused->setAccessibleDescription(answer);
+        } else if (!answer.isEmpty()) {
+            // The same answer again is news all the same.
+            QAccessibleEvent event(focused, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&event);
+        }
     }
 
     QAbstractButton* makeButton(int number, ControlKind kind, const QString& text) {
@@ -175,6 +280,9 @@ struct Window::Impl {
         widget->show();
         windowSurface->clearArea(widget->geometry());
         windowSurface->keepOnTop();
+        if (kind == ControlKind::CentredField) {
+            answerChanged();
+        }
     }
 };
 
@@ -245,6 +353,12 @@ void Window::createControl(int number, ControlKind kind, Place place, std::strin
         createPicture(number, place, nullptr);
         return;
     }
+    const QRect area(place.left, place.top, place.width, place.height);
+    if (QWidget* kept = impl_->reusable(number, kind)) {
+        setText(*kept, kind, text);
+        impl_->clearInPlace(kept, kind, area);
+        return;
+    }
     impl_->retire(number);
     QWidget* widget = nullptr;
     switch (kind) {
@@ -261,16 +375,23 @@ void Window::createControl(int number, ControlKind kind, Place place, std::strin
         widget = impl_->makeButton(number, kind, toQString(text));
         break;
     }
-    impl_->place(number, kind, widget, QRect(place.left, place.top, place.width, place.height));
+    impl_->place(number, kind, widget, area);
 }
 
 void Window::createPicture(int number, Place place, const ImageObject* image) {
     if (!impl_->top) {
         return;
     }
-    impl_->retire(number);
     const QImage shown = image != nullptr ? image->qImage() : QImage();
-    auto* picture = new PictureControl(impl_->top.get(), shown, QSize(place.width, place.height));
+    const QSize asked(place.width, place.height);
+    if (auto* kept = static_cast<PictureControl*>(impl_->reusable(number, ControlKind::Picture))) {
+        kept->reset(shown, asked);
+        impl_->clearInPlace(kept, ControlKind::Picture,
+                            QRect(QPoint(place.left, place.top), kept->size()));
+        return;
+    }
+    impl_->retire(number);
+    auto* picture = new PictureControl(impl_->top.get(), shown, asked);
     QObject::connect(picture, &PictureControl::activated, picture,
                      [this, number] { impl_->report(number); });
     impl_->place(number, ControlKind::Picture, picture,

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace klanglupe::platform {
@@ -17,7 +18,7 @@ constexpr bool fitsInt(std::int64_t value) {
     return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
 }
 
-// The child widget drawn last, over all the others. A window of its own among the children (a
+// The child control drawn last, over all the others. A window of its own among the children (a
 // dialog the window owns) is drawn apart and has no place in the stacking order.
 QWidget* topmostChild(const QWidget& parent) {
     const QObjectList& children = parent.children();
@@ -27,6 +28,27 @@ QWidget* topmostChild(const QWidget& parent) {
         }
     }
     return nullptr;
+}
+
+// A transparent image of premultiplied pixels, which are all zero: taken zeroed from the system,
+// whose untouched pages cost neither the time to fill them nor memory until circles land there.
+QImage transparentImage(int width, int height) {
+    if (width <= 0 || height <= 0 || width > std::numeric_limits<int>::max() / 4) {
+        return {};
+    }
+    const auto bytesPerLine = static_cast<qsizetype>(width) * 4;
+    void* pixels =
+        std::calloc(static_cast<std::size_t>(bytesPerLine), static_cast<std::size_t>(height));
+    if (pixels == nullptr) {
+        return {};
+    }
+    QImage image(
+        static_cast<uchar*>(pixels), width, height, bytesPerLine,
+        QImage::Format_ARGB32_Premultiplied, [](void* memory) { std::free(memory); }, pixels);
+    if (image.isNull()) {
+        std::free(pixels);
+    }
+    return image;
 }
 
 } // namespace
@@ -50,9 +72,8 @@ void WindowSurface::fitImage() {
     if (!image_.isNull() && image_.width() == width() * s && image_.height() == height() * s) {
         return;
     }
-    image_ = QImage(width() * s, height() * s, QImage::Format_ARGB32_Premultiplied);
+    image_ = transparentImage(width() * s, height() * s);
     image_.setDevicePixelRatio(s);
-    image_.fill(Qt::transparent);
     drawn_ = QRegion();
 }
 

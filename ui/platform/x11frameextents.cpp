@@ -18,7 +18,9 @@ namespace {
 // A window manager answers within a few milliseconds; one that has not after this long is
 // taken to give no answer, and the window opens without waiting any longer.
 constexpr std::chrono::milliseconds AnswerBound{500};
-constexpr std::chrono::milliseconds PollInterval{2};
+// The answer is looked for this often: far less than the time a window manager takes to answer,
+// so that the window is not kept waiting once it has, and each look is one short round trip.
+constexpr std::chrono::microseconds PollInterval{200};
 
 template <class Reply> using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
 
@@ -26,11 +28,12 @@ template <class Reply> ReplyPtr<Reply> owned(Reply* reply) {
     return ReplyPtr<Reply>(reply, &std::free);
 }
 
-xcb_atom_t existingAtom(xcb_connection_t& connection, std::string_view name) {
-    const auto reply = owned(xcb_intern_atom_reply(
-        &connection,
-        xcb_intern_atom(&connection, 1, static_cast<std::uint16_t>(name.size()), name.data()),
-        nullptr));
+xcb_intern_atom_cookie_t askAtom(xcb_connection_t& connection, std::string_view name) {
+    return xcb_intern_atom(&connection, 1, static_cast<std::uint16_t>(name.size()), name.data());
+}
+
+xcb_atom_t atomOf(xcb_connection_t& connection, xcb_intern_atom_cookie_t question) {
+    const auto reply = owned(xcb_intern_atom_reply(&connection, question, nullptr));
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
@@ -40,8 +43,8 @@ ReplyPtr<xcb_get_property_reply_t> property(xcb_connection_t& connection, xcb_wi
         &connection, xcb_get_property(&connection, 0, window, name, type, 0, longs), nullptr));
 }
 
-bool windowManagerOffers(xcb_connection_t& connection, xcb_window_t root, xcb_atom_t request) {
-    const xcb_atom_t supported = existingAtom(connection, "_NET_SUPPORTED");
+bool windowManagerOffers(xcb_connection_t& connection, xcb_window_t root, xcb_atom_t supported,
+                         xcb_atom_t request) {
     if (supported == XCB_ATOM_NONE) {
         return false;
     }
@@ -53,12 +56,6 @@ bool windowManagerOffers(xcb_connection_t& connection, xcb_window_t root, xcb_at
     const auto count =
         static_cast<std::size_t>(xcb_get_property_value_length(list.get())) / sizeof(xcb_atom_t);
     return std::find(atoms, atoms + count, request) != atoms + count;
-}
-
-xcb_window_t rootOf(xcb_connection_t& connection, xcb_window_t window) {
-    const auto geometry =
-        owned(xcb_get_geometry_reply(&connection, xcb_get_geometry(&connection, window), nullptr));
-    return geometry ? geometry->root : xcb_window_t{XCB_WINDOW_NONE};
 }
 
 void sendRequest(xcb_connection_t& connection, xcb_window_t root, xcb_window_t window,
@@ -99,11 +96,18 @@ xcb_connection_t* x11Connection() {
 
 std::optional<QMargins> askX11FrameExtents(xcb_connection_t& connection, std::uintptr_t window) {
     const auto id = static_cast<xcb_window_t>(window);
-    const xcb_atom_t request = existingAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    const xcb_atom_t extents = existingAtom(connection, "_NET_FRAME_EXTENTS");
-    const xcb_window_t root = rootOf(connection, id);
+    // All questions at once, then the answers: one wait for the server instead of one each.
+    const auto requestQuestion = askAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    const auto extentsQuestion = askAtom(connection, "_NET_FRAME_EXTENTS");
+    const auto supportedQuestion = askAtom(connection, "_NET_SUPPORTED");
+    const auto geometryQuestion = xcb_get_geometry(&connection, id);
+    const xcb_atom_t request = atomOf(connection, requestQuestion);
+    const xcb_atom_t extents = atomOf(connection, extentsQuestion);
+    const xcb_atom_t supported = atomOf(connection, supportedQuestion);
+    const auto geometry = owned(xcb_get_geometry_reply(&connection, geometryQuestion, nullptr));
+    const xcb_window_t root = geometry ? geometry->root : xcb_window_t{XCB_WINDOW_NONE};
     if (request == XCB_ATOM_NONE || extents == XCB_ATOM_NONE || root == XCB_WINDOW_NONE ||
-        !windowManagerOffers(connection, root, request)) {
+        !windowManagerOffers(connection, root, supported, request)) {
         return std::nullopt;
     }
     sendRequest(connection, root, id, request);
