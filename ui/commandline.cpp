@@ -159,9 +159,10 @@ std::string usageText() {
         line.resize(std::max(line.size() + 2, UsageDescriptionColumn), ' ');
         usage += wrapped(line, option.description);
     }
+    // Appended, not inserted before: GCC 12 at -O3 warns falsely (-Wrestrict) on the insert.
+    usage += '\n';
     usage += wrapped("", "The toolkit's standard options (-platform, -display, -style, -geometry, "
-                         "...) work as in every Qt program.")
-                 .insert(0, "\n");
+                         "...) work as in every Qt program.");
     return usage;
 }
 

@@ -58,7 +58,10 @@ inline constexpr std::array ToolKeys{
 
 // "F1".."F12".
 [[nodiscard]] inline std::string functionKeyName(int n) {
-    return "F" + std::to_string(n);
+    // Appended: GCC 12 at -O3 warns falsely (-Wrestrict) on a literal plus a temporary string.
+    std::string name = "F";
+    name += std::to_string(n);
+    return name;
 }
 
 } // namespace klanglupe

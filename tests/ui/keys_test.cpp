@@ -6,6 +6,7 @@
 #include "tests/widgetsupport/widgettestsupport.h"
 #include "ui/controlrules.h"
 #include "ui/platform/window.h"
+#include "ui/toolkeys.h"
 
 #include <QApplication>
 #include <QTest>
@@ -149,7 +150,7 @@ std::vector<KeyRow> keyRows() {
     };
     for (int n = 1; n <= 12; ++n) {
         rows.push_back(
-            {"F" + std::to_string(n), static_cast<Qt::Key>(Qt::Key_F1 + n - 1), Qt::NoModifier, n});
+            {functionKeyName(n), static_cast<Qt::Key>(Qt::Key_F1 + n - 1), Qt::NoModifier, n});
     }
     rows.push_back({"ShiftF5", Qt::Key_F5, Qt::ShiftModifier, 5});
     return rows;
