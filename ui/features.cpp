@@ -55,7 +55,12 @@ Features::Features(ToolData& tool, ToolSettings& settings, const RunOptions& opt
     sound_ = std::make_unique<AnswerSound>(tool_, services_.loadPlayer, settings_.soundSettings());
     tool_.answerObserver = sound_.get();
     midi_ = std::make_unique<MidiListener>(
-        [this](const ChordSelection& chord) { takePlayedChord(chord); });
+        [this](const ChordSelection& chord) { takePlayedChord(chord); },
+        [this] {
+            if (settingsWindow_ && settingsWindow_->isVisible()) {
+                showSettingsStatus();
+            }
+        });
     tool_.window->setFunctionKeyHandler([this](int number) {
         if (const ToolKey* key = toolKeyOfFunctionKey(number)) {
             act(key->action);
