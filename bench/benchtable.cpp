@@ -123,6 +123,11 @@ std::vector<Row> rows() {
         table.push_back({"start-up " + kind + ", tool (median)", timeOf(tool), "ms", {}});
         table.push_back({"start-up " + kind + ", floor (median)", timeOf(floor), "ms", {}});
         table.push_back({"start-up " + kind + ", tool / floor", ratioOf(tool, floor), "x", 1.15});
+        const std::string baseline = "startUp/" + kind + "/baseline";
+        table.push_back({"start-up " + kind + ", tool / baseline (when run)",
+                         ratioOf(tool, baseline),
+                         "x",
+                         {}});
     }
     // Each from the user's input (a button released, the last note-on written) to the painted
     // answer.

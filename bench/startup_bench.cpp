@@ -8,6 +8,8 @@
 //                                           from a second after the first frame; "toolSound"
 //                                           is the tool with sound on (--sound), silent
 // The programs read their settings from an empty folder of the benchmark's own.
+// KLANGLUPE_BENCH_BASELINE=<program> adds that program as "baseline" to the start-up figures, e.g.
+// the tool built from an earlier commit, to see whether a change moved the tool's start-up.
 // "xcb" runs under a private X server with a window manager, "offscreen" on Qt's
 // offscreen platform. --benchmark_repetitions sets how many processes each start-up figure takes.
 
@@ -21,6 +23,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -44,8 +47,14 @@ struct Program {
     std::vector<std::string> arguments;
 };
 
-const std::vector<Program> Programs{{"tool", KLANGLUPE_BINARY, {}},
-                                    {"floor", KLANGLUPE_FLOOR_BINARY, {}}};
+std::vector<Program> startUpPrograms() {
+    std::vector<Program> programs{{"tool", KLANGLUPE_BINARY, {}},
+                                  {"floor", KLANGLUPE_FLOOR_BINARY, {}}};
+    if (const char* baseline = std::getenv("KLANGLUPE_BENCH_BASELINE"); baseline && *baseline) {
+        programs.push_back({"baseline", baseline, {}});
+    }
+    return programs;
+}
 // Idle also with sound on: the module loaded, its output closed while nothing sounds.
 const std::vector<Program> IdlePrograms{{"tool", KLANGLUPE_BINARY, {}},
                                         {"toolSound", KLANGLUPE_BINARY, {"--sound"}},
@@ -156,8 +165,9 @@ private:
 };
 
 void registerAll(Bench& bench) {
+    const std::vector<Program> programs = startUpPrograms();
     for (const std::string platform : {"offscreen", "xcb"}) {
-        for (const Program& program : Programs) {
+        for (const Program& program : programs) {
             benchmark::RegisterBenchmark(
                 ("startUp/inProcess/" + platform + "/" + program.name).c_str(),
                 [&bench, platform, program](benchmark::State& state) {
@@ -177,7 +187,7 @@ void registerAll(Bench& bench) {
                 ->Unit(benchmark::kMillisecond);
         }
     }
-    for (const Program& program : Programs) {
+    for (const Program& program : programs) {
         benchmark::RegisterBenchmark(("startUp/exec/xcb/" + program.name).c_str(),
                                      [&bench, program](benchmark::State& state) {
                                          for (auto _ : state) {
