@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Cross-builds the toolkit-free libraries (chord/, controls/, practice/, keyboard/, and midi/
-# without its Linux sources) and their tests for 64-bit Windows with Debian's mingw-w64
-# compilers, and compiles the program's Windows resource script. Where wine is installed the tests
-# run through it; otherwise each test program is only checked to be a Windows executable.
-# GoogleTest is built for Windows from Debian's source in /usr/src/googletest.
+# Cross-builds the toolkit-free libraries (chord/, controls/, practice/, keyboard/, sound/ without
+# FluidSynth, midi/ without its Linux sources) and their tests for 64-bit Windows with Debian's
+# mingw-w64 compilers, and compiles the program's Windows resource script. Where wine is installed
+# the tests run through it; otherwise each test program is only checked to be a Windows
+# executable. GoogleTest is built for Windows from Debian's source in /usr/src/googletest.
 #
 #   bash scripts/cross-windows.sh [build folder, default build/windows]
 set -euo pipefail

@@ -3,6 +3,7 @@
 #include "controls/gadgetnumber.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace klanglupe {
@@ -81,7 +82,31 @@ void createAll(platform::Window& window, const std::array<ControlDefinition, N>&
     }
 }
 
+template <std::size_t N>
+std::optional<MainWindowControl> find(const std::array<ControlDefinition, N>& controls,
+                                      gadget::GadgetNumber n) {
+    for (const ControlDefinition& control : controls) {
+        if (control.number == n) {
+            return MainWindowControl{control.place, control.text};
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
+
+std::optional<MainWindowControl> mainWindowControl(gadget::GadgetNumber n) {
+    if (n == gadget::KeyboardPictureControl) {
+        return MainWindowControl{PicturePlace, ""};
+    }
+    for (auto found : {find(NoteButtons, n), find(InversionButtons, n), find(ChoiceControls, n),
+                       find(AnswerFields, n), find(LegendLabels, n)}) {
+        if (found) {
+            return found;
+        }
+    }
+    return std::nullopt;
+}
 
 bool openMainWindow(platform::Window& window, const platform::Font& noteFont,
                     const platform::ImageObject* keyboardPicture) {

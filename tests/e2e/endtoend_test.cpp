@@ -1,6 +1,7 @@
 // The real program under a private X server with a window manager, driven by pointer clicks at
 // window coordinates and by key presses, checked pixel by pixel on screenshots.
 
+#include "tests/e2e/windowpoints.h"
 #include "tests/e2e/toolwindow.h"
 #include "tests/e2e/xwatch.h"
 
@@ -32,49 +33,6 @@ namespace {
 constexpr QRgb Red = qRgb(255, 0, 0);
 constexpr QRgb Blue = qRgb(0, 100, 255);
 constexpr QRgb Green = qRgb(0, 255, 0);
-constexpr QRgb AnswerBackground = qRgb(0, 180, 180);
-
-// Where the user clicks each control, at its place after start-up.
-QPoint pointToClick(int control) {
-    const test::ControlPlace& place = test::placeOf(control);
-    return harness::pointToClick(control, {place.left, place.top, place.width, place.height});
-}
-
-// The centre of the mark of key k, from the built-in key table.
-QPoint markOf(KeyIndex key) {
-    static const KeyTable table = loadKeyTable();
-    return {decimalValue(keyText(table, MarkXRow, key)),
-            decimalValue(keyText(table, MarkYRow, key))};
-}
-
-QString describe(QRgb colour) {
-    return QString("(%1, %2, %3)").arg(qRed(colour)).arg(qGreen(colour)).arg(qBlue(colour));
-}
-
-// A filled disc of radius 10 at centre: its middle and points 7 pixels out in the four
-// directions carry the colour, points 12 pixels out do not.
-std::string discMismatch(const QImage& image, QPoint centre, QRgb colour) {
-    for (const QPoint offset :
-         {QPoint(0, 0), QPoint(-7, 0), QPoint(7, 0), QPoint(0, -7), QPoint(0, 7)}) {
-        const QRgb seen = image.pixel(centre + offset);
-        if (seen != colour) {
-            return QString("at (%1, %2) %3 instead of %4")
-                .arg(centre.x() + offset.x())
-                .arg(centre.y() + offset.y())
-                .arg(describe(seen), describe(colour))
-                .toStdString();
-        }
-    }
-    for (const QPoint offset : {QPoint(-12, 0), QPoint(12, 0), QPoint(0, -12), QPoint(0, 12)}) {
-        if (image.pixel(centre + offset) == colour) {
-            return QString("disc at (%1, %2) reaches 12 pixels out")
-                .arg(centre.x())
-                .arg(centre.y())
-                .toStdString();
-        }
-    }
-    return {};
-}
 
 struct Mark {
     KeyIndex key;
@@ -121,7 +79,6 @@ int pixelsNotOf(const QImage& image, const QRect& area, QRgb colour) {
     return count;
 }
 
-const QRect NameField{10, 240, 200, 80};
 // The notes field is 200 wide until the first control event re-creates it 240 wide.
 const QRect NotesFieldAtStart{250, 240, 200, 80};
 const QRect NotesField{250, 240, 240, 80};

@@ -2,6 +2,7 @@
 // clicks at window coordinates, raw MIDI bytes written into a named pipe, the sound captured
 // into a file and listened to, the answers checked on screenshots.
 
+#include "tests/e2e/windowpoints.h"
 #include "tests/e2e/toolwindow.h"
 
 #include "harness/clickpoint.h"
@@ -37,28 +38,9 @@ namespace {
 
 using test::ScopedVariable;
 
-constexpr QRgb AnswerBackground = qRgb(0, 180, 180);
-const QRect NameField{10, 240, 200, 80};
-
-QPoint pointToClick(int control) {
-    const test::ControlPlace& place = test::placeOf(control);
-    return harness::pointToClick(control, {place.left, place.top, place.width, place.height});
-}
-
 // The answer fields and the picture with its marks.
 QImage answerAreaOf(const QImage& client) {
     return client.copy(0, 240, 710, 260);
-}
-
-bool showsAnAnswer(const QImage& client) {
-    int ink = 0;
-    const QRect inside = NameField.adjusted(3, 3, -3, -3);
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        for (int x = inside.left(); x <= inside.right(); ++x) {
-            ink += client.pixel(x, y) != AnswerBackground ? 1 : 0;
-        }
-    }
-    return ink >= 40;
 }
 
 struct Finished {

@@ -32,10 +32,11 @@ std::optional<int> reportedNumber(const QString& report, const QString& label) {
 ToolWindow::ToolWindow(XSession& session, const QString& program, const QStringList& arguments)
     : session_(session), process_(session.startClient(program, arguments)) {}
 
-QString ToolWindow::waitForWindow() {
+QString ToolWindow::waitForWindow(const QString& titlePattern) {
     QElapsedTimer clock;
     clock.start();
-    QString missing = "no window titled KLANGLUPE";
+    windowId_.clear();
+    QString missing = "no window titled " + titlePattern;
     while (clock.elapsed() < 15000) {
         if (process_.state() == QProcess::NotRunning) {
             return QString("the program ended (exit code %1): %2")
@@ -44,7 +45,7 @@ QString ToolWindow::waitForWindow() {
         }
         if (windowId_.isEmpty()) {
             const auto found =
-                session_.run("xdotool", {"search", "--onlyvisible", "--name", "^KLANGLUPE$"});
+                session_.run("xdotool", {"search", "--onlyvisible", "--name", titlePattern});
             if (found && !found->trimmed().isEmpty()) {
                 windowId_ = found->trimmed().section('\n', 0, 0);
             }

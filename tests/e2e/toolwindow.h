@@ -22,8 +22,10 @@ class ToolWindow {
 public:
     ToolWindow(XSession& session, const QString& program, const QStringList& arguments = {});
 
-    // Waits until the window titled "KLANGLUPE" is on the screen; empty when it is, else why not.
-    QString waitForWindow();
+    // Waits until the program's window whose title matches the pattern (xdotool's regular
+    // expression; the main window's "KLANGLUPE" unless told) is on the screen and active; empty
+    // when it is, else why not. From then on the window is the one driven and observed.
+    QString waitForWindow(const QString& titlePattern = QStringLiteral("^KLANGLUPE$"));
     [[nodiscard]] const QString& windowId() const { return windowId_; }
     [[nodiscard]] XSession& session() const { return session_; }
     [[nodiscard]] QString title() const;

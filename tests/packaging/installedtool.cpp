@@ -84,18 +84,18 @@ QString InstalledTool::icon(int size) const {
     return path(iconBelowRoot(size));
 }
 
-QString InstalledTool::desktopEntryValue(const QString& key) const {
+QString InstalledTool::desktopEntryValue(const QString& key, const QString& group) const {
     QFile file(desktopEntry());
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         return {};
     }
     QTextStream in(&file);
-    bool inMainGroup = false;
+    bool inGroup = false;
     while (!in.atEnd()) {
         const QString line = in.readLine().trimmed();
         if (line.startsWith('[')) {
-            inMainGroup = line == QLatin1String("[Desktop Entry]");
-        } else if (inMainGroup && line.section('=', 0, 0).trimmed() == key) {
+            inGroup = line == '[' + group + ']';
+        } else if (inGroup && line.section('=', 0, 0).trimmed() == key) {
             return line.section('=', 1).trimmed();
         }
     }
@@ -123,6 +123,19 @@ QString InstalledTool::desktopEntryValue(const QString& key) const {
     const QString exec = tool.desktopEntryValue(QStringLiteral("Exec"));
     if (exec != QLatin1String(ProgramName)) {
         faults << QStringLiteral("Exec is \"%1\", not the installed program's name").arg(exec);
+    }
+    // The desktop's menu offers practising as an action of the entry.
+    const QString practiceGroup = QStringLiteral("Desktop Action practice");
+    if (!tool.desktopEntryValue(QStringLiteral("Actions")).split(';').contains("practice")) {
+        faults << QStringLiteral("the entry lists no practice action");
+    }
+    if (tool.desktopEntryValue(QStringLiteral("Name"), practiceGroup) !=
+        QStringLiteral("Akkorde üben")) {
+        faults << QStringLiteral("the practice action is not named \"Akkorde üben\"");
+    }
+    const QString practiceExec = tool.desktopEntryValue(QStringLiteral("Exec"), practiceGroup);
+    if (practiceExec != QLatin1String(ProgramName) + QStringLiteral(" --practice")) {
+        faults << QStringLiteral("the practice action runs \"%1\"").arg(practiceExec);
     }
     if (!QFileInfo(tool.program()).isExecutable()) {
         faults << QStringLiteral("%1 is not an executable file").arg(tool.program());

@@ -29,8 +29,11 @@ public:
     [[nodiscard]] QString metainfo() const;
     [[nodiscard]] QString icon(int size) const;
 
-    // The value of `key` in the [Desktop Entry] group of the installed entry; empty if absent.
-    [[nodiscard]] QString desktopEntryValue(const QString& key) const;
+    // The value of `key` in a group of the installed entry, [Desktop Entry] unless another is
+    // named; empty if absent.
+    [[nodiscard]] QString
+    desktopEntryValue(const QString& key,
+                      const QString& group = QStringLiteral("Desktop Entry")) const;
 
 private:
     QString root_;

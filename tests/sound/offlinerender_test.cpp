@@ -2,7 +2,7 @@
 
 #include "chord/chordbuilder.h"
 #include "chord/everychordselection.h"
-#include "chordnotes.h"
+#include "sound/chordnotes.h"
 #include "chordsoundcheck.h"
 
 #include "tests/chord/testsupport.h"

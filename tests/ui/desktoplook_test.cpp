@@ -2,7 +2,9 @@
 
 #include "tests/ui/featuretestsupport.h"
 #include "tests/widgetsupport/tooltestsupport.h"
+#include "tests/ui/practicetestsupport.h"
 #include "ui/helpwindow.h"
+#include "ui/practicewindow.h"
 #include "ui/settingsdialog.h"
 
 #include <QCheckBox>
@@ -35,6 +37,14 @@ const std::vector<WindowRow> windowRows{
      [](QWidget* parent) { return std::make_unique<SettingsDialog>(parent); },
      {Qt::Key_Space, Qt::Key_Tab, Qt::Key_Right, Qt::Key_Tab, Qt::Key_Up, Qt::Key_Tab,
       Qt::Key_Space}},
+    // Without settings, so that the keys change no file of the user's.
+    {"Practice",
+     [](QWidget* parent) {
+         static const KeyTable table = loadKeyTable();
+         return std::make_unique<PracticeWindow>(
+             PracticeServices{&table, test::keyboardQImage(), nullptr, {}}, 1, parent);
+     },
+     {Qt::Key_Tab, Qt::Key_Space, Qt::Key_Tab, Qt::Key_Space, Qt::Key_Down}},
 };
 
 class DesktopLookTest : public ::testing::TestWithParam<WindowRow> {};

@@ -7,7 +7,7 @@
 
 namespace klanglupe::sound {
 
-// The MIDI notes of an answer's marked keys.
+// The MIDI notes of a chord's marked keys: root, third, fifth and the seventh when it has one.
 inline std::vector<int> midiNotesOf(const ChordResult& chord) {
     std::vector<int> notes{midiNoteOfKey(chord.rootKey), midiNoteOfKey(chord.thirdKey),
                            midiNoteOfKey(chord.fifthKey)};

@@ -1,0 +1,113 @@
+#include "ui/practicewindow.h"
+
+#include "sound/chordnotes.h"
+#include "sound/fluidchordsynth.h"
+#include "sound/offlinerender.h"
+#include "tests/sound/chordsoundcheck.h"
+#include "tests/ui/practicetestsupport.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace klanglupe {
+namespace {
+
+using test::click;
+using test::PracticeWindowTest;
+using Played = test::RecordingPlayer::Played;
+
+constexpr int RenderRate = 22050;
+
+// The note names of the notes text, lowest first: "\rg,h,d" gives g h d.
+std::vector<std::string> namesOf(const ChordResult& chord) {
+    std::vector<std::string> names;
+    for (const QString& name :
+         QString::fromStdString(chord.notesText).trimmed().split(QLatin1Char(','))) {
+        names.push_back(name.toStdString());
+    }
+    return names;
+}
+
+// The German name of a MIDI note's pitch class, stated apart from the key table.
+std::string pitchName(int midiNote) {
+    static const std::vector<std::string> names{"c",   "cis", "d",   "dis", "e",   "f",
+                                                "fis", "g",   "gis", "a",   "ais", "h"};
+    return names[static_cast<std::size_t>(midiNote % 12)];
+}
+
+std::vector<std::string> pitchNames(std::vector<int> notes) {
+    std::sort(notes.begin(), notes.end());
+    std::vector<std::string> names;
+    for (const int note : notes) {
+        names.push_back(pitchName(note));
+    }
+    return names;
+}
+
+// Hearing: each question is played and nothing is shown; "Noch einmal hören" and "Als Arpeggio"
+// play it again. What is played are the question's keys, and rendered offline they sound its
+// pitches. Once answered, the question is shown in full.
+TEST_F(PracticeWindowTest, HearingPlaysTheQuestionAndShowsItOnlyOnceAnswered) {
+    PracticeChoice hearing;
+    hearing.sevenths = true;
+    hearing.majorSevenths = true;
+    hearing.inversions = {true, true, true, true};
+    hearing.roundLength = 5;
+    hearing.mode = PracticeMode::Hear;
+    open(31, hearing, true);
+    start();
+    const sound::SoundSettings soundSettings;
+    sound::FluidChordSynth synth(KLANGLUPE_SOUNDFONT_PATH, RenderRate, soundSettings);
+    ASSERT_EQ(synth.failure(), "");
+
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE("question " + std::to_string(i + 1));
+        const ChordResult chord = chordOf(question());
+        EXPECT_EQ(test::keyboardMismatch(window->keyboard(), table, {}), "") << "nothing shown";
+        EXPECT_EQ(test::fieldText(window->nameField()), "");
+        ASSERT_EQ(player.played.size(), 1U);
+        const Played asked = player.played.front();
+        EXPECT_EQ(asked.style, sound::PlayStyle::ArpeggioThenChord);
+        EXPECT_EQ(asked.notes, sound::midiNotesOf(chord));
+        EXPECT_EQ(pitchNames(asked.notes), namesOf(chord)) << chord.notesText;
+        const std::vector<float> rendered = sound::renderChord(synth, asked.notes, asked.style);
+        EXPECT_EQ(sound::checkChordSound(rendered, RenderRate, 0, asked.notes, soundSettings), "");
+
+        click(window->hearAgainButton());
+        click(window->arpeggioButton());
+        EXPECT_EQ(player.played,
+                  (std::vector<Played>{asked,
+                                       {asked.notes, sound::PlayStyle::ArpeggioThenChord},
+                                       {asked.notes, sound::PlayStyle::ArpeggioOnly}}));
+
+        click(window->giveUpButton());
+        EXPECT_EQ(test::keyboardMismatch(window->keyboard(), table, test::marksOf(chord)), "");
+        EXPECT_EQ(test::fieldText(window->notesField()), chord.notesText);
+        player.played.clear();
+        click(window->nextButton());
+    }
+    EXPECT_EQ(window->page(), PracticeWindow::Page::End);
+    EXPECT_EQ(player.played, std::vector<Played>{}) << "the score is not played";
+    EXPECT_GE(player.stops, 1) << "the last question stops at the end of the round";
+}
+
+// Closing the window in the middle of a question silences it.
+TEST_F(PracticeWindowTest, ClosingTheWindowStopsTheSound) {
+    PracticeChoice hearing;
+    hearing.roundLength = 5;
+    hearing.mode = PracticeMode::Both;
+    open(2, hearing, true);
+    start();
+    ASSERT_EQ(player.played.size(), 1U);
+    const int stopsBefore = player.stops;
+    window->close();
+    EXPECT_EQ(player.stops, stopsBefore + 1);
+}
+
+} // namespace
+} // namespace klanglupe

@@ -1,0 +1,237 @@
+#pragma once
+
+#include "chord/chordresult.h"
+#include "chord/keytable.h"
+#include "keyboard/chordmarking.h"
+#include "keyboard/keyboardpicture.h"
+#include "practice/choicestorage.h"
+#include "practice/questionchord.h"
+#include "sound/chordplayer.h"
+#include "controls/gadgetnumber.h"
+#include "tests/support/controlplaces.h"
+#include "tests/support/disc.h"
+#include "tests/support/rgbprint.h"
+#include "tests/ui/featuretestsupport.h"
+#include "ui/platform/imageobject.h"
+#include "ui/practiceanswer.h"
+#include "ui/practicechoicepanel.h"
+#include "ui/practicekeyboard.h"
+#include "ui/practicewindow.h"
+#include "ui/toolsettings.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+// Helpers for the practice window's tests: a window with settings of its own, clicks where the
+// user clicks, and the marks read back from the keyboard's pixels.
+namespace klanglupe::test {
+
+// A player that sounds nothing and writes down what it was asked to play.
+class RecordingPlayer : public sound::ChordPlayer {
+public:
+    struct Played {
+        std::vector<int> notes;
+        sound::PlayStyle style;
+        friend bool operator==(const Played&, const Played&) = default;
+    };
+
+    explicit RecordingPlayer(std::string reason = {}) : reason_(std::move(reason)) {}
+
+    void play(std::span<const int> midiNotes, sound::PlayStyle style) override {
+        played.push_back({{midiNotes.begin(), midiNotes.end()}, style});
+    }
+    void stop() override { ++stops; }
+    void setSettings(const sound::SoundSettings& /*settings*/) override {}
+    [[nodiscard]] bool isSounding() const override { return false; }
+    [[nodiscard]] std::string unavailableReason() const override { return reason_; }
+
+    std::vector<Played> played;
+    int stops = 0;
+
+private:
+    std::string reason_;
+};
+
+inline QImage keyboardQImage() {
+    static const platform::ImageObject picture(loadKeyboardPicture());
+    return picture.qImage();
+}
+
+// The point of a control the user clicks: the box of a check box or option button, else the
+// middle.
+inline QPoint pointToClick(const QWidget& control) {
+    if (qobject_cast<const QCheckBox*>(&control) != nullptr ||
+        qobject_cast<const QRadioButton*>(&control) != nullptr) {
+        return {8, control.height() / 2};
+    }
+    return control.rect().center();
+}
+
+// A left click on control, delivered to its window at the window's coordinates as the window
+// system delivers it, so that Qt finds the control under the point.
+inline void click(const QWidget& control) {
+    ASSERT_TRUE(control.isVisible()) << control.accessibleName().toStdString() << " is hidden";
+    QWidget* window = control.window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      control.mapTo(window, pointToClick(control)));
+}
+
+// Chooses the selection on the answer controls by clicks, as the user does.
+inline void clickAnswer(const PracticeAnswer& answer, const ChordSelection& chord) {
+    click(answer.noteButton(chord.root));
+    if (chord.minor != answer.minorBox().isChecked()) {
+        click(answer.minorBox());
+    }
+    if (chord.seventh != answer.seventhBox().isChecked()) {
+        click(answer.seventhBox());
+    }
+    if (chord.seventh) {
+        click(chord.majorSeventh ? answer.majorSeventhOption() : answer.minorSeventhOption());
+    }
+    click(answer.inversionButton(chord.inversion));
+}
+
+// A text of the window as the main window's fields hold it: line breaks as carriage returns.
+inline std::string fieldText(const QLabel& field) {
+    return QString(field.text()).replace('\n', '\r').toStdString();
+}
+
+inline Rgb pixelAt(const QImage& image, int x, int y) {
+    const QRgb pixel = image.pixel(x, y);
+    return {qRed(pixel), qGreen(pixel), qBlue(pixel)};
+}
+
+// The chord's marks as the main window shows them: root red, third and fifth blue, seventh
+// green; key and colour per mark.
+inline std::vector<std::pair<KeyIndex, Rgb>> marksOf(const ChordResult& chord) {
+    std::vector<std::pair<KeyIndex, Rgb>> marks{
+        {chord.rootKey, MarkRed}, {chord.thirdKey, MarkBlue}, {chord.fifthKey, MarkBlue}};
+    if (chord.hasSeventh) {
+        marks.emplace_back(chord.seventhKey, SeventhGreen);
+    }
+    return marks;
+}
+
+// Empty when the grabbed keyboard shows exactly these marks: every pixel of each marked key's
+// disc (radius 10 round its point, less the picture's place in the main window) in the
+// mark's colour, every pixel of its square outside the disc and every pixel round an unmarked
+// key's point as on the bare picture.
+inline std::string keyboardMismatch(PracticeKeyboard& keyboard, const KeyTable& table,
+                                    const std::vector<std::pair<KeyIndex, Rgb>>& marks) {
+    const QImage grabbed = keyboard.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage bare = keyboardQImage();
+    const ControlPlace& picturePlace = placeOf(gadget::KeyboardPictureControl);
+    if (grabbed.size() != bare.size()) {
+        return "the keyboard is not the picture's size";
+    }
+    for (KeyIndex key = 1; key <= KeyTableLastColumn; ++key) {
+        const MarkPoint point = keyPosition(table, key);
+        const int cx = point.x - picturePlace.left;
+        const int cy = point.y - picturePlace.top;
+        std::optional<Rgb> colour;
+        for (const auto& [markedKey, markColour] : marks) {
+            if (markedKey == key) {
+                colour = markColour;
+            }
+        }
+        for (int y = cy - MarkRadius; y < cy + MarkRadius; ++y) {
+            for (int x = cx - MarkRadius; x < cx + MarkRadius; ++x) {
+                const bool inDisc = colour && insideDisc(cx, cy, MarkRadius, x, y);
+                const Rgb expected = inDisc ? *colour : pixelAt(bare, x, y);
+                if (!(pixelAt(grabbed, x, y) == expected)) {
+                    return "key " + std::to_string(key) + ": pixel (" + std::to_string(x) + ", " +
+                           std::to_string(y) + ") is " +
+                           ::testing::PrintToString(pixelAt(grabbed, x, y)) + ", not " +
+                           ::testing::PrintToString(expected);
+                }
+            }
+        }
+    }
+    return {};
+}
+
+// The colour of the verdict line, read from its middle row beside the text.
+inline Rgb verdictColour(QLabel& verdict) {
+    const QImage grabbed = verdict.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return pixelAt(grabbed, 3, grabbed.height() / 2);
+}
+
+inline std::vector<std::string> itemsOf(const QListWidget& list) {
+    std::vector<std::string> items;
+    for (int i = 0; i < list.count(); ++i) {
+        items.push_back(list.item(i)->text().toStdString());
+    }
+    return items;
+}
+
+// Points the tool's settings at folder, so that a test starts from none and writes none of the
+// user's.
+inline void keepSettingsIn(const QTemporaryDir& folder) {
+    ASSERT_TRUE(folder.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+}
+
+// A practice window as the user has it, with a settings folder of its own and a recording
+// player (nullptr player: sound is off).
+class PracticeWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        keepSettingsIn(folder);
+        settings = std::make_unique<ToolSettings>();
+    }
+
+    void TearDown() override { window.reset(); }
+
+    // Opens the window with the stored choice, shown and active.
+    void open(std::optional<std::uint64_t> seed, const std::optional<PracticeChoice>& stored = {},
+              bool withSound = false) {
+        if (stored) {
+            settings->setPracticeChoice(serializeChoice(*stored));
+        }
+        PracticeServices services{&table, keyboardQImage(), settings.get(), {}};
+        if (withSound) {
+            services.player = [this]() -> sound::ChordPlayer* { return &player; };
+        }
+        window = std::make_unique<PracticeWindow>(std::move(services), seed);
+        window->setClock([] { return QDate(2026, 12, 20); });
+        ASSERT_TRUE(showActive(*window));
+    }
+
+    // Starts the round by a click on "Start".
+    void start() {
+        click(window->choicePanel().startButton());
+        ASSERT_EQ(window->page(), PracticeWindow::Page::Question);
+    }
+
+    [[nodiscard]] ChordSelection question() const {
+        const auto current = window->round().currentQuestion();
+        return current.value_or(ChordSelection{NoRoot, false, false, false, NoInversion});
+    }
+    [[nodiscard]] ChordResult chordOf(const ChordSelection& selection) const {
+        return questionChord(selection, table).value_or(ChordResult{});
+    }
+
+    QTemporaryDir folder;
+    std::unique_ptr<ToolSettings> settings;
+    const KeyTable table = loadKeyTable();
+    RecordingPlayer player;
+    std::unique_ptr<PracticeWindow> window;
+};
+
+} // namespace klanglupe::test

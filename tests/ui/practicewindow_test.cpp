@@ -1,0 +1,545 @@
+#include "ui/practicewindow.h"
+
+#include "practice/choicesummary.h"
+#include "practice/questiondraw.h"
+#include "practice/scorehistory.h"
+#include "tests/support/rowname.h"
+#include "tests/ui/practicetestsupport.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace klanglupe {
+namespace {
+
+using practiceboard::GivenUpVerdictColour;
+using practiceboard::RightVerdictColour;
+using practiceboard::WrongVerdictColour;
+using test::click;
+using test::clickAnswer;
+using test::fieldText;
+using test::itemsOf;
+using test::PracticeWindowTest;
+
+PracticeChoice roundOf(int length) {
+    PracticeChoice choice;
+    choice.roundLength = length;
+    return choice;
+}
+
+ChordSelection rootOneUp(ChordSelection chord) {
+    chord.root = chord.root % 12 + 1;
+    return chord;
+}
+
+ChordSelection nextInversion(ChordSelection chord) {
+    chord.inversion = (chord.inversion + 1) % (chord.seventh ? 4 : 3);
+    return chord;
+}
+
+// The list line of a missed question: its name text on one line.
+std::string listed(const ChordResult& chord) {
+    return QString::fromStdString(chord.nameText).replace('\r', ' ').trimmed().toStdString();
+}
+
+enum class Outcome { Right, Wrong, GiveUp };
+
+// A seeded round of five, every question answered by clicks: right, wrong and given up, each
+// question's marks checked before and after, then the score, the missed list, the history and
+// "Noch einmal" with just the missed questions.
+TEST_F(PracticeWindowTest, WholeRoundByClicks) {
+    open(11, roundOf(5));
+    start();
+    const std::vector<Outcome> plan{Outcome::Right, Outcome::Wrong, Outcome::GiveUp, Outcome::Right,
+                                    Outcome::Wrong};
+    std::vector<ChordSelection> missed;
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+        SCOPED_TRACE("question " + std::to_string(i + 1));
+        const ChordSelection asked = question();
+        const ChordResult chord = chordOf(asked);
+        EXPECT_EQ(window->counterLabel().text().toStdString(),
+                  "Frage " + std::to_string(i + 1) + " von 5");
+        EXPECT_EQ(test::keyboardMismatch(window->keyboard(), table, test::marksOf(chord)), "");
+        EXPECT_EQ(fieldText(window->nameField()), "");
+        EXPECT_EQ(fieldText(window->notesField()), "");
+        EXPECT_EQ(window->verdictLabel().text().toStdString(), "");
+        EXPECT_FALSE(window->checkButton().isEnabled()) << "nothing chosen yet";
+        EXPECT_FALSE(window->nextButton().isEnabled());
+
+        std::string verdict;
+        Rgb colour;
+        switch (plan[i]) {
+        case Outcome::Right:
+            clickAnswer(window->answer(), asked);
+            click(window->checkButton());
+            verdict = "Richtig!";
+            colour = RightVerdictColour;
+            break;
+        case Outcome::Wrong:
+            clickAnswer(window->answer(), rootOneUp(asked));
+            click(window->checkButton());
+            verdict = "Falsch: Grundton";
+            colour = WrongVerdictColour;
+            missed.push_back(asked);
+            break;
+        case Outcome::GiveUp:
+            click(window->giveUpButton());
+            verdict = "Aufgegeben";
+            colour = GivenUpVerdictColour;
+            missed.push_back(asked);
+            break;
+        }
+        EXPECT_EQ(window->verdictLabel().text().toStdString(), verdict);
+        EXPECT_EQ(test::verdictColour(window->verdictLabel()), colour);
+        EXPECT_EQ(fieldText(window->nameField()), chord.nameText);
+        EXPECT_EQ(fieldText(window->notesField()), chord.notesText);
+        EXPECT_EQ(test::keyboardMismatch(window->keyboard(), table, test::marksOf(chord)), "");
+        EXPECT_FALSE(window->checkButton().isEnabled());
+        EXPECT_FALSE(window->giveUpButton().isEnabled());
+        click(window->nextButton());
+    }
+
+    ASSERT_EQ(window->page(), PracticeWindow::Page::End);
+    EXPECT_EQ(window->scoreLabel().text().toStdString(), "2 von 5 richtig");
+    std::vector<std::string> missedNames;
+    for (const ChordSelection& chord : missed) {
+        missedNames.push_back(listed(chordOf(chord)));
+    }
+    EXPECT_EQ(itemsOf(window->missedList()), missedNames);
+    const std::string entry = "2026-12-20: 2 von 5 richtig – " + choiceSummary(roundOf(5));
+    EXPECT_EQ(itemsOf(window->endHistoryList()), std::vector<std::string>{entry});
+    EXPECT_EQ(parseHistory(settings->practiceHistory()),
+              (std::vector<ScoreEntry>{{"2026-12-20", roundOf(5), 2, 5}}));
+
+    ASSERT_TRUE(window->againButton().isEnabled());
+    click(window->againButton());
+    ASSERT_EQ(window->page(), PracticeWindow::Page::Question);
+    for (std::size_t i = 0; i < missed.size(); ++i) {
+        EXPECT_EQ(window->counterLabel().text().toStdString(),
+                  "Frage " + std::to_string(i + 1) + " von 3");
+        EXPECT_EQ(question(), missed[i]);
+        clickAnswer(window->answer(), question());
+        click(window->checkButton());
+        click(window->nextButton());
+    }
+    ASSERT_EQ(window->page(), PracticeWindow::Page::End);
+    EXPECT_EQ(window->scoreLabel().text().toStdString(), "3 von 3 richtig");
+    EXPECT_EQ(itemsOf(window->missedList()), std::vector<std::string>{});
+    EXPECT_FALSE(window->againButton().isEnabled()) << "nothing was missed";
+    // The newest round first.
+    EXPECT_EQ(itemsOf(window->endHistoryList()),
+              (std::vector<std::string>{
+                  "2026-12-20: 3 von 3 richtig – " + choiceSummary(roundOf(5)), entry}));
+}
+
+// Each kind of wrong answer is named in the verdict, and what was asked is shown, not the
+// answer.
+struct WrongRow {
+    std::string name;
+    PracticeChoice choice;
+    std::function<ChordSelection(ChordSelection)> answerFor;
+    std::string verdict;
+    friend void PrintTo(const WrongRow& row, std::ostream* os) { *os << row.name; }
+};
+
+PracticeChoice kinds(bool triads, bool sevenths, bool majorSevenths) {
+    PracticeChoice choice;
+    choice.triads = triads;
+    choice.sevenths = sevenths;
+    choice.majorSevenths = majorSevenths;
+    return choice;
+}
+
+const std::vector<WrongRow> wrongRows{
+    {"RootOneUp", kinds(true, true, true), rootOneUp, "Falsch: Grundton"},
+    {"MollSwapped", kinds(true, true, true),
+     [](ChordSelection c) {
+         c.minor = !c.minor;
+         return c;
+     },
+     "Falsch: Moll"},
+    {"NextInversion", kinds(true, true, true), nextInversion, "Falsch: Umkehrung"},
+    {"SeptAddedToATriad", kinds(true, false, false),
+     [](ChordSelection c) {
+         c.seventh = true;
+         return c;
+     },
+     "Falsch: Sept"},
+    {"SeptMissing", kinds(false, true, false),
+     [](ChordSelection c) {
+         c.seventh = false;
+         c.inversion = c.inversion == 3 ? 0 : c.inversion;
+         return c;
+     },
+     // Without "Sept" the third inversion cannot be chosen, so it may be wrong as well.
+     ""},
+    {"SevenAndMaj7Swapped", kinds(false, true, true),
+     [](ChordSelection c) {
+         c.majorSeventh = !c.majorSeventh;
+         return c;
+     },
+     "Falsch: 7/maj7"},
+    {"RootMollAndInversion", kinds(true, false, false),
+     [](ChordSelection c) {
+         return nextInversion(rootOneUp({c.root, !c.minor, false, false, c.inversion}));
+     },
+     "Falsch: Grundton, Moll, Umkehrung"},
+};
+
+class WrongAnswerTest : public test::PracticeWindowTest,
+                        public ::testing::WithParamInterface<WrongRow> {};
+
+TEST_P(WrongAnswerTest, NamesTheWrongPartsAndShowsTheQuestion) {
+    for (const std::uint64_t seed : {1U, 2U, 3U}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        open(seed, GetParam().choice);
+        start();
+        const ChordSelection asked = question();
+        const ChordSelection answer = GetParam().answerFor(asked);
+        clickAnswer(window->answer(), answer);
+        ASSERT_EQ(window->answer().selection(), answer);
+        click(window->checkButton());
+        std::string verdict = GetParam().verdict;
+        if (verdict.empty()) {
+            verdict = asked.inversion == 3 ? "Falsch: Sept, Umkehrung" : "Falsch: Sept";
+        }
+        EXPECT_EQ(window->verdictLabel().text().toStdString(), verdict);
+        EXPECT_EQ(test::verdictColour(window->verdictLabel()), WrongVerdictColour);
+        EXPECT_EQ(window->round().asked().front().outcome, QuestionOutcome::Wrong);
+        const ChordResult chord = chordOf(asked);
+        EXPECT_EQ(fieldText(window->nameField()), chord.nameText);
+        EXPECT_EQ(fieldText(window->notesField()), chord.notesText);
+        EXPECT_EQ(test::keyboardMismatch(window->keyboard(), table, test::marksOf(chord)), "");
+        EXPECT_FALSE(window->answer().isEnabled()) << "the answer stays as it was checked";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Practice, WrongAnswerTest, ::testing::ValuesIn(wrongRows),
+                         test::RowName{});
+
+// The answer controls keep the rules of the main window's: "3.Umkehrung", "7" and "maj7" only
+// with "Sept"; "Prüfen" only once a root and an inversion are chosen.
+TEST_F(PracticeWindowTest, AnswerControlsKeepTheirRules) {
+    open(5, roundOf(5));
+    start();
+    PracticeAnswer& answer = window->answer();
+    EXPECT_FALSE(answer.inversionButton(3).isEnabled());
+    EXPECT_FALSE(answer.minorSeventhOption().isEnabled());
+    click(answer.noteButton(7));
+    EXPECT_FALSE(window->checkButton().isEnabled()) << "no inversion yet";
+    click(answer.seventhBox());
+    EXPECT_TRUE(answer.inversionButton(3).isEnabled());
+    click(answer.majorSeventhOption());
+    click(answer.inversionButton(3));
+    EXPECT_TRUE(window->checkButton().isEnabled());
+    EXPECT_EQ(answer.selection(), (ChordSelection{7, false, true, true, 3}));
+    click(answer.noteButton(2)); // exclusive: one root at a time
+    click(answer.seventhBox());  // the third inversion goes with "Sept"
+    EXPECT_EQ(answer.selection(), (ChordSelection{2, false, false, false, NoInversion}));
+    EXPECT_FALSE(window->checkButton().isEnabled());
+    click(answer.inversionButton(1));
+    click(answer.inversionButton(2));
+    EXPECT_EQ(answer.selection(), (ChordSelection{2, false, false, false, 2}));
+    EXPECT_TRUE(window->checkButton().isEnabled());
+}
+
+// Tab until the control of that accessible name has the focus; false when Tab goes round
+// without reaching it.
+bool tabTo(const std::string& name) {
+    for (int i = 0; i < 40 && test::focusName() != name; ++i) {
+        test::typeKey(Qt::Key_Tab);
+    }
+    return test::focusName() == name;
+}
+
+// Answers the open question with keys alone: the arrows move along the notes and the
+// inversions and choose, Tab goes from group to group, Space presses.
+void typeAnswer(const ChordSelection& chord) {
+    ASSERT_EQ(test::focusName(), "C") << "a question starts on the first note";
+    for (int i = 1; i < chord.root; ++i) {
+        test::typeKey(Qt::Key_Right);
+    }
+    test::typeKey(Qt::Key_Space);
+    ASSERT_TRUE(tabTo("Moll"));
+    if (chord.minor) {
+        test::typeKey(Qt::Key_Space);
+    }
+    ASSERT_TRUE(tabTo("Sept"));
+    if (chord.seventh) {
+        test::typeKey(Qt::Key_Space);
+        ASSERT_TRUE(tabTo("7"));
+        if (chord.majorSeventh) {
+            test::typeKey(Qt::Key_Down);
+        }
+    }
+    test::typeKey(Qt::Key_Tab);
+    const std::vector<std::string> inversions{"Grundakkord", "1.Umkehrung", "2.Umkehrung",
+                                              "3.Umkehrung"};
+    const auto at = std::find(inversions.begin(), inversions.end(), test::focusName());
+    ASSERT_NE(at, inversions.end()) << "Tab went to " << test::focusName();
+    for (auto i = at - inversions.begin(); i < chord.inversion; ++i) {
+        test::typeKey(Qt::Key_Down);
+    }
+    for (auto i = at - inversions.begin(); i > chord.inversion; --i) {
+        test::typeKey(Qt::Key_Up);
+    }
+    test::typeKey(Qt::Key_Space);
+    ASSERT_TRUE(tabTo("Prüfen"));
+    test::typeKey(Qt::Key_Space);
+}
+
+// A whole round with the keyboard alone, from the choice to the score.
+TEST_F(PracticeWindowTest, KeyboardAlone) {
+    PracticeChoice choice = kinds(true, true, true);
+    choice.roundLength = 5;
+    open(23, choice);
+    ASSERT_TRUE(tabTo("Start"));
+    test::typeKey(Qt::Key_Space);
+    ASSERT_EQ(window->page(), PracticeWindow::Page::Question);
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE("question " + std::to_string(i + 1));
+        const ChordSelection asked = question();
+        typeAnswer(asked);
+        EXPECT_EQ(window->answer().selection(), asked);
+        EXPECT_EQ(window->verdictLabel().text().toStdString(), "Richtig!");
+        EXPECT_EQ(test::focusName(), "Weiter");
+        test::typeKey(Qt::Key_Space);
+    }
+    ASSERT_EQ(window->page(), PracticeWindow::Page::End);
+    EXPECT_EQ(window->scoreLabel().text().toStdString(), "5 von 5 richtig");
+    EXPECT_EQ(test::focusName(), "Neue Runde");
+    test::typeKey(Qt::Key_Space);
+    EXPECT_EQ(window->page(), PracticeWindow::Page::Question);
+    EXPECT_EQ(window->counterLabel().text().toStdString(), "Frage 1 von 5");
+}
+
+// "Start" and give-up by keys, and arrows that stop at either end of their group.
+TEST_F(PracticeWindowTest, KeysGiveUpAndStopAtTheEnds) {
+    open(4, roundOf(5));
+    test::typeKey(Qt::Key_S, Qt::AltModifier); // "Start" by its mnemonic
+    // A button's mnemonic clicks it once its pressed look has been shown.
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return window->page() == PracticeWindow::Page::Question; }));
+    test::typeKey(Qt::Key_Left);
+    EXPECT_EQ(test::focusName(), "C");
+    EXPECT_EQ(window->answer().selection().root, NoRoot) << "nothing before C";
+    for (int i = 0; i < 14; ++i) {
+        test::typeKey(Qt::Key_Right);
+    }
+    EXPECT_EQ(test::focusName(), "H");
+    EXPECT_EQ(window->answer().selection().root, 12);
+    ASSERT_TRUE(tabTo("Grundakkord"));
+    for (int i = 0; i < 4; ++i) {
+        test::typeKey(Qt::Key_Down);
+    }
+    EXPECT_EQ(test::focusName(), "2.Umkehrung") << "the third inversion needs Sept";
+    ASSERT_TRUE(tabTo("Aufgeben"));
+    test::typeKey(Qt::Key_Space);
+    EXPECT_EQ(window->verdictLabel().text().toStdString(), "Aufgegeben");
+    EXPECT_EQ(window->round().asked().front().outcome, QuestionOutcome::GivenUp);
+    EXPECT_EQ(test::focusName(), "Weiter");
+}
+
+// The same seed asks the same round; the next round of a seeded series differs from it.
+TEST_F(PracticeWindowTest, ASeedRepeatsTheRound) {
+    auto questionsOf = [this](std::uint64_t seed) {
+        open(seed, roundOf(10));
+        start();
+        std::vector<ChordSelection> asked;
+        for (const AskedQuestion& q : window->round().asked()) {
+            asked.push_back(q.question);
+        }
+        return asked;
+    };
+    const auto first = questionsOf(99);
+    EXPECT_EQ(questionsOf(99), first);
+    EXPECT_EQ(first, drawQuestions(roundOf(10), 99));
+    for (int i = 0; i < 10; ++i) {
+        click(window->giveUpButton());
+        click(window->nextButton());
+    }
+    click(window->newRoundButton());
+    EXPECT_EQ(window->round().size(), 10U);
+    EXPECT_NE(window->round().asked().front().question == first.front() &&
+                  window->round().asked().back().question == first.back(),
+              true);
+}
+
+// Why "Start" cannot start: each problem the choice can have, made by clicks.
+struct ProblemRow {
+    std::string name;
+    std::function<std::vector<QWidget*>(PracticeChoicePanel&)> clicks;
+    std::string reason; // empty: Start is enabled
+    friend void PrintTo(const ProblemRow& row, std::ostream* os) { *os << row.name; }
+};
+
+const std::vector<ProblemRow> problemRows{
+    {"DefaultStarts", [](PracticeChoicePanel&) { return std::vector<QWidget*>{}; }, ""},
+    {"NeitherDurNorMoll",
+     [](PracticeChoicePanel& p) {
+         return std::vector<QWidget*>{&p.majorBox(), &p.minorBox()};
+     },
+     "Bitte Dur, Moll oder beides wählen."},
+    {"NoKindOfChord", [](PracticeChoicePanel& p) { return std::vector<QWidget*>{&p.triadsBox()}; },
+     "Bitte Dreiklänge, 7 oder maj7 wählen."},
+    {"NoInversion",
+     [](PracticeChoicePanel& p) {
+         return std::vector<QWidget*>{&p.inversionBox(0), &p.inversionBox(1), &p.inversionBox(2)};
+     },
+     "Bitte mindestens eine Umkehrung wählen."},
+    {"OnlyTheThirdInversionOfTriads",
+     [](PracticeChoicePanel& p) {
+         return std::vector<QWidget*>{&p.inversionBox(3), &p.inversionBox(0), &p.inversionBox(1),
+                                      &p.inversionBox(2)};
+     },
+     "Die 3.Umkehrung gibt es nur bei Septakkorden: bitte 7 oder maj7 oder eine weitere "
+     "Umkehrung wählen."},
+    {"ThirdInversionOfSevenths",
+     [](PracticeChoicePanel& p) {
+         return std::vector<QWidget*>{&p.inversionBox(3), &p.inversionBox(0), &p.inversionBox(1),
+                                      &p.inversionBox(2), &p.seventhsBox()};
+     },
+     ""},
+    {"ProblemMendedAgain",
+     [](PracticeChoicePanel& p) {
+         return std::vector<QWidget*>{&p.triadsBox(), &p.triadsBox()};
+     },
+     ""},
+};
+
+class ChoiceProblemTest : public test::PracticeWindowTest,
+                          public ::testing::WithParamInterface<ProblemRow> {};
+
+TEST_P(ChoiceProblemTest, StartIsOfferedOnlyForAChoiceThatCanStart) {
+    open(1);
+    PracticeChoicePanel& panel = window->choicePanel();
+    for (QWidget* control : GetParam().clicks(panel)) {
+        click(*control);
+    }
+    const bool starts = GetParam().reason.empty();
+    EXPECT_EQ(panel.startButton().isEnabled(), starts);
+    EXPECT_EQ(panel.problemLabel().isVisible(), !starts);
+    EXPECT_EQ(panel.problemLabel().text().toStdString(), GetParam().reason);
+    click(panel.startButton());
+    EXPECT_EQ(window->page(),
+              starts ? PracticeWindow::Page::Question : PracticeWindow::Page::Choice);
+}
+
+INSTANTIATE_TEST_SUITE_P(Practice, ChoiceProblemTest, ::testing::ValuesIn(problemRows),
+                         test::RowName{});
+
+// The last choice comes back from the settings; it is written only when the user changes it.
+TEST_F(PracticeWindowTest, TheChoiceIsRestoredAndSavedOnlyWhenChanged) {
+    open(1);
+    EXPECT_EQ(window->choicePanel().choice(), PracticeChoice{});
+    EXPECT_EQ(settings->practiceChoice(), "") << "opening writes nothing";
+
+    click(window->choicePanel().whiteRootsOption());
+    click(window->choicePanel().seventhsBox());
+    click(window->choicePanel().lengthOption(2));
+    PracticeChoice changed;
+    changed.roots = RootSet::WhiteKeys;
+    changed.sevenths = true;
+    changed.roundLength = 20;
+    EXPECT_EQ(parseChoice(settings->practiceChoice()), changed);
+
+    window.reset();
+    open(1);
+    EXPECT_EQ(window->choicePanel().choice(), changed);
+    start();
+    EXPECT_EQ(window->round().size(), 20U);
+    for (const AskedQuestion& asked : window->round().asked()) {
+        EXPECT_TRUE(allowsChord(changed, asked.question));
+    }
+}
+
+// "Hören" and "Beides" need a player that can sound; otherwise a line says why.
+struct SoundRow {
+    std::string name;
+    bool withPlayer;
+    std::string playerReason;
+    std::string shown; // the line; empty: the modes are offered
+    friend void PrintTo(const SoundRow& row, std::ostream* os) { *os << row.name; }
+};
+
+const std::vector<SoundRow> soundRows{
+    {"SoundOff", false, "", "Hören und Beides brauchen Ton: in den Einstellungen einschalten."},
+    {"PlayerWithoutSound", true, "Die Klangschrift fehlt.", "Kein Ton: Die Klangschrift fehlt."},
+    {"PlayerSounds", true, "", ""},
+};
+
+class SoundModesTest : public ::testing::WithParamInterface<SoundRow>,
+                       public test::PracticeWindowTest {};
+
+TEST_P(SoundModesTest, HearingModesNeedSound) {
+    player = test::RecordingPlayer(GetParam().playerReason);
+    PracticeChoice hearing;
+    hearing.mode = PracticeMode::Both;
+    open(1, hearing, GetParam().withPlayer);
+    PracticeChoicePanel& panel = window->choicePanel();
+    const bool offered = GetParam().shown.empty();
+    EXPECT_EQ(panel.modeOption(PracticeMode::Hear).isEnabled(), offered);
+    EXPECT_EQ(panel.modeOption(PracticeMode::Both).isEnabled(), offered);
+    EXPECT_TRUE(panel.modeOption(PracticeMode::See).isEnabled());
+    EXPECT_EQ(panel.soundReasonLabel().isVisible(), !offered);
+    EXPECT_EQ(panel.soundReasonLabel().text().toStdString(), GetParam().shown);
+    EXPECT_EQ(panel.choice().mode, offered ? PracticeMode::Both : PracticeMode::See);
+    start();
+    EXPECT_EQ(player.played.size(), offered ? 1U : 0U);
+    EXPECT_EQ(window->hearAgainButton().isVisible(), offered);
+    EXPECT_EQ(window->arpeggioButton().isVisible(), offered);
+    EXPECT_EQ(test::keyboardMismatch(window->keyboard(), table, test::marksOf(chordOf(question()))),
+              "")
+        << "both modes show the chord";
+}
+
+INSTANTIATE_TEST_SUITE_P(Practice, SoundModesTest, ::testing::ValuesIn(soundRows), test::RowName{});
+
+// A chord played on a MIDI keyboard answers the open question like "Prüfen", and only that.
+TEST_F(PracticeWindowTest, APlayedChordAnswersTheOpenQuestionOnly) {
+    open(8, roundOf(5));
+    EXPECT_FALSE(window->answerWithPlayedChord({1, false, false, false, 0}))
+        << "no question on the choice page";
+    start();
+    const ChordSelection asked = question();
+    EXPECT_FALSE(window->answerWithPlayedChord({13, false, false, false, 0})) << "no such root";
+    EXPECT_FALSE(window->answerWithPlayedChord({1, false, false, false, 3}))
+        << "a triad has no third inversion";
+    EXPECT_EQ(window->round().currentOutcome(), QuestionOutcome::Open);
+
+    EXPECT_TRUE(window->answerWithPlayedChord(asked));
+    EXPECT_EQ(window->answer().selection(), asked) << "the controls show what was played";
+    EXPECT_EQ(window->verdictLabel().text().toStdString(), "Richtig!");
+    EXPECT_FALSE(window->answerWithPlayedChord(asked)) << "the question is settled";
+
+    click(window->nextButton());
+    const ChordSelection wrong = nextInversion(question());
+    EXPECT_TRUE(window->answerWithPlayedChord(wrong));
+    EXPECT_EQ(window->verdictLabel().text().toStdString(), "Falsch: Umkehrung");
+    EXPECT_EQ(window->round().rightCount(), 1);
+
+    click(window->nextButton());
+    window->hide();
+    EXPECT_FALSE(window->answerWithPlayedChord(question())) << "the window is closed";
+}
+
+TEST_F(PracticeWindowTest, EveryControlHasAnAccessibleNameAndTheTitleIsGerman) {
+    open(1);
+    EXPECT_EQ(window->windowTitle().toStdString(), "Üben – KLANGLUPE");
+    for (const std::string& control : test::accessibleControls(*window)) {
+        EXPECT_EQ(control.find("<no name>"), std::string::npos) << control;
+    }
+    start();
+    for (const std::string& control : test::accessibleControls(*window)) {
+        EXPECT_EQ(control.find("<no name>"), std::string::npos) << control;
+    }
+    EXPECT_EQ(window->answer().noteButton(2).text().toStdString(), "Cis/Des");
+    EXPECT_EQ(window->answer().noteButton(11).text().toStdString(), "Ais/Bb");
+}
+
+} // namespace
+} // namespace klanglupe

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "practice/practicechoice.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <array>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace klanglupe {
+
+// The choice of what to practise: the roots, Dur and Moll, the kinds of chord, the inversions,
+// the number of questions and how a question is put. "Start" is enabled only for a choice that
+// can start a round; otherwise a line says why. "Hören" and "Beides" need sound.
+class PracticeChoicePanel : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit PracticeChoicePanel(QWidget* parent = nullptr);
+
+    // Shows a choice without reporting it as a change. While there is no sound, a choice that
+    // hears its questions shows "Sehen".
+    void showChoice(const PracticeChoice& choice);
+    // The choice as the controls show it.
+    [[nodiscard]] PracticeChoice choice() const;
+    // Empty when sound can play; otherwise why "Hören" and "Beides" are not offered.
+    void showSoundUnavailable(const QString& reason);
+
+    [[nodiscard]] QRadioButton& allRootsOption() const { return *allRoots_; }
+    [[nodiscard]] QRadioButton& whiteRootsOption() const { return *whiteRoots_; }
+    [[nodiscard]] QCheckBox& majorBox() const { return *major_; }
+    [[nodiscard]] QCheckBox& minorBox() const { return *minor_; }
+    [[nodiscard]] QCheckBox& triadsBox() const { return *triads_; }
+    [[nodiscard]] QCheckBox& seventhsBox() const { return *sevenths_; }
+    [[nodiscard]] QCheckBox& majorSeventhsBox() const { return *majorSevenths_; }
+    [[nodiscard]] QCheckBox& inversionBox(int inversion) const;
+    // 0, 1, 2: 5, 10, 20 questions.
+    [[nodiscard]] QRadioButton& lengthOption(int index) const;
+    [[nodiscard]] QRadioButton& modeOption(PracticeMode mode) const;
+    [[nodiscard]] QLabel& soundReasonLabel() const { return *soundReason_; }
+    [[nodiscard]] QPushButton& startButton() const { return *start_; }
+    [[nodiscard]] QLabel& problemLabel() const { return *problem_; }
+
+Q_SIGNALS:
+    // The user changed the choice.
+    void choiceChanged();
+    void startRequested();
+
+private:
+    void userChanged();
+    void showProblem();
+
+    QRadioButton* allRoots_;
+    QRadioButton* whiteRoots_;
+    QCheckBox* major_;
+    QCheckBox* minor_;
+    QCheckBox* triads_;
+    QCheckBox* sevenths_;
+    QCheckBox* majorSevenths_;
+    std::array<QCheckBox*, 4> inversions_{};
+    std::array<QRadioButton*, RoundLengths.size()> lengths_{};
+    std::array<QRadioButton*, 3> modes_{};
+    QLabel* soundReason_;
+    QPushButton* start_;
+    QLabel* problem_;
+    bool soundAvailable_ = true;
+};
+
+} // namespace klanglupe
