@@ -9,7 +9,6 @@
 #include "sound/chordplayerloader.h"
 #include "ui/afterfirstframe.h"
 #include "ui/answersound.h"
-#include "ui/desktoplook.h"
 #include "ui/helpwindow.h"
 #include "ui/midilistener.h"
 #include "ui/playedchord.h"
@@ -203,7 +202,6 @@ void Features::openPractice() {
         services.settings = &settings();
         services.player = [this] { return sound_->player(); };
         practice_ = std::make_unique<PracticeWindow>(std::move(services), options_.practiceSeed);
-        applyDesktopLook(*practice_);
     }
     present(*practice_);
 }
