@@ -129,6 +129,11 @@ std::vector<Row> rows() {
             {"start-up " + kind + ", tool / empty floor", ratioOf(tool, floor), "x", 1.15});
         table.push_back(
             {"start-up " + kind + ", tool / plain-28 floor", ratioOf(tool, plainFloor), "x", 1.0});
+        const std::string baseline = "startUp/" + kind + "/baseline";
+        table.push_back({"start-up " + kind + ", tool / baseline (when run)",
+                         ratioOf(tool, baseline),
+                         "x",
+                         {}});
     }
     // Each from the user's input (a button released, the last note-on written) to the painted
     // answer.

@@ -8,9 +8,12 @@
 //                                           from a second after the first frame; "toolSound"
 //                                           is the tool with sound on (--sound), silent
 // The programs read their settings from an empty folder of the benchmark's own.
+// KLANGLUPE_BENCH_BASELINE=<program> adds that program as "baseline" to the start-up figures, e.g.
+// the tool built from an earlier commit, to see whether a change moved the tool's start-up.
 // "xcb" runs under a private X server with a window manager, "offscreen" on Qt's
 // offscreen platform. --benchmark_repetitions sets how many processes each start-up figure takes;
-// the programs (the tool, the empty floor and the floor of plain stock controls) take turns.
+// the programs (the tool, the empty floor, the floor of plain stock controls, a baseline) take
+// turns.
 
 #include "bench/childprocess.h"
 #include "bench/interleavedrounds.h"
@@ -23,6 +26,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -46,10 +50,18 @@ struct Program {
     std::vector<std::string> arguments;
 };
 
-// The empty floor window, and the floor of the same controls made of the toolkit's stock widgets.
-const std::vector<Program> Programs{{"tool", KLANGLUPE_BINARY, {}},
-                                    {"floor", KLANGLUPE_FLOOR_BINARY, {}},
-                                    {"plainFloor", KLANGLUPE_PLAIN_FLOOR_BINARY, {}}};
+// The tool, the empty floor window and the floor of the same controls made of the toolkit's stock
+// widgets; and the baseline program when one is given.
+std::vector<Program> startUpPrograms() {
+    std::vector<Program> programs{{"tool", KLANGLUPE_BINARY, {}},
+                                  {"floor", KLANGLUPE_FLOOR_BINARY, {}},
+                                  {"plainFloor", KLANGLUPE_PLAIN_FLOOR_BINARY, {}}};
+    if (const char* baseline = std::getenv("KLANGLUPE_BENCH_BASELINE"); baseline && *baseline) {
+        programs.push_back({"baseline", baseline, {}});
+    }
+    return programs;
+}
+const std::vector<Program> Programs = startUpPrograms();
 // Idle also with sound on: the module loaded, its output closed while nothing sounds.
 const std::vector<Program> IdlePrograms{{"tool", KLANGLUPE_BINARY, {}},
                                         {"toolSound", KLANGLUPE_BINARY, {"--sound"}},

@@ -97,7 +97,7 @@ ToolClicker::ToolClicker(const ClickerFeatures& features)
         // A real output, which this machine may lack: the module's file output.
         qputenv("KLANGLUPE_SOUND_FILE", scratch_->filePath("sound.wav").toLocal8Bit());
     }
-    features_ = std::make_unique<Features>(*tool_, *settings_, options, services);
+    features_ = std::make_unique<Features>(*tool_, settings_.get(), options, services);
     if (!waitUntil([this] { return features_->isReady(); }, FeaturesReadyTimeoutMs)) {
         failure_ = "the features did not get ready";
     }

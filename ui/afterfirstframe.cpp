@@ -12,18 +12,18 @@ namespace klanglupe {
 
 namespace {
 
-// Watches the native window for its first expose, queues the call behind the frame that the
-// expose paints, and goes.
+// Watches the window for its first paint, queues the call behind that frame (queued during the
+// paint, it runs once the frame is complete and flushed), and goes.
 class FirstFrameWatch : public QObject {
 public:
-    FirstFrameWatch(QWindow& native, QObject& context, std::function<void()> call)
+    FirstFrameWatch(QWidget& window, QObject& context, std::function<void()> call)
         : QObject(&context), call_(std::move(call)) {
-        native.installEventFilter(this);
+        window.installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+        if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
             QMetaObject::invokeMethod(parent(), std::move(call_), Qt::QueuedConnection);
             deleteLater();
@@ -38,12 +38,12 @@ private:
 } // namespace
 
 void callAfterFirstFrame(QWidget& window, QObject& context, std::function<void()> call) {
-    QWindow* native = window.windowHandle();
-    if (native == nullptr || native->isExposed()) {
+    const QWindow* native = window.windowHandle();
+    if (native != nullptr && native->isExposed()) {
         QMetaObject::invokeMethod(&context, std::move(call), Qt::QueuedConnection);
         return;
     }
-    new FirstFrameWatch(*native, context, std::move(call));
+    new FirstFrameWatch(window, context, std::move(call));
 }
 
 } // namespace klanglupe

@@ -9,7 +9,6 @@
 #include "sound/chordplayerloader.h"
 #include "ui/afterfirstframe.h"
 #include "ui/answersound.h"
-#include "ui/desktoplook.h"
 #include "ui/helpwindow.h"
 #include "ui/midilistener.h"
 #include "ui/playedchord.h"
@@ -48,21 +47,25 @@ FeatureServices systemFeatureServices(const RunOptions& options) {
     return services;
 }
 
-Features::Features(ToolData& tool, ToolSettings& settings, const RunOptions& options,
+Features::Features(ToolData& tool, ToolSettings* settings, const RunOptions& options,
                    FeatureServices services)
     : tool_(tool), settings_(settings), options_(options), services_(std::move(services)),
-      soundWanted_(options.soundOn || settings.soundOn()) {
-    sound_ = std::make_unique<AnswerSound>(tool_, services_.loadPlayer, settings_.soundSettings());
+      soundWanted_(options.soundOn) {
+    sound_ = std::make_unique<AnswerSound>(tool_, services_.loadPlayer, sound::SoundSettings{});
     tool_.answerObserver = sound_.get();
     midi_ = std::make_unique<MidiListener>(
-        [this](const ChordSelection& chord) { takePlayedChord(chord); });
+        [this](const ChordSelection& chord) { takePlayedChord(chord); },
+        [this] {
+            if (settingsWindow_ && settingsWindow_->isVisible()) {
+                showSettingsStatus();
+            }
+        });
     tool_.window->setFunctionKeyHandler([this](int number) {
         if (const ToolKey* key = toolKeyOfFunctionKey(number)) {
             act(key->action);
         }
     });
-    const bool listen = settings_.midiListening();
-    if ((soundWanted_ || listen || options_.practice) && tool_.window->widget() != nullptr) {
+    if (tool_.window->widget() != nullptr) {
         callAfterFirstFrame(*tool_.window->widget(), context_, [this] { startDeferred(); });
     } else {
         ready_ = true;
@@ -82,11 +85,21 @@ Features::~Features() {
     sound_.reset();
 }
 
+ToolSettings& Features::settings() {
+    if (settings_ == nullptr) {
+        ownSettings_ = std::make_unique<ToolSettings>();
+        settings_ = ownSettings_.get();
+    }
+    return *settings_;
+}
+
 void Features::startDeferred() {
+    soundWanted_ = soundWanted_ || settings().soundOn();
+    sound_->setSettings(settings().soundSettings());
     if (soundWanted_) {
         sound_->setOn(true);
     }
-    if (settings_.midiListening()) {
+    if (settings().midiListening()) {
         midi_->start(services_.openMidi);
     }
     if (options_.practice) {
@@ -136,13 +149,13 @@ bool Features::midiListening() const {
 
 void Features::setSoundOn(bool on) {
     soundWanted_ = on;
-    settings_.setSoundOn(on);
+    settings().setSoundOn(on);
     sound_->setOn(on);
     showSettingsStatus();
 }
 
 void Features::setMidiListening(bool on) {
-    settings_.setMidiListening(on);
+    settings().setMidiListening(on);
     if (on) {
         midi_->start(services_.openMidi);
     } else {
@@ -165,12 +178,12 @@ void Features::openSettings() {
         QObject::connect(&dialog, &SettingsDialog::soundOnChanged, &dialog,
                          [this](bool on) { setSoundOn(on); });
         QObject::connect(&dialog, &SettingsDialog::volumeChanged, &dialog, [this](int percent) {
-            settings_.setVolumePercent(percent);
-            sound_->setSettings(settings_.soundSettings());
+            settings().setVolumePercent(percent);
+            sound_->setSettings(settings().soundSettings());
         });
         QObject::connect(&dialog, &SettingsDialog::arpeggioStepChanged, &dialog, [this](int ms) {
-            settings_.setArpeggioStepMs(ms);
-            sound_->setSettings(settings_.soundSettings());
+            settings().setArpeggioStepMs(ms);
+            sound_->setSettings(settings().soundSettings());
         });
         QObject::connect(&dialog, &SettingsDialog::midiListeningChanged, &dialog,
                          [this](bool on) { setMidiListening(on); });
@@ -186,10 +199,9 @@ void Features::openPractice() {
         if (tool_.keyboardPicture) {
             services.keyboardPicture = tool_.keyboardPicture->qImage();
         }
-        services.settings = &settings_;
+        services.settings = &settings();
         services.player = [this] { return sound_->player(); };
         practice_ = std::make_unique<PracticeWindow>(std::move(services), options_.practiceSeed);
-        applyDesktopLook(*practice_);
     }
     present(*practice_);
 }
@@ -199,10 +211,10 @@ void Features::showSettingsStatus() {
         return;
     }
     SettingsDialog& dialog = *settingsWindow_;
-    dialog.showValues({soundWanted_, settings_.volumePercent(), settings_.arpeggioStepMs(),
-                       settings_.midiListening()});
+    dialog.showValues({soundWanted_, settings().volumePercent(), settings().arpeggioStepMs(),
+                       settings().midiListening()});
     dialog.showSoundStatus(soundUnavailableReason());
-    if (settings_.midiListening()) {
+    if (settings().midiListening()) {
         dialog.showMidiStatus(midi_->inputNames(), midi_->unavailableReason());
     } else {
         dialog.showMidiStatus({}, "Das Abhören ist ausgeschaltet.");

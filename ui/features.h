@@ -34,11 +34,12 @@ struct FeatureServices {
 
 // What the tool offers beside its main window: its function keys, the sound of the answers,
 // a MIDI keyboard, and the help, settings and practice windows. Made at start-up, it costs next
-// to nothing until used: it reads its settings and waits for the first frame before it loads the
+// to nothing until used: it waits for the first frame before it reads its settings, loads the
 // sound or opens MIDI. The keys raise no control event and change no control.
 class Features {
 public:
-    Features(ToolData& tool, ToolSettings& settings, const RunOptions& options,
+    // settings: null for settings of its own, read once the first frame is shown.
+    Features(ToolData& tool, ToolSettings* settings, const RunOptions& options,
              FeatureServices services);
     ~Features();
     Features(const Features&) = delete;
@@ -62,6 +63,7 @@ public:
     [[nodiscard]] PracticeWindow* practiceWindow() const { return practice_.get(); }
 
 private:
+    [[nodiscard]] ToolSettings& settings();
     void startDeferred();
     void setSoundOn(bool on);
     void setMidiListening(bool on);
@@ -71,7 +73,8 @@ private:
     void showSettingsStatus();
 
     ToolData& tool_;
-    ToolSettings& settings_;
+    ToolSettings* settings_;
+    std::unique_ptr<ToolSettings> ownSettings_;
     QObject context_; // what is queued for later dies with the features
     RunOptions options_;
     FeatureServices services_;

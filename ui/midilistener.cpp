@@ -9,7 +9,8 @@
 
 namespace klanglupe {
 
-MidiListener::MidiListener(ChordHandler onChord) : onChord_(std::move(onChord)) {}
+MidiListener::MidiListener(ChordHandler onChord, std::function<void()> afterRead)
+    : onChord_(std::move(onChord)), afterRead_(std::move(afterRead)) {}
 
 MidiListener::~MidiListener() {
     stop();
@@ -58,6 +59,9 @@ void MidiListener::readInput() {
     }
     if (played && onChord_) {
         onChord_(*played);
+    }
+    if (afterRead_) {
+        afterRead_();
     }
 }
 

@@ -21,7 +21,9 @@ public:
     using Opener = std::function<std::unique_ptr<midi::MidiInput>()>;
     using ChordHandler = std::function<void(const ChordSelection&)>;
 
-    explicit MidiListener(ChordHandler onChord);
+    // afterRead: called after each read of the source, which may also have brought a keyboard
+    // plugged in or out.
+    explicit MidiListener(ChordHandler onChord, std::function<void()> afterRead = {});
     ~MidiListener();
     MidiListener(const MidiListener&) = delete;
     MidiListener& operator=(const MidiListener&) = delete;
@@ -40,6 +42,7 @@ private:
     void readInput();
 
     ChordHandler onChord_;
+    std::function<void()> afterRead_;
     std::unique_ptr<midi::MidiInput> input_;
     std::unique_ptr<QSocketNotifier> notifier_;
     midi::HeldNotes held_;

@@ -3,7 +3,6 @@
 #include "ui/features.h"
 #include "ui/platform/application.h"
 #include "ui/startup.h"
-#include "ui/toolsettings.h"
 
 namespace klanglupe {
 
@@ -21,8 +20,7 @@ int runTool(int& argc, char** argv, const RunOptions& options) {
         return platform::NoWindowExitCode;
     }
     {
-        ToolSettings settings;
-        Features features(*tool, settings, options, systemFeatureServices(options));
+        Features features(*tool, nullptr, options, systemFeatureServices(options));
         runEventLoop(*tool);
     }
     shutDownTool(*tool);

@@ -5,6 +5,7 @@
 
 #include "controls/gadgetnumber.h"
 #include "harness/paintwatcher.h"
+#include "midi/openmidiinput.h"
 #include "sound/chordplayerloader.h"
 #include "ui/helpwindow.h"
 #include "ui/practicewindow.h"
@@ -265,6 +266,65 @@ TEST_F(AnswerSounds, SoundOffPlaysNothing) {
     QCoreApplication::processEvents();
     ASSERT_NE(player, nullptr);
     EXPECT_TRUE(player->plays.empty());
+}
+
+class MidiListening : public test::ToolWithFeatures {
+protected:
+    void SetUp() override {
+        test::ToolWithFeatures::SetUp();
+        services.openMidi = [this] {
+            ++opens;
+            return midi::openRawMidiInput(folder.filePath("no-such-pipe").toStdString());
+        };
+    }
+
+    int opens = 0;
+};
+
+// Opening MIDI waits for the window's first frame: the start-up never waits for a sequencer.
+TEST_F(MidiListening, OpensAfterTheFirstFrameByDefault) {
+    settings = std::make_unique<ToolSettings>();
+    features = std::make_unique<Features>(*tool, settings.get(), RunOptions{}, services);
+    EXPECT_EQ(opens, 0) << "opened during the start-up";
+    ASSERT_TRUE(QTest::qWaitFor([this] { return features->isReady(); }));
+    EXPECT_EQ(opens, 1);
+    EXPECT_EQ(filesWritten(), QStringList{});
+}
+
+TEST_F(MidiListening, FollowsTheSettingAndItsSwitch) {
+    ASSERT_TRUE(ToolSettings().setMidiListening(false));
+    start();
+    EXPECT_EQ(opens, 0);
+    pressKey(Qt::Key_F8);
+    SettingsDialog& dialog = *features->settingsWindow();
+    EXPECT_FALSE(dialog.midiListeningBox().isChecked());
+    EXPECT_EQ(dialog.midiStatusLabel().text().toStdString(),
+              "Kein MIDI: Das Abhören ist ausgeschaltet.");
+
+    dialog.midiListeningBox().click();
+    EXPECT_EQ(opens, 1);
+    EXPECT_TRUE(ToolSettings().midiListening());
+    // The pipe is missing: the window says so.
+    EXPECT_TRUE(dialog.midiStatusLabel().isVisible());
+    EXPECT_TRUE(dialog.midiStatusLabel().text().startsWith(QStringLiteral("Kein MIDI: ")));
+    EXPECT_NE(dialog.midiStatusLabel().text().toStdString(),
+              "Kein MIDI: Das Abhören ist ausgeschaltet.");
+
+    dialog.midiListeningBox().click();
+    EXPECT_FALSE(ToolSettings().midiListening());
+    EXPECT_EQ(opens, 1);
+}
+
+using PracticeAtStart = test::ToolWithFeatures;
+
+TEST_F(PracticeAtStart, FromTheCommandLineOpensItsWindowAfterTheFirstFrame) {
+    RunOptions options;
+    options.practice = true;
+    options.practiceSeed = 7;
+    start(options);
+    ASSERT_NE(features->practiceWindow(), nullptr);
+    EXPECT_TRUE(features->practiceWindow()->isVisible());
+    EXPECT_TRUE(features->practiceWindow()->isWindow());
 }
 
 } // namespace

@@ -111,7 +111,7 @@ protected:
     // Makes the features and lets them do what they put off until the window is on the screen.
     void start(const RunOptions& options = {}) {
         settings = std::make_unique<ToolSettings>();
-        features = std::make_unique<Features>(*tool, *settings, options, services);
+        features = std::make_unique<Features>(*tool, settings.get(), options, services);
         ASSERT_TRUE(QTest::qWaitFor([this] { return features->isReady(); }, 5000));
     }
 
