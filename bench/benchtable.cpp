@@ -147,12 +147,15 @@ std::vector<Row> rows() {
         for (const auto& [benchmark, label] : answers) {
             const std::string name = "clickToAnswer/" + platform + "/" + benchmark;
             const std::string figure = std::string(label) + ", " + platform + ", " + benchmark;
-            // On X11 each input waits for the server: there the goals are the tighter ones.
+            // On X11 each click waits for the server: there the clicks' goals are the tighter
+            // ones. Sound and MIDI keep a median of at most 1 ms.
             const bool x11 = platform == std::string("xcb");
-            table.push_back(
-                {figure + " (median)", counterOf(name, "median_us"), "us", x11 ? 500.0 : 1000.0});
+            const bool click =
+                benchmark == std::string("inversion") || benchmark == std::string("noteButton");
+            table.push_back({figure + " (median)", counterOf(name, "median_us"), "us",
+                             x11 && click ? 500.0 : 1000.0});
             table.push_back({figure + " (99th pct.)", counterOf(name, "p99_us"), "us",
-                             x11 ? std::optional<double>(1000) : std::nullopt});
+                             x11 && click ? std::optional<double>(1000) : std::nullopt});
             if (x11) {
                 table.push_back({figure + ", X round trips per input",
                                  counterOf(name, "round_trips_per_click"), "", 2.2});
