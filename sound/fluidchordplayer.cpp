@@ -143,8 +143,17 @@ void FluidChordPlayer::setSettings(const SoundSettings& settings) {
 }
 
 bool FluidChordPlayer::isSounding() const {
-    const std::lock_guard lock(mutex_);
-    return sounding_;
+    {
+        const std::lock_guard lock(mutex_);
+        if (sounding_) {
+            return true;
+        }
+    }
+    // The closer has closed the output and is returning: once silent, it has ended too.
+    if (closer_.joinable()) {
+        closer_.join();
+    }
+    return false;
 }
 
 std::string FluidChordPlayer::unavailableReason() const {

@@ -44,7 +44,8 @@ private:
     bool faded_ = false;
     bool stopRequested_ = false;
     bool sounding_ = false;
-    std::thread closer_;
+    // Joined by stop(), or by isSounding() once the chord has faded.
+    mutable std::thread closer_;
 };
 
 } // namespace klanglupe::sound

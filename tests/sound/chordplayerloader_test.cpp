@@ -35,6 +35,19 @@ std::size_t threadCount() {
     return static_cast<std::size_t>(std::distance(begin(tasks), end(tasks)));
 }
 
+// The threads listed once those that ended are gone: the kernel drops an ended thread from the
+// listing a moment after its join has returned, so the count is read again until it is down to
+// `expected` or a deadline passes. A thread that keeps running still shows.
+std::size_t threadCountSettlingAt(std::size_t expected) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    std::size_t count = threadCount();
+    while (count > expected && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        count = threadCount();
+    }
+    return count;
+}
+
 // Waits for the chord to fade; the player closes its output by itself.
 bool waitUntilSilent(const ChordPlayer& player) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
@@ -102,7 +115,7 @@ TEST(SoundModuleTest, WithoutServerOrDevicePlaysNothingAndSaysWhy) {
     EXPECT_FALSE(player->isSounding());
     EXPECT_NE(player->unavailableReason(), "");
     // The outputs tried and given up leave nothing running.
-    EXPECT_EQ(threadCount(), before);
+    EXPECT_EQ(threadCountSettlingAt(before), before);
 }
 
 TEST(SoundModuleTest, UnwritableSoundFilePlaysNothingAndSaysWhy) {
@@ -134,7 +147,7 @@ TEST_F(SoundFileTest, LoadedModuleOpensNoOutputUntilPlay) {
     EXPECT_TRUE(player->isSounding());
     EXPECT_GT(threadCount(), before);
     ASSERT_TRUE(waitUntilSilent(*player));
-    EXPECT_EQ(threadCount(), before);
+    EXPECT_EQ(threadCountSettlingAt(before), before);
 }
 
 TEST_F(SoundFileTest, OutputHoldsTheChordsPitches) {
