@@ -1,6 +1,7 @@
 // The real program under a private X server with a window manager, driven by pointer clicks at
 // window coordinates and by key presses, checked pixel by pixel on screenshots.
 
+#include "tests/e2e/pointerhold.h"
 #include "tests/e2e/toolwindow.h"
 #include "tests/e2e/xwatch.h"
 
@@ -24,6 +25,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace klanglupe::e2e {
@@ -257,6 +259,25 @@ TEST_F(EndToEnd, ClickSequenceShowsTheMarksOfEachAnswer) {
     for (const Click& click : sequence) {
         clickAndExpect(click.control, click.marks, click.what);
     }
+}
+
+// The window manager takes each click on the window (for its click-to-focus) and passes it on
+// when it gets round to it; the server queues the release until then. A click must count all
+// the same, however late the window manager is.
+TEST_F(EndToEnd, ClickCountsWhenTheWindowManagerPassesItOnLate) {
+    session_->holdWindowManager(true);
+    std::thread release([this] {
+        // Held for a while once the click is in its hands, then let go.
+        for (int i = 0; i < 1000 && !pointerIsHeld(session_->display()); ++i) {
+            QThread::msleep(10);
+        }
+        QThread::msleep(1000);
+        session_->holdWindowManager(false);
+    });
+    tool_->click(pointToClick(13));
+    tool_->parkPointer();
+    release.join();
+    expectScreen(CMajor, "Grundakkord, passed on late");
 }
 
 TEST_F(EndToEnd, KeyboardAloneTabsToGrundakkordAndPressesIt) {
