@@ -435,39 +435,41 @@ void waitBriefly() {
 
 INSTANTIATE_TEST_SUITE_P(
     EndToEnd, WindowOperations,
-    ::testing::Values(WindowOperation{"Move",
-                                      [](ToolWindow& tool) {
-                                          tool.windowCommand("windowmove", {"40", "60"});
-                                          waitBriefly();
-                                      }},
-                      WindowOperation{"ResizeLargerAndSmaller",
-                                      [](ToolWindow& tool) {
-                                          tool.windowCommand("windowsize", {"900", "700"});
-                                          waitBriefly();
-                                          tool.windowCommand("windowsize", {"600", "400"});
-                                          waitBriefly();
-                                          tool.windowCommand("windowsize", {"710", "500"});
-                                          waitBriefly();
-                                      }},
-                      WindowOperation{"MinimiseAndRestore",
-                                      [](ToolWindow& tool) {
-                                          tool.windowCommand("windowminimize", {"--sync"});
-                                          waitBriefly();
-                                          tool.windowCommand("windowactivate", {"--sync"});
-                                          waitBriefly();
-                                      }},
-                      WindowOperation{
-                          "MaximiseAndRestore",
-                          [](ToolWindow& tool) {
-                              // A double click on the title bar toggles maximisation.
-                              for (int i = 0; i < 2; ++i) {
-                                  const auto frame = tool.frameRect();
-                                  if (frame) {
-                                      tool.clickScreen({frame->center().x(), frame->top() + 8}, 2);
-                                  }
-                                  waitBriefly();
-                              }
-                          }}),
+    ::testing::Values(
+        WindowOperation{"Move",
+                        [](ToolWindow& tool) {
+                            // Until the window manager has moved it, its old place is the
+                            // one that clicks go to.
+                            tool.windowCommand("windowmove", {"--sync", "40", "60"});
+                            waitBriefly();
+                        }},
+        WindowOperation{"ResizeLargerAndSmaller",
+                        [](ToolWindow& tool) {
+                            tool.windowCommand("windowsize", {"--sync", "900", "700"});
+                            waitBriefly();
+                            tool.windowCommand("windowsize", {"--sync", "600", "400"});
+                            waitBriefly();
+                            tool.windowCommand("windowsize", {"--sync", "710", "500"});
+                            waitBriefly();
+                        }},
+        WindowOperation{"MinimiseAndRestore",
+                        [](ToolWindow& tool) {
+                            tool.windowCommand("windowminimize", {"--sync"});
+                            waitBriefly();
+                            tool.windowCommand("windowactivate", {"--sync"});
+                            waitBriefly();
+                        }},
+        WindowOperation{"MaximiseAndRestore",
+                        [](ToolWindow& tool) {
+                            // A double click on the title bar toggles maximisation.
+                            for (int i = 0; i < 2; ++i) {
+                                const auto frame = tool.frameRect();
+                                if (frame) {
+                                    tool.clickScreen({frame->center().x(), frame->top() + 8}, 2);
+                                }
+                                waitBriefly();
+                            }
+                        }}),
     test::RowName{});
 
 // The ways the user asks the window manager to close the window.
