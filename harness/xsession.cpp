@@ -99,6 +99,12 @@ void XSession::stopServer() {
     }
 }
 
+void XSession::holdWindowManager(bool held) {
+    if (windowManager_ && windowManager_->state() == QProcess::Running) {
+        ::kill(static_cast<pid_t>(windowManager_->processId()), held ? SIGSTOP : SIGCONT);
+    }
+}
+
 void XSession::startWindowManager() {
     windowManager_ = std::make_unique<QProcess>();
     endWithParent(*windowManager_);

@@ -52,6 +52,10 @@ public:
     // Ends the X server now, under its clients.
     void stopServer();
 
+    // Stops the window manager's process (held) or lets it go on: a window manager too busy to
+    // answer for a while.
+    void holdWindowManager(bool held);
+
 private:
     void startServer(QSize screen);
     void switchToSyntheticKeyboard();

@@ -1,6 +1,7 @@
 // The real program under a private X server with a window manager, driven by pointer clicks at
 // window coordinates and by key presses, checked pixel by pixel on screenshots.
 
+#include "tests/e2e/pointerhold.h"
 #include "tests/e2e/windowpoints.h"
 #include "tests/e2e/toolwindow.h"
 #include "tests/e2e/xwatch.h"
@@ -25,6 +26,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace klanglupe::e2e {
@@ -216,6 +218,25 @@ TEST_F(EndToEnd, ClickSequenceShowsTheMarksOfEachAnswer) {
     }
 }
 
+// The window manager takes each click on the window (for its click-to-focus) and passes it on
+// when it gets round to it; the server queues the release until then. A click must count all
+// the same, however late the window manager is.
+TEST_F(EndToEnd, ClickCountsWhenTheWindowManagerPassesItOnLate) {
+    session_->holdWindowManager(true);
+    std::thread release([this] {
+        // Held for a while once the click is in its hands, then let go.
+        for (int i = 0; i < 1000 && !pointerIsHeld(session_->display()); ++i) {
+            QThread::msleep(10);
+        }
+        QThread::msleep(1000);
+        session_->holdWindowManager(false);
+    });
+    tool_->click(pointToClick(13));
+    tool_->parkPointer();
+    release.join();
+    expectScreen(CMajor, "Grundakkord, passed on late");
+}
+
 TEST_F(EndToEnd, KeyboardAloneTabsToGrundakkordAndPressesIt) {
     // No control has the focus at first; the first Tab takes it to the first note button, and
     // twelve note buttons come before "Grundakkord".
@@ -371,39 +392,41 @@ void waitBriefly() {
 
 INSTANTIATE_TEST_SUITE_P(
     EndToEnd, WindowOperations,
-    ::testing::Values(WindowOperation{"Move",
-                                      [](ToolWindow& tool) {
-                                          tool.windowCommand("windowmove", {"40", "60"});
-                                          waitBriefly();
-                                      }},
-                      WindowOperation{"ResizeLargerAndSmaller",
-                                      [](ToolWindow& tool) {
-                                          tool.windowCommand("windowsize", {"900", "700"});
-                                          waitBriefly();
-                                          tool.windowCommand("windowsize", {"600", "400"});
-                                          waitBriefly();
-                                          tool.windowCommand("windowsize", {"710", "500"});
-                                          waitBriefly();
-                                      }},
-                      WindowOperation{"MinimiseAndRestore",
-                                      [](ToolWindow& tool) {
-                                          tool.windowCommand("windowminimize", {"--sync"});
-                                          waitBriefly();
-                                          tool.windowCommand("windowactivate", {"--sync"});
-                                          waitBriefly();
-                                      }},
-                      WindowOperation{
-                          "MaximiseAndRestore",
-                          [](ToolWindow& tool) {
-                              // A double click on the title bar toggles maximisation.
-                              for (int i = 0; i < 2; ++i) {
-                                  const auto frame = tool.frameRect();
-                                  if (frame) {
-                                      tool.clickScreen({frame->center().x(), frame->top() + 8}, 2);
-                                  }
-                                  waitBriefly();
-                              }
-                          }}),
+    ::testing::Values(
+        WindowOperation{"Move",
+                        [](ToolWindow& tool) {
+                            // Until the window manager has moved it, its old place is the
+                            // one that clicks go to.
+                            tool.windowCommand("windowmove", {"--sync", "40", "60"});
+                            waitBriefly();
+                        }},
+        WindowOperation{"ResizeLargerAndSmaller",
+                        [](ToolWindow& tool) {
+                            tool.windowCommand("windowsize", {"--sync", "900", "700"});
+                            waitBriefly();
+                            tool.windowCommand("windowsize", {"--sync", "600", "400"});
+                            waitBriefly();
+                            tool.windowCommand("windowsize", {"--sync", "710", "500"});
+                            waitBriefly();
+                        }},
+        WindowOperation{"MinimiseAndRestore",
+                        [](ToolWindow& tool) {
+                            tool.windowCommand("windowminimize", {"--sync"});
+                            waitBriefly();
+                            tool.windowCommand("windowactivate", {"--sync"});
+                            waitBriefly();
+                        }},
+        WindowOperation{"MaximiseAndRestore",
+                        [](ToolWindow& tool) {
+                            // A double click on the title bar toggles maximisation.
+                            for (int i = 0; i < 2; ++i) {
+                                const auto frame = tool.frameRect();
+                                if (frame) {
+                                    tool.clickScreen({frame->center().x(), frame->top() + 8}, 2);
+                                }
+                                waitBriefly();
+                            }
+                        }}),
     test::RowName{});
 
 // The ways the user asks the window manager to close the window.

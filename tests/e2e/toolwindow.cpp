@@ -1,5 +1,7 @@
 #include "tests/e2e/toolwindow.h"
 
+#include "tests/e2e/pointerhold.h"
+
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QThread>
@@ -116,6 +118,12 @@ void ToolWindow::click(QPoint client) const {
 void ToolWindow::clickScreen(QPoint screen, int clicks) const {
     sendInput({"mousemove", "--sync", QString::number(screen.x()), QString::number(screen.y()),
                "click", "--repeat", QString::number(clicks), "--delay", "120", "1"});
+    // The window manager may still hold the click (it takes each one on the window for its
+    // click-to-focus and passes it on when it gets round to it); the pointer stays until then,
+    // or the release would count where the pointer goes next, off the button.
+    if (!waitUntilPointerIsFree(session_.display(), InputTimeoutMs)) {
+        ADD_FAILURE() << "the pointer is still held after a click";
+    }
 }
 
 void ToolWindow::key(const QString& keys) const {
@@ -123,6 +131,11 @@ void ToolWindow::key(const QString& keys) const {
 }
 
 void ToolWindow::parkPointer() const {
+    // xdotool waits for a pointer that stands there already to move, for 15 seconds.
+    const auto where = session_.run("xdotool", {"getmouselocation", "--shell"});
+    if (where && where->contains("X=5\n") && where->contains("Y=5\n")) {
+        return;
+    }
     sendInput({"mousemove", "--sync", "5", "5"});
 }
 
