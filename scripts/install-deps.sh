@@ -13,7 +13,7 @@ test_packages=(
     "${run_packages[@]}"
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
-    xvfb xauth openbox xdotool x11-utils imagemagick dbus
+    xvfb xauth openbox xdotool x11-utils imagemagick dbus dbus-session-bus-common
     at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     dpkg-dev desktop-file-utils appstream g++-mingw-w64-x86-64-posix file
 )
