@@ -5,9 +5,9 @@
 #include "harness/paintwatcher.h"
 #include "midi/openmidiinput.h"
 #include "sound/chordplayerloader.h"
-#include "ui/features.h"
-#include "ui/startup.h"
-#include "ui/toolsettings.h"
+#include "ui/app/features.h"
+#include "ui/mainwindow/startup.h"
+#include "ui/options/toolsettings.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

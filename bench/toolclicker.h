@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/tooldata.h"
+#include "ui/mainwindow/tooldata.h"
 
 #include <chrono>
 #include <cstdint>

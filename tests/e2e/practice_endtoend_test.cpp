@@ -12,7 +12,7 @@
 #include "practice/questionchord.h"
 #include "practice/questiondraw.h"
 #include "tests/support/scopedvariable.h"
-#include "ui/practiceboard.h"
+#include "ui/practicewindow/practiceboard.h"
 
 #include <QDir>
 #include <QImage>

@@ -1,13 +1,16 @@
 // The layers' include arrows point one way: a folder's #includes reach only the folders below
-// it. A new folder gets a row in Layers; tests/ and bench/ may include anything.
+// it, and only the layers that are allowed to know the toolkit include its headers. A new folder
+// gets a row in Layers; tests/ and bench/ may include anything.
 
 #include "tests/support/rowname.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,10 +18,23 @@
 namespace klanglupe {
 namespace {
 
+// How much of the toolkit a layer may include: nothing (the models), its core module (no
+// windows, no drawing), or all of it.
+enum class Toolkit { None, Core, Any };
+
 struct Layer {
     std::string name;               // the folder, relative to the source root
     std::vector<std::string> below; // the folders it may include besides its own
+    Toolkit toolkit = Toolkit::None;
 };
+
+const std::vector<std::string> Models = {"practice", "keyboard", "controls", "chord"};
+
+std::vector<std::string> join(std::vector<std::string> folders,
+                              const std::vector<std::string>& more) {
+    folders.insert(folders.end(), more.begin(), more.end());
+    return folders;
+}
 
 const std::vector<Layer> Layers = {
     {"chord", {}},
@@ -26,11 +42,21 @@ const std::vector<Layer> Layers = {
     {"controls", {"chord"}},
     {"practice", {"chord"}},
     {"midi", {"chord"}},
-    {"sound", {"chord"}},
-    {"ui/platform", {"keyboard", "chord"}},
-    {"ui", {"ui/platform", "keyboard", "controls", "practice", "midi", "sound", "chord"}},
-    {"harness", {"controls", "chord"}},
-    {"tools", {"keyboard", "chord"}},
+    {"sound", {"chord"}, Toolkit::Core},
+    {"ui/platform", {"keyboard", "chord"}, Toolkit::Any},
+    {"ui/options", {"sound"}, Toolkit::Core},
+    {"ui/mainwindow", {"ui/platform", "controls", "keyboard", "chord"}},
+    {"ui/dialogs", {"ui/options"}, Toolkit::Any},
+    {"ui/practicewindow",
+     join({"ui/mainwindow", "ui/dialogs", "ui/options", "ui/platform", "sound"}, Models),
+     Toolkit::Any},
+    {"ui/app",
+     join({"ui/practicewindow", "ui/dialogs", "ui/mainwindow", "ui/options", "ui/platform", "midi",
+           "sound"},
+          Models),
+     Toolkit::Any},
+    {"harness", {"controls", "chord"}, Toolkit::Any},
+    {"tools", {"keyboard", "chord"}, Toolkit::Any},
 };
 
 bool isInside(const std::string& path, const std::string& folder) {
@@ -83,8 +109,8 @@ void PrintTo(const ArrowCase& row, std::ostream* os) {
     *os << row.file << " -> " << row.included;
 }
 
-const std::vector<std::string> SomeFolders = {"chord", "keyboard", "controls", "ui",
-                                              "tests", "sound",    "harness"};
+const std::vector<std::string> SomeFolders = {"chord", "keyboard", "controls", "ui",      "tests",
+                                              "sound", "harness",  "midi",     "practice"};
 
 const ArrowCase Arrows[] = {
     {"OwnFolder", "chord/chordbuilder.cpp", "chord/keytable.h", true},
@@ -92,12 +118,24 @@ const ArrowCase Arrows[] = {
     {"ModelIncludesNoWindow", "chord/chordselection.h", "controls/gadgetnumber.h", false},
     {"DownOneLayer", "keyboard/chordmarking.h", "chord/chordresult.h", true},
     {"Sideways", "keyboard/chordmarking.cpp", "controls/gadgetnumber.h", false},
-    {"UpToTheWindow", "controls/readchordselection.cpp", "ui/tooldata.h", false},
-    {"PlatformIncludesNoControlRules", "ui/platform/window.cpp", "ui/controlrules.h", false},
+    {"UpToTheWindow", "controls/readchordselection.cpp", "ui/mainwindow/tooldata.h", false},
+    {"PlatformIncludesNoControlRules", "ui/platform/window.cpp", "ui/mainwindow/controlrules.h",
+     false},
     {"PlatformUsesTheSurfaceInterface", "ui/platform/windowsurface.h", "keyboard/drawingsurface.h",
      true},
-    {"WindowUsesItsPlatform", "ui/mainwindow.h", "ui/platform/window.h", true},
-    {"WindowUsesSound", "ui/startup.cpp", "sound/chordplayer.h", true},
+    {"WindowUsesItsPlatform", "ui/mainwindow/mainwindow.h", "ui/platform/window.h", true},
+    {"MainWindowKnowsNoPracticeWindow", "ui/mainwindow/controlrules.cpp",
+     "ui/practicewindow/practicewindow.h", false},
+    {"MainWindowKnowsNoSound", "ui/mainwindow/startup.cpp", "sound/chordplayer.h", false},
+    {"MainWindowKnowsNoOptions", "ui/mainwindow/mainwindow.cpp", "ui/options/toolkeys.h", false},
+    {"PracticeWindowUsesTheMainWindowsPlaces", "ui/practicewindow/practicewindow.cpp",
+     "ui/mainwindow/mainwindow.h", true},
+    {"PracticeWindowKnowsNoApp", "ui/practicewindow/practicewindow.cpp", "ui/app/features.h",
+     false},
+    {"DialogsKnowNoMainWindow", "ui/dialogs/settingsdialog.cpp", "ui/mainwindow/tooldata.h", false},
+    {"OptionsKnowNoDialog", "ui/options/toolsettings.cpp", "ui/dialogs/settingsdialog.h", false},
+    {"OnlyTheAppKnowsMidi", "ui/practicewindow/practicewindow.cpp", "midi/heldnotes.h", false},
+    {"AppWiresMidi", "ui/app/midilistener.h", "midi/heldnotes.h", true},
     {"SoundIncludesNoWindow", "sound/fluidsynth.cpp", "ui/platform/window.h", false},
     {"LayerIncludesNoTest", "keyboard/keyboardpicture.cpp", "tests/support/rowname.h", false},
     {"HarnessIncludesNoTest", "harness/xsession.cpp", "tests/e2e/toolwindow.h", false},
@@ -113,8 +151,8 @@ TEST_P(IncludeArrow, IsJudgedByTheLayerTable) {
 
 INSTANTIATE_TEST_SUITE_P(Rule, IncludeArrow, ::testing::ValuesIn(Arrows), test::RowName{});
 
-// The file named by a line of the form  #include "name", or nothing.
-std::optional<std::string> quotedInclude(const std::string& line) {
+// The file named by a line of the form  #include "name"  (or, with open '<', <name>), or nothing.
+std::optional<std::string> includedName(const std::string& line, char open = '"') {
     std::size_t at = line.find_first_not_of(" \t");
     if (at == std::string::npos || line[at] != '#') {
         return std::nullopt;
@@ -125,14 +163,70 @@ std::optional<std::string> quotedInclude(const std::string& line) {
         return std::nullopt;
     }
     at = line.find_first_not_of(" \t", at + keyword.size());
-    if (at == std::string::npos || line[at] != '"') {
+    if (at == std::string::npos || line[at] != open) {
         return std::nullopt;
     }
-    const std::size_t end = line.find('"', at + 1);
+    const std::size_t end = line.find(open == '<' ? '>' : '"', at + 1);
     if (end == std::string::npos) {
         return std::nullopt;
     }
     return line.substr(at + 1, end - at - 1);
+}
+
+std::optional<std::string> quotedInclude(const std::string& line) {
+    return includedName(line);
+}
+
+// A header of the toolkit: <QWidget>, <QtCore/QString>, <QtGlobal>.
+bool isToolkitHeader(const std::string& header) {
+    return header.size() > 1 && header[0] == 'Q' &&
+           (std::isupper(static_cast<unsigned char>(header[1])) || header[1] == 't');
+}
+
+// False when file's layer may not include the toolkit's header. isCoreHeader says whether a
+// header belongs to the toolkit's core module (strings, settings, files; no windows, no drawing).
+bool mayIncludeToolkit(const std::string& file, const std::string& header,
+                       const std::function<bool(const std::string&)>& isCoreHeader) {
+    const std::optional<Layer> from = layerOf(file);
+    if (!from || !isToolkitHeader(header)) {
+        return true;
+    }
+    switch (from->toolkit) {
+    case Toolkit::None:
+        return false;
+    case Toolkit::Core:
+        return isCoreHeader(header);
+    case Toolkit::Any:
+        return true;
+    }
+    return false;
+}
+
+TEST(ToolkitInclude, IsJudgedByTheLayersToolkit) {
+    const auto core = [](const std::string& header) {
+        return header == "QString" || header == "QSettings" || header == "QtGlobal";
+    };
+    struct Case {
+        const char* name;
+        std::string file;
+        std::string header;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"ModelKnowsNoToolkit", "chord/chordbuilder.cpp", "QString", false},
+        {"MidiKnowsNoToolkit", "midi/heldnotes.cpp", "QtGlobal", false},
+        {"MainWindowOnlyThroughItsPlatform", "ui/mainwindow/controlrules.cpp", "QWidget", false},
+        {"OptionsUseTheCore", "ui/options/toolsettings.cpp", "QSettings", true},
+        {"OptionsOpenNoWindow", "ui/options/commandline.cpp", "QWidget", false},
+        {"SoundLoaderUsesTheCore", "sound/chordplayerloader.cpp", "QString", true},
+        {"PlatformUsesWidgets", "ui/platform/window.cpp", "QWidget", true},
+        {"DialogsUseWidgets", "ui/dialogs/helpwindow.cpp", "QDialog", true},
+        {"StandardLibraryIsNoToolkit", "chord/chordbuilder.cpp", "string", true},
+        {"TestsUseAnything", "tests/chord/keytable_test.cpp", "QWidget", true},
+    };
+    for (const Case& row : cases) {
+        EXPECT_EQ(mayIncludeToolkit(row.file, row.header, core), row.allowed) << row.name;
+    }
 }
 
 TEST(IncludeLine, GivesTheQuotedNameAndNothingElse) {
@@ -145,7 +239,7 @@ TEST(IncludeLine, GivesTheQuotedNameAndNothingElse) {
         {"Plain", R"(#include "chord/keytable.h")", "chord/keytable.h"},
         {"Spaced", R"(  #  include  "ui/platform/window.h" // why)", "ui/platform/window.h"},
         {"AngleBrackets", "#include <QWidget>", std::nullopt},
-        {"CommentedOut", R"(// #include "ui/tooldata.h")", std::nullopt},
+        {"CommentedOut", R"(// #include "ui/mainwindow/tooldata.h")", std::nullopt},
         {"Unterminated", R"(#include "ui/tooldata.h)", std::nullopt},
         {"OtherDirective", R"(#pragma once)", std::nullopt},
     };
@@ -154,17 +248,37 @@ TEST(IncludeLine, GivesTheQuotedNameAndNothingElse) {
     }
 }
 
-// Every quoted include of a file, with its line number.
-std::vector<std::pair<int, std::string>> includesOf(const std::filesystem::path& file) {
+// Every include of a file of one form ('"' or '<'), with its line number.
+std::vector<std::pair<int, std::string>> includesOf(const std::filesystem::path& file,
+                                                    char open = '"') {
     std::vector<std::pair<int, std::string>> includes;
     std::ifstream in(file);
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
-        if (std::optional<std::string> included = quotedInclude(line)) {
+        if (std::optional<std::string> included = includedName(line, open)) {
             includes.emplace_back(number, *included);
         }
     }
     return includes;
+}
+
+// The source files (.h, .cpp) of every layer, relative to the source root.
+std::vector<std::string> layerFiles(const std::filesystem::path& root) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> files;
+    for (const Layer& layer : Layers) {
+        if (!fs::is_directory(root / layer.name)) {
+            continue; // a layer still to come
+        }
+        for (const fs::directory_entry& entry :
+             fs::recursive_directory_iterator(root / layer.name)) {
+            const std::string extension = entry.path().extension().string();
+            if (entry.is_regular_file() && (extension == ".h" || extension == ".cpp")) {
+                files.push_back(fs::relative(entry.path(), root).generic_string());
+            }
+        }
+    }
+    return files;
 }
 
 TEST(IncludeArrows, EveryFileOfEveryLayerPointsDown) {
@@ -176,26 +290,35 @@ TEST(IncludeArrows, EveryFileOfEveryLayerPointsDown) {
             ourFolders.push_back(entry.path().filename().string());
         }
     }
-    int filesRead = 0;
-    for (const Layer& layer : Layers) {
-        if (!fs::is_directory(root / layer.name)) {
-            continue; // a layer still to come
-        }
-        for (const fs::directory_entry& entry :
-             fs::recursive_directory_iterator(root / layer.name)) {
-            const std::string extension = entry.path().extension().string();
-            if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp")) {
-                continue;
-            }
-            const std::string file = fs::relative(entry.path(), root).generic_string();
-            ++filesRead;
-            for (const auto& [line, included] : includesOf(entry.path())) {
-                EXPECT_TRUE(mayInclude(file, included, ourFolders))
-                    << file << ":" << line << " includes " << included;
-            }
+    const std::vector<std::string> files = layerFiles(root);
+    for (const std::string& file : files) {
+        for (const auto& [line, included] : includesOf(root / file)) {
+            EXPECT_TRUE(mayInclude(file, included, ourFolders))
+                << file << ":" << line << " includes " << included;
         }
     }
-    EXPECT_GT(filesRead, 50) << "the source root " << root << " holds the layers";
+    EXPECT_GT(files.size(), 50U) << "the source root " << root << " holds the layers";
+}
+
+TEST(ToolkitIncludes, OnlyTheLayersThatMayKnowTheToolkitIncludeIt) {
+#ifndef KLANGLUPE_QT_CORE_INCLUDE_DIR
+    GTEST_SKIP() << "built without the toolkit";
+#else
+    namespace fs = std::filesystem;
+    const fs::path root = KLANGLUPE_SOURCE_DIR;
+    const fs::path coreHeaders = KLANGLUPE_QT_CORE_INCLUDE_DIR;
+    ASSERT_TRUE(fs::exists(coreHeaders / "QString")) << coreHeaders;
+    const auto isCore = [&coreHeaders](const std::string& header) {
+        const std::string prefix = "QtCore/";
+        return header.compare(0, prefix.size(), prefix) == 0 || fs::exists(coreHeaders / header);
+    };
+    for (const std::string& file : layerFiles(root)) {
+        for (const auto& [line, header] : includesOf(root / file, '<')) {
+            EXPECT_TRUE(mayIncludeToolkit(file, header, isCore))
+                << file << ":" << line << " includes <" << header << ">";
+        }
+    }
+#endif
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "ui/commandline.h"
+#include "ui/options/commandline.h"
 
 #include <QCoreApplication>
 

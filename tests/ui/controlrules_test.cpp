@@ -1,10 +1,10 @@
-#include "ui/controlrules.h"
+#include "ui/mainwindow/controlrules.h"
 
 #include "controls/gadgetnumber.h"
 #include "keyboard/chordmarking.h"
 #include "tests/widgetsupport/tooltestsupport.h"
 #include "tests/widgetsupport/widgettestsupport.h"
-#include "ui/mainwindow.h"
+#include "ui/mainwindow/mainwindow.h"
 #include "ui/platform/font.h"
 #include "ui/platform/fontface.h"
 

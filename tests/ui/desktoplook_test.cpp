@@ -1,11 +1,11 @@
-#include "ui/desktoplook.h"
+#include "ui/dialogs/desktoplook.h"
 
 #include "tests/ui/featuretestsupport.h"
 #include "tests/widgetsupport/tooltestsupport.h"
 #include "tests/ui/practicetestsupport.h"
-#include "ui/helpwindow.h"
-#include "ui/practicewindow.h"
-#include "ui/settingsdialog.h"
+#include "ui/dialogs/helpwindow.h"
+#include "ui/practicewindow/practicewindow.h"
+#include "ui/dialogs/settingsdialog.h"
 
 #include <QCheckBox>
 #include <QFontDatabase>

@@ -7,9 +7,9 @@
 #include "harness/paintwatcher.h"
 #include "midi/openmidiinput.h"
 #include "sound/chordplayerloader.h"
-#include "ui/helpwindow.h"
-#include "ui/practicewindow.h"
-#include "ui/settingsdialog.h"
+#include "ui/dialogs/helpwindow.h"
+#include "ui/practicewindow/practicewindow.h"
+#include "ui/dialogs/settingsdialog.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -3,9 +3,9 @@
 #include "controls/gadgetnumber.h"
 #include "sound/chordplayer.h"
 #include "tests/widgetsupport/tooltestsupport.h"
-#include "ui/controlrules.h"
-#include "ui/features.h"
-#include "ui/toolsettings.h"
+#include "ui/mainwindow/controlrules.h"
+#include "ui/app/features.h"
+#include "ui/options/toolsettings.h"
 
 #include <QDir>
 #include <QImage>

@@ -5,7 +5,7 @@
 #include "controls/gadgetnumber.h"
 #include "keyboard/keyboardpicture.h"
 #include "tests/widgetsupport/widgettestsupport.h"
-#include "ui/mainwindow.h"
+#include "ui/mainwindow/mainwindow.h"
 #include "ui/platform/centredfield.h"
 #include "ui/platform/font.h"
 #include "ui/platform/imageobject.h"

@@ -1,7 +1,7 @@
-#include "ui/helpwindow.h"
+#include "ui/dialogs/helpwindow.h"
 
 #include "tests/ui/featuretestsupport.h"
-#include "ui/toolkeys.h"
+#include "ui/options/toolkeys.h"
 
 #include <QTableWidget>
 

@@ -4,7 +4,7 @@
 #include "keyboard/keyboardpicture.h"
 #include "tests/widgetsupport/tooltestsupport.h"
 #include "tests/widgetsupport/widgettestsupport.h"
-#include "ui/mainwindow.h"
+#include "ui/mainwindow/mainwindow.h"
 
 #include <QApplication>
 #include <QByteArray>

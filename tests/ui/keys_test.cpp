@@ -4,9 +4,9 @@
 #include "controls/gadgetnumber.h"
 #include "tests/widgetsupport/tooltestsupport.h"
 #include "tests/widgetsupport/widgettestsupport.h"
-#include "ui/controlrules.h"
+#include "ui/mainwindow/controlrules.h"
 #include "ui/platform/window.h"
-#include "ui/toolkeys.h"
+#include "ui/options/toolkeys.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "ui/mainwindow.h"
+#include "ui/mainwindow/mainwindow.h"
 
 #include "chord/chordbuilder.h"
 #include "chord/keytable.h"

@@ -5,7 +5,7 @@
 
 #include "controls/gadgetnumber.h"
 #include "midi/openmidiinput.h"
-#include "ui/startup.h"
+#include "ui/mainwindow/startup.h"
 
 #include <QImage>
 

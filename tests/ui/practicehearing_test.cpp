@@ -1,4 +1,4 @@
-#include "ui/practicewindow.h"
+#include "ui/practicewindow/practicewindow.h"
 
 #include "sound/chordnotes.h"
 #include "sound/fluidchordsynth.h"

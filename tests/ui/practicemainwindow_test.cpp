@@ -1,4 +1,4 @@
-#include "ui/practicewindow.h"
+#include "ui/practicewindow/practicewindow.h"
 
 #include "controls/gadgetnumber.h"
 #include "tests/ui/practicetestsupport.h"

@@ -13,11 +13,11 @@
 #include "tests/support/rgbprint.h"
 #include "tests/ui/featuretestsupport.h"
 #include "ui/platform/imageobject.h"
-#include "ui/practiceanswer.h"
-#include "ui/practicechoicepanel.h"
-#include "ui/practicekeyboard.h"
-#include "ui/practicewindow.h"
-#include "ui/toolsettings.h"
+#include "ui/practicewindow/practiceanswer.h"
+#include "ui/practicewindow/practicechoicepanel.h"
+#include "ui/practicewindow/practicekeyboard.h"
+#include "ui/practicewindow/practicewindow.h"
+#include "ui/options/toolsettings.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

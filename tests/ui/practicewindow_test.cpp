@@ -1,4 +1,4 @@
-#include "ui/practicewindow.h"
+#include "ui/practicewindow/practicewindow.h"
 
 #include "practice/choicesummary.h"
 #include "practice/questiondraw.h"

@@ -5,7 +5,7 @@
 #include "harness/paintwatcher.h"
 #include "tests/widgetsupport/tooltestsupport.h"
 #include "tests/widgetsupport/widgettestsupport.h"
-#include "ui/controlrules.h"
+#include "ui/mainwindow/controlrules.h"
 
 #include <QCoreApplication>
 #include <QWidget>

@@ -14,7 +14,7 @@
 #include "keyboard/chordmarking.h"
 #include "tests/widgetsupport/tooltestsupport.h"
 #include "tests/widgetsupport/widgettestsupport.h"
-#include "ui/controlrules.h"
+#include "ui/mainwindow/controlrules.h"
 
 #include <QString>
 #include <QTest>

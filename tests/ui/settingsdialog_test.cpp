@@ -1,4 +1,4 @@
-#include "ui/settingsdialog.h"
+#include "ui/dialogs/settingsdialog.h"
 
 #include "tests/ui/featuretestsupport.h"
 

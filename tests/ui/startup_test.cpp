@@ -1,10 +1,10 @@
-#include "ui/startup.h"
+#include "ui/mainwindow/startup.h"
 
 #include "controls/gadgetnumber.h"
 #include "keyboard/chordmarking.h"
 #include "tests/widgetsupport/tooltestsupport.h"
 #include "tests/widgetsupport/widgettestsupport.h"
-#include "ui/mainwindow.h"
+#include "ui/mainwindow/mainwindow.h"
 #include "ui/platform/application.h"
 #include "ui/platform/font.h"
 

@@ -1,4 +1,4 @@
-#include "ui/toolsettings.h"
+#include "ui/options/toolsettings.h"
 
 #include <QDir>
 #include <QSettings>

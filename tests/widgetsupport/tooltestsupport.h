@@ -8,8 +8,8 @@
 #include "keyboard/keyboardpicture.h"
 #include "tests/widgetsupport/widgettestsupport.h"
 #include "ui/platform/centredfield.h"
-#include "ui/startup.h"
-#include "ui/tooldata.h"
+#include "ui/mainwindow/startup.h"
+#include "ui/mainwindow/tooldata.h"
 
 #include <QImage>
 #include <QString>

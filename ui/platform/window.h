@@ -11,8 +11,9 @@
 
 class QWidget;
 
-// The platform layer: the one place that knows Qt's widgets. Everything above it
-// addresses controls only by their number.
+// The platform layer the main window is drawn on: the main window's code above it knows no Qt
+// widget and addresses controls only by their number. (The tool's further windows, in ui/dialogs
+// and ui/practicewindow, are plain Qt widgets of their own.)
 namespace klanglupe::platform {
 
 class Font;

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "sound/chordplayer.h"
+#include "ui/app/afterpaint.h"
+#include "ui/mainwindow/answerobserver.h"
+#include "ui/mainwindow/tooldata.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace klanglupe {
+
+// The sound of the answers. While on, each answer the control rules show is played as the
+// keyboard marks it, each key from the lowest up and then all together, once the answer is
+// painted; an emptied answer stops what sounds, once the emptied fields are painted. Neither
+// ever delays the paint. The player is loaded when sound is first on.
+class AnswerSound : public AnswerObserver {
+public:
+    using PlayerLoader =
+        std::function<std::unique_ptr<sound::ChordPlayer>(const sound::SoundSettings&)>;
+
+    AnswerSound(ToolData& tool, PlayerLoader load, const sound::SoundSettings& settings);
+    ~AnswerSound() override;
+    AnswerSound(const AnswerSound&) = delete;
+    AnswerSound& operator=(const AnswerSound&) = delete;
+
+    // Switching on loads the player unless one that can sound is loaded; off stops it.
+    void setOn(bool on);
+    [[nodiscard]] bool isOn() const { return on_; }
+    void setSettings(const sound::SoundSettings& settings);
+
+    // Plays the answer shown now; nothing while sound is off or no answer is shown.
+    void playAgain();
+    [[nodiscard]] bool hasAnswer() const { return !shownNotes_.empty(); }
+
+    // The player while sound is on, else nullptr.
+    [[nodiscard]] sound::ChordPlayer* player() const { return on_ ? player_.get() : nullptr; }
+    // Why sound that is on does not sound; empty while it can, or while it is off.
+    [[nodiscard]] std::string unavailableReason() const;
+
+    void answerShown(const ChordResult& chord) override;
+    void answerCleared() override;
+
+private:
+    // What is to be done to the player once the answer area is painted.
+    enum class Pending { Nothing, Stop, Play };
+
+    void afterPaint();
+    void playShown();
+    void stopSound();
+
+    ToolData& tool_;
+    PlayerLoader load_;
+    sound::SoundSettings settings_;
+    bool on_ = false;
+    std::unique_ptr<sound::ChordPlayer> player_;
+    std::vector<int> shownNotes_; // the MIDI notes of the answer shown; empty: none
+    Pending pending_ = Pending::Nothing;
+    AfterPaint afterPaint_;
+};
+
+// The MIDI notes of the keys the answer marks.
+[[nodiscard]] std::vector<int> midiNotesOf(const ChordResult& chord);
+
+} // namespace klanglupe

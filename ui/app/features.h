@@ -1,0 +1,90 @@
+#pragma once
+
+#include "chord/chordselection.h"
+#include "midi/midiinput.h"
+#include "sound/chordplayer.h"
+#include "ui/options/commandline.h"
+#include "ui/mainwindow/tooldata.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace klanglupe {
+
+class AnswerSound;
+class HelpWindow;
+class MidiListener;
+class PracticeWindow;
+class SettingsDialog;
+class ToolSettings;
+enum class ToolAction;
+
+// Where the features get their sound and their MIDI: the real module and sources, or test ones.
+struct FeatureServices {
+    std::function<std::unique_ptr<sound::ChordPlayer>(const sound::SoundSettings&)> loadPlayer;
+    std::function<std::unique_ptr<midi::MidiInput>()> openMidi;
+};
+
+// The sound module loaded on demand; the ALSA sequencer, or the raw MIDI bytes of
+// options.midiInputPath when one is named.
+[[nodiscard]] FeatureServices systemFeatureServices(const RunOptions& options);
+
+// What the tool offers beside its main window: its function keys, the sound of the answers,
+// a MIDI keyboard, and the help, settings and practice windows. Made at start-up, it costs next
+// to nothing until used: it waits for the first frame before it reads its settings, loads the
+// sound or opens MIDI. The keys raise no control event and change no control.
+class Features {
+public:
+    // settings: null for settings of its own, read once the first frame is shown.
+    Features(ToolData& tool, ToolSettings* settings, const RunOptions& options,
+             FeatureServices services);
+    ~Features();
+    Features(const Features&) = delete;
+    Features& operator=(const Features&) = delete;
+
+    void act(ToolAction action);
+
+    // A chord played on the keyboard: the practice window's answer when it takes it, else
+    // shown in the main window as if clicked.
+    void takePlayedChord(const ChordSelection& chord);
+
+    // True once what waits for the first frame is done (at once when nothing waits).
+    [[nodiscard]] bool isReady() const { return ready_; }
+    [[nodiscard]] bool soundOn() const;
+    // Why sound that is on does not sound, as the settings window says it; empty while it can.
+    [[nodiscard]] std::string soundUnavailableReason() const;
+    [[nodiscard]] bool midiListening() const;
+    // The windows, once opened (nullptr before).
+    [[nodiscard]] HelpWindow* helpWindow() const { return help_.get(); }
+    [[nodiscard]] SettingsDialog* settingsWindow() const { return settingsWindow_.get(); }
+    [[nodiscard]] PracticeWindow* practiceWindow() const { return practice_.get(); }
+
+private:
+    [[nodiscard]] ToolSettings& settings();
+    void startDeferred();
+    void setSoundOn(bool on);
+    void setMidiListening(bool on);
+    void openHelp();
+    void openSettings();
+    void openPractice();
+    void showSettingsStatus();
+
+    ToolData& tool_;
+    ToolSettings* settings_;
+    std::unique_ptr<ToolSettings> ownSettings_;
+    QObject context_; // what is queued for later dies with the features
+    RunOptions options_;
+    FeatureServices services_;
+    bool soundWanted_ = false; // sound is on for this run (setting, command line or key)
+    bool ready_ = false;
+    std::unique_ptr<AnswerSound> sound_;
+    std::unique_ptr<MidiListener> midi_;
+    std::unique_ptr<HelpWindow> help_;
+    std::unique_ptr<SettingsDialog> settingsWindow_;
+    std::unique_ptr<PracticeWindow> practice_;
+};
+
+} // namespace klanglupe

@@ -1,0 +1,111 @@
+#include "ui/mainwindow/controlrules.h"
+
+#include "chord/chordbuilder.h"
+#include "chord/chordselection.h"
+#include "controls/gadgetnumber.h"
+#include "controls/readchordselection.h"
+#include "keyboard/chordmarking.h"
+#include "ui/mainwindow/mainwindow.h"
+
+#include <string_view>
+
+namespace klanglupe {
+
+namespace {
+
+using platform::ControlKind;
+using platform::Place;
+
+// Re-created answer controls. The notes field is 240 wide from the first control event on; the
+// picture is asked for at 100 x 10 and takes the keyboard picture's own size.
+constexpr Place PicturePlace{0, 330, 100, 10};
+constexpr Place NotesFieldPlace{250, 240, 240, 80};
+constexpr Place NameFieldPlace{10, 240, 200, 80};
+
+bool isNoteButton(int n) {
+    return n >= gadget::FirstNoteButton && n <= gadget::LastNoteButton;
+}
+
+bool isInversionButton(int n) {
+    return n >= gadget::RootPositionButton && n <= gadget::ThirdInversionButton;
+}
+
+// Creates a centred answer field anew with text; the font, when given, comes before the
+// background, as after every creation of the field.
+void createAnswerField(platform::Window& window, int number, Place place, std::string_view text,
+                       const platform::Font* font) {
+    window.createControl(number, ControlKind::CentredField, place, text);
+    if (font != nullptr) {
+        window.setFont(number, *font);
+    }
+    window.setBackground(number, AnswerBackground);
+}
+
+} // namespace
+
+void keepOneNotePressed(ToolData& tool, int n) {
+    if (n != tool.pressedNoteButton) {
+        tool.window->setState(tool.pressedNoteButton, 0);
+        tool.pressedNoteButton = n;
+    }
+    // The click has just flipped n; the held note button can never be released by a click.
+    tool.window->setState(n, 1);
+}
+
+void clearAnswer(ToolData& tool) {
+    platform::Window& window = *tool.window;
+    window.createPicture(gadget::KeyboardPictureControl, PicturePlace, tool.keyboardPicture.get());
+    createAnswerField(window, gadget::NotesField, NotesFieldPlace, "", nullptr);
+    createAnswerField(window, gadget::NameField, NameFieldPlace, "", nullptr);
+}
+
+void applySeventhRule(ToolData& tool) {
+    platform::Window& window = *tool.window;
+    const bool seventh = window.state(gadget::SeventhCheckBox) == 1;
+    for (const int number :
+         {gadget::ThirdInversionButton, gadget::MinorSeventhOption, gadget::MajorSeventhOption}) {
+        window.setEnabled(number, seventh);
+    }
+}
+
+void showAnswer(ToolData& tool, const ChordResult& chord) {
+    platform::Window& window = *tool.window;
+    createAnswerField(window, gadget::NameField, NameFieldPlace, chord.nameText,
+                      tool.answerFont.get());
+    createAnswerField(window, gadget::NotesField, NotesFieldPlace, chord.notesText,
+                      tool.answerFont.get());
+}
+
+void handleControlEvent(ToolData& tool, int n) {
+    if (isNoteButton(n)) {
+        keepOneNotePressed(tool, n);
+    }
+    clearAnswer(tool);
+    if (tool.answerObserver != nullptr) {
+        tool.answerObserver->answerCleared();
+    }
+    applySeventhRule(tool);
+    tool.markColours.rootColour = MarkBlue;
+    tool.markColours.thirdColour = MarkBlue;
+    tool.markColours.fifthColour = MarkBlue;
+    if (!isInversionButton(n)) {
+        return;
+    }
+    platform::Window& window = *tool.window;
+    const ChordSelection selection =
+        readChordSelection([&window](int number) { return window.state(number); }, n);
+    // A selection the controls should never produce (a third inversion of a triad) gets no
+    // answer: the answer stays empty.
+    const auto chord = buildChord(selection, tool.keyTable);
+    if (!chord) {
+        return;
+    }
+    showAnswer(tool, *chord);
+    tool.markColours.rootColour = MarkRed;
+    drawChordMarks(window.surface(), *chord, tool.keyTable, tool.markColours, tool.markRadius);
+    if (tool.answerObserver != nullptr) {
+        tool.answerObserver->answerShown(*chord);
+    }
+}
+
+} // namespace klanglupe

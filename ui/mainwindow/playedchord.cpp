@@ -1,0 +1,27 @@
+#include "ui/mainwindow/playedchord.h"
+
+#include "controls/gadgetnumber.h"
+#include "ui/mainwindow/controlrules.h"
+
+#include <cstddef>
+
+namespace klanglupe {
+
+void showPlayedChord(ToolData& tool, const ChordSelection& chord) {
+    if (chord.root < 1 || static_cast<std::size_t>(chord.root) >= gadget::NoteButtonOfRoot.size() ||
+        chord.inversion < 0 || chord.inversion > (chord.seventh ? 3 : 2)) {
+        return;
+    }
+    platform::Window& window = *tool.window;
+    keepOneNotePressed(tool, gadget::NoteButtonOfRoot[static_cast<std::size_t>(chord.root)]);
+    window.setState(gadget::MinorCheckBox, chord.minor ? 1 : 0);
+    window.setState(gadget::SeventhCheckBox, chord.seventh ? 1 : 0);
+    if (chord.seventh) {
+        // The options form one group: selecting one releases the other.
+        window.setState(
+            chord.majorSeventh ? gadget::MajorSeventhOption : gadget::MinorSeventhOption, 1);
+    }
+    handleControlEvent(tool, gadget::RootPositionButton + chord.inversion);
+}
+
+} // namespace klanglupe

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "chord/chordselection.h"
+#include "ui/mainwindow/tooldata.h"
+
+namespace klanglupe {
+
+// Shows a chord played on a MIDI keyboard as if the user had chosen it in the window: the note
+// button of its root pressed, "Moll" and "Sept" set, "7" or "maj7" selected for a seventh chord,
+// then the control rules answer the click on its inversion button. The states are set by the
+// program and raise no event of their own.
+void showPlayedChord(ToolData& tool, const ChordSelection& chord);
+
+} // namespace klanglupe

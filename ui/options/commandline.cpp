@@ -1,0 +1,233 @@
+#include "ui/options/commandline.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QString>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <string_view>
+
+namespace klanglupe {
+
+namespace {
+
+struct OwnOption {
+    const char* names; // comma-separated: "h,help"
+    const char* valueName;
+    const char* usageNames; // as the usage shows them
+    const char* description;
+};
+
+// The one table the parser and the usage text are made from.
+constexpr std::array OwnOptions{
+    OwnOption{"h,help", "", "-h, --help", "Show this help and exit."},
+    OwnOption{"version", "", "--version", "Show the version and exit."},
+    OwnOption{"sound", "", "--sound", "Sound on for this run."},
+    OwnOption{"practice", "", "--practice", "Open the practice window (\"Üben\")."},
+    OwnOption{"seed", "N", "--seed N",
+              "With --practice: the round drawn from seed N (0 or more), the same on every run."},
+    OwnOption{"midi-input", "PATH", "--midi-input PATH",
+              "Debugging aid: read raw MIDI bytes from the file or FIFO PATH instead of the ALSA "
+              "sequencer."},
+};
+
+// The toolkit's standard options, each taken with one dash or two, and whether a value follows
+// (as the next argument, or after "=").
+struct ToolkitOption {
+    std::string_view name;
+    bool takesValue;
+};
+
+constexpr std::array ToolkitOptions{
+    ToolkitOption{"platform", true},        ToolkitOption{"platformpluginpath", true},
+    ToolkitOption{"platformtheme", true},   ToolkitOption{"plugin", true},
+    ToolkitOption{"qwindowgeometry", true}, ToolkitOption{"qwindowtitle", true},
+    ToolkitOption{"qwindowicon", true},     ToolkitOption{"geometry", true},
+    ToolkitOption{"title", true},           ToolkitOption{"icon", true},
+    ToolkitOption{"display", true},         ToolkitOption{"name", true},
+    ToolkitOption{"visual", true},          ToolkitOption{"session", true},
+    ToolkitOption{"style", true},           ToolkitOption{"stylesheet", true},
+    ToolkitOption{"qmljsdebugger", true},   ToolkitOption{"reverse", false},
+    ToolkitOption{"widgetcount", false},    ToolkitOption{"sync", false},
+    ToolkitOption{"nograb", false},         ToolkitOption{"dograb", false},
+    ToolkitOption{"testability", false},
+};
+
+// The option's name without its dashes and without an "=value"; empty for a non-option.
+QString optionName(const QString& argument) {
+    if (!argument.startsWith('-') || argument == QStringLiteral("-") ||
+        argument == QStringLiteral("--")) {
+        return {};
+    }
+    const qsizetype dashes = argument.startsWith(QStringLiteral("--")) ? 2 : 1;
+    return argument.mid(dashes).section('=', 0, 0);
+}
+
+// How many arguments the toolkit's option at `argument` takes (itself and its value); 0 when it
+// is not one of the toolkit's.
+int toolkitArgumentCount(const QString& argument) {
+    const QString name = optionName(argument);
+    for (const ToolkitOption& option : ToolkitOptions) {
+        if (name == QLatin1String(option.name.data(), qsizetype(option.name.size()))) {
+            const bool valueAttached = argument.contains('=');
+            return option.takesValue && !valueAttached ? 2 : 1;
+        }
+    }
+    return 0;
+}
+
+// The arguments without the toolkit's options; after "--" everything is kept.
+QStringList withoutToolkitOptions(const QStringList& arguments) {
+    QStringList kept;
+    bool optionsEnded = false;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        optionsEnded = optionsEnded || argument == QStringLiteral("--");
+        const int count = i == 0 || optionsEnded ? 0 : toolkitArgumentCount(argument);
+        if (count == 0) {
+            kept.append(argument);
+        }
+        i += count > 1 ? count - 1 : 0;
+    }
+    return kept;
+}
+
+CommandLineExit usageError(const std::string& problem) {
+    return {CommandLineErrorExitCode, {}, "klanglupe: " + problem + "\n" + usageText()};
+}
+
+// The argument as the user wrote it that QCommandLineParser reports by its bare name.
+std::string writtenAs(const QStringList& arguments, const QString& name) {
+    for (const QString& argument : arguments.mid(1)) {
+        if (optionName(argument) == name) {
+            return argument.toStdString();
+        }
+    }
+    return "--" + name.toStdString();
+}
+
+std::optional<std::uint64_t> parseSeed(const std::string& text) {
+    std::uint64_t seed = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, seed);
+    if (text.empty() || error != std::errc() || stop != end) {
+        return std::nullopt;
+    }
+    return seed;
+}
+
+constexpr std::size_t UsageWidth = 79;
+constexpr std::size_t UsageDescriptionColumn = 22;
+
+// start followed by text's words, broken before UsageWidth; further lines start at the column
+// where the text began.
+std::string wrapped(const std::string& start, std::string_view text) {
+    std::string result = start;
+    std::size_t lineStart = 0;
+    const std::size_t indent = start.size();
+    bool first = true;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find(' '), text.size());
+        const std::string_view word = text.substr(0, end);
+        text.remove_prefix(std::min(end + 1, text.size()));
+        if (!first && result.size() - lineStart + 1 + word.size() > UsageWidth) {
+            result += '\n';
+            lineStart = result.size();
+            result.append(indent, ' ');
+            first = true;
+        }
+        if (!first) {
+            result += ' ';
+        }
+        result += word;
+        first = false;
+    }
+    return result + '\n';
+}
+
+} // namespace
+
+std::string usageText() {
+    std::string usage = "Usage: klanglupe [options]\n"
+                        "Klavierakkorde mit deutschen Notennamen – "
+                        "piano chords with German note names.\n\nOptions:\n";
+    for (const OwnOption& option : OwnOptions) {
+        std::string line = "  ";
+        line += option.usageNames;
+        line.resize(std::max(line.size() + 2, UsageDescriptionColumn), ' ');
+        usage += wrapped(line, option.description);
+    }
+    // Appended, not inserted before: GCC 12 at -O3 warns falsely (-Wrestrict) on the insert.
+    usage += '\n';
+    usage += wrapped("", "The toolkit's standard options (-platform, -display, -style, -geometry, "
+                         "...) work as in every Qt program.");
+    return usage;
+}
+
+std::string versionText() {
+    return "klanglupe " KLANGLUPE_VERSION "\n";
+}
+
+QStringList argumentList(int argc, const char* const* argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc && argv[i] != nullptr; ++i) {
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    }
+    return arguments;
+}
+
+CommandLineResult parseCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (const OwnOption& option : OwnOptions) {
+        parser.addOption(QCommandLineOption(QString::fromLatin1(option.names).split(','),
+                                            QString::fromUtf8(option.description),
+                                            QString::fromLatin1(option.valueName)));
+    }
+    const QStringList own = withoutToolkitOptions(
+        arguments.isEmpty() ? QStringList{QStringLiteral("klanglupe")} : arguments);
+    if (!parser.parse(own)) {
+        if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty()) {
+            return usageError("unknown option '" + writtenAs(own, unknown.first()) + "'");
+        }
+        QString problem = parser.errorText();
+        problem.replace(0, 1, problem.left(1).toLower());
+        if (problem.endsWith('.')) {
+            problem.chop(1);
+        }
+        return usageError(problem.toStdString());
+    }
+    if (const QStringList positional = parser.positionalArguments(); !positional.isEmpty()) {
+        return usageError("unexpected argument '" + positional.first().toStdString() + "'");
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        return CommandLineExit{0, usageText(), {}};
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        return CommandLineExit{0, versionText(), {}};
+    }
+    RunOptions options;
+    options.soundOn = parser.isSet(QStringLiteral("sound"));
+    options.practice = parser.isSet(QStringLiteral("practice"));
+    if (parser.isSet(QStringLiteral("seed"))) {
+        const std::string text = parser.value(QStringLiteral("seed")).toStdString();
+        options.practiceSeed = parseSeed(text);
+        if (!options.practiceSeed) {
+            return usageError("--seed needs a whole number of 0 or more, not '" + text + "'");
+        }
+        if (!options.practice) {
+            return usageError("--seed works only together with --practice");
+        }
+    }
+    if (parser.isSet(QStringLiteral("midi-input"))) {
+        options.midiInputPath = parser.value(QStringLiteral("midi-input")).toStdString();
+        if (options.midiInputPath.empty()) {
+            return usageError("--midi-input needs the path of a file or FIFO");
+        }
+    }
+    return options;
+}
+
+} // namespace klanglupe

@@ -1,0 +1,251 @@
+#include "ui/practicewindow/practiceanswer.h"
+
+#include "controls/gadgetnumber.h"
+#include "ui/mainwindow/mainwindow.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <cstddef>
+#include <optional>
+#include <type_traits>
+
+namespace klanglupe {
+
+namespace {
+
+constexpr int ThirdInversion = 3;
+
+// Creates control n of the main window on the board, at its place there and with its text.
+template <typename Control> Control* placed(QWidget& board, gadget::GadgetNumber n) {
+    const std::optional<MainWindowControl> look = mainWindowControl(n);
+    auto* control = new Control(&board);
+    if (look) {
+        const platform::Place& place = look->place;
+        control->setGeometry(place.left, place.top, place.width, place.height);
+        if constexpr (std::is_base_of_v<QAbstractButton, Control>) {
+            const QString text =
+                QString::fromUtf8(look->text.data(), static_cast<qsizetype>(look->text.size()));
+            control->setText(text);
+            control->setAccessibleName(text);
+        }
+    }
+    return control;
+}
+
+QPushButton* toggleButton(QWidget& board, gadget::GadgetNumber n, QButtonGroup& group, int id) {
+    auto* button = placed<QPushButton>(board, n);
+    button->setCheckable(true);
+    group.addButton(button, id);
+    return button;
+}
+
+// The enabled button `step` places before (-1) or after (+1) the focused one, in the group's
+// order; none at either end.
+template <std::size_t N>
+QPushButton* neighbour(const std::array<QPushButton*, N>& buttons, const QObject* focused,
+                       int step) {
+    const auto at = std::find(buttons.begin(), buttons.end(), focused);
+    if (at == buttons.end()) {
+        return nullptr;
+    }
+    auto index = static_cast<int>(at - buttons.begin()) + step;
+    for (; index >= 0 && index < static_cast<int>(N); index += step) {
+        QPushButton* candidate = buttons[static_cast<std::size_t>(index)];
+        if (candidate->isEnabled()) {
+            return candidate;
+        }
+    }
+    return nullptr;
+}
+
+// The arrow keys' step: Left and Up go back, Right and Down forward; 0 for any other key.
+int arrowStep(int key) {
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        return -1;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+// Unchecks the group's checked button, which an exclusive group does not allow by a click.
+void uncheckAll(QButtonGroup& group) {
+    if (QAbstractButton* checked = group.checkedButton()) {
+        group.setExclusive(false);
+        checked->setChecked(false);
+        group.setExclusive(true);
+    }
+}
+
+} // namespace
+
+PracticeAnswer::PracticeAnswer(QWidget& board) : QObject(&board) {
+    noteGroup_ = new QButtonGroup(this);
+    inversionGroup_ = new QButtonGroup(this);
+
+    // The frames first, so that the controls they surround lie above them; they take no click.
+    for (std::size_t i = 0; i < frames_.size(); ++i) {
+        frames_[i] = placed<QGroupBox>(
+            board, std::array{gadget::MinorFrame, gadget::SeventhFrame, gadget::OptionFrame}[i]);
+        frames_[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    QFont noteFont = board.font();
+    noteFont.setPointSize(14);
+    for (RootIndex root = 1; root <= 12; ++root) {
+        QPushButton* button = toggleButton(
+            board, gadget::NoteButtonOfRoot[static_cast<std::size_t>(root)], *noteGroup_, root);
+        button->setFont(noteFont);
+        notes_[static_cast<std::size_t>(root - 1)] = button;
+    }
+    minor_ = placed<QCheckBox>(board, gadget::MinorCheckBox);
+    for (int i = 0; i <= ThirdInversion; ++i) {
+        inversions_[static_cast<std::size_t>(i)] =
+            toggleButton(board, gadget::RootPositionButton + i, *inversionGroup_, i);
+    }
+    seventh_ = placed<QCheckBox>(board, gadget::SeventhCheckBox);
+    minorSeventh_ = placed<QRadioButton>(board, gadget::MinorSeventhOption);
+    majorSeventh_ = placed<QRadioButton>(board, gadget::MajorSeventhOption);
+    minorSeventh_->setChecked(true);
+
+    // Tab: the notes (one stop, the arrows move within them), "Moll", "Sept", the kind of
+    // seventh, the inversions.
+    QWidget* previous = nullptr;
+    for (QPushButton* note : notes_) {
+        if (previous != nullptr) {
+            QWidget::setTabOrder(previous, note);
+        }
+        previous = note;
+    }
+    for (QWidget* next : std::initializer_list<QWidget*>{
+             minor_, seventh_, minorSeventh_, majorSeventh_, inversions_[0], inversions_[1],
+             inversions_[2], inversions_[ThirdInversion]}) {
+        QWidget::setTabOrder(previous, next);
+        previous = next;
+    }
+
+    // Exclusive buttons keep one stop for Tab; within them the arrows move and choose, as they do
+    // among option buttons.
+    for (QPushButton* button : notes_) {
+        button->installEventFilter(this);
+    }
+    for (QPushButton* button : inversions_) {
+        button->installEventFilter(this);
+    }
+
+    connect(noteGroup_, &QButtonGroup::buttonClicked, this, [this] { Q_EMIT changed(); });
+    connect(inversionGroup_, &QButtonGroup::buttonClicked, this, [this] { Q_EMIT changed(); });
+    connect(minor_, &QCheckBox::clicked, this, [this] { Q_EMIT changed(); });
+    connect(seventh_, &QCheckBox::clicked, this, [this] {
+        applySeventhRule();
+        Q_EMIT changed();
+    });
+    connect(minorSeventh_, &QRadioButton::clicked, this, [this] { Q_EMIT changed(); });
+    connect(majorSeventh_, &QRadioButton::clicked, this, [this] { Q_EMIT changed(); });
+    applySeventhRule();
+}
+
+bool PracticeAnswer::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) {
+        return QObject::eventFilter(watched, event);
+    }
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const int step = key->modifiers() == Qt::NoModifier ? arrowStep(key->key()) : 0;
+    if (step == 0) {
+        return QObject::eventFilter(watched, event);
+    }
+    QPushButton* next = neighbour(notes_, watched, step);
+    if (next == nullptr) {
+        next = neighbour(inversions_, watched, step);
+    }
+    if (next != nullptr) {
+        next->setFocus(Qt::TabFocusReason);
+        next->click();
+    }
+    return true; // at either end the arrow does nothing
+}
+
+void PracticeAnswer::applySeventhRule() {
+    const bool seventh = seventh_->isChecked();
+    if (!seventh && inversions_[ThirdInversion]->isChecked()) {
+        uncheckAll(*inversionGroup_);
+    }
+    inversions_[ThirdInversion]->setEnabled(enabled_ && seventh);
+    minorSeventh_->setEnabled(enabled_ && seventh);
+    majorSeventh_->setEnabled(enabled_ && seventh);
+}
+
+void PracticeAnswer::setEnabled(bool enabled) {
+    enabled_ = enabled;
+    for (QPushButton* button : notes_) {
+        button->setEnabled(enabled);
+    }
+    for (QWidget* control : std::initializer_list<QWidget*>{inversions_[0], inversions_[1],
+                                                            inversions_[2], minor_, seventh_}) {
+        control->setEnabled(enabled);
+    }
+    applySeventhRule();
+}
+
+ChordSelection PracticeAnswer::selection() const {
+    const int root = noteGroup_->checkedId();
+    const int inversion = inversionGroup_->checkedId();
+    return {root > 0 ? root : NoRoot, minor_->isChecked(), seventh_->isChecked(),
+            seventh_->isChecked() && majorSeventh_->isChecked(),
+            inversion >= 0 ? inversion : NoInversion};
+}
+
+bool PracticeAnswer::complete() const {
+    const ChordSelection chord = selection();
+    return chord.root != NoRoot && chord.inversion != NoInversion;
+}
+
+void PracticeAnswer::showSelection(const ChordSelection& chord) {
+    clear();
+    if (chord.root < 1 || chord.root > 12 || chord.inversion < 0 ||
+        chord.inversion > ThirdInversion || (chord.inversion == ThirdInversion && !chord.seventh)) {
+        return;
+    }
+    notes_[static_cast<std::size_t>(chord.root - 1)]->setChecked(true);
+    minor_->setChecked(chord.minor);
+    seventh_->setChecked(chord.seventh);
+    (chord.seventh && chord.majorSeventh ? majorSeventh_ : minorSeventh_)->setChecked(true);
+    applySeventhRule();
+    inversions_[static_cast<std::size_t>(chord.inversion)]->setChecked(true);
+}
+
+void PracticeAnswer::clear() {
+    uncheckAll(*noteGroup_);
+    uncheckAll(*inversionGroup_);
+    minor_->setChecked(false);
+    seventh_->setChecked(false);
+    minorSeventh_->setChecked(true);
+    applySeventhRule();
+}
+
+QPushButton& PracticeAnswer::noteButton(RootIndex root) const {
+    return *notes_.at(static_cast<std::size_t>(root - 1));
+}
+
+QPushButton& PracticeAnswer::inversionButton(int inversion) const {
+    return *inversions_.at(static_cast<std::size_t>(inversion));
+}
+
+QWidget& PracticeAnswer::firstControl() const {
+    return *notes_.front();
+}
+
+QWidget& PracticeAnswer::lastControl() const {
+    return *inversions_[ThirdInversion];
+}
+
+} // namespace klanglupe

@@ -1,0 +1,190 @@
+#include "ui/practicewindow/practicechoicepanel.h"
+
+#include "ui/practicewindow/practiceverdict.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <cstddef>
+
+namespace klanglupe {
+
+namespace {
+
+template <typename Button>
+Button* namedButton(const QString& text, const QString& accessibleName = {}) {
+    auto* button = new Button(text);
+    button->setAccessibleName(accessibleName.isEmpty() ? text : accessibleName);
+    return button;
+}
+
+QGroupBox* group(const QString& title, std::initializer_list<QWidget*> widgets) {
+    auto* box = new QGroupBox(title);
+    auto* layout = new QVBoxLayout(box);
+    for (QWidget* widget : widgets) {
+        layout->addWidget(widget);
+    }
+    return box;
+}
+
+// A line that says why something is not offered; hidden while there is nothing to say.
+QLabel* reasonLine(const QString& description) {
+    auto* label = new QLabel;
+    label->setWordWrap(true);
+    label->setAccessibleDescription(description);
+    label->hide();
+    return label;
+}
+
+void showReason(QLabel& label, const QString& text) {
+    label.setText(text);
+    label.setAccessibleName(text);
+    label.setVisible(!text.isEmpty());
+}
+
+constexpr std::array<PracticeMode, 3> Modes{PracticeMode::See, PracticeMode::Hear,
+                                            PracticeMode::Both};
+
+} // namespace
+
+PracticeChoicePanel::PracticeChoicePanel(QWidget* parent) : QWidget(parent) {
+    allRoots_ = namedButton<QRadioButton>(QStringLiteral("alle"), QStringLiteral("Töne: alle"));
+    whiteRoots_ = namedButton<QRadioButton>(QStringLiteral("nur weiße Tasten"),
+                                            QStringLiteral("Töne: nur weiße Tasten"));
+    major_ = namedButton<QCheckBox>(QStringLiteral("Dur"));
+    minor_ = namedButton<QCheckBox>(QStringLiteral("Moll"));
+    triads_ = namedButton<QCheckBox>(QStringLiteral("Dreiklänge"));
+    sevenths_ = namedButton<QCheckBox>(QStringLiteral("7"), QStringLiteral("Septakkorde 7"));
+    majorSevenths_ =
+        namedButton<QCheckBox>(QStringLiteral("maj7"), QStringLiteral("Septakkorde maj7"));
+    const std::array<QString, 4> inversionTexts{
+        QStringLiteral("Grundakkord"), QStringLiteral("1.Umkehrung"), QStringLiteral("2.Umkehrung"),
+        QStringLiteral("3.Umkehrung")};
+    for (std::size_t i = 0; i < inversions_.size(); ++i) {
+        inversions_[i] = namedButton<QCheckBox>(inversionTexts[i]);
+    }
+    for (std::size_t i = 0; i < lengths_.size(); ++i) {
+        const QString count = QString::number(RoundLengths[i]);
+        lengths_[i] = namedButton<QRadioButton>(count, count + QStringLiteral(" Fragen"));
+    }
+    modes_[0] = namedButton<QRadioButton>(QStringLiteral("Sehen"));
+    modes_[1] = namedButton<QRadioButton>(QStringLiteral("Hören"));
+    modes_[2] = namedButton<QRadioButton>(QStringLiteral("Beides"));
+    soundReason_ = reasonLine(QStringLiteral("Warum nur Sehen geht"));
+    // Alt+S starts from anywhere on the page.
+    start_ = namedButton<QPushButton>(QStringLiteral("&Start"), QStringLiteral("Start"));
+    start_->setDefault(true);
+    problem_ = reasonLine(QStringLiteral("Warum die Runde nicht beginnen kann"));
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(group(QStringLiteral("Töne"), {allRoots_, whiteRoots_}), 0, 0);
+    grid->addWidget(group(QStringLiteral("Dur / Moll"), {major_, minor_}), 0, 1);
+    grid->addWidget(group(QStringLiteral("Akkorde"), {triads_, sevenths_, majorSevenths_}), 0, 2);
+    grid->addWidget(group(QStringLiteral("Umkehrungen"),
+                          {inversions_[0], inversions_[1], inversions_[2], inversions_[3]}),
+                    1, 0);
+    grid->addWidget(group(QStringLiteral("Fragen"), {lengths_[0], lengths_[1], lengths_[2]}), 1, 1);
+    grid->addWidget(group(QStringLiteral("Art"), {modes_[0], modes_[1], modes_[2], soundReason_}),
+                    1, 2);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(grid);
+    layout->addWidget(start_, 0, Qt::AlignLeft);
+    layout->addWidget(problem_);
+
+    for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
+        if (button != start_) {
+            connect(button, &QAbstractButton::clicked, this, &PracticeChoicePanel::userChanged);
+        }
+    }
+    connect(start_, &QPushButton::clicked, this, [this] {
+        if (checkChoice(choice()) == ChoiceProblem::None) {
+            Q_EMIT startRequested();
+        }
+    });
+    showChoice(PracticeChoice{});
+}
+
+void PracticeChoicePanel::userChanged() {
+    showProblem();
+    Q_EMIT choiceChanged();
+}
+
+void PracticeChoicePanel::showProblem() {
+    const ChoiceProblem problem = checkChoice(choice());
+    start_->setEnabled(problem == ChoiceProblem::None);
+    showReason(*problem_, choiceProblemText(problem));
+}
+
+void PracticeChoicePanel::showChoice(const PracticeChoice& choice) {
+    (choice.roots == RootSet::WhiteKeys ? whiteRoots_ : allRoots_)->setChecked(true);
+    major_->setChecked(choice.major);
+    minor_->setChecked(choice.minor);
+    triads_->setChecked(choice.triads);
+    sevenths_->setChecked(choice.sevenths);
+    majorSevenths_->setChecked(choice.majorSevenths);
+    for (std::size_t i = 0; i < inversions_.size(); ++i) {
+        inversions_[i]->setChecked(choice.inversions[i]);
+    }
+    for (std::size_t i = 0; i < lengths_.size(); ++i) {
+        lengths_[i]->setChecked(RoundLengths[i] == choice.roundLength);
+    }
+    modeOption(soundAvailable_ ? choice.mode : PracticeMode::See).setChecked(true);
+    showProblem();
+}
+
+PracticeChoice PracticeChoicePanel::choice() const {
+    PracticeChoice choice;
+    choice.roots = whiteRoots_->isChecked() ? RootSet::WhiteKeys : RootSet::All;
+    choice.major = major_->isChecked();
+    choice.minor = minor_->isChecked();
+    choice.triads = triads_->isChecked();
+    choice.sevenths = sevenths_->isChecked();
+    choice.majorSevenths = majorSevenths_->isChecked();
+    for (std::size_t i = 0; i < inversions_.size(); ++i) {
+        choice.inversions[i] = inversions_[i]->isChecked();
+    }
+    choice.roundLength = 0;
+    for (std::size_t i = 0; i < lengths_.size(); ++i) {
+        if (lengths_[i]->isChecked()) {
+            choice.roundLength = RoundLengths[i];
+        }
+    }
+    choice.mode = PracticeMode::See;
+    for (const PracticeMode mode : Modes) {
+        if (modeOption(mode).isChecked()) {
+            choice.mode = mode;
+        }
+    }
+    return choice;
+}
+
+void PracticeChoicePanel::showSoundUnavailable(const QString& reason) {
+    soundAvailable_ = reason.isEmpty();
+    modes_[1]->setEnabled(soundAvailable_);
+    modes_[2]->setEnabled(soundAvailable_);
+    if (!soundAvailable_ && !modes_[0]->isChecked()) {
+        modes_[0]->setChecked(true);
+    }
+    showReason(*soundReason_, reason);
+}
+
+QCheckBox& PracticeChoicePanel::inversionBox(int inversion) const {
+    return *inversions_.at(static_cast<std::size_t>(inversion));
+}
+
+QRadioButton& PracticeChoicePanel::lengthOption(int index) const {
+    return *lengths_.at(static_cast<std::size_t>(index));
+}
+
+QRadioButton& PracticeChoicePanel::modeOption(PracticeMode mode) const {
+    return *modes_.at(static_cast<std::size_t>(mode));
+}
+
+} // namespace klanglupe
