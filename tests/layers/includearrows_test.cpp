@@ -44,7 +44,7 @@ const std::vector<Layer> Layers = {
     {"midi", {"chord"}},
     {"sound", {"chord"}, Toolkit::Core},
     {"ui/platform", {"keyboard", "chord"}, Toolkit::Any},
-    {"ui/options", {"sound"}, Toolkit::Core},
+    {"ui/options", {"sound", "chord"}, Toolkit::Core},
     {"ui/mainwindow", {"ui/platform", "controls", "keyboard", "chord"}},
     {"ui/dialogs", {"ui/options"}, Toolkit::Any},
     {"ui/practicewindow",

@@ -1,5 +1,7 @@
 #include "ui/options/commandline.h"
 
+#include "chord/chordlines.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QString>
@@ -31,6 +33,15 @@ constexpr std::array OwnOptions{
     OwnOption{"midi-input", "PATH", "--midi-input PATH",
               "Debugging aid: read raw MIDI bytes from the file or FIFO PATH instead of the ALSA "
               "sequencer."},
+    OwnOption{"chord", "NAME", "--chord NAME",
+              "Print the notes of the chord NAME from the lowest up and exit: a root, a kind and "
+              "an optional bass, as Fm, Es7, Fism7b5, Fis-moll, B°7, Hsus4, C/E."},
+    OwnOption{"identify", "NOTES", "--identify NOTES",
+              "Print every chord that the MIDI note numbers NOTES form (\"60 64 67\" or "
+              "60,64,67; the lowest is the bass), the most likely first, and exit."},
+    OwnOption{"english", "", "--english",
+              "With --chord or --identify: English note and chord names (B is the English B, Bb "
+              "its flat)."},
 };
 
 // The toolkit's standard options, each taken with one dash or two, and whether a value follows
@@ -118,6 +129,24 @@ std::optional<std::uint64_t> parseSeed(const std::string& text) {
     return seed;
 }
 
+// The answer of --chord or --identify; further arguments after --identify are more notes.
+CommandLineExit chordAnswer(const QCommandLineParser& parser) {
+    const NoteLanguage language =
+        parser.isSet(QStringLiteral("english")) ? NoteLanguage::English : NoteLanguage::German;
+    const ChordLines lines =
+        parser.isSet(QStringLiteral("chord"))
+            ? chordLine(parser.value(QStringLiteral("chord")).toStdString(), language)
+            : identifiedChordLines((QStringList{parser.value(QStringLiteral("identify"))} +
+                                    parser.positionalArguments())
+                                       .join(' ')
+                                       .toStdString(),
+                                   language);
+    if (lines.found) {
+        return {0, lines.text, {}};
+    }
+    return {ChordNotFoundExitCode, {}, "klanglupe: " + lines.text};
+}
+
 constexpr std::size_t UsageWidth = 79;
 constexpr std::size_t UsageDescriptionColumn = 22;
 
@@ -199,7 +228,8 @@ CommandLineResult parseCommandLine(const QStringList& arguments) {
         }
         return usageError(problem.toStdString());
     }
-    if (const QStringList positional = parser.positionalArguments(); !positional.isEmpty()) {
+    if (const QStringList positional = parser.positionalArguments();
+        !positional.isEmpty() && !parser.isSet(QStringLiteral("identify"))) {
         return usageError("unexpected argument '" + positional.first().toStdString() + "'");
     }
     if (parser.isSet(QStringLiteral("help"))) {
@@ -207,6 +237,15 @@ CommandLineResult parseCommandLine(const QStringList& arguments) {
     }
     if (parser.isSet(QStringLiteral("version"))) {
         return CommandLineExit{0, versionText(), {}};
+    }
+    if (parser.isSet(QStringLiteral("chord")) && parser.isSet(QStringLiteral("identify"))) {
+        return usageError("--chord and --identify cannot be used together");
+    }
+    if (parser.isSet(QStringLiteral("chord")) || parser.isSet(QStringLiteral("identify"))) {
+        return chordAnswer(parser);
+    }
+    if (parser.isSet(QStringLiteral("english"))) {
+        return usageError("--english works only together with --chord or --identify");
     }
     RunOptions options;
     options.soundOn = parser.isSet(QStringLiteral("sound"));

@@ -32,6 +32,8 @@ struct CommandLineExit {
 };
 
 inline constexpr int CommandLineErrorExitCode = 2;
+// --chord with a name not understood, --identify with notes that form no chord.
+inline constexpr int ChordNotFoundExitCode = 1;
 
 using CommandLineResult = std::variant<RunOptions, CommandLineExit>;
 

@@ -1,0 +1,208 @@
+#pragma once
+
+#include "chord/spellednote.h"
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+namespace klanglupe {
+
+// What a chord tone is to its root; the window colours and the help name tones by it.
+enum class ToneRole { Root, Second, Third, Fourth, Fifth, Sixth, Seventh, Ninth };
+
+// A chord tone above the root: letterSteps letters up (a third is two letters above, a ninth
+// one, as a second) and semitones up (a ninth lies above the octave: 14).
+struct ChordInterval {
+    ToneRole role;
+    int letterSteps;
+    int semitones;
+};
+
+inline constexpr int MaxChordTones = 5;
+inline constexpr std::size_t MaxAlternativeSymbols = 10;
+
+// One kind of chord: its tones from the root up, as theory stacks them, and how it is written.
+// The German symbol follows the root in a chord's name ("Es" + "m7" = "Esm7"); germanName
+// follows it in words ("Es-Dur", "Es vermindert"). Alternatives are the other symbols a user
+// may type for it; a typed symbol is compared exactly.
+struct ChordKind {
+    std::string_view symbol;
+    std::string_view germanName;
+    std::string_view englishSymbol;
+    std::string_view englishName;
+    std::array<std::string_view, MaxAlternativeSymbols> alternatives;
+    std::array<ChordInterval, MaxChordTones> intervals;
+    int toneCount;
+
+    [[nodiscard]] constexpr std::span<const ChordInterval> tones() const {
+        return {intervals.data(), static_cast<std::size_t>(toneCount)};
+    }
+};
+
+namespace interval {
+inline constexpr ChordInterval Root{ToneRole::Root, 0, 0};
+inline constexpr ChordInterval MajorSecond{ToneRole::Second, 1, 2};
+inline constexpr ChordInterval MinorThird{ToneRole::Third, 2, 3};
+inline constexpr ChordInterval MajorThird{ToneRole::Third, 2, 4};
+inline constexpr ChordInterval PerfectFourth{ToneRole::Fourth, 3, 5};
+inline constexpr ChordInterval DiminishedFifth{ToneRole::Fifth, 4, 6};
+inline constexpr ChordInterval PerfectFifth{ToneRole::Fifth, 4, 7};
+inline constexpr ChordInterval AugmentedFifth{ToneRole::Fifth, 4, 8};
+inline constexpr ChordInterval MajorSixth{ToneRole::Sixth, 5, 9};
+inline constexpr ChordInterval DiminishedSeventh{ToneRole::Seventh, 6, 9};
+inline constexpr ChordInterval MinorSeventh{ToneRole::Seventh, 6, 10};
+inline constexpr ChordInterval MajorSeventh{ToneRole::Seventh, 6, 11};
+inline constexpr ChordInterval MajorNinth{ToneRole::Ninth, 1, 14};
+} // namespace interval
+
+// The dictionary's vocabulary, the most common kinds first: recognition ranks chords formed by
+// the same notes in this order.
+inline constexpr std::array<ChordKind, 19> ChordKinds = [] {
+    using namespace interval;
+    return std::array<ChordKind, 19>{{
+        {"",
+         "Dur",
+         "",
+         "major",
+         {"-Dur", "-dur", "Dur", "dur", "maj", "M", "major"},
+         {Root, MajorThird, PerfectFifth},
+         3},
+        {"m",
+         "Moll",
+         "m",
+         "minor",
+         {"-Moll", "-moll", "Moll", "moll", "min", "mi", "-", "minor"},
+         {Root, MinorThird, PerfectFifth},
+         3},
+        {"7",
+         "Dur mit kleiner Septime",
+         "7",
+         "dominant seventh",
+         {"dom7", "dom"},
+         {Root, MajorThird, PerfectFifth, MinorSeventh},
+         4},
+        {"m7",
+         "Moll mit kleiner Septime",
+         "m7",
+         "minor seventh",
+         {"min7", "mi7", "-7"},
+         {Root, MinorThird, PerfectFifth, MinorSeventh},
+         4},
+        {"maj7",
+         "Dur mit großer Septime",
+         "maj7",
+         "major seventh",
+         {"Maj7", "M7", "ma7", "j7", "\u0394", "\u03947", "\u22067"},
+         {Root, MajorThird, PerfectFifth, MajorSeventh},
+         4},
+        {"dim",
+         "vermindert",
+         "dim",
+         "diminished",
+         {"\u00B0", "o", "verm", "-vermindert"},
+         {Root, MinorThird, DiminishedFifth},
+         3},
+        {"aug",
+         "übermäßig",
+         "aug",
+         "augmented",
+         {"+", "+5", "-übermäßig"},
+         {Root, MajorThird, AugmentedFifth},
+         3},
+        {"sus4",
+         "mit Quarte statt Terz",
+         "sus4",
+         "suspended fourth",
+         {"sus"},
+         {Root, PerfectFourth, PerfectFifth},
+         3},
+        {"sus2",
+         "mit Sekunde statt Terz",
+         "sus2",
+         "suspended second",
+         {},
+         {Root, MajorSecond, PerfectFifth},
+         3},
+        {"6",
+         "Dur mit Sexte",
+         "6",
+         "sixth",
+         {"add6", "maj6", "M6"},
+         {Root, MajorThird, PerfectFifth, MajorSixth},
+         4},
+        {"m6",
+         "Moll mit Sexte",
+         "m6",
+         "minor sixth",
+         {"min6", "-6"},
+         {Root, MinorThird, PerfectFifth, MajorSixth},
+         4},
+        {"m7b5",
+         "halbvermindert",
+         "m7b5",
+         "half-diminished",
+         {"m7\u266D5", "m7-5", "\u00F8", "\u00F87", "-7b5", "halbvermindert"},
+         {Root, MinorThird, DiminishedFifth, MinorSeventh},
+         4},
+        {"dim7",
+         "vermindert mit verminderter Septime",
+         "dim7",
+         "diminished seventh",
+         {"\u00B07", "o7", "verm7"},
+         {Root, MinorThird, DiminishedFifth, DiminishedSeventh},
+         4},
+        {"mMaj7",
+         "Moll mit großer Septime",
+         "mMaj7",
+         "minor-major seventh",
+         {"mmaj7", "mM7", "m(maj7)", "mMa7", "m\u0394", "m\u03947", "-maj7"},
+         {Root, MinorThird, PerfectFifth, MajorSeventh},
+         4},
+        {"7sus4",
+         "mit Quarte statt Terz und kleiner Septime",
+         "7sus4",
+         "dominant seventh suspended fourth",
+         {"7sus", "sus47"},
+         {Root, PerfectFourth, PerfectFifth, MinorSeventh},
+         4},
+        {"add9",
+         "Dur mit None",
+         "add9",
+         "added ninth",
+         {"Madd9"},
+         {Root, MajorThird, PerfectFifth, MajorNinth},
+         4},
+        {"9",
+         "Dur mit kleiner Septime und None",
+         "9",
+         "dominant ninth",
+         {"dom9"},
+         {Root, MajorThird, PerfectFifth, MinorSeventh, MajorNinth},
+         5},
+        {"m9",
+         "Moll mit kleiner Septime und None",
+         "m9",
+         "minor ninth",
+         {"min9", "mi9", "-9"},
+         {Root, MinorThird, PerfectFifth, MinorSeventh, MajorNinth},
+         5},
+        {"maj9",
+         "Dur mit großer Septime und None",
+         "maj9",
+         "major ninth",
+         {"Maj9", "M9", "ma9", "\u03949"},
+         {Root, MajorThird, PerfectFifth, MajorSeventh, MajorNinth},
+         5},
+    }};
+}();
+
+// An index into ChordKinds.
+using ChordKindIndex = int;
+inline constexpr ChordKindIndex ChordKindCount = static_cast<ChordKindIndex>(ChordKinds.size());
+
+// "Grundton", "Terz" ...; English "root", "third" ...
+[[nodiscard]] std::string_view toneRoleName(ToneRole role, NoteLanguage language);
+
+} // namespace klanglupe

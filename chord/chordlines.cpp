@@ -1,0 +1,69 @@
+#include "chord/chordlines.h"
+
+#include "chord/chordidentification.h"
+#include "chord/chordnameparser.h"
+#include "chord/chordnames.h"
+
+#include <charconv>
+#include <optional>
+#include <vector>
+
+namespace klanglupe {
+
+namespace {
+
+std::string lineOf(const DictionaryChord& chord, NoteLanguage language) {
+    return chordSymbol(chord, language) + ": " + noteList(spellChord(chord), language) + "\n";
+}
+
+constexpr std::string_view Separators = " \t,";
+
+} // namespace
+
+ChordLines chordLine(std::string_view name, NoteLanguage language) {
+    const ParsedChordName parsed = parseChordName(name, language);
+    if (const auto* error = std::get_if<ChordNameError>(&parsed)) {
+        return {false, describe(*error, language) + "\n"};
+    }
+    return {true, lineOf(std::get<DictionaryChord>(parsed), language)};
+}
+
+ChordLines identifiedChordLines(std::string_view midiNotes, NoteLanguage language) {
+    const bool english = language == NoteLanguage::English;
+    std::vector<int> notes;
+    while (!midiNotes.empty()) {
+        const std::size_t start = midiNotes.find_first_not_of(Separators);
+        if (start == std::string_view::npos) {
+            break;
+        }
+        midiNotes.remove_prefix(start);
+        const std::string_view number = midiNotes.substr(0, midiNotes.find_first_of(Separators));
+        midiNotes.remove_prefix(number.size());
+        int note = -1;
+        const auto [end, error] =
+            std::from_chars(number.data(), number.data() + number.size(), note);
+        if (error != std::errc() || end != number.data() + number.size() || note < 0 ||
+            note > 127) {
+            const std::string quoted = "'" + std::string(number) + "'";
+            return {false, english ? quoted + " is not a MIDI note number (0 to 127)\n"
+                                   : quoted + " ist keine MIDI-Notennummer (0 bis 127)\n"};
+        }
+        notes.push_back(note);
+    }
+    if (notes.empty()) {
+        return {false,
+                english ? "no MIDI note numbers given\n" : "keine MIDI-Notennummern angegeben\n"};
+    }
+    const std::vector<DictionaryChord> chords = identifyChords(notes);
+    if (chords.empty()) {
+        return {false, english ? "these notes form no chord of the dictionary\n"
+                               : "diese Noten bilden keinen Akkord des Lexikons\n"};
+    }
+    ChordLines lines{true, {}};
+    for (const DictionaryChord& chord : chords) {
+        lines.text += lineOf(chord, language);
+    }
+    return lines;
+}
+
+} // namespace klanglupe

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "chord/spellednote.h"
+
+#include <string>
+#include <string_view>
+
+// The dictionary's answers as lines of text, "Es7/G: g, b, des, es": the chord's name as the
+// dictionary writes it, then its notes from the lowest up. For the command line, no I/O here.
+namespace klanglupe {
+
+struct ChordLines {
+    bool found = false;
+    std::string text; // the lines, each ending in a newline; when nothing was found, one line
+                      // saying why
+};
+
+// The line of a typed chord name ("Fis-moll" gives "Fism: fis, a, cis").
+[[nodiscard]] ChordLines chordLine(std::string_view name, NoteLanguage language);
+
+// One line for every chord the MIDI note numbers form, most likely first. The numbers are
+// separated by blanks or commas, in any order; the lowest is the bass.
+[[nodiscard]] ChordLines identifiedChordLines(std::string_view midiNotes, NoteLanguage language);
+
+} // namespace klanglupe

@@ -1,0 +1,59 @@
+#include "chord/dictionarychord.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace klanglupe {
+
+namespace {
+
+SpelledNote noteAbove(SpelledNote root, const ChordInterval& interval) {
+    const int letter = (root.letter + interval.letterSteps) % LetterCount;
+    const int wanted = pitchClass(root) + interval.semitones;
+    int accidental =
+        ((wanted - naturalPitchClass(letter)) % SemitonesPerOctave + SemitonesPerOctave) %
+        SemitonesPerOctave;
+    if (accidental > SemitonesPerOctave / 2) {
+        accidental -= SemitonesPerOctave;
+    }
+    return {letter, accidental};
+}
+
+} // namespace
+
+SpelledChord spellChord(const DictionaryChord& chord) {
+    SpelledChord spelled;
+    if (!isValid(chord)) {
+        return spelled;
+    }
+    const std::span<const ChordInterval> intervals = kindOf(chord).tones();
+    const int rootHeight = pitchClass(chord.root);
+    for (const ChordInterval& interval : intervals) {
+        spelled.toneArray[static_cast<std::size_t>(spelled.count++)] = {
+            noteAbove(chord.root, interval), interval.role, rootHeight + interval.semitones};
+    }
+    if (chord.inversion == 0) {
+        return spelled;
+    }
+    auto* const tones = spelled.toneArray.data();
+    std::rotate(tones, tones + chord.inversion, tones + spelled.count);
+    const int bassHeight = pitchClass(tones[0].note);
+    tones[0].height = bassHeight;
+    for (int i = 1; i < spelled.count; ++i) {
+        const int above = pitchClass(tones[i].note) - bassHeight;
+        tones[i].height = bassHeight + (above + SemitonesPerOctave) % SemitonesPerOctave;
+    }
+    std::sort(tones + 1, tones + spelled.count,
+              [](const ChordTone& a, const ChordTone& b) { return a.height < b.height; });
+    return spelled;
+}
+
+int accidentalCount(const SpelledChord& chord) {
+    int count = 0;
+    for (const ChordTone& tone : chord.tones()) {
+        count += std::abs(tone.note.accidental);
+    }
+    return count;
+}
+
+} // namespace klanglupe
