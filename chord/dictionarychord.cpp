@@ -48,6 +48,19 @@ SpelledChord spellChord(const DictionaryChord& chord) {
     return spelled;
 }
 
+std::vector<DictionaryChord> everyDictionaryChord() {
+    std::vector<DictionaryChord> chords;
+    for (const SpelledNote& root : DictionaryRoots) {
+        for (ChordKindIndex kind = 0; kind < ChordKindCount; ++kind) {
+            for (int inversion = 0;
+                 inversion < ChordKinds[static_cast<std::size_t>(kind)].toneCount; ++inversion) {
+                chords.push_back({root, kind, inversion});
+            }
+        }
+    }
+    return chords;
+}
+
 int accidentalCount(const SpelledChord& chord) {
     int count = 0;
     for (const ChordTone& tone : chord.tones()) {
