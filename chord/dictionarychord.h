@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <span>
+#include <vector>
 
 namespace klanglupe {
 
@@ -41,6 +42,10 @@ inline constexpr std::array<SpelledNote, 21> DictionaryRoots{{
     {0, -1}, {2, 1}, {3, -1}, {6, 1},                          // Ces Eis Fes His
 }};
 
+// Every chord the dictionary offers: each root of DictionaryRoots with each kind in each
+// inversion, by root, then kind, then inversion.
+[[nodiscard]] std::vector<DictionaryChord> everyDictionaryChord();
+
 // One chord tone as played: its spelling, its role, and its height in semitones above the c
 // at or below the chord's lowest tone (0 to 25), which places it on a keyboard.
 struct ChordTone {
@@ -56,9 +61,13 @@ struct SpelledChord {
     std::array<ChordTone, MaxChordTones> toneArray{};
     int count = 0;
 
-    [[nodiscard]] std::span<const ChordTone> tones() const {
+    [[nodiscard]] std::span<const ChordTone> tones() const& {
         return {toneArray.data(), static_cast<std::size_t>(count)};
     }
+    // The lowest tone; the default tone for an empty chord.
+    [[nodiscard]] ChordTone bass() const { return toneArray[0]; }
+    // A view into a temporary would dangle (as in a loop over spellChord(chord).tones()).
+    std::span<const ChordTone> tones() const&& = delete;
 };
 
 // The chord's tones spelled as theory spells them (each tone on the letter its interval asks
