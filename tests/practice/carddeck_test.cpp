@@ -195,7 +195,8 @@ TEST(DeckText, ADueCountTooFarAheadIsBroughtBack) {
 
 TEST(DeckText, HugeGarbageGivesTheDeckOfItsGoodLines) {
     std::string text(4'000'000, 'x');
-    text += "\n" + serializeDeck(sampleDeck());
+    text += '\n';
+    text += serializeDeck(sampleDeck());
     text += std::string(1'000'000, '\n');
     text += std::string(500'000, ' ') + "card 8 7";
     EXPECT_EQ(parseDeck(text), sampleDeck());
