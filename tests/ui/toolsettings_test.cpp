@@ -3,7 +3,10 @@
 #include "practice/carddeck.h"
 #include "practice/scorehistory.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -217,6 +220,25 @@ TEST_F(ToolSettingsTest, AnUpdateTakesInWhatAnotherWriterStoredMeanwhile) {
     EXPECT_EQ(
         settings.updatePracticeHistory([](const std::string& stored) { return stored + "new\n"; }),
         "mine\ntheirs\nnew\n");
+}
+
+TEST_F(ToolSettingsTest, AnUpdateLeavesTheFileLaterThanItFoundIt) {
+    // Another instance reads the file again only when its size or time differs from what it
+    // read last. A file time ahead of the clock stands for a write within the same tick.
+    ToolSettings settings;
+    settings.updatePracticeCards([](const std::string&) { return "questions 1\n"; });
+    const QString fileName =
+        QSettings(QSettings::UserScope, QStringLiteral("klanglupe"), QStringLiteral("klanglupe"))
+            .fileName();
+    const QDateTime ahead = QDateTime::currentDateTime().addSecs(3600);
+    {
+        QFile file(fileName);
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        ASSERT_TRUE(file.setFileTime(ahead, QFileDevice::FileModificationTime));
+    }
+    settings.updatePracticeCards([](const std::string&) { return "questions 2\n"; });
+    EXPECT_GT(QFileInfo(fileName).lastModified(), ahead);
+    EXPECT_EQ(ToolSettings().practiceCards(), "questions 2\n");
 }
 
 // Two instances of the tool storing their practice results at the same time.
