@@ -1,5 +1,11 @@
 #include "ui/options/toolsettings.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+
 #include <algorithm>
 
 namespace klanglupe {
@@ -12,6 +18,24 @@ const QString ArpeggioStepKey = QStringLiteral("sound/arpeggioStepMs");
 const QString MidiListeningKey = QStringLiteral("midi/listening");
 const QString PracticeChoiceKey = QStringLiteral("practice/choice");
 const QString PracticeHistoryKey = QStringLiteral("practice/history");
+const QString PracticeCardsKey = QStringLiteral("practice/cards");
+// How long an update waits for another instance's; far longer than one takes.
+constexpr int UpdateLockWaitMs = 5000;
+
+// QSettings reads the file again only when its size or modification time (in milliseconds)
+// differs from what it read last. File times tick coarsely (a few milliseconds), so two
+// instances writing within one tick could leave a file of the same size and time, which the
+// other would take for the one it knows. Each update therefore leaves the file a time later
+// than the one before it.
+void keepLaterThan(const QString& fileName, const QDateTime& before) {
+    if (!before.isValid() || QFileInfo(fileName).lastModified() > before) {
+        return;
+    }
+    QFile file(fileName);
+    if (file.open(QIODevice::Append)) {
+        file.setFileTime(before.addMSecs(1), QFileDevice::FileModificationTime);
+    }
+}
 
 } // namespace
 
@@ -50,6 +74,29 @@ bool ToolSettings::write(const QString& key, const QVariant& current, const QVar
     return true;
 }
 
+std::string ToolSettings::update(const QString& key, const StoredTextChange& change) {
+    settings_.sync(); // takes in what other instances wrote
+    if (const std::string stored = readString(key); change(stored) == stored) {
+        return stored; // nothing to write: no lock, no folder, no file
+    }
+    const QString fileName = settings_.fileName();
+    QDir().mkpath(QFileInfo(fileName).absolutePath());
+    QLockFile lock(fileName + QStringLiteral(".practice-lock"));
+    // Without the lock (a read-only folder, an instance that hangs) the update still goes on:
+    // keeping this run's value beats losing it. The lock goes with this scope.
+    lock.tryLock(UpdateLockWaitMs);
+    const QDateTime before = QFileInfo(fileName).lastModified();
+    settings_.sync(); // again, now that no other instance writes
+    const std::string stored = readString(key);
+    const std::string changed = change(stored);
+    if (changed != stored) {
+        settings_.setValue(key, QString::fromStdString(changed));
+        settings_.sync();
+        keepLaterThan(fileName, before);
+    }
+    return changed;
+}
+
 bool ToolSettings::soundOn() const {
     return readBool(SoundOnKey, false);
 }
@@ -72,6 +119,10 @@ std::string ToolSettings::practiceChoice() const {
 
 std::string ToolSettings::practiceHistory() const {
     return readString(PracticeHistoryKey);
+}
+
+std::string ToolSettings::practiceCards() const {
+    return readString(PracticeCardsKey);
 }
 
 sound::SoundSettings ToolSettings::soundSettings() const {
@@ -107,6 +158,14 @@ bool ToolSettings::setPracticeChoice(const std::string& choice) {
 bool ToolSettings::setPracticeHistory(const std::string& history) {
     return write(PracticeHistoryKey, QString::fromStdString(practiceHistory()),
                  QString::fromStdString(history));
+}
+
+std::string ToolSettings::updatePracticeHistory(const StoredTextChange& change) {
+    return update(PracticeHistoryKey, change);
+}
+
+std::string ToolSettings::updatePracticeCards(const StoredTextChange& change) {
+    return update(PracticeCardsKey, change);
 }
 
 } // namespace klanglupe

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <string>
 
 // The user's settings of the tool, kept across runs. Reading never writes a file: a value is
@@ -21,6 +22,9 @@ inline constexpr int DefaultVolumePercent = sound::SoundSettings{}.volumePercent
 // A connected keyboard is listened to unless the user switches it off.
 inline constexpr bool DefaultMidiListening = true;
 
+// A new value for a kept text, made from the value stored now.
+using StoredTextChange = std::function<std::string(const std::string& stored)>;
+
 class ToolSettings {
 public:
     // The settings of organisation and application "klanglupe" in the user's scope.
@@ -33,6 +37,7 @@ public:
     // The practice window's own values, kept as it writes them (UTF-8); empty when never set.
     [[nodiscard]] std::string practiceChoice() const;
     [[nodiscard]] std::string practiceHistory() const;
+    [[nodiscard]] std::string practiceCards() const;
     // Volume and arpeggio step as the chord player takes them.
     [[nodiscard]] sound::SoundSettings soundSettings() const;
 
@@ -43,6 +48,13 @@ public:
     bool setMidiListening(bool on);
     bool setPracticeChoice(const std::string& choice);
     bool setPracticeHistory(const std::string& history);
+    // Stores change(the value stored now) and returns what is stored then. The file is read
+    // afresh first, under a lock that every running instance takes for this, so that what
+    // another instance stored meanwhile is the input and none of it is lost. Nothing is written
+    // when change gives the stored value back. change may be called twice (before and after
+    // the lock is taken) and must depend on its input alone.
+    std::string updatePracticeHistory(const StoredTextChange& change);
+    std::string updatePracticeCards(const StoredTextChange& change);
 
 private:
     [[nodiscard]] bool readBool(const QString& key, bool fallback) const;
@@ -50,6 +62,7 @@ private:
     [[nodiscard]] std::string readString(const QString& key) const;
     // Writes and saves value unless `current` already is it.
     bool write(const QString& key, const QVariant& current, const QVariant& value);
+    std::string update(const QString& key, const StoredTextChange& change);
 
     mutable QSettings settings_;
 };
