@@ -8,7 +8,7 @@
 
 #include "practice/carddeck.h"
 #include "practice/scorehistory.h"
-#include "ui/toolsettings.h"
+#include "ui/options/toolsettings.h"
 
 #include <QSettings>
 #include <QString>
