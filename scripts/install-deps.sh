@@ -16,7 +16,7 @@ test_packages=(
     xvfb xauth openbox xdotool x11-utils imagemagick dbus dbus-session-bus-common
     at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     dpkg-dev desktop-file-utils appstream g++-mingw-w64-x86-64-posix file wine
-    weston
+    weston libweston-10-dev
 )
 
 case "${1:-run}" in
