@@ -304,6 +304,16 @@ TEST_P(WaylandWindows, OpensByItsOptionAtStart) {
 INSTANTIATE_TEST_SUITE_P(Rows, WaylandWindows, ::testing::ValuesIn(ExtraWindows),
                          [](const auto& row) { return std::string(row.param.name); });
 
+// Weston's desktop shell draws no frames: the toolkit draws the window's own, with its close
+// button at the right end of the caption.
+TEST_F(Wayland, CloseButtonOfTheCaptionEndsTheToolWithZero) {
+    start();
+    const auto main = tool_->window(MainTitle);
+    ASSERT_TRUE(main.has_value());
+    session_->click({main->geometry.right() - 17, main->geometry.top() + 15});
+    EXPECT_EQ(tool_->waitForExit(10000), std::optional<int>(0));
+}
+
 TEST_F(Wayland, EndsWhenTheCompositorGoes) {
     start();
     session_->stopServer();
