@@ -276,13 +276,31 @@ TEST_F(Wayland, CompositorHasTheTitleAndTheAppIdThatNamesTheDesktopEntry) {
     start();
     const auto main = tool_->window(MainTitle);
     ASSERT_TRUE(main.has_value());
-    EXPECT_EQ(main->geometry.width() >= ClientSize.width(), true);
+    EXPECT_GE(main->geometry.width(), ClientSize.width());
     // A Wayland window carries no icon of its own: the desktop shows the icon of the desktop entry
     // the app id names.
     const QString entry = QStringLiteral(KLANGLUPE_DESKTOP_DIR "/") + main->appId + ".desktop";
     ASSERT_TRUE(QFile::exists(entry)) << main->appId.toStdString();
     const QSettings desktopEntry(entry, QSettings::IniFormat);
     EXPECT_EQ(desktopEntry.value("Desktop Entry/Icon").toString(), main->appId);
+}
+
+// The caption the toolkit draws starts with the window's icon: the tool's, pale yellow behind its
+// keyboard.
+TEST_F(Wayland, CaptionShowsTheToolsIcon) {
+    start();
+    ASSERT_TRUE(tool_->findClient(x11Pictures(1).atStart, 1).has_value());
+    const auto main = tool_->window(MainTitle);
+    ASSERT_TRUE(main.has_value());
+    const QImage caption =
+        session_->screenshot().copy(QRect(main->geometry.topLeft(), QSize(40, 30)));
+    int iconGround = 0;
+    for (int y = 0; y < caption.height(); ++y) {
+        for (int x = 0; x < caption.width(); ++x) {
+            iconGround += caption.pixel(x, y) == qRgb(255, 255, 153) ? 1 : 0;
+        }
+    }
+    EXPECT_GE(iconGround, 40) << "no icon at the start of the caption";
 }
 
 class WaylandWindows : public Wayland, public ::testing::WithParamInterface<ExtraWindow> {};
