@@ -20,7 +20,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # The C++ runtime and the thread library linked in, so that each .exe runs on its own.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
-# Test executables run through wine where it is installed; without it they are only built.
+# Test executables run through wine (Debian: the wine package puts it on the PATH).
 find_program(KLANGLUPE_WINE NAMES wine64 wine)
 if(KLANGLUPE_WINE)
     set(CMAKE_CROSSCOMPILING_EMULATOR "${KLANGLUPE_WINE}")

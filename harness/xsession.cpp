@@ -176,10 +176,13 @@ QImage XSession::screenshot() const {
         .convertToFormat(QImage::Format_RGB32);
 }
 
-QProcess& XSession::startClient(const QString& program, const QStringList& arguments) {
+QProcess& XSession::startClient(const QString& program, const QStringList& arguments,
+                                const QProcessEnvironment& extra) {
     auto& process = *clients_.emplace_back(std::make_unique<QProcess>());
     endWithParent(process);
-    process.setProcessEnvironment(clientEnvironment());
+    auto environment = clientEnvironment();
+    environment.insert(extra);
+    process.setProcessEnvironment(environment);
     process.start(program, arguments);
     return process;
 }

@@ -46,8 +46,10 @@ public:
     // The whole screen as the server shows it now (null image on failure).
     [[nodiscard]] QImage screenshot() const;
 
-    // A long-running client started with clientEnvironment(); owned by the session.
-    QProcess& startClient(const QString& program, const QStringList& arguments = {});
+    // A long-running client started with clientEnvironment() and the variables of extra;
+    // owned by the session.
+    QProcess& startClient(const QString& program, const QStringList& arguments = {},
+                          const QProcessEnvironment& extra = {});
 
     // Ends the X server now, under its clients.
     void stopServer();

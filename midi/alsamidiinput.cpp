@@ -1,9 +1,10 @@
 #include "midi/alsamidiinput.h"
 
-#include <alsa/asoundlib.h>
+#include "midi/alsalibrary.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,18 @@ constexpr const char* PortName = "Eingang";
 // A failed open is reported as the reason; the library's own printing of it to the terminal would
 // only repeat it, at every start on a machine without a sequencer.
 void quietErrors(const char*, int, const char*, int, const char*, ...) {}
+
+// One of the library's opaque records (client or port information), as large as the library says,
+// zeroed, and freed when it goes out of scope.
+template <class Info> class InfoRecord {
+public:
+    explicit InfoRecord(std::size_t bytes)
+        : storage_((bytes + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t)) {}
+    Info* get() { return reinterpret_cast<Info*>(storage_.data()); }
+
+private:
+    std::vector<std::max_align_t> storage_;
+};
 
 class AlsaMidiInput final : public MidiInput {
 public:
@@ -43,6 +56,7 @@ private:
     void forget(int client, int port); // port -1: every port of the client
     void take(const snd_seq_event_t& event, const std::function<void(const NoteEvent&)>& onNote);
 
+    const AlsaLibrary* alsa_ = alsaLibrary();
     snd_seq_t* sequencer_ = nullptr;
     int ownClient_ = -1;
     int ownPort_ = -1;
@@ -53,10 +67,14 @@ private:
 };
 
 AlsaMidiInput::AlsaMidiInput(const char* sequencerName) {
-    snd_lib_error_set_handler(&quietErrors);
+    if (alsa_ == nullptr) {
+        fail("Kein MIDI: Die ALSA-Bibliothek lässt sich nicht laden.");
+        return;
+    }
+    alsa_->snd_lib_error_set_handler(&quietErrors);
     const int opened =
-        snd_seq_open(&sequencer_, sequencerName, SND_SEQ_OPEN_INPUT, SND_SEQ_NONBLOCK);
-    snd_lib_error_set_handler(nullptr); // the library's own again, for other users of it
+        alsa_->snd_seq_open(&sequencer_, sequencerName, SND_SEQ_OPEN_INPUT, SND_SEQ_NONBLOCK);
+    alsa_->snd_lib_error_set_handler(nullptr); // the library's own again, for other users of it
     if (opened < 0) {
         sequencer_ = nullptr;
         fail(opened == -ENOENT
@@ -65,33 +83,34 @@ AlsaMidiInput::AlsaMidiInput(const char* sequencerName) {
                        std::to_string(-opened) + ").");
         return;
     }
-    ownClient_ = snd_seq_client_id(sequencer_);
-    snd_seq_set_client_name(sequencer_, ClientName);
-    ownPort_ = snd_seq_create_simple_port(
+    ownClient_ = alsa_->snd_seq_client_id(sequencer_);
+    alsa_->snd_seq_set_client_name(sequencer_, ClientName);
+    ownPort_ = alsa_->snd_seq_create_simple_port(
         sequencer_, PortName, SND_SEQ_PORT_CAP_WRITE | SND_SEQ_PORT_CAP_SUBS_WRITE,
         SND_SEQ_PORT_TYPE_MIDI_GENERIC | SND_SEQ_PORT_TYPE_APPLICATION);
     pollfd watched{};
     if (ownClient_ < 0 || ownPort_ < 0 ||
-        snd_seq_poll_descriptors(sequencer_, &watched, 1, POLLIN) != 1) {
+        alsa_->snd_seq_poll_descriptors(sequencer_, &watched, 1, POLLIN) != 1) {
         fail("Kein MIDI: Beim ALSA-Sequenzer lässt sich kein Eingang anlegen.");
         return;
     }
     descriptor_ = watched.fd;
     // Keyboards plugged in later are announced here as new ports.
-    snd_seq_connect_from(sequencer_, ownPort_, SND_SEQ_CLIENT_SYSTEM, SND_SEQ_PORT_SYSTEM_ANNOUNCE);
+    alsa_->snd_seq_connect_from(sequencer_, ownPort_, SND_SEQ_CLIENT_SYSTEM,
+                                SND_SEQ_PORT_SYSTEM_ANNOUNCE);
     connectExistingPorts();
 }
 
 AlsaMidiInput::~AlsaMidiInput() {
     if (sequencer_ != nullptr) {
-        snd_seq_close(sequencer_);
+        alsa_->snd_seq_close(sequencer_);
     }
 }
 
 void AlsaMidiInput::fail(const std::string& reason) {
     reason_ = reason;
     if (sequencer_ != nullptr) {
-        snd_seq_close(sequencer_);
+        alsa_->snd_seq_close(sequencer_);
         sequencer_ = nullptr;
     }
     descriptor_ = -1;
@@ -99,44 +118,44 @@ void AlsaMidiInput::fail(const std::string& reason) {
 }
 
 void AlsaMidiInput::connectExistingPorts() {
-    snd_seq_client_info_t* client = nullptr;
-    snd_seq_port_info_t* port = nullptr;
-    snd_seq_client_info_alloca(&client);
-    snd_seq_port_info_alloca(&port);
-    snd_seq_client_info_set_client(client, -1);
-    while (snd_seq_query_next_client(sequencer_, client) >= 0) {
-        snd_seq_port_info_set_client(port, snd_seq_client_info_get_client(client));
-        snd_seq_port_info_set_port(port, -1);
-        while (snd_seq_query_next_port(sequencer_, port) >= 0) {
+    InfoRecord<snd_seq_client_info_t> clientRecord(alsa_->snd_seq_client_info_sizeof());
+    InfoRecord<snd_seq_port_info_t> portRecord(alsa_->snd_seq_port_info_sizeof());
+    snd_seq_client_info_t* client = clientRecord.get();
+    snd_seq_port_info_t* port = portRecord.get();
+    alsa_->snd_seq_client_info_set_client(client, -1);
+    while (alsa_->snd_seq_query_next_client(sequencer_, client) >= 0) {
+        alsa_->snd_seq_port_info_set_client(port, alsa_->snd_seq_client_info_get_client(client));
+        alsa_->snd_seq_port_info_set_port(port, -1);
+        while (alsa_->snd_seq_query_next_port(sequencer_, port) >= 0) {
             connectIfKeyboard(port);
         }
     }
 }
 
 void AlsaMidiInput::connectIfKeyboard(const snd_seq_port_info_t* port) {
-    const int client = snd_seq_port_info_get_client(port);
-    const int number = snd_seq_port_info_get_port(port);
+    const int client = alsa_->snd_seq_port_info_get_client(port);
+    const int number = alsa_->snd_seq_port_info_get_port(port);
     const unsigned readable = SND_SEQ_PORT_CAP_READ | SND_SEQ_PORT_CAP_SUBS_READ;
     const bool isKeyboard =
-        (snd_seq_port_info_get_capability(port) & readable) == readable &&
-        (snd_seq_port_info_get_capability(port) & SND_SEQ_PORT_CAP_NO_EXPORT) == 0 &&
-        (snd_seq_port_info_get_type(port) & SND_SEQ_PORT_TYPE_MIDI_GENERIC) != 0;
+        (alsa_->snd_seq_port_info_get_capability(port) & readable) == readable &&
+        (alsa_->snd_seq_port_info_get_capability(port) & SND_SEQ_PORT_CAP_NO_EXPORT) == 0 &&
+        (alsa_->snd_seq_port_info_get_type(port) & SND_SEQ_PORT_TYPE_MIDI_GENERIC) != 0;
     const bool known =
         std::any_of(connections_.begin(), connections_.end(),
                     [&](const Connection& c) { return c.client == client && c.port == number; });
     if (!isKeyboard || known || client == SND_SEQ_CLIENT_SYSTEM || client == ownClient_) {
         return;
     }
-    if (snd_seq_connect_from(sequencer_, ownPort_, client, number) < 0) {
+    if (alsa_->snd_seq_connect_from(sequencer_, ownPort_, client, number) < 0) {
         return;
     }
-    std::string name = snd_seq_port_info_get_name(port);
-    snd_seq_client_info_t* info = nullptr;
-    snd_seq_client_info_alloca(&info);
-    if (snd_seq_get_any_client_info(sequencer_, client, info) >= 0) {
+    std::string name = alsa_->snd_seq_port_info_get_name(port);
+    InfoRecord<snd_seq_client_info_t> record(alsa_->snd_seq_client_info_sizeof());
+    snd_seq_client_info_t* info = record.get();
+    if (alsa_->snd_seq_get_any_client_info(sequencer_, client, info) >= 0) {
         // Most ports repeat their client's name ("Piano" / "Piano MIDI 1"); others get it put
         // first.
-        const std::string clientName = snd_seq_client_info_get_name(info);
+        const std::string clientName = alsa_->snd_seq_client_info_get_name(info);
         if (name.rfind(clientName, 0) != 0) {
             name = clientName + ": " + name;
         }
@@ -161,10 +180,10 @@ void AlsaMidiInput::take(const snd_seq_event_t& event,
         break;
     }
     case SND_SEQ_EVENT_PORT_START: {
-        snd_seq_port_info_t* port = nullptr;
-        snd_seq_port_info_alloca(&port);
-        if (snd_seq_get_any_port_info(sequencer_, event.data.addr.client, event.data.addr.port,
-                                      port) >= 0) {
+        InfoRecord<snd_seq_port_info_t> record(alsa_->snd_seq_port_info_sizeof());
+        snd_seq_port_info_t* port = record.get();
+        if (alsa_->snd_seq_get_any_port_info(sequencer_, event.data.addr.client,
+                                             event.data.addr.port, port) >= 0) {
             connectIfKeyboard(port);
         }
         break;
@@ -186,7 +205,7 @@ bool AlsaMidiInput::readAvailable(const std::function<void(const NoteEvent&)>& o
     }
     for (;;) {
         snd_seq_event_t* event = nullptr;
-        const int result = snd_seq_event_input(sequencer_, &event);
+        const int result = alsa_->snd_seq_event_input(sequencer_, &event);
         if (result == -EAGAIN) {
             return true;
         }

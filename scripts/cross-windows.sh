@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Cross-builds the toolkit-free libraries (chord/, controls/, practice/, keyboard/, sound/ without
 # FluidSynth, midi/ without its Linux sources) and their tests for 64-bit Windows with Debian's
-# mingw-w64 compilers, and compiles the program's Windows resource script. Where wine is installed
-# the tests run through it; otherwise each test program is only checked to be a Windows
-# executable. GoogleTest is built for Windows from Debian's source in /usr/src/googletest.
+# mingw-w64 compilers, compiles the program's Windows resource script, and runs the tests through
+# wine in a private prefix under the build folder, without a display; a failing Windows test fails
+# the run. GoogleTest is built for Windows from Debian's source in /usr/src/googletest.
 #
 #   bash scripts/cross-windows.sh [build folder, default build/windows]
 set -euo pipefail
@@ -14,7 +14,7 @@ jobs=${JOBS:-$(nproc)}
 toolchain=$PWD/cmake/mingw-w64.cmake
 gtest_prefix=$PWD/$build/googletest-install
 
-for tool in x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-windres file; do
+for tool in x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-windres file wine wineserver timeout; do
     command -v "$tool" >/dev/null || {
         echo "cross-windows: $tool is missing (bash scripts/install-deps.sh test)" >&2
         exit 1
@@ -27,15 +27,33 @@ cmake -S /usr/src/googletest -B "$build/googletest" --toolchain "$toolchain" \
 cmake --build "$build/googletest" -j "$jobs" >/dev/null
 cmake --install "$build/googletest" >/dev/null
 
+# Wine in a prefix of this build's own, made once; no display, so that it can open no window and
+# wait for nobody; the runtime's installers for .NET and HTML it would offer to fetch are turned
+# off, and so is its debugging output. Every wine command is bounded in time: a stuck one fails the
+# run instead of holding it.
+export WINEPREFIX=$PWD/$build/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
+unset DISPLAY WAYLAND_DISPLAY
+wine_timeout=${WINE_TIMEOUT:-300}
+stop_wineserver() { timeout 30 wineserver -k 2>/dev/null || true; }
+trap stop_wineserver EXIT
+echo "== windows: the wine prefix $build/wineprefix"
+mkdir -p "$WINEPREFIX"
+# One server for every test program, kept until the end instead of one started per program (a
+# server left by an earlier run that was cut short is ended first).
+stop_wineserver
+timeout 30 wineserver -p
+if ! timeout "$wine_timeout" wineboot --init >/dev/null 2>&1; then
+    echo "cross-windows: wine could not make its prefix within ${wine_timeout}s" >&2
+    exit 1
+fi
+
 echo "== windows: chord/, controls/, practice/, midi/, keyboard/ and their tests"
-wine=$(command -v wine64 || command -v wine || true)
-# Without wine the test lists cannot be read at build time; ctest would read them when it runs.
-discovery=$([ -n "$wine" ] && echo POST_BUILD || echo PRE_TEST)
 cmake -S . -B "$build" --toolchain "$toolchain" \
     -DCMAKE_BUILD_TYPE=Release -DKLANGLUPE_WERROR=ON \
     -DKLANGLUPE_GUI=OFF -DKLANGLUPE_BENCH=OFF -DKLANGLUPE_TESTS=ON \
     -DCMAKE_FIND_ROOT_PATH="$gtest_prefix" \
-    -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE="$discovery" >/dev/null
+    -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=POST_BUILD >/dev/null
+# The test lists are read through wine as each program is linked (each within 60 s).
 cmake --build "$build" -j "$jobs"
 
 echo "== windows: the program's resource script"
@@ -68,9 +86,6 @@ for program in "${programs[@]}"; do
     echo "built ${program#"$build"/}: ${description%%,*}, imports ${dlls% }"
 done
 
-if [ -n "$wine" ]; then
-    echo "== windows: tests through $wine"
-    ctest --test-dir "$build" -j "$jobs" --output-on-failure
-else
-    echo "== windows: ${#programs[@]} test programs built and linked; wine is not installed, so they were not run"
-fi
+echo "== windows: ${#programs[@]} test programs through wine"
+# Each test within 60 s, all of them within three times the bound; ctest fails when any test fails.
+timeout $((3 * wine_timeout)) ctest --test-dir "$build" -j "$jobs" --timeout 60 --output-on-failure

@@ -13,7 +13,6 @@
 #include "tests/support/controlplaces.h"
 #include "tests/support/rowname.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QRect>
@@ -496,9 +495,3 @@ INSTANTIATE_TEST_SUITE_P(EndToEnd, CloseRequests, ::testing::ValuesIn(closeCases
 
 } // namespace
 } // namespace klanglupe::e2e
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -31,8 +31,9 @@ std::optional<int> reportedNumber(const QString& report, const QString& label) {
 
 } // namespace
 
-ToolWindow::ToolWindow(XSession& session, const QString& program, const QStringList& arguments)
-    : session_(session), process_(session.startClient(program, arguments)) {}
+ToolWindow::ToolWindow(XSession& session, const QString& program, const QStringList& arguments,
+                       const QProcessEnvironment& extra)
+    : session_(session), process_(session.startClient(program, arguments, extra)) {}
 
 QString ToolWindow::waitForWindow(const QString& titlePattern) {
     QElapsedTimer clock;

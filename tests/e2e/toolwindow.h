@@ -20,7 +20,8 @@ using harness::XSession;
 // coordinates and key presses through the X server, observed on screenshots.
 class ToolWindow {
 public:
-    ToolWindow(XSession& session, const QString& program, const QStringList& arguments = {});
+    ToolWindow(XSession& session, const QString& program, const QStringList& arguments = {},
+               const QProcessEnvironment& extra = {});
 
     // Waits until the program's window whose title matches the pattern (xdotool's regular
     // expression; the main window's "KLANGLUPE" unless told) is on the screen and active; empty

@@ -115,6 +115,48 @@ TEST(WindowWithoutOpen, CreatesNothingAndHasNoSurface) {
     window.surface().endDrawing();
 }
 
+// A window made ahead of its opening stays unshown, and is what open() shows when asked for the
+// same title and size; asked for others, open() shows a window of those.
+TEST(WindowPrepared, IsUnshownUntilOpenShowsItOrOneOfTheAskedTitleAndSize) {
+    struct Row {
+        const char* name;
+        const char* title;
+        QSize size;
+    };
+    const Row rows[] = {
+        {"SameTitleAndSize", "KLANGLUPE", {710, 500}},
+        {"OtherTitle", "Other", {710, 500}},
+        {"OtherSize", "KLANGLUPE", {300, 200}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Window window;
+        window.prepare("KLANGLUPE", 710, 500);
+        EXPECT_FALSE(window.isOpen());
+        EXPECT_EQ(window.widget(), nullptr) << "nothing to drive before it opens";
+        window.createControl(1, ControlKind::PushButton, {0, 0, 10, 10}, "x");
+        EXPECT_EQ(window.control(1), nullptr);
+        ASSERT_TRUE(window.open(row.title, row.size.width(), row.size.height()));
+        const QWidget* top = window.widget();
+        EXPECT_TRUE(top->isVisible());
+        EXPECT_EQ(top->windowTitle(), QString::fromLatin1(row.title));
+        EXPECT_EQ(top->size(), row.size);
+        // No second window left behind, shown or not.
+        int ours = 0;
+        for (const QWidget* widget : QApplication::topLevelWidgets()) {
+            ours += widget->windowTitle() == QStringLiteral("KLANGLUPE") ||
+                            widget->windowTitle() == QStringLiteral("Other")
+                        ? 1
+                        : 0;
+        }
+        EXPECT_EQ(ours, 1);
+        // Once open, preparing again changes nothing.
+        window.prepare("Again", 100, 100);
+        EXPECT_EQ(window.widget(), top);
+        EXPECT_EQ(top->windowTitle(), QString::fromLatin1(row.title));
+    }
+}
+
 TEST_F(WindowTest, StatesByKind) {
     struct Row {
         std::string name;

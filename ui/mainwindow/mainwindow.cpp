@@ -108,6 +108,10 @@ std::optional<MainWindowControl> mainWindowControl(gadget::GadgetNumber n) {
     return std::nullopt;
 }
 
+void prepareMainWindow(platform::Window& window) {
+    window.prepare(WindowTitle, ClientWidth, ClientHeight);
+}
+
 bool openMainWindow(platform::Window& window, const platform::Font& noteFont,
                     const platform::ImageObject* keyboardPicture) {
     if (!window.open(WindowTitle, ClientWidth, ClientHeight)) {

@@ -27,4 +27,8 @@ struct MainWindowControl {
 bool openMainWindow(platform::Window& window, const platform::Font& noteFont,
                     const platform::ImageObject* keyboardPicture);
 
+// Makes the main window, unshown, and asks the window manager for its frame, so that the start-up
+// can make the picture and the fonts while the window manager answers (openMainWindow takes it).
+void prepareMainWindow(platform::Window& window);
+
 } // namespace klanglupe

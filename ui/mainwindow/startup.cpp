@@ -16,12 +16,13 @@ namespace klanglupe {
 
 std::unique_ptr<ToolData> startTool() {
     auto tool = std::make_unique<ToolData>();
+    tool->window = std::make_unique<platform::Window>();
+    prepareMainWindow(*tool->window);
     tool->markRadius = MarkRadius;
     tool->keyboardPicture = std::make_unique<platform::ImageObject>(loadKeyboardPicture());
     tool->noteFont = std::make_unique<platform::Font>("Arial", 14);
     tool->answerFont = std::make_unique<platform::Font>("MS Serif", 26);
     tool->keyTable = loadKeyTable();
-    tool->window = std::make_unique<platform::Window>();
     if (openMainWindow(*tool->window, *tool->noteFont, tool->keyboardPicture.get())) {
         drawLegend(tool->window->surface());
     }

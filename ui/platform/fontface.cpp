@@ -31,8 +31,11 @@ constexpr int DefaultGuiPoints = 8;
 
 QString lookUpFace(std::string_view face) {
     const QString requested = QString::fromLatin1(face.data(), static_cast<qsizetype>(face.size()));
-    // Where the face itself is installed (as on Windows) it is used as it is.
-    if (QFontDatabase::hasFamily(requested)) {
+    // Where the face itself is installed (as on Windows) it is used as it is. Looked for in the
+    // list of installed families, which the font database reads once: asking hasFamily() would
+    // have the font configuration resolve the name as an alias first, a query as costly as a
+    // font match, at every start, for every face.
+    if (QFontDatabase::families().contains(requested, Qt::CaseInsensitive)) {
         return requested;
     }
     for (const FaceSubstitute& substitute : FaceSubstitutes) {

@@ -3,35 +3,29 @@
 #include <QGuiApplication>
 #include <QWindow>
 
-#include <optional>
-
-#if QT_CONFIG(xcb) && defined(KLANGLUPE_WITH_XCB)
-#include "ui/platform/x11frameextents.h"
-#endif
-
 namespace klanglupe::platform {
 
-namespace {
-
-std::optional<QMargins> windowManagerExtents([[maybe_unused]] QWindow& window) {
+FrameExtentsQuestion::FrameExtentsQuestion(QWindow& window) : window_(window) {
 #if QT_CONFIG(xcb) && defined(KLANGLUPE_WITH_XCB)
     if (xcb_connection_t* connection = x11Connection()) {
-        const auto native = askX11FrameExtents(*connection, window.winId());
-        if (native) {
+        x11_ = askX11FrameExtents(*connection, window.winId());
+    }
+#endif
+}
+
+QMargins FrameExtentsQuestion::answer() const {
+#if QT_CONFIG(xcb) && defined(KLANGLUPE_WITH_XCB)
+    xcb_connection_t* connection = x11Connection();
+    if (x11_ && connection != nullptr) {
+        if (const auto native = awaitX11FrameExtents(*connection, *x11_)) {
             // The window manager counts device pixels; the window's geometry does not.
-            const qreal ratio = window.devicePixelRatio();
-            return QMargins(qRound(native->left() / ratio), qRound(native->top() / ratio),
-                            qRound(native->right() / ratio), qRound(native->bottom() / ratio));
+            const qreal ratio = window_.devicePixelRatio();
+            return {qRound(native->left() / ratio), qRound(native->top() / ratio),
+                    qRound(native->right() / ratio), qRound(native->bottom() / ratio)};
         }
     }
 #endif
-    return std::nullopt;
-}
-
-} // namespace
-
-QMargins frameExtentsBeforeMapping(QWindow& window) {
-    return windowManagerExtents(window).value_or(window.frameMargins());
+    return window_.frameMargins();
 }
 
 } // namespace klanglupe::platform

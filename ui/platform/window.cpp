@@ -25,6 +25,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSize>
+#include <QString>
 #include <QWindow>
 
 #include <algorithm>
@@ -110,8 +112,14 @@ struct Window::Impl {
     // Whether the answer's description waits to be given, and the control that holds it.
     bool answerPending = false;
     QPointer<QWidget> described;
+    // The window made by prepare() until open() shows it, with what it was made for.
+    std::unique_ptr<TopLevelWidget> prepared;
+    QString preparedTitle;
+    QSize preparedSize;
     // Last, so that the widgets go first, while the handlers they might call still exist.
     std::unique_ptr<TopLevelWidget> top;
+    // Before either window, which it asks about.
+    std::unique_ptr<FrameExtentsQuestion> frameQuestion;
 
     [[nodiscard]] QWidget* find(int number, ControlKind* kind = nullptr) const {
         const auto found = controls.find(number);
@@ -290,16 +298,38 @@ Window::Window() : impl_(std::make_unique<Impl>()) {}
 
 Window::~Window() = default;
 
-bool Window::open(std::string_view title, int clientWidth, int clientHeight) {
+void Window::prepare(std::string_view title, int clientWidth, int clientHeight) {
     if (impl_->top || qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr ||
         clientWidth <= 0 || clientHeight <= 0) {
-        return isOpen();
+        return;
     }
+    impl_->frameQuestion.reset();
     installControlAccessibility();
     auto top = std::make_unique<TopLevelWidget>();
     top->setWindowTitle(toQString(title));
     top->setWindowIcon(applicationIcon());
     top->resize(clientWidth, clientHeight);
+    if (QGuiApplication::primaryScreen() != nullptr) {
+        top->winId(); // makes the native window, so that its frame can be known before mapping
+        if (QWindow* native = top->windowHandle()) {
+            impl_->frameQuestion = std::make_unique<FrameExtentsQuestion>(*native);
+        }
+    }
+    impl_->prepared = std::move(top);
+    impl_->preparedTitle = toQString(title);
+    impl_->preparedSize = QSize(clientWidth, clientHeight);
+}
+
+bool Window::open(std::string_view title, int clientWidth, int clientHeight) {
+    if (impl_->top || qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr ||
+        clientWidth <= 0 || clientHeight <= 0) {
+        return isOpen();
+    }
+    if (!impl_->prepared || impl_->preparedTitle != toQString(title) ||
+        impl_->preparedSize != QSize(clientWidth, clientHeight)) {
+        prepare(title, clientWidth, clientHeight);
+    }
+    auto top = std::move(impl_->prepared);
     top->setCloseRequestHandler([this] {
         if (impl_->closeRequest) {
             impl_->closeRequest();
@@ -314,9 +344,8 @@ bool Window::open(std::string_view title, int clientWidth, int clientHeight) {
     });
     top->installEventFilter(impl_->keyFilter);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        top->winId(); // makes the native window, so that its frame can be known before mapping
-        const QMargins frame =
-            top->windowHandle() ? frameExtentsBeforeMapping(*top->windowHandle()) : QMargins();
+        const QMargins frame = impl_->frameQuestion ? impl_->frameQuestion->answer() : QMargins();
+        impl_->frameQuestion.reset();
         const QSize outer(clientWidth + frame.left() + frame.right(),
                           clientHeight + frame.top() + frame.bottom());
         const QPoint outerTopLeft =

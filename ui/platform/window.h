@@ -27,6 +27,11 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
+    // Makes the window with its title, icon and client size, not yet shown, and asks the window
+    // manager for the frame it will get, without waiting: the start-up goes on with other work
+    // while the window manager answers, and open() with the same title and size takes the
+    // answer. Does nothing when the window is open or cannot be had.
+    void prepare(std::string_view title, int clientWidth, int clientHeight);
     // Shows the window with its client size, centred on the primary screen; false when no window
     // can be had.
     bool open(std::string_view title, int clientWidth, int clientHeight);

@@ -94,7 +94,8 @@ xcb_connection_t* x11Connection() {
     return x11 != nullptr ? x11->connection() : nullptr;
 }
 
-std::optional<QMargins> askX11FrameExtents(xcb_connection_t& connection, std::uintptr_t window) {
+std::optional<X11FrameExtentsQuestion> askX11FrameExtents(xcb_connection_t& connection,
+                                                          std::uintptr_t window) {
     const auto id = static_cast<xcb_window_t>(window);
     // All questions at once, then the answers: one wait for the server instead of one each.
     const auto requestQuestion = askAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
@@ -111,9 +112,14 @@ std::optional<QMargins> askX11FrameExtents(xcb_connection_t& connection, std::ui
         return std::nullopt;
     }
     sendRequest(connection, root, id, request);
-    const auto deadline = std::chrono::steady_clock::now() + AnswerBound;
+    return X11FrameExtentsQuestion{id, extents, std::chrono::steady_clock::now()};
+}
+
+std::optional<QMargins> awaitX11FrameExtents(xcb_connection_t& connection,
+                                             const X11FrameExtentsQuestion& question) {
+    const auto deadline = question.asked + AnswerBound;
     for (;;) {
-        if (auto answer = readExtents(connection, id, extents)) {
+        if (auto answer = readExtents(connection, question.window, question.extentsProperty)) {
             return answer;
         }
         if (std::chrono::steady_clock::now() >= deadline) {
