@@ -2,6 +2,7 @@
 
 #include <pulse/pulseaudio.h>
 
+#include <thread>
 #include <utility>
 
 namespace klanglupe::sound {
@@ -66,19 +67,21 @@ PulseChordOutput::Connection PulseChordOutput::connect(std::chrono::milliseconds
         return Connection::NoServer;
     }
     pa_threaded_mainloop_lock(mainloop_);
-    timedOut_ = false;
-    pa_time_event* timer = pa_context_rttime_new(
-        context_, pa_rtclock_now() + static_cast<pa_usec_t>(timeout.count()) * PA_USEC_PER_MSEC,
-        [](pa_mainloop_api*, pa_time_event*, const struct timeval*, void* self) {
-            auto* output = static_cast<PulseChordOutput*>(self);
-            output->timedOut_ = true;
-            pa_threaded_mainloop_signal(output->mainloop_, 0);
-        },
-        this);
-    while (!timedOut_ && pa_context_get_state(context_) != PA_CONTEXT_READY &&
-           !hasEnded(pa_context_get_state(context_))) {
-        pa_threaded_mainloop_wait(mainloop_);
-    }
+    // Looked at every millisecond rather than woken by a timer of the mainloop's: a timer
+    // given up still ends the mainloop's next wait, which would wake it once while silent.
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    const auto waitUntil = [&](const std::function<bool()>& settled) {
+        while (!settled() && std::chrono::steady_clock::now() < deadline) {
+            pa_threaded_mainloop_unlock(mainloop_);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            pa_threaded_mainloop_lock(mainloop_);
+        }
+        return settled();
+    };
+    waitUntil([this] {
+        const pa_context_state_t state = pa_context_get_state(context_);
+        return state == PA_CONTEXT_READY || hasEnded(state);
+    });
     if (pa_context_get_state(context_) == PA_CONTEXT_READY) {
         const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, static_cast<uint32_t>(synth_.sampleRate()),
                                     Channels};
@@ -97,18 +100,15 @@ PulseChordOutput::Connection PulseChordOutput::connect(std::chrono::milliseconds
                 stream_, nullptr, &buffer,
                 static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_START_CORKED),
                 nullptr, nullptr) == 0) {
-            while (!timedOut_ && pa_stream_get_state(stream_) != PA_STREAM_READY &&
-                   !hasEnded(pa_stream_get_state(stream_))) {
-                pa_threaded_mainloop_wait(mainloop_);
-            }
+            waitUntil([this] {
+                const pa_stream_state_t state = pa_stream_get_state(stream_);
+                return state == PA_STREAM_READY || hasEnded(state);
+            });
         }
         ready_ = pa_stream_get_state(stream_) == PA_STREAM_READY;
     }
-    if (timer != nullptr) {
-        pa_threaded_mainloop_get_api(mainloop_)->time_free(timer);
-    }
     const bool ready = ready_;
-    const bool answered = !timedOut_;
+    const bool answered = std::chrono::steady_clock::now() < deadline;
     pa_threaded_mainloop_unlock(mainloop_);
     if (!ready) {
         disconnect();
@@ -176,7 +176,6 @@ void PulseChordOutput::contextChanged(pa_context* context, void* self) {
         output->lost_) {
         output->lost_();
     }
-    pa_threaded_mainloop_signal(output->mainloop_, 0);
 }
 
 void PulseChordOutput::streamChanged(pa_stream* stream, void* self) {
@@ -185,7 +184,6 @@ void PulseChordOutput::streamChanged(pa_stream* stream, void* self) {
         output->lost_) {
         output->lost_();
     }
-    pa_threaded_mainloop_signal(output->mainloop_, 0);
 }
 
 void PulseChordOutput::dataWanted(pa_stream* stream, std::size_t bytes, void* self) {

@@ -58,7 +58,6 @@ private:
     pa_stream* stream_ = nullptr;
     // Set and read on the mainloop thread, or with its lock held.
     bool ready_ = false;
-    bool timedOut_ = false;
 };
 
 } // namespace klanglupe::sound
