@@ -8,6 +8,7 @@
 
 #include "bench/clickbenchmarks.h"
 #include "bench/interleavedrounds.h"
+#include "bench/percentile.h"
 #include "bench/toolclicker.h"
 #include "controls/gadgetnumber.h"
 #include "harness/monitorrecorder.h"
@@ -36,16 +37,6 @@ constexpr int Rounds = 20;
 constexpr int ClicksPerTurn = 25;
 // Between clicks, as a quick user's: the chord before has started to sound.
 constexpr int PauseMs = 10;
-
-double percentileOf(std::vector<double> values, double fraction) {
-    if (values.empty()) {
-        return 0;
-    }
-    const auto rank = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1));
-    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(rank),
-                     values.end());
-    return values[rank];
-}
 
 // Lets the event loop and the sound thread run for a while, as between a user's clicks.
 void pause(int ms) {
@@ -124,13 +115,13 @@ void clickWhileSounding(benchmark::State& state) {
             withoutSound.insert(withoutSound.end(), off->begin(), off->end());
         }
     }
-    const double onMedian = percentileOf(withSound, 0.5);
-    const double offMedian = percentileOf(withoutSound, 0.5);
-    const double onP99 = percentileOf(withSound, 0.99);
-    const double offP99 = percentileOf(withoutSound, 0.99);
+    const double onMedian = percentile(withSound, 0.5);
+    const double offMedian = percentile(withoutSound, 0.5);
+    const double onP99 = percentile(withSound, 0.99);
+    const double offP99 = percentile(withoutSound, 0.99);
     state.counters["sound_median_us"] = onMedian;
     state.counters["sound_p99_us"] = onP99;
-    state.counters["sound_max_us"] = percentileOf(withSound, 1.0);
+    state.counters["sound_max_us"] = percentile(withSound, 1.0);
     state.counters["silent_median_us"] = offMedian;
     state.counters["silent_p99_us"] = offP99;
     state.counters["median_ratio"] = offMedian > 0 ? onMedian / offMedian : 0;
@@ -196,10 +187,10 @@ void clickToFirstSound(benchmark::State& state) {
             delays.push_back(std::chrono::duration<double, std::milli>(*heard - released).count());
         }
     }
-    state.counters["median_ms"] = percentileOf(delays, 0.5);
-    state.counters["min_ms"] = percentileOf(delays, 0.0);
-    state.counters["p90_ms"] = percentileOf(delays, 0.9);
-    state.counters["max_ms"] = percentileOf(delays, 1.0);
+    state.counters["median_ms"] = percentile(delays, 0.5);
+    state.counters["min_ms"] = percentile(delays, 0.0);
+    state.counters["p90_ms"] = percentile(delays, 0.9);
+    state.counters["max_ms"] = percentile(delays, 1.0);
 }
 
 } // namespace
