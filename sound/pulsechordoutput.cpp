@@ -134,6 +134,7 @@ int PulseChordOutput::startChord(const std::function<int()>& queue) {
 
 void PulseChordOutput::pause(const std::function<void()>& whileHeld) {
     if (mainloop_ == nullptr) {
+        whileHeld();
         return;
     }
     pa_threaded_mainloop_lock(mainloop_);

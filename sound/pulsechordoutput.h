@@ -42,7 +42,7 @@ public:
     // queue returned.
     int startChord(const std::function<int()>& queue);
     // Corks the stream (the chord has been rendered to its end, or is cut), after running
-    // whileHeld with the renderer held off.
+    // whileHeld with the renderer held off (at once when not connected).
     void pause(const std::function<void()>& whileHeld);
     void disconnect();
 

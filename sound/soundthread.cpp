@@ -216,9 +216,9 @@ void SoundThread::play(const Play& chord) {
 }
 
 void SoundThread::silence() {
-    pulse_.pause([this] { synth_.silence(); });
+    // The driver first, so that nothing but the stream may render while the synth is silenced.
     closeDriver();
-    synth_.silence();
+    pulse_.pause([this] { synth_.silence(); });
     overdue_.reset();
     becomeSilent();
 }
