@@ -19,6 +19,8 @@ FluidChordPlayer::FluidChordPlayer(const std::string& soundfontPath, std::string
       thread_([sound = sound_] { sound->run(); }) {}
 
 FluidChordPlayer::~FluidChordPlayer() {
+    // Whoever listens may go with the player; a sound thread left to end on its own calls nobody.
+    sound_->setAvailabilityListener({});
     sound_->postQuit();
     if (sound_->waitUntilFinished(QuitWait)) {
         thread_.join();
