@@ -162,6 +162,28 @@ std::vector<Row> rows() {
             }
         }
     }
+    // Sound on a real PulseAudio null sink: the clicks while a chord sounds, beside the same
+    // clicks with sound off in the same run, and the way from a click to its chord's first sound.
+    for (const std::string platform : {"offscreen", "xcb"}) {
+        const std::string sounding = "clickWhileSounding/" + platform + "/inversion";
+        const std::string label = "click to answer while a chord sounds, " + platform;
+        table.push_back({label + " (median)", counterOf(sounding, "sound_median_us"), "us", 5000});
+        table.push_back({label + " (99th pct.)", counterOf(sounding, "sound_p99_us"), "us", 5000});
+        table.push_back(
+            {"  the same, sound off (median)", counterOf(sounding, "silent_median_us"), "us", {}});
+        table.push_back(
+            {"  the same, sound off (99th pct.)", counterOf(sounding, "silent_p99_us"), "us", {}});
+        table.push_back(
+            {"  sound on / sound off (median)", counterOf(sounding, "median_ratio"), "x", 1.1});
+        table.push_back(
+            {"  sound on / sound off (99th pct.)", counterOf(sounding, "p99_ratio"), "x", 1.1});
+        const std::string first = "clickToFirstSound/" + platform + "/inversion";
+        table.push_back({"click to first sound, " + platform + " (median)",
+                         counterOf(first, "median_ms"), "ms", 30});
+        table.push_back({"  fastest", counterOf(first, "min_ms"), "ms", {}});
+        table.push_back({"  90th pct.", counterOf(first, "p90_ms"), "ms", {}});
+        table.push_back({"  slowest", counterOf(first, "max_ms"), "ms", 30});
+    }
     for (const std::string platform : {"offscreen", "xcb"}) {
         for (const std::string program : {"tool", "floor", "plainFloor"}) {
             table.push_back({"resident memory after start-up, " + platform + ", " + program,
@@ -184,12 +206,15 @@ std::vector<Row> rows() {
                          {}});
     }
     for (const std::string platform : {"offscreen", "xcb"}) {
-        for (const std::string program : {"tool", "toolSound", "floor", "plainFloor"}) {
+        for (const std::string program :
+             {"tool", "toolSound", "toolSoundServer", "floor", "plainFloor"}) {
             const std::string name = "idle/" + platform + "/" + program;
             // The floors are measured for comparison; only the tool has a goal.
             const bool floor = program == "floor" || program == "plainFloor";
             const auto goal = floor ? std::nullopt : std::optional<double>(0);
-            const std::string shown = program == "toolSound" ? "tool with sound on" : program;
+            const std::string shown = program == "toolSound"         ? "tool with sound on"
+                                      : program == "toolSoundServer" ? "tool, sound on a server"
+                                                                     : program;
             table.push_back({"processor time over 5 s idle, " + platform + ", " + shown,
                              counterOf(name, "idle_cpu_ms", 1e3), "us", goal});
             table.push_back(

@@ -5,6 +5,7 @@
 // Besides the mean, each benchmark gives the median and the 99th percentile of its clicks.
 
 #include "bench/clickbenchmarks.h"
+#include "bench/percentile.h"
 #include "bench/toolclicker.h"
 #include "bench/xroundtrips.h"
 #include "controls/gadgetnumber.h"
@@ -24,16 +25,6 @@ namespace klanglupe::bench {
 namespace {
 
 constexpr benchmark::IterationCount Clicks = 2000;
-
-double percentile(std::vector<double> values, double fraction) {
-    if (values.empty()) {
-        return 0;
-    }
-    const auto rank = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1));
-    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(rank),
-                     values.end());
-    return values[rank];
-}
 
 // One input per iteration, each answered with a repaint; input(i) gives the time of the i-th.
 void timeAnswers(benchmark::State& state, const ClickerFeatures& features,

@@ -8,5 +8,8 @@ namespace klanglupe::bench {
 // platform's name goes into their names ("clickToAnswer/offscreen/inversion").
 void registerClickBenchmarks(const std::string& platform);
 void registerMemoryBenchmarks(const std::string& platform);
+// On a PulseAudio server of the benchmark's own: clicks while a chord sounds, and the way from
+// a click to the chord's first sound.
+void registerLiveSoundBenchmarks(const std::string& platform);
 
 } // namespace klanglupe::bench

@@ -6,7 +6,9 @@
 //                                           its first complete picture, seen from an X client
 //   idle/<platform>/<program>               processor time and context switches over 5 s,
 //                                           from a second after the first frame; "toolSound"
-//                                           is the tool with sound on (--sound), silent
+//                                           is the tool with sound on (--sound), silent, and
+//                                           "toolSoundServer" the same connected to a PulseAudio
+//                                           server of the benchmark's own
 // The programs read their settings from an empty folder of the benchmark's own.
 // KLANGLUPE_BENCH_BASELINE=<program> adds that program as "baseline" to the start-up figures, e.g.
 // the tool built from an earlier commit, to see whether a change moved the tool's start-up.
@@ -18,6 +20,7 @@
 #include "bench/childprocess.h"
 #include "bench/interleavedrounds.h"
 #include "bench/windowwatcher.h"
+#include "harness/pulseserver.h"
 #include "harness/xsession.h"
 
 #include <QCoreApplication>
@@ -48,6 +51,7 @@ struct Program {
     std::string name;
     std::string path;
     std::vector<std::string> arguments;
+    bool soundServer = false; // its sound goes to the benchmark's own PulseAudio server
 };
 
 // The tool, the empty floor window and the floor of the same controls made of the toolkit's stock
@@ -65,6 +69,7 @@ const std::vector<Program> Programs = startUpPrograms();
 // Idle also with sound on: the module loaded, its output closed while nothing sounds.
 const std::vector<Program> IdlePrograms{{"tool", KLANGLUPE_BINARY, {}},
                                         {"toolSound", KLANGLUPE_BINARY, {"--sound"}},
+                                        {"toolSoundServer", KLANGLUPE_BINARY, {"--sound"}, true},
                                         {"floor", KLANGLUPE_FLOOR_BINARY, {}},
                                         {"plainFloor", KLANGLUPE_PLAIN_FLOOR_BINARY, {}}};
 
@@ -109,6 +114,12 @@ public:
                                          int idleMs) const {
         const std::string out = scratch_.filePath("probe.txt").toStdString();
         std::remove(out.c_str());
+        if (program.soundServer) {
+            if (!pulse_.isReady()) {
+                return std::nullopt;
+            }
+            env.push_back("PULSE_SERVER=" + pulse_.address().toStdString());
+        }
         env.push_back("LD_PRELOAD=" KLANGLUPE_PROBE_LIBRARY);
         env.push_back("KLANGLUPE_PROBE_OUT=" + out);
         if (idleMs > 0) {
@@ -168,6 +179,7 @@ public:
 private:
     QTemporaryDir scratch_;
     std::unique_ptr<harness::XSession> xsession_;
+    harness::PulseServer pulse_;
     std::unique_ptr<WindowWatcher> watcher_;
     std::map<std::string, std::vector<std::uint8_t>> settledPicture_;
 };

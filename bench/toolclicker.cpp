@@ -7,6 +7,7 @@
 #include "sound/chordplayerloader.h"
 #include "ui/app/features.h"
 #include "ui/mainwindow/startup.h"
+#include "ui/options/toolkeys.h"
 #include "ui/options/toolsettings.h"
 
 #include <QCoreApplication>
@@ -93,7 +94,9 @@ ToolClicker::ToolClicker(const ClickerFeatures& features)
     } else {
         services.openMidi = [] { return std::unique_ptr<midi::MidiInput>(); };
     }
-    if (features.soundOn) {
+    if (features.soundOn && !features.soundServer.empty()) {
+        qputenv("PULSE_SERVER", QByteArray::fromStdString(features.soundServer));
+    } else if (features.soundOn) {
         // A real output, which this machine may lack: the module's file output.
         qputenv("KLANGLUPE_SOUND_FILE", scratch_->filePath("sound.wav").toLocal8Bit());
     }
@@ -120,6 +123,12 @@ ToolClicker::~ToolClicker() {
     shutDownTool(*tool_);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     qunsetenv("KLANGLUPE_SOUND_FILE");
+}
+
+void ToolClicker::toggleSound() {
+    if (features_) {
+        features_->act(ToolAction::ToggleSound);
+    }
 }
 
 bool ToolClicker::isOpen() const {

@@ -25,6 +25,8 @@ namespace klanglupe::bench {
 struct ClickerFeatures {
     bool soundOn = false;  // the real sound module, its output going to a file
     bool midiPipe = false; // raw MIDI bytes from a named pipe, written by playAndRepaint()
+    // With soundOn: the PulseAudio server (PULSE_SERVER) the sound goes to instead of a file.
+    std::string soundServer;
 };
 
 // The tool started in this process, its events routed as the event loop routes them, driven by
@@ -48,6 +50,9 @@ public:
     // control event, to the end of the repaint; nullopt when the repaint did not come. What the
     // tool does after the paint (starting the sound) follows before the next click.
     std::optional<std::chrono::nanoseconds> clickAndRepaint(int n);
+
+    // Switches the sound off or on again, as F6 does.
+    void toggleSound();
 
     // Writes MIDI bytes into the pipe at once, then as clickAndRepaint(): the time from the
     // write to the end of the repaint of the new answer.

@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
     }
     klanglupe::bench::registerClickBenchmarks(platform);
     klanglupe::bench::registerMemoryBenchmarks(platform);
+    klanglupe::bench::registerLiveSoundBenchmarks(platform);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

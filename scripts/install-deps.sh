@@ -6,7 +6,7 @@ set -euo pipefail
 run_packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-qpa-plugins qt6-wayland libgl-dev libxcb1-dev libasound2-dev
-    libfluidsynth-dev timgm6mb-soundfont
+    libfluidsynth-dev libpulse-dev timgm6mb-soundfont
     fonts-liberation fonts-dejavu-core
 )
 test_packages=(
@@ -14,6 +14,7 @@ test_packages=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     xvfb xauth openbox xdotool x11-utils imagemagick dbus dbus-session-bus-common
+    pulseaudio pulseaudio-utils
     at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     dpkg-dev desktop-file-utils appstream g++-mingw-w64-x86-64-posix file wine
     weston libweston-10-dev

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -28,19 +29,31 @@ struct SoundSettings {
     return 47 + key;
 }
 
+// Every call returns at once: a player hands the work to a sound thread of its own and never
+// waits for the output or the sound server.
 class ChordPlayer {
 public:
     virtual ~ChordPlayer() = default;
 
     // Stops whatever sounds, then plays midiNotes (any order; played from the lowest up).
     virtual void play(std::span<const int> midiNotes, PlayStyle style) = 0;
-    // Stops whatever sounds; the output is closed once it is silent.
+    // Stops whatever sounds; the output falls silent a moment later.
     virtual void stop() = 0;
     virtual void setSettings(const SoundSettings& settings) = 0;
-    // True from play() until the last note has faded and the output is closed.
+    // True from play() until the last note has faded (or stop() has taken effect) and the
+    // output is silent.
     [[nodiscard]] virtual bool isSounding() const = 0;
     // Empty while the player can sound; otherwise one sentence saying why there is no sound.
+    // Follows what the player last found: a server that went away, or came back.
     [[nodiscard]] virtual std::string unavailableReason() const = 0;
+    // Asks the player to look for its output again (a server started since); the answer comes
+    // later, through unavailableReason() and the availability listener.
+    virtual void checkOutput() {}
+    // Called whenever unavailableReason() changes, on the player's sound thread: a window that
+    // shows the reason posts it to its own thread.
+    virtual void setAvailabilityListener(std::function<void()> listener) {
+        static_cast<void>(listener);
+    }
 };
 
 } // namespace klanglupe::sound

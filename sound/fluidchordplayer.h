@@ -1,21 +1,19 @@
 #pragma once
 
 #include "sound/chordplayer.h"
-#include "sound/fluidchordsynth.h"
+#include "sound/soundthread.h"
 
-#include <condition_variable>
-#include <mutex>
+#include <memory>
 #include <string>
 #include <thread>
 
 namespace klanglupe::sound {
 
-// The live player. The audio output is open only while a chord sounds: play() opens it
-// (PulseAudio, else ALSA; or the file driver writing outputFile when that is not empty) after
-// queueing the chord, the sequencer's done event on the audio thread wakes a closer thread
-// that exists only while the chord sounds, and that thread closes the output (an audio
-// driver cannot be closed from its own thread). A stuck output is closed a little after the
-// chord's end all the same. Without any output the player stays silent and says why.
+// The live player: a handle on one long-lived sound thread (SoundThread), which owns the piano
+// and its output. Every call hands its request over and returns at once, whatever the output
+// or the server is doing. Destroying the player asks the thread to end and waits for it a
+// moment at most; a thread held up longer (an output stuck in a driver) is left to end on its
+// own, keeping what it uses.
 class FluidChordPlayer final : public ChordPlayer {
 public:
     FluidChordPlayer(const std::string& soundfontPath, std::string outputFile,
@@ -29,23 +27,12 @@ public:
     void setSettings(const SoundSettings& settings) override;
     [[nodiscard]] bool isSounding() const override;
     [[nodiscard]] std::string unavailableReason() const override;
+    void checkOutput() override;
+    void setAvailabilityListener(std::function<void()> listener) override;
 
 private:
-    // The first output that opens, or nullptr with reason_ set.
-    fluid_audio_driver_t* openOutput();
-    void closeAfter(fluid_audio_driver_t* driver, int fadedMs);
-    void chordFaded();
-
-    std::string outputFile_;
-    FluidChordSynth synth_;
-    std::string reason_;
-    mutable std::mutex mutex_;
-    std::condition_variable wake_;
-    bool faded_ = false;
-    bool stopRequested_ = false;
-    bool sounding_ = false;
-    // Joined by stop(), or by isSounding() once the chord has faded.
-    mutable std::thread closer_;
+    std::shared_ptr<SoundThread> sound_;
+    std::thread thread_;
 };
 
 } // namespace klanglupe::sound

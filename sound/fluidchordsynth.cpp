@@ -2,6 +2,8 @@
 
 #include "sound/chordschedule.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <utility>
 
 namespace klanglupe::sound {
@@ -19,7 +21,7 @@ constexpr float ReleaseOffsetTimecents = -1200.0F;
 } // namespace
 
 FluidChordSynth::FluidChordSynth(const std::string& soundfontPath, double sampleRate,
-                                 const SoundSettings& settings, std::function<void()> onDone)
+                                 const SoundSettings& settings, DoneFunction onDone)
     : soundSettings_(clampedSettings(settings)), onDone_(std::move(onDone)) {
     settings_ = new_fluid_settings();
     if (settings_ == nullptr) {
@@ -88,6 +90,7 @@ void FluidChordSynth::silence() {
     if (!failure_.empty()) {
         return;
     }
+    ++chordNumber_;
     fluid_sequencer_remove_events(sequencer_, -1, -1, -1);
     fluid_synth_all_sounds_off(synth_, PianoChannel);
 }
@@ -115,10 +118,20 @@ int FluidChordSynth::queueChord(std::span<const int> midiNotes, PlayStyle style)
     }
     const int fadedMs = schedule.endMs + ReleaseTailMs;
     fluid_event_set_dest(event, doneClient_);
-    fluid_event_timer(event, nullptr);
+    // The chord's number travels as the timer's data: it is compared, never dereferenced.
+    fluid_event_timer(event, reinterpret_cast<void*>(++chordNumber_));
     fluid_sequencer_send_at(sequencer_, event, start + static_cast<unsigned int>(fadedMs), 1);
     delete_fluid_event(event);
     return fadedMs;
+}
+
+bool FluidChordSynth::renderInterleaved(float* frames, int frameCount) {
+    if (failure_.empty() &&
+        fluid_synth_write_float(synth_, frameCount, frames, 0, 2, frames, 1, 2) == FLUID_OK) {
+        return true;
+    }
+    std::fill_n(frames, 2 * static_cast<std::size_t>(frameCount), 0.0F);
+    return false;
 }
 
 void FluidChordSynth::doneEvent(unsigned int, fluid_event_t* event, fluid_sequencer_t*,
@@ -129,8 +142,9 @@ void FluidChordSynth::doneEvent(unsigned int, fluid_event_t* event, fluid_sequen
         return;
     }
     const auto* self = static_cast<FluidChordSynth*>(data);
-    if (self->onDone_) {
-        self->onDone_();
+    const auto chord = reinterpret_cast<std::uintptr_t>(fluid_event_get_data(event));
+    if (chord == self->chordNumber_ && self->onDone_) {
+        self->onDone_(chord);
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <fluidsynth.h>
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
@@ -16,9 +18,11 @@ namespace klanglupe::sound {
 // player and the offline renderer share it.
 class FluidChordSynth {
 public:
-    // onDone is called on the thread that renders, once the last queued chord has faded.
+    // onDone is called on the thread that renders, with the chord's number, once the last queued
+    // chord has faded (never for a chord that a later queueChord() or silence() has replaced).
+    using DoneFunction = std::function<void(std::uintptr_t chord)>;
     FluidChordSynth(const std::string& soundfontPath, double sampleRate,
-                    const SoundSettings& settings, std::function<void()> onDone = {});
+                    const SoundSettings& settings, DoneFunction onDone = {});
     ~FluidChordSynth();
     FluidChordSynth(const FluidChordSynth&) = delete;
     FluidChordSynth& operator=(const FluidChordSynth&) = delete;
@@ -38,13 +42,19 @@ public:
     int queueChord(std::span<const int> midiNotes, PlayStyle style);
 
     [[nodiscard]] int sampleRate() const { return sampleRate_; }
+    // The number of the chord queued last; silence() counts as one.
+    [[nodiscard]] std::uintptr_t currentChord() const { return chordNumber_; }
+
+    // Renders the next frames, interleaved left and right, for an output of its own. False when
+    // the piano is not ready or FluidSynth fails; the buffer then holds silence.
+    bool renderInterleaved(float* frames, int frameCount);
 
 private:
     static void doneEvent(unsigned int time, fluid_event_t* event, fluid_sequencer_t* sequencer,
                           void* data);
 
     SoundSettings soundSettings_;
-    std::function<void()> onDone_;
+    DoneFunction onDone_;
     std::string failure_;
     int sampleRate_ = 0;
     fluid_settings_t* settings_ = nullptr;
@@ -52,6 +62,9 @@ private:
     fluid_sequencer_t* sequencer_ = nullptr;
     fluid_seq_id_t synthClient_ = -1;
     fluid_seq_id_t doneClient_ = -1;
+    // Counts the queued chords; a done event carries its chord's number, so that the done event
+    // of a replaced chord, already taken from the queue as it is replaced, says nothing.
+    std::atomic<std::uintptr_t> chordNumber_{0};
 };
 
 } // namespace klanglupe::sound

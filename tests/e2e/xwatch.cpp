@@ -113,4 +113,33 @@ bool XWatch::waitForMappedWindowOfType(const char* type, int timeoutMs) {
     return true;
 }
 
+QImage XWatch::grabScreen(const QRect& area) {
+    if (connection_ == nullptr || area.isEmpty()) {
+        return {};
+    }
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
+    const auto reply = owned(xcb_get_image_reply(
+        connection_,
+        xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root,
+                      static_cast<std::int16_t>(area.x()), static_cast<std::int16_t>(area.y()),
+                      static_cast<std::uint16_t>(area.width()),
+                      static_cast<std::uint16_t>(area.height()), ~0U),
+        nullptr));
+    // The session's server has 24 bits of colour in 32-bit pixels.
+    const auto bytes =
+        reply ? static_cast<std::size_t>(xcb_get_image_data_length(reply.get())) : 0U;
+    const auto expected =
+        static_cast<std::size_t>(area.width()) * static_cast<std::size_t>(area.height()) * 4U;
+    if (!reply || reply->depth != 24 || bytes != expected) {
+        return {};
+    }
+    QImage image(area.size(), QImage::Format_RGB32);
+    const std::uint8_t* data = xcb_get_image_data(reply.get());
+    const auto rowBytes = static_cast<std::size_t>(area.width()) * 4U;
+    for (int y = 0; y < area.height(); ++y) {
+        std::memcpy(image.scanLine(y), data + static_cast<std::size_t>(y) * rowBytes, rowBytes);
+    }
+    return image;
+}
+
 } // namespace klanglupe::e2e

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QImage>
+#include <QRect>
 #include <QString>
 
 #include <memory>
@@ -28,6 +30,10 @@ public:
     bool hasMappedWindowOfType(const char* type);
     // Waits for it for at most timeoutMs.
     bool waitForMappedWindowOfType(const char* type, int timeoutMs);
+
+    // A piece of the screen as it shows now, read straight from the server: a few milliseconds,
+    // where a whole screenshot takes a tenth of a second or more. Null when it cannot be read.
+    QImage grabScreen(const QRect& area);
 
 private:
     xcb_connection_t* connection_ = nullptr;

@@ -60,6 +60,17 @@ bool waitUntilSilent(const ChordPlayer& player) {
     return true;
 }
 
+// Waits for the player to say why it cannot sound: it finds that out on its own thread.
+std::string reasonOnceKnown(const ChordPlayer& player) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    std::string reason = player.unavailableReason();
+    while (reason.empty() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        reason = player.unavailableReason();
+    }
+    return reason;
+}
+
 TEST(SoundModuleCandidatesTest, NextToTheProgramThenTheInstalledLibraryFolder) {
     const std::vector<std::string> candidates = soundModuleCandidates();
     ASSERT_EQ(candidates.size(), 2U);
@@ -109,22 +120,22 @@ TEST(SoundModuleTest, WithoutServerOrDevicePlaysNothingAndSaysWhy) {
     const ScopedVariable noDevice("ALSA_CONFIG_PATH", "/nonexistent/alsa.conf");
     const std::size_t before = threadCount();
     const auto player = loadChordPlayerFrom({KLANGLUPE_SOUND_MODULE_PATH}, {});
-    EXPECT_NE(player->unavailableReason().find("Tonserver"), std::string::npos)
-        << player->unavailableReason();
+    const std::string reason = reasonOnceKnown(*player);
+    EXPECT_NE(reason.find("Tonserver"), std::string::npos) << reason;
     player->play(CMajor, PlayStyle::ArpeggioThenChord);
-    EXPECT_FALSE(player->isSounding());
+    EXPECT_TRUE(waitUntilSilent(*player));
     EXPECT_NE(player->unavailableReason(), "");
-    // The outputs tried and given up leave nothing running.
-    EXPECT_EQ(threadCountSettlingAt(before), before);
+    // The outputs tried and given up leave nothing running but the player's sound thread.
+    EXPECT_EQ(threadCountSettlingAt(before + 1), before + 1);
 }
 
 TEST(SoundModuleTest, UnwritableSoundFilePlaysNothingAndSaysWhy) {
     const ScopedVariable file(SoundFileVariable, "/nonexistent/folder/chord.wav");
     const auto player = loadChordPlayerFrom({KLANGLUPE_SOUND_MODULE_PATH}, {});
     player->play(CMajor, PlayStyle::ArpeggioThenChord);
-    EXPECT_FALSE(player->isSounding());
-    EXPECT_NE(player->unavailableReason().find("/nonexistent/folder/chord.wav"), std::string::npos)
-        << player->unavailableReason();
+    const std::string reason = reasonOnceKnown(*player);
+    EXPECT_TRUE(waitUntilSilent(*player));
+    EXPECT_NE(reason.find("/nonexistent/folder/chord.wav"), std::string::npos) << reason;
 }
 
 // The module's output captured in a file, as a sound server would get it.
@@ -142,12 +153,13 @@ TEST_F(SoundFileTest, LoadedModuleOpensNoOutputUntilPlay) {
     EXPECT_EQ(player->unavailableReason(), "");
     EXPECT_FALSE(player->isSounding());
     EXPECT_FALSE(std::filesystem::exists(path_));
-    EXPECT_EQ(threadCount(), before);
+    // Only the sound thread, waiting for work.
+    EXPECT_EQ(threadCount(), before + 1);
     player->play(CMajor, PlayStyle::ArpeggioThenChord);
     EXPECT_TRUE(player->isSounding());
-    EXPECT_GT(threadCount(), before);
     ASSERT_TRUE(waitUntilSilent(*player));
-    EXPECT_EQ(threadCountSettlingAt(before), before);
+    EXPECT_TRUE(std::filesystem::exists(path_));
+    EXPECT_EQ(threadCountSettlingAt(before + 1), before + 1);
 }
 
 TEST_F(SoundFileTest, OutputHoldsTheChordsPitches) {
@@ -180,11 +192,14 @@ TEST_F(SoundFileTest, StopClosesTheOutputAtOnce) {
     const auto player = loadChordPlayerFrom({KLANGLUPE_SOUND_MODULE_PATH}, settings_);
     player->play(CMajor, PlayStyle::ArpeggioThenChord);
     player->stop();
-    EXPECT_FALSE(player->isSounding());
-    const auto sound = readWav(path_);
-    ASSERT_TRUE(sound.has_value());
-    // Far shorter than the arpeggio and the chord.
-    EXPECT_LT(sound->samples.size(), static_cast<std::size_t>(sound->sampleRate));
+    ASSERT_TRUE(waitUntilSilent(*player));
+    // A stop taken together with the play opens nothing; else the file is far shorter than the
+    // arpeggio and the chord.
+    if (std::filesystem::exists(path_)) {
+        const auto sound = readWav(path_);
+        ASSERT_TRUE(sound.has_value());
+        EXPECT_LT(sound->samples.size(), static_cast<std::size_t>(sound->sampleRate));
+    }
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace klanglupe::sound {
@@ -92,7 +93,8 @@ void renderFor(FluidChordSynth& synth, int ms) {
 TEST(OfflineRenderTest, DoneFollowsOnceWhenTheChordHasFaded) {
     int doneCalls = 0;
     {
-        FluidChordSynth synth(KLANGLUPE_SOUNDFONT_PATH, RenderRate, {}, [&] { ++doneCalls; });
+        FluidChordSynth synth(KLANGLUPE_SOUNDFONT_PATH, RenderRate, {},
+                              [&](std::uintptr_t) { ++doneCalls; });
         const std::vector<int> notes{60, 64, 67};
         const int fadedMs = synth.queueChord(notes, PlayStyle::ArpeggioThenChord);
         renderFor(synth, fadedMs - 50);
@@ -102,6 +104,25 @@ TEST(OfflineRenderTest, DoneFollowsOnceWhenTheChordHasFaded) {
     }
     // Not again when the synth goes.
     EXPECT_EQ(doneCalls, 1);
+}
+
+// A chord replaced while it sounds never reports its end: only the chord that replaced it does.
+TEST(OfflineRenderTest, DoneComesOnlyForTheChordThatReplacedTheFirst) {
+    std::vector<std::uintptr_t> done;
+    FluidChordSynth synth(KLANGLUPE_SOUNDFONT_PATH, RenderRate, {},
+                          [&](std::uintptr_t chord) { done.push_back(chord); });
+    const std::vector<int> cMajor{60, 64, 67};
+    const std::vector<int> eMinorSeventh{64, 67, 71, 74};
+    const int firstMs = synth.queueChord(cMajor, PlayStyle::ChordOnly);
+    renderFor(synth, firstMs / 2);
+    synth.silence();
+    const int secondMs = synth.queueChord(eMinorSeventh, PlayStyle::ArpeggioThenChord);
+    ASSERT_GT(secondMs, firstMs);
+    renderFor(synth, firstMs);
+    EXPECT_TRUE(done.empty());
+    renderFor(synth, secondMs - firstMs + 100);
+    ASSERT_EQ(done.size(), 1U);
+    EXPECT_EQ(done.front(), synth.currentChord());
 }
 
 TEST(OfflineRenderTest, MissingSoundfontSaysWhichFileAndRendersNothing) {

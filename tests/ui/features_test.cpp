@@ -122,6 +122,19 @@ TEST_F(SoundSetting, ReadingWritesNothingAndTheKeyKeepsTheSwitch) {
     EXPECT_FALSE(ToolSettings().soundOn());
 }
 
+// A player without output is asked to look again when sound is switched on again, not made
+// anew: ending a player may wait for its sound thread, and switching on never waits.
+TEST_F(SoundSetting, OnAgainAsksAPlayerWithoutOutputToLookAgain) {
+    playerReason = "Kein Ton: der Tonserver (PulseAudio oder PipeWire) antwortet nicht.";
+    start();
+    pressKey(Qt::Key_F6);
+    ASSERT_EQ(loads, 1);
+    pressKey(Qt::Key_F6);
+    pressKey(Qt::Key_F6);
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(player->checks, 1);
+}
+
 TEST_F(SoundSetting, OnFromTheCommandLineForThisRunOnly) {
     start(soundForThisRun());
     EXPECT_TRUE(features->soundOn());

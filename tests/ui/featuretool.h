@@ -70,9 +70,11 @@ public:
     void setSettings(const sound::SoundSettings& newSettings) override { settings = newSettings; }
     [[nodiscard]] bool isSounding() const override { return false; }
     [[nodiscard]] std::string unavailableReason() const override { return reason; }
+    void checkOutput() override { ++checks; }
 
     std::vector<Play> plays;
     int stops = 0;
+    int checks = 0; // how often asked to look for its output again
     sound::SoundSettings settings;
     std::string reason;
     std::function<void()> onPlay;

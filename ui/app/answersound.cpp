@@ -1,6 +1,7 @@
 #include "ui/app/answersound.h"
 
 #include "controls/gadgetnumber.h"
+#include "sound/silentchordplayer.h"
 
 #include <utility>
 
@@ -32,10 +33,22 @@ void AnswerSound::setOn(bool on) {
         stopSound();
         return;
     }
-    // A player that found no output keeps none; switching on again tries anew.
-    if ((!player_ || !player_->unavailableReason().empty()) && load_) {
+    if (!player_) {
+        if (load_) {
+            player_ = load_(settings_);
+        }
+        return;
+    }
+    if (player_->unavailableReason().empty()) {
+        return;
+    }
+    // The stand-in for a module that did not load is loaded anew; a live player looks for its
+    // output again on its own thread, so that switching on never waits for a server.
+    if (dynamic_cast<sound::SilentChordPlayer*>(player_.get()) != nullptr && load_) {
         player_.reset();
         player_ = load_(settings_);
+    } else {
+        player_->checkOutput();
     }
 }
 

@@ -26,7 +26,8 @@ public:
     AnswerSound(const AnswerSound&) = delete;
     AnswerSound& operator=(const AnswerSound&) = delete;
 
-    // Switching on loads the player unless one that can sound is loaded; off stops it.
+    // Switching on loads the player, or has one that cannot sound look for its output again;
+    // off stops it.
     void setOn(bool on);
     [[nodiscard]] bool isOn() const { return on_; }
     void setSettings(const sound::SoundSettings& settings);

@@ -1,0 +1,25 @@
+#include "harness/busyload.h"
+
+#include "harness/xsession.h"
+
+#include <QThread>
+
+namespace klanglupe::harness {
+
+BusyLoad::BusyLoad() {
+    for (int core = 0; core < QThread::idealThreadCount(); ++core) {
+        auto& loop = *loops_.emplace_back(std::make_unique<QProcess>());
+        endWithParent(loop);
+        loop.start("nice", {"-n", "19", "sh", "-c", "while :; do :; done"});
+        loop.waitForStarted();
+    }
+}
+
+BusyLoad::~BusyLoad() {
+    for (auto& loop : loops_) {
+        loop->kill();
+        loop->waitForFinished();
+    }
+}
+
+} // namespace klanglupe::harness

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QProcess>
+
+#include <memory>
+#include <vector>
+
+namespace klanglupe::harness {
+
+// The test load of a busy machine: one busy loop on every core, at the lowest priority (nice
+// 19), as long as the object lives.
+class BusyLoad {
+public:
+    BusyLoad();
+    ~BusyLoad();
+    BusyLoad(const BusyLoad&) = delete;
+    BusyLoad& operator=(const BusyLoad&) = delete;
+
+private:
+    std::vector<std::unique_ptr<QProcess>> loops_;
+};
+
+} // namespace klanglupe::harness

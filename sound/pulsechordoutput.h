@@ -1,0 +1,63 @@
+#pragma once
+
+#include "sound/fluidchordsynth.h"
+
+#include <chrono>
+#include <cstddef>
+#include <functional>
+
+struct pa_context;
+struct pa_stream;
+struct pa_threaded_mainloop;
+
+namespace klanglupe::sound {
+
+// A PulseAudio (or PipeWire) stream that the piano renders into on the stream's own mainloop
+// thread. Once connected it stays connected and is corked while silent: a corked stream wakes
+// nobody, and a new chord only drops what the stream holds, queues the chord and uncorks it.
+// Nothing here waits for the server except connect(), which waits at most its timeout, so a
+// server that is stopped or slow to take data never holds up the caller for longer. Meant for
+// one calling thread.
+class PulseChordOutput {
+public:
+    enum class Connection { Ready, NoServer, NoAnswer };
+
+    // The stream's buffer: long enough that a busy machine's scheduling delays do not empty it
+    // (at 25 ms a loaded machine left gaps of 5 to 20 ms, at 40 and 50 ms one chord in six had
+    // one; at 100 ms none). It does not delay a new chord: that drops what the stream holds and
+    // starts at once.
+    static constexpr int BufferMs = 100;
+
+    // lost is called on the mainloop thread when the server goes away after connecting.
+    PulseChordOutput(FluidChordSynth& synth, std::function<void()> lost);
+    ~PulseChordOutput();
+    PulseChordOutput(const PulseChordOutput&) = delete;
+    PulseChordOutput& operator=(const PulseChordOutput&) = delete;
+
+    // Connects unless the stream is ready; waits at most timeout for the server.
+    Connection connect(std::chrono::milliseconds timeout);
+    [[nodiscard]] bool isReady() const;
+    // With the renderer held off: drops what the stream still holds, runs queue (which queues
+    // the chord on the synth and returns its length in ms) and starts the stream. Returns what
+    // queue returned.
+    int startChord(const std::function<int()>& queue);
+    // Corks the stream (the chord has been rendered to its end, or is cut), after running
+    // whileHeld with the renderer held off (at once when not connected).
+    void pause(const std::function<void()>& whileHeld);
+    void disconnect();
+
+private:
+    static void contextChanged(pa_context* context, void* self);
+    static void streamChanged(pa_stream* stream, void* self);
+    static void dataWanted(pa_stream* stream, std::size_t bytes, void* self);
+
+    FluidChordSynth& synth_;
+    std::function<void()> lost_;
+    pa_threaded_mainloop* mainloop_ = nullptr;
+    pa_context* context_ = nullptr;
+    pa_stream* stream_ = nullptr;
+    // Set and read on the mainloop thread, or with its lock held.
+    bool ready_ = false;
+};
+
+} // namespace klanglupe::sound

@@ -1,0 +1,275 @@
+#include "sound/soundthread.h"
+
+#include <array>
+#include <utility>
+
+namespace klanglupe::sound {
+
+namespace {
+
+constexpr double LiveSampleRate = 44100.0;
+// How long past its expected end a chord may sound before its output is given up regardless.
+constexpr int StuckOutputGraceMs = 3000;
+// How long the sound thread waits for a server to answer before it says that it does not.
+constexpr std::chrono::milliseconds ConnectTimeout{1500};
+
+const std::string NoOutputReason = "Kein Ton: weder ein Tonserver (PulseAudio oder PipeWire) noch "
+                                   "ein Audiogerät (ALSA) ist erreichbar.";
+const std::string NoAnswerReason =
+    "Kein Ton: der Tonserver (PulseAudio oder PipeWire) antwortet nicht.";
+const std::string LostReason =
+    "Kein Ton: der Tonserver (PulseAudio oder PipeWire) ist nicht mehr erreichbar.";
+
+} // namespace
+
+SoundThread::SoundThread(const std::string& soundfontPath, std::string outputFile,
+                         const SoundSettings& settings)
+    : outputFile_(std::move(outputFile)), synth_(soundfontPath, LiveSampleRate, settings,
+                                                 [this](std::uintptr_t chord) {
+                                                     {
+                                                         const std::lock_guard lock(mutex_);
+                                                         mailbox_.faded = chord;
+                                                     }
+                                                     wake_.notify_one();
+                                                 }),
+      pulse_(synth_,
+             [this] {
+                 {
+                     const std::lock_guard lock(mutex_);
+                     mailbox_.lost = true;
+                 }
+                 wake_.notify_one();
+             }),
+      reason_(synth_.failure()) {}
+
+void SoundThread::postPlay(std::span<const int> midiNotes, PlayStyle style) {
+    {
+        const std::lock_guard lock(mutex_);
+        mailbox_.request = Play{{midiNotes.begin(), midiNotes.end()}, style};
+        sounding_ = true;
+    }
+    wake_.notify_one();
+}
+
+void SoundThread::postStop() {
+    {
+        const std::lock_guard lock(mutex_);
+        if (!sounding_) {
+            return;
+        }
+        mailbox_.request = std::optional<Play>{};
+    }
+    wake_.notify_one();
+}
+
+void SoundThread::postSettings(const SoundSettings& settings) {
+    {
+        const std::lock_guard lock(mutex_);
+        mailbox_.settings = settings;
+    }
+    wake_.notify_one();
+}
+
+void SoundThread::postCheck() {
+    {
+        const std::lock_guard lock(mutex_);
+        mailbox_.check = true;
+    }
+    wake_.notify_one();
+}
+
+void SoundThread::postQuit() {
+    {
+        const std::lock_guard lock(mutex_);
+        mailbox_.quit = true;
+    }
+    wake_.notify_one();
+}
+
+bool SoundThread::isSounding() const {
+    const std::lock_guard lock(mutex_);
+    return sounding_;
+}
+
+std::string SoundThread::unavailableReason() const {
+    const std::lock_guard lock(mutex_);
+    return reason_;
+}
+
+void SoundThread::setAvailabilityListener(std::function<void()> listener) {
+    const std::lock_guard lock(mutex_);
+    listener_ = std::move(listener);
+}
+
+bool SoundThread::waitUntilFinished(std::chrono::milliseconds timeout) {
+    std::unique_lock lock(mutex_);
+    return finishedWake_.wait_for(lock, timeout, [this] { return finished_; });
+}
+
+SoundThread::Work SoundThread::nextWork() {
+    std::unique_lock lock(mutex_);
+    const auto ready = [this] {
+        const Work& m = mailbox_;
+        return m.request || m.settings || m.faded || m.lost || m.check || m.quit;
+    };
+    if (overdue_) {
+        wake_.wait_until(lock, *overdue_, ready);
+    } else {
+        wake_.wait(lock, ready);
+    }
+    return std::exchange(mailbox_, Work{});
+}
+
+void SoundThread::run() {
+    checkOutput();
+    for (;;) {
+        const Work work = nextWork();
+        if (work.quit) {
+            break;
+        }
+        if (work.settings) {
+            synth_.setSettings(*work.settings);
+        }
+        if (work.lost) {
+            pulse_.disconnect();
+            setReason(LostReason);
+        }
+        const bool faded = work.faded && *work.faded == synth_.currentChord();
+        const bool overdue = overdue_ && std::chrono::steady_clock::now() >= *overdue_;
+        if (work.request && *work.request) {
+            play(**work.request);
+        } else if (work.request || faded || overdue || (work.lost && overdue_)) {
+            silence();
+        }
+        if (work.check && !overdue_) {
+            checkOutput();
+        }
+    }
+    silence();
+    pulse_.disconnect();
+    {
+        const std::lock_guard lock(mutex_);
+        finished_ = true;
+    }
+    finishedWake_.notify_all();
+}
+
+void SoundThread::checkOutput() {
+    if (!synth_.failure().empty() || !outputFile_.empty()) {
+        // A file is opened for each chord; a piano that failed has said why.
+        return;
+    }
+    switch (pulse_.connect(ConnectTimeout)) {
+    case PulseChordOutput::Connection::Ready:
+        setReason("");
+        return;
+    case PulseChordOutput::Connection::NoAnswer:
+        setReason(NoAnswerReason);
+        return;
+    case PulseChordOutput::Connection::NoServer:
+        break;
+    }
+    // Says whether ALSA would do; opened and closed again, it costs nothing later.
+    if (driver_ == nullptr && openDriver()) {
+        closeDriver();
+    }
+}
+
+void SoundThread::play(const Play& chord) {
+    if (!synth_.failure().empty()) {
+        becomeSilent();
+        return;
+    }
+    if (outputFile_.empty()) {
+        const PulseChordOutput::Connection connection = pulse_.connect(ConnectTimeout);
+        if (connection == PulseChordOutput::Connection::Ready) {
+            closeDriver();
+            const int lengthMs = pulse_.startChord([&] {
+                synth_.silence();
+                return synth_.queueChord(chord.notes, chord.style);
+            });
+            setReason("");
+            if (lengthMs == 0) {
+                silence();
+                return;
+            }
+            overdue_ = std::chrono::steady_clock::now() +
+                       std::chrono::milliseconds(lengthMs + StuckOutputGraceMs);
+            return;
+        }
+        if (connection == PulseChordOutput::Connection::NoAnswer) {
+            setReason(NoAnswerReason);
+            silence();
+            return;
+        }
+    }
+    // FluidSynth's own drivers: one output per chord, so that a file holds just that chord.
+    closeDriver();
+    synth_.silence();
+    const int lengthMs = synth_.queueChord(chord.notes, chord.style);
+    if (lengthMs == 0 || !openDriver()) {
+        silence();
+        return;
+    }
+    overdue_ =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(lengthMs + StuckOutputGraceMs);
+}
+
+void SoundThread::silence() {
+    // The driver first, so that nothing but the stream may render while the synth is silenced.
+    closeDriver();
+    pulse_.pause([this] { synth_.silence(); });
+    overdue_.reset();
+    becomeSilent();
+}
+
+void SoundThread::becomeSilent() {
+    const std::lock_guard lock(mutex_);
+    if (!mailbox_.request) {
+        sounding_ = false;
+    }
+}
+
+void SoundThread::setReason(const std::string& reason) {
+    std::function<void()> listener;
+    {
+        const std::lock_guard lock(mutex_);
+        if (reason_ == reason) {
+            return;
+        }
+        reason_ = reason;
+        listener = listener_;
+    }
+    if (listener) {
+        listener();
+    }
+}
+
+bool SoundThread::openDriver() {
+    fluid_settings_t* settings = synth_.fluidSettings();
+    if (!outputFile_.empty()) {
+        if (fluid_settings_setstr(settings, "audio.driver", "file") == FLUID_OK &&
+            fluid_settings_setstr(settings, "audio.file.name", outputFile_.c_str()) == FLUID_OK) {
+            driver_ = new_fluid_audio_driver(settings, synth_.synth());
+        }
+        setReason(driver_ != nullptr
+                      ? std::string{}
+                      : "Kein Ton: die Datei " + outputFile_ + " lässt sich nicht schreiben.");
+        return driver_ != nullptr;
+    }
+    // A driver this FluidSynth lacks leaves the setting as it was, which may name any driver:
+    // nothing is opened then. Never a driver that starts a server of its own.
+    if (fluid_settings_setstr(settings, "audio.driver", "alsa") == FLUID_OK) {
+        driver_ = new_fluid_audio_driver(settings, synth_.synth());
+    }
+    setReason(driver_ != nullptr ? std::string{} : NoOutputReason);
+    return driver_ != nullptr;
+}
+
+void SoundThread::closeDriver() {
+    if (driver_ != nullptr) {
+        delete_fluid_audio_driver(std::exchange(driver_, nullptr));
+    }
+}
+
+} // namespace klanglupe::sound

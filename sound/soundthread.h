@@ -1,0 +1,90 @@
+#pragma once
+
+#include "sound/chordplayer.h"
+#include "sound/fluidchordsynth.h"
+#include "sound/pulsechordoutput.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace klanglupe::sound {
+
+// The work of the one sound thread: it owns the piano and its output, and takes the player's
+// requests from a mailbox in which a newer request replaces an older one that is not yet taken.
+// Posting never waits for the output or the server, only for the mailbox's lock, which nobody
+// holds while talking to either. The output is a PulseAudio stream that stays connected, corked
+// while silent; without a server, FluidSynth's ALSA driver (or its file driver, writing
+// outputFile, when that is not empty), opened per chord and closed once it has faded.
+class SoundThread {
+public:
+    SoundThread(const std::string& soundfontPath, std::string outputFile,
+                const SoundSettings& settings);
+    SoundThread(const SoundThread&) = delete;
+    SoundThread& operator=(const SoundThread&) = delete;
+
+    // The requests, from any thread.
+    void postPlay(std::span<const int> midiNotes, PlayStyle style);
+    void postStop();
+    void postSettings(const SoundSettings& settings);
+    void postCheck();
+    void postQuit();
+
+    [[nodiscard]] bool isSounding() const;
+    [[nodiscard]] std::string unavailableReason() const;
+    void setAvailabilityListener(std::function<void()> listener);
+
+    // The thread's body: returns after postQuit(), with the output closed.
+    void run();
+    // Waits at most timeout for run() to have returned; true when it has.
+    bool waitUntilFinished(std::chrono::milliseconds timeout);
+
+private:
+    struct Play {
+        std::vector<int> notes;
+        PlayStyle style = PlayStyle::ArpeggioThenChord;
+    };
+    // What run() takes from the mailbox at once.
+    struct Work {
+        std::optional<std::optional<Play>> request; // set: play, or stop when empty
+        std::optional<SoundSettings> settings;
+        std::optional<std::uintptr_t> faded;
+        bool lost = false;
+        bool check = false;
+        bool quit = false;
+    };
+
+    Work nextWork();
+    void checkOutput();
+    void play(const Play& chord);
+    void silence();
+    // Marks the player silent unless a request waits.
+    void becomeSilent();
+    void setReason(const std::string& reason);
+    bool openDriver();
+    void closeDriver();
+
+    std::string outputFile_;
+    FluidChordSynth synth_;
+    PulseChordOutput pulse_;
+    fluid_audio_driver_t* driver_ = nullptr;
+    // When a chord that sounds now is overdue: a stuck output is given up then.
+    std::optional<std::chrono::steady_clock::time_point> overdue_;
+
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;         // the sound thread waits for work on it
+    std::condition_variable finishedWake_; // the owner waits for the end of run() on it
+    Work mailbox_;
+    bool sounding_ = false;
+    bool finished_ = false;
+    std::string reason_;
+    std::function<void()> listener_;
+};
+
+} // namespace klanglupe::sound

@@ -1,0 +1,205 @@
+// The live player on a real PulseAudio server at its default settings (a null sink), started by
+// the test: what a learner hears, recorded from the sink's monitor, and calls that never wait
+// for the server, whatever it does.
+
+#include "sound/chordplayerloader.h"
+
+#include "chordsoundcheck.h"
+#include "dropouts.h"
+#include "harness/busyload.h"
+#include "harness/monitorrecorder.h"
+#include "harness/pulseserver.h"
+#include "sound/chordschedule.h"
+#include "tests/support/rowname.h"
+#include "tests/support/scopedvariable.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace klanglupe::sound {
+namespace {
+
+using test::RowName;
+using test::ScopedVariable;
+using Clock = std::chrono::steady_clock;
+
+const std::vector<int> CMajor{60, 64, 67};
+const std::vector<int> EMinorSeventh{64, 67, 71, 74};
+
+// Polls a state that another thread or process changes, up to a generous deadline.
+bool waitFor(const std::function<bool()>& reached,
+             std::chrono::seconds deadline = std::chrono::seconds(30)) {
+    const auto end = Clock::now() + deadline;
+    while (!reached()) {
+        if (Clock::now() > end) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+// The first sound recorded at or after sample from.
+std::optional<std::size_t> heardFrom(const harness::MonitorRecorder& recorder, std::size_t from) {
+    std::optional<std::size_t> heard;
+    waitFor([&] { return (heard = recorder.firstSoundFrom(from)).has_value(); });
+    return heard;
+}
+
+class LivePlayerTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(server_.isReady()) << server_.failure().toStdString(); }
+
+    std::unique_ptr<ChordPlayer> loadPlayer() {
+        return loadChordPlayerFrom({KLANGLUPE_SOUND_MODULE_PATH}, settings_);
+    }
+
+    harness::PulseServer server_;
+    ScopedVariable address_{"PULSE_SERVER", server_.address().toStdString()};
+    // No device to fall back on: without the server there is no sound, wherever the test runs.
+    ScopedVariable noDevice_{"ALSA_CONFIG_PATH", "/nonexistent/alsa.conf"};
+    SoundSettings settings_;
+};
+
+// A played chord as the monitor records it: no dropout while it sounds, and its pitches.
+struct CaptureRow {
+    std::string name;
+    bool busyMachine = false;
+};
+
+class CapturedChordTest : public LivePlayerTest,
+                          public ::testing::WithParamInterface<CaptureRow> {};
+
+TEST_P(CapturedChordTest, SoundsWholeAndInTune) {
+    std::optional<harness::BusyLoad> load;
+    if (GetParam().busyMachine) {
+        load.emplace();
+    }
+    const harness::MonitorRecorder recorder(server_.address());
+    ASSERT_TRUE(recorder.isRecording());
+    const auto player = loadPlayer();
+    player->play(EMinorSeventh, PlayStyle::ArpeggioThenChord);
+    const auto start = heardFrom(recorder, 0);
+    ASSERT_TRUE(start.has_value()) << "nothing heard";
+    const ChordSchedule schedule =
+        scheduleChord(EMinorSeventh, PlayStyle::ArpeggioThenChord, settings_);
+    const auto sounding =
+        static_cast<std::size_t>(schedule.endMs) * harness::MonitorRecorder::SampleRate / 1000U;
+    ASSERT_TRUE(waitFor([&] { return recorder.sampleCount() > *start + sounding; }));
+    const std::vector<float> recorded = recorder.samples();
+    const auto chord = std::span(recorded).subspan(*start, sounding);
+    EXPECT_EQ(countDropouts(chord), 0);
+    EXPECT_EQ(
+        checkChordSound(chord, harness::MonitorRecorder::SampleRate, 0, EMinorSeventh, settings_),
+        "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, CapturedChordTest,
+                         ::testing::Values(CaptureRow{"IdleMachine", false},
+                                           CaptureRow{"BusyMachine", true}),
+                         RowName{});
+
+// Every call returns at once, whatever the server does meanwhile: a server whose sink takes
+// data only every second or so (the null sink with nobody recording it), or one that has been
+// stopped and answers nothing at all. The longest call is far below either.
+struct UnansweringRow {
+    std::string name;
+    bool serverStopped = false;
+};
+
+class UnansweringServerTest : public LivePlayerTest,
+                              public ::testing::WithParamInterface<UnansweringRow> {};
+
+TEST_P(UnansweringServerTest, CallsReturnAtOnce) {
+    auto player = loadPlayer();
+    {
+        const harness::MonitorRecorder recorder(server_.address());
+        player->play(CMajor, PlayStyle::ArpeggioThenChord);
+        ASSERT_TRUE(heardFrom(recorder, 0).has_value());
+    }
+    if (GetParam().serverStopped) {
+        server_.hold(true);
+    }
+    const SoundSettings quieter{40, 120, 800};
+    const std::vector<std::function<void()>> calls = {
+        [&] { player->play(EMinorSeventh, PlayStyle::ArpeggioThenChord); },
+        [&] { player->stop(); },
+        [&] { player->play(CMajor, PlayStyle::ChordOnly); },
+        [&] { player->setSettings(quieter); },
+        [&] { static_cast<void>(player->isSounding()); },
+        [&] { static_cast<void>(player->unavailableReason()); },
+        [&] { player->checkOutput(); },
+    };
+    Clock::duration longest{};
+    for (int round = 0; round < 100; ++round) {
+        for (const auto& call : calls) {
+            const auto before = Clock::now();
+            call();
+            longest = std::max(longest, Clock::now() - before);
+        }
+    }
+    // Ending the player does not wait for the server either, beyond its bounded wait.
+    const auto before = Clock::now();
+    player.reset();
+    const auto ending = Clock::now() - before;
+    server_.hold(false);
+    EXPECT_LT(longest, std::chrono::milliseconds(100));
+    EXPECT_LT(ending, std::chrono::milliseconds(1500));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, UnansweringServerTest,
+                         ::testing::Values(UnansweringRow{"SlowSink", false},
+                                           UnansweringRow{"StoppedServer", true}),
+                         RowName{});
+
+TEST_F(LivePlayerTest, ServerThatComesBackIsUsedAgain) {
+    const auto player = loadPlayer();
+    std::atomic<int> changes{0};
+    player->setAvailabilityListener([&] { ++changes; });
+    {
+        const harness::MonitorRecorder recorder(server_.address());
+        player->play(CMajor, PlayStyle::ArpeggioThenChord);
+        ASSERT_TRUE(heardFrom(recorder, 0).has_value());
+    }
+    server_.kill();
+    ASSERT_TRUE(waitFor([&] { return !player->unavailableReason().empty(); }));
+    EXPECT_NE(player->unavailableReason().find("Tonserver"), std::string::npos)
+        << player->unavailableReason();
+    // Without a server a chord sounds nowhere, and the reason stays.
+    player->play(CMajor, PlayStyle::ArpeggioThenChord);
+    ASSERT_TRUE(waitFor([&] { return !player->isSounding(); }));
+    EXPECT_NE(player->unavailableReason(), "");
+
+    ASSERT_TRUE(server_.start()) << server_.failure().toStdString();
+    const harness::MonitorRecorder recorder(server_.address());
+    ASSERT_TRUE(recorder.isRecording());
+    player->play(EMinorSeventh, PlayStyle::ArpeggioThenChord);
+    const auto start = heardFrom(recorder, 0);
+    ASSERT_TRUE(start.has_value()) << "nothing heard after the server came back";
+    EXPECT_TRUE(waitFor([&] { return player->unavailableReason().empty(); }));
+    // Lost, then found again.
+    EXPECT_GE(changes, 2);
+}
+
+TEST_F(LivePlayerTest, CheckFindsAServerStartedLater) {
+    server_.kill();
+    const auto player = loadPlayer();
+    ASSERT_TRUE(waitFor([&] { return !player->unavailableReason().empty(); }));
+    ASSERT_TRUE(server_.start()) << server_.failure().toStdString();
+    std::atomic<int> changes{0};
+    player->setAvailabilityListener([&] { ++changes; });
+    player->checkOutput();
+    EXPECT_TRUE(waitFor([&] { return player->unavailableReason().empty(); }));
+    EXPECT_EQ(changes, 1);
+}
+
+} // namespace
+} // namespace klanglupe::sound
