@@ -117,7 +117,7 @@ void Features::act(ToolAction action) {
         sound_->playAgain();
         break;
     case ToolAction::ToggleSound:
-        setSoundOn(!soundOn());
+        changeSetting(SettingId::SoundOn, soundOn() ? 0 : 1);
         break;
     case ToolAction::Practice:
         openPractice();
@@ -147,21 +147,42 @@ bool Features::midiListening() const {
     return midi_->isStarted();
 }
 
-void Features::setSoundOn(bool on) {
-    soundWanted_ = on;
-    settings().setSoundOn(on);
-    sound_->setOn(on);
+void Features::changeSetting(SettingId id, int value) {
+    storeSetting(id, value);
+    switch (id) {
+    case SettingId::SoundOn:
+        soundWanted_ = value != 0;
+        sound_->setOn(soundWanted_);
+        break;
+    case SettingId::VolumePercent:
+    case SettingId::ArpeggioStepMs:
+        sound_->setSettings(settings().soundSettings());
+        break;
+    case SettingId::MidiListening:
+        if (value != 0) {
+            midi_->start(services_.openMidi);
+        } else {
+            midi_->stop();
+        }
+        break;
+    }
     showSettingsStatus();
 }
 
-void Features::setMidiListening(bool on) {
-    settings().setMidiListening(on);
-    if (on) {
-        midi_->start(services_.openMidi);
-    } else {
-        midi_->stop();
+void Features::storeSetting(SettingId id, int value) {
+    ToolSettings& stored = settings();
+    const bool wasKept = stored.keptInFile();
+    stored.setValue(id, value);
+    if (wasKept && !stored.keptInFile()) {
+        // Said once, when it first happens; the settings window says it as long as it holds.
+        qWarning("klanglupe: %s", qUtf8Printable(notKeptText()));
     }
-    showSettingsStatus();
+}
+
+QString Features::notKeptText() const {
+    return QStringLiteral("Die Einstellungen lassen sich nicht speichern (%1): Änderungen "
+                          "gelten nur bis zum Beenden.")
+        .arg(settings_ != nullptr ? settings_->fileName() : QString());
 }
 
 void Features::openHelp() {
@@ -175,18 +196,8 @@ void Features::openSettings() {
     if (!settingsWindow_) {
         settingsWindow_ = std::make_unique<SettingsDialog>();
         SettingsDialog& dialog = *settingsWindow_;
-        QObject::connect(&dialog, &SettingsDialog::soundOnChanged, &dialog,
-                         [this](bool on) { setSoundOn(on); });
-        QObject::connect(&dialog, &SettingsDialog::volumeChanged, &dialog, [this](int percent) {
-            settings().setVolumePercent(percent);
-            sound_->setSettings(settings().soundSettings());
-        });
-        QObject::connect(&dialog, &SettingsDialog::arpeggioStepChanged, &dialog, [this](int ms) {
-            settings().setArpeggioStepMs(ms);
-            sound_->setSettings(settings().soundSettings());
-        });
-        QObject::connect(&dialog, &SettingsDialog::midiListeningChanged, &dialog,
-                         [this](bool on) { setMidiListening(on); });
+        QObject::connect(&dialog, &SettingsDialog::settingChanged, &dialog,
+                         [this](SettingId id, int value) { changeSetting(id, value); });
     }
     showSettingsStatus();
     present(*settingsWindow_);
@@ -211,9 +222,11 @@ void Features::showSettingsStatus() {
         return;
     }
     SettingsDialog& dialog = *settingsWindow_;
-    dialog.showValues({soundWanted_, settings().volumePercent(), settings().arpeggioStepMs(),
-                       settings().midiListening()});
+    SettingValues shown = settings().values();
+    shown[SettingId::SoundOn] = soundWanted_ ? 1 : 0; // also when on for this run only
+    dialog.showValues(shown);
     dialog.showSoundStatus(soundUnavailableReason());
+    dialog.showStorageStatus(settings().keptInFile() ? QString() : notKeptText());
     if (settings().midiListening()) {
         dialog.showMidiStatus(midi_->inputNames(), midi_->unavailableReason());
     } else {

@@ -5,8 +5,10 @@
 #include "sound/chordplayer.h"
 #include "ui/options/commandline.h"
 #include "ui/mainwindow/tooldata.h"
+#include "ui/options/settingtable.h"
 
 #include <QObject>
+#include <QString>
 
 #include <functional>
 #include <memory>
@@ -65,8 +67,10 @@ public:
 private:
     [[nodiscard]] ToolSettings& settings();
     void startDeferred();
-    void setSoundOn(bool on);
-    void setMidiListening(bool on);
+    // A setting changed by the user (a key or the settings window): stored, then used.
+    void changeSetting(SettingId id, int value);
+    void storeSetting(SettingId id, int value);
+    [[nodiscard]] QString notKeptText() const;
     void openHelp();
     void openSettings();
     void openPractice();
