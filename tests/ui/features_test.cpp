@@ -203,6 +203,27 @@ INSTANTIATE_TEST_SUITE_P(Reasons, SoundStatus,
                                                      "Kein Ton: Keine Audioausgabe gefunden."}),
                          test::RowName());
 
+// The player's reason changes as its server goes and comes back: the settings window reads it
+// again after each play, with no timer.
+TEST_F(SoundSetting, TheSettingsWindowFollowsTheReasonAfterEachPlay) {
+    playerReason = "Keine Audioausgabe gefunden.";
+    start(soundForThisRun());
+    pressKey(Qt::Key_F8);
+    const QLabel& status = features->settingsWindow()->soundStatusLabel();
+    EXPECT_EQ(status.text().toStdString(), "Kein Ton: Keine Audioausgabe gefunden.");
+
+    player->reason.clear(); // the server is back
+    test::raise(*tool, gadget::RootPositionButton, Input::Click);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !player->plays.empty(); }));
+    EXPECT_FALSE(status.isVisible()) << status.text().toStdString();
+
+    player->reason = "Kein Ton: der Tonserver ist fort.";
+    pressKey(Qt::Key_F5);
+    ASSERT_EQ(player->plays.size(), 2U);
+    EXPECT_EQ(status.text().toStdString(), "Kein Ton: der Tonserver ist fort.");
+    EXPECT_TRUE(status.isVisible());
+}
+
 // The real loader without its module: a silent player, whose reason the window shows.
 TEST_F(SoundSetting, AMissingModuleIsNamedInTheSettingsWindow) {
     services.loadPlayer = [](const sound::SoundSettings& soundSettings) {

@@ -5,6 +5,7 @@
 
 #include "ui/app/features.h"
 
+#include "controls/gadgetnumber.h"
 #include "midi/openmidiinput.h"
 #include "sound/chordplayerloader.h"
 #include "ui/app/afterfirstframe.h"
@@ -51,15 +52,15 @@ Features::Features(ToolData& tool, ToolSettings* settings, const RunOptions& opt
                    FeatureServices services)
     : tool_(tool), settings_(settings), options_(options), services_(std::move(services)),
       soundWanted_(options.soundOn) {
-    sound_ = std::make_unique<AnswerSound>(tool_, services_.loadPlayer, sound::SoundSettings{});
+    // Each control event re-creates the name field: its paint is the event's paint.
+    sound_ =
+        std::make_unique<AnswerSound>([&tool] { return tool.window->control(gadget::NameField); },
+                                      services_.loadPlayer, sound::SoundSettings{});
+    sound_->setPlayedHandler([this] { refreshShownSettings(); });
     tool_.answerObserver = sound_.get();
     midi_ = std::make_unique<MidiListener>(
         [this](const ChordSelection& chord) { takePlayedChord(chord); },
-        [this] {
-            if (settingsWindow_ && settingsWindow_->isVisible()) {
-                showSettingsStatus();
-            }
-        });
+        [this] { refreshShownSettings(); });
     tool_.window->setFunctionKeyHandler([this](int number) {
         if (const ToolKey* key = toolKeyOfFunctionKey(number)) {
             act(key->action);
@@ -215,6 +216,12 @@ void Features::openPractice() {
         practice_ = std::make_unique<PracticeWindow>(std::move(services), options_.practiceSeed);
     }
     present(*practice_);
+}
+
+void Features::refreshShownSettings() {
+    if (settingsWindow_ && settingsWindow_->isVisible()) {
+        showSettingsStatus();
+    }
 }
 
 void Features::showSettingsStatus() {

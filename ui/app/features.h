@@ -74,7 +74,10 @@ private:
     void openHelp();
     void openSettings();
     void openPractice();
+    // What the settings window shows, read again: values, sound, MIDI and storage.
     void showSettingsStatus();
+    // The same while the settings window is on the screen.
+    void refreshShownSettings();
 
     ToolData& tool_;
     ToolSettings* settings_;
