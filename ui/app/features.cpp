@@ -17,6 +17,7 @@
 #include "ui/dialogs/settingsdialog.h"
 #include "ui/options/toolkeys.h"
 #include "ui/options/toolsettings.h"
+#include "ui/platform/windowkeys.h"
 
 #include <QWidget>
 
@@ -61,11 +62,15 @@ Features::Features(ToolData& tool, ToolSettings* settings, const RunOptions& opt
     midi_ = std::make_unique<MidiListener>(
         [this](const ChordSelection& chord) { takePlayedChord(chord); },
         [this] { refreshShownSettings(); });
-    tool_.window->setFunctionKeyHandler([this](int number) {
+    const auto takeKey = [this](int number) {
         if (const ToolKey* key = toolKeyOfFunctionKey(number)) {
             act(key->action);
         }
-    });
+    };
+    tool_.window->setFunctionKeyHandler(takeKey);
+    // The same keys in the tool's other windows, each watched once it is made.
+    windowKeys_ = std::make_unique<platform::WindowKeys>(
+        [](int number) { return toolKeyOfFunctionKey(number) != nullptr; }, takeKey);
     if (tool_.window->widget() != nullptr) {
         callAfterFirstFrame(*tool_.window->widget(), context_, [this] { startDeferred(); });
     } else {
@@ -189,6 +194,7 @@ QString Features::notKeptText() const {
 void Features::openHelp() {
     if (!help_) {
         help_ = std::make_unique<HelpWindow>();
+        windowKeys_->watch(*help_);
     }
     present(*help_);
 }
@@ -196,6 +202,7 @@ void Features::openHelp() {
 void Features::openSettings() {
     if (!settingsWindow_) {
         settingsWindow_ = std::make_unique<SettingsDialog>();
+        windowKeys_->watch(*settingsWindow_);
         SettingsDialog& dialog = *settingsWindow_;
         QObject::connect(&dialog, &SettingsDialog::settingChanged, &dialog,
                          [this](SettingId id, int value) { changeSetting(id, value); });
@@ -214,6 +221,7 @@ void Features::openPractice() {
         services.settings = &settings();
         services.player = [this] { return sound_->player(); };
         practice_ = std::make_unique<PracticeWindow>(std::move(services), options_.practiceSeed);
+        windowKeys_->watch(*practice_);
     }
     present(*practice_);
 }
