@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 
 struct xcb_connection_t;
@@ -34,6 +35,11 @@ public:
     // A piece of the screen as it shows now, read straight from the server: a few milliseconds,
     // where a whole screenshot takes a tenth of a second or more. Null when it cannot be read.
     QImage grabScreen(const QRect& area);
+
+    // Asks the client owning window whether it is alive (_NET_WM_PING) and waits at most
+    // timeoutMs for its answer. A client answers in its event loop, in turn: once it has, every
+    // input event the server gave it before the ping has been taken in.
+    bool pingAnswered(std::uint32_t window, int timeoutMs);
 
 private:
     xcb_connection_t* connection_ = nullptr;

@@ -1,5 +1,11 @@
 #include "ui/platform/placement.h"
 
+#include <QGuiApplication>
+#include <QMargins>
+#include <QRect>
+#include <QScreen>
+#include <QWidget>
+
 #include <algorithm>
 
 namespace klanglupe::platform {
@@ -16,6 +22,18 @@ int centredOffset(int screen, int outer) {
 QPoint centredTopLeft(QSize screen, QSize outer) {
     return {centredOffset(screen.width(), outer.width()),
             centredOffset(screen.height(), outer.height())};
+}
+
+void placeCentredOnPrimaryScreen(QWidget& top, QSize clientSize, QMargins frame) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return;
+    }
+    const QSize outer(clientSize.width() + frame.left() + frame.right(),
+                      clientSize.height() + frame.top() + frame.bottom());
+    const QPoint outerTopLeft =
+        screen->geometry().topLeft() + centredTopLeft(screen->geometry().size(), outer);
+    top.setGeometry(QRect(outerTopLeft + QPoint(frame.left(), frame.top()), clientSize));
 }
 
 } // namespace klanglupe::platform

@@ -3,6 +3,7 @@
 #include "ui/platform/appicon.h"
 #include "ui/platform/centredfield.h"
 #include "ui/platform/controlaccessibility.h"
+#include "ui/platform/exclusivegroup.h"
 #include "ui/platform/font.h"
 #include "ui/platform/fontface.h"
 #include "ui/platform/frameextents.h"
@@ -15,7 +16,6 @@
 #include "ui/platform/windowloss.h"
 #include "ui/platform/windowsurface.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -24,7 +24,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSize>
 #include <QString>
 #include <QWindow>
@@ -109,9 +108,7 @@ struct Window::Impl {
     WindowSurface* windowSurface = nullptr; // a child of top
     KeyFilter* keyFilter = nullptr;         // a child of top
     std::unique_ptr<WindowLossWatch> lossWatch;
-    // Whether the answer's description waits to be given, and the control that holds it.
-    bool answerPending = false;
-    QPointer<QWidget> described;
+    std::unique_ptr<AnswerDescription> answerDescription;
     // The window made by prepare() until open() shows it, with what it was made for.
     std::unique_ptr<TopLevelWidget> prepared;
     QString preparedTitle;
@@ -191,55 +188,71 @@ struct Window::Impl {
         }
     }
 
-    // The texts of the centred fields changed: once the event has been handled, they become the
-    // description of the control holding the focus, which a screen reader speaks for it. The
-    // focus stays on the clicked button while the answer appears, and the fields' own changes
-    // are not where the user is. Gathered once, so that the whole answer is heard once.
-    void answerChanged() {
-        if (answerPending || !top) {
-            return;
+    // The centred fields' texts changed: the answer is described anew once the event is handled.
+    void answerChanged() const {
+        if (answerDescription) {
+            answerDescription->answerChanged();
         }
-        answerPending = true;
-        QMetaObject::invokeMethod(
-            top.get(), [this] { describeAnswer(); }, Qt::QueuedConnection);
     }
 
-    void describeAnswer() {
-        answerPending = false;
+    // The answer fields as they are now, for the answer's description.
+    [[nodiscard]] std::vector<const CentredField*> answerFields() const {
         std::vector<const CentredField*> fields;
         for (const auto& [number, control] : controls) {
             if (control.kind == ControlKind::CentredField && !control.widget.isNull()) {
                 fields.push_back(static_cast<const CentredField*>(control.widget.data()));
             }
         }
-        // In reading order, left to right; each line a sentence of its own, so that the line
-        // breaks are heard as pauses.
-        std::stable_sort(fields.begin(), fields.end(), [](const auto* a, const auto* b) {
-            return a->geometry().left() < b->geometry().left();
+        return fields;
+    }
+
+    // The window with its title, icon and size, not yet shown; on a screen with its native
+    // window made, and the window manager asked for its frame, which the placing takes later.
+    std::unique_ptr<TopLevelWidget> makeTopLevel(std::string_view title, QSize clientSize) {
+        auto made = std::make_unique<TopLevelWidget>();
+        made->setWindowTitle(toQString(title));
+        made->setWindowIcon(applicationIcon());
+        made->resize(clientSize);
+        if (QGuiApplication::primaryScreen() != nullptr) {
+            made->winId(); // makes the native window, so that its frame can be known before mapping
+            if (QWindow* native = made->windowHandle()) {
+                frameQuestion = std::make_unique<FrameExtentsQuestion>(*native);
+            }
+        }
+        return made;
+    }
+
+    // Gives the window its surface, its keys and its close request.
+    void equip(TopLevelWidget& made) {
+        made.setCloseRequestHandler([this] { requestClose(); });
+        windowSurface = new WindowSurface(&made);
+        keyFilter = new KeyFilter(&made);
+        keyFilter->setFunctionKeyHandler([this](int number) {
+            if (functionKey) {
+                functionKey(number);
+            }
         });
-        QStringList lines;
-        for (const CentredField* field : fields) {
-            lines << field->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        made.installEventFilter(keyFilter);
+    }
+
+    // The frame the window manager answered, once; none when it was never asked.
+    [[nodiscard]] QMargins takeFrameAnswer() {
+        const QMargins frame = frameQuestion ? frameQuestion->answer() : QMargins();
+        frameQuestion.reset();
+        return frame;
+    }
+
+    // A window destroyed by another program counts as the close request: the tool cannot go on
+    // without it.
+    void watchForLoss(const QWidget& shown) {
+        if (const QWindow* native = shown.windowHandle()) {
+            lossWatch = std::make_unique<WindowLossWatch>(*native, [this] { requestClose(); });
         }
-        const QString answer = lines.join(QLatin1String(". "));
-        // The window's focus child, also while another window is active for a moment.
-        QWidget* focused = top->focusWidget();
-        if (focused != nullptr && focused->parentWidget() != top.get()) {
-            focused = nullptr;
-        }
-        if (!described.isNull() && described != focused) {
-            described->setAccessibleDescription(QString());
-        }
-        described = focused;
-        if (focused == nullptr) {
-            return;
-        }
-        if (focused->accessibleDescription() != answer) {
-            focused->setAccessibleDescription(answer);
-        } else if (!answer.isEmpty()) {
-            // The same answer again is news all the same.
-            QAccessibleEvent event(focused, QAccessible::DescriptionChanged);
-            QAccessible::updateAccessibility(&event);
+    }
+
+    void requestClose() const {
+        if (closeRequest) {
+            closeRequest();
         }
     }
 
@@ -305,17 +318,7 @@ void Window::prepare(std::string_view title, int clientWidth, int clientHeight) 
     }
     impl_->frameQuestion.reset();
     installControlAccessibility();
-    auto top = std::make_unique<TopLevelWidget>();
-    top->setWindowTitle(toQString(title));
-    top->setWindowIcon(applicationIcon());
-    top->resize(clientWidth, clientHeight);
-    if (QGuiApplication::primaryScreen() != nullptr) {
-        top->winId(); // makes the native window, so that its frame can be known before mapping
-        if (QWindow* native = top->windowHandle()) {
-            impl_->frameQuestion = std::make_unique<FrameExtentsQuestion>(*native);
-        }
-    }
-    impl_->prepared = std::move(top);
+    impl_->prepared = impl_->makeTopLevel(title, QSize(clientWidth, clientHeight));
     impl_->preparedTitle = toQString(title);
     impl_->preparedSize = QSize(clientWidth, clientHeight);
 }
@@ -325,47 +328,20 @@ bool Window::open(std::string_view title, int clientWidth, int clientHeight) {
         clientWidth <= 0 || clientHeight <= 0) {
         return isOpen();
     }
+    const QSize clientSize(clientWidth, clientHeight);
     if (!impl_->prepared || impl_->preparedTitle != toQString(title) ||
-        impl_->preparedSize != QSize(clientWidth, clientHeight)) {
+        impl_->preparedSize != clientSize) {
         prepare(title, clientWidth, clientHeight);
     }
     auto top = std::move(impl_->prepared);
-    top->setCloseRequestHandler([this] {
-        if (impl_->closeRequest) {
-            impl_->closeRequest();
-        }
-    });
-    impl_->windowSurface = new WindowSurface(top.get());
-    impl_->keyFilter = new KeyFilter(top.get());
-    impl_->keyFilter->setFunctionKeyHandler([this](int number) {
-        if (impl_->functionKey) {
-            impl_->functionKey(number);
-        }
-    });
-    top->installEventFilter(impl_->keyFilter);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QMargins frame = impl_->frameQuestion ? impl_->frameQuestion->answer() : QMargins();
-        impl_->frameQuestion.reset();
-        const QSize outer(clientWidth + frame.left() + frame.right(),
-                          clientHeight + frame.top() + frame.bottom());
-        const QPoint outerTopLeft =
-            screen->geometry().topLeft() + centredTopLeft(screen->geometry().size(), outer);
-        // Placed once, by the client area, so that no later knowledge of the frame moves it.
-        top->setGeometry(QRect(outerTopLeft + QPoint(frame.left(), frame.top()),
-                               QSize(clientWidth, clientHeight)));
-    }
+    impl_->equip(*top);
+    placeCentredOnPrimaryScreen(*top, clientSize, impl_->takeFrameAnswer());
     // No control has the focus until the user moves it there: the window keeps it itself.
     top->setFocus(Qt::OtherFocusReason);
     top->show();
-    if (const QWindow* native = top->windowHandle()) {
-        // A window destroyed by another program counts as the close request: the tool cannot
-        // go on without it.
-        impl_->lossWatch = std::make_unique<WindowLossWatch>(*native, [this] {
-            if (impl_->closeRequest) {
-                impl_->closeRequest();
-            }
-        });
-    }
+    impl_->watchForLoss(*top);
+    impl_->answerDescription =
+        std::make_unique<AnswerDescription>(*top, [this] { return impl_->answerFields(); });
     impl_->top = std::move(top);
     return true;
 }
@@ -439,15 +415,11 @@ void Window::setState(int number, int state) {
     if (button == nullptr || !button->isCheckable()) {
         return;
     }
-    QButtonGroup* group = button->group();
-    if (state == 0 && group != nullptr && group->exclusive()) {
-        // An exclusive group refuses to have none selected; the program may still ask for it.
-        group->setExclusive(false);
-        button->setChecked(false);
-        group->setExclusive(true);
-        return;
+    if (state == 0) {
+        uncheckButton(*button);
+    } else {
+        button->setChecked(true);
     }
-    button->setChecked(state != 0);
 }
 
 void Window::setEnabled(int number, bool enabled) {
