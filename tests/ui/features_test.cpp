@@ -22,6 +22,7 @@
 
 #include <ostream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -339,6 +340,25 @@ TEST_F(SoundSetting, TheSettingsWindowFollowsTheReasonAfterEachPlay) {
     ASSERT_EQ(player->plays.size(), 2U);
     EXPECT_EQ(status.text().toStdString(), "Kein Ton: der Tonserver ist fort.");
     EXPECT_TRUE(status.isVisible());
+}
+
+// A server that comes back while no chord is played: the player tells from its own thread, and
+// the open settings window shows the new reason in the event loop; opening the window has the
+// player look for its output again.
+TEST_F(SoundSetting, TheSettingsWindowFollowsThePlayersOwnWordFromItsThread) {
+    playerReason = "Keine Audioausgabe gefunden.";
+    start(soundForThisRun());
+    pressKey(Qt::Key_F8);
+    EXPECT_EQ(player->checks, 1);
+    const QLabel& status = features->settingsWindow()->soundStatusLabel();
+    ASSERT_TRUE(status.isVisible());
+    ASSERT_TRUE(player->listener);
+
+    player->reason.clear();
+    std::thread soundThread(player->listener);
+    soundThread.join();
+    EXPECT_TRUE(status.isVisible()) << "changed outside the event loop";
+    ASSERT_TRUE(QTest::qWaitFor([&status] { return !status.isVisible(); }));
 }
 
 // The real loader without its module: a silent player, whose reason the window shows.

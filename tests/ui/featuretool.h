@@ -72,6 +72,9 @@ public:
     [[nodiscard]] bool isSounding() const override { return false; }
     [[nodiscard]] std::string unavailableReason() const override { return reason; }
     void checkOutput() override { ++checks; }
+    void setAvailabilityListener(std::function<void()> newListener) override {
+        listener = std::move(newListener);
+    }
 
     std::vector<Play> plays;
     int stops = 0;
@@ -79,6 +82,7 @@ public:
     sound::SoundSettings settings;
     std::string reason;
     std::function<void()> onPlay;
+    std::function<void()> listener; // told by a real player from its sound thread
 };
 
 // A started tool with its features, its settings in a folder of the test's own, and a recording

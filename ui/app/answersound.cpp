@@ -3,6 +3,9 @@
 #include "sound/chordnotes.h"
 #include "sound/silentchordplayer.h"
 
+#include <QCoreApplication>
+#include <QMetaObject>
+
 #include <utility>
 
 namespace klanglupe {
@@ -14,7 +17,39 @@ AnswerSound::AnswerSound(AnswerArea answerArea, PlayerLoader load,
 
 AnswerSound::~AnswerSound() {
     afterPaint_.disarm();
+    if (player_) {
+        player_->setAvailabilityListener({});
+    }
     stopSound();
+}
+
+void AnswerSound::setAvailabilityHandler(std::function<void()> handler) {
+    *availabilityChanged_ = std::move(handler);
+}
+
+void AnswerSound::load() {
+    if (!load_) {
+        return;
+    }
+    player_ = load_(settings_);
+    if (!player_) {
+        return;
+    }
+    // The player tells from its own thread; the handler runs in the event loop, and not at all
+    // once this object is gone.
+    player_->setAvailabilityListener(
+        [handler = std::weak_ptr<std::function<void()>>(availabilityChanged_)] {
+            if (QCoreApplication* application = QCoreApplication::instance()) {
+                QMetaObject::invokeMethod(
+                    application,
+                    [handler] {
+                        if (const auto alive = handler.lock(); alive && *alive) {
+                            (*alive)();
+                        }
+                    },
+                    Qt::QueuedConnection);
+            }
+        });
 }
 
 void AnswerSound::setOn(bool on) {
@@ -25,9 +60,7 @@ void AnswerSound::setOn(bool on) {
         return;
     }
     if (!player_) {
-        if (load_) {
-            player_ = load_(settings_);
-        }
+        load();
         return;
     }
     if (player_->unavailableReason().empty()) {
@@ -37,7 +70,7 @@ void AnswerSound::setOn(bool on) {
     // output again on its own thread, so that switching on never waits for a server.
     if (dynamic_cast<sound::SilentChordPlayer*>(player_.get()) != nullptr && load_) {
         player_.reset();
-        player_ = load_(settings_);
+        load();
     } else {
         player_->checkOutput();
     }

@@ -49,6 +49,9 @@ public:
 
     // Called after each chord handed to the player, so that what shows its state can look again.
     void setPlayedHandler(std::function<void()> handler) { played_ = std::move(handler); }
+    // Called, in the event loop, whenever the player finds its output lost or back (a sound
+    // server gone or restarted), so that what shows unavailableReason() can show it anew.
+    void setAvailabilityHandler(std::function<void()> handler);
 
 private:
     // What is to be done to the player once the answer area is painted.
@@ -57,10 +60,15 @@ private:
     void afterPaint();
     void playShown();
     void stopSound();
+    void load();
 
     AnswerArea answerArea_;
     PlayerLoader load_;
     std::function<void()> played_;
+    // Shared with the player's listener, which runs on the sound thread: the handler is looked up
+    // in the event loop, and is gone with this object.
+    std::shared_ptr<std::function<void()>> availabilityChanged_ =
+        std::make_shared<std::function<void()>>();
     sound::SoundSettings settings_;
     bool on_ = false;
     std::unique_ptr<sound::ChordPlayer> player_;

@@ -58,6 +58,7 @@ Features::Features(ToolData& tool, ToolSettings* settings, const RunOptions& opt
         std::make_unique<AnswerSound>([this] { return tool_.window->control(gadget::NameField); },
                                       services_.loadPlayer, sound::SoundSettings{});
     sound_->setPlayedHandler([this] { refreshShownSettings(); });
+    sound_->setAvailabilityHandler([this] { refreshShownSettings(); });
     tool_.answerObserver = sound_.get();
     midi_ = std::make_unique<MidiListener>(
         [this](const ChordSelection& chord) { takePlayedChord(chord); },
@@ -206,6 +207,9 @@ void Features::openSettings() {
         SettingsDialog& dialog = *settingsWindow_;
         QObject::connect(&dialog, &SettingsDialog::settingChanged, &dialog,
                          [this](SettingId id, int value) { changeSetting(id, value); });
+    }
+    if (sound::ChordPlayer* player = sound_->player()) {
+        player->checkOutput(); // a server started since is found, and the window told
     }
     showSettingsStatus();
     present(*settingsWindow_);
