@@ -277,6 +277,17 @@ TEST_F(FeaturesEndToEnd, FunctionKeysPressedAMillisecondApartEachCount) {
     ASSERT_TRUE(watch.isConnected());
     const auto pid = static_cast<pid_t>(tool->processId());
     const std::uint32_t window = tool->windowId().toUInt();
+    // The tool's keys are taken once its features are made, after the first frame: one press
+    // stored, and one more, before the rounds begin.
+    for (const bool on : {true, false}) {
+        tool->keyWithDelay({"F6"}, 1);
+        QElapsedTimer waited;
+        waited.start();
+        while (storedSoundOn(scratch.path()) != on && waited.elapsed() < 10000) {
+            QThread::msleep(5);
+        }
+        ASSERT_EQ(storedSoundOn(scratch.path()), on) << "F6 never took effect";
+    }
     constexpr int Rounds = 30;
     for (int round = 1; round <= Rounds; ++round) {
         ASSERT_EQ(::kill(pid, SIGSTOP), 0);
