@@ -10,6 +10,7 @@
 #include "ui/app/afterfirstframe.h"
 #include "ui/app/answersound.h"
 #include "ui/dialogs/helpwindow.h"
+#include "ui/dictionary/dictionarywindow.h"
 #include "ui/app/midilistener.h"
 #include "ui/mainwindow/playedchord.h"
 #include "ui/practicewindow/practicewindow.h"
@@ -60,6 +61,7 @@ Features::Features(ToolData& tool, ToolSettings* settings, const RunOptions& opt
                 showSettingsStatus();
             }
         });
+    midi_->setHeldNotesHandler([this](std::span<const int> notes) { takeHeldNotes(notes); });
     tool_.window->setFunctionKeyHandler([this](int number) {
         if (const ToolKey* key = toolKeyOfFunctionKey(number)) {
             act(key->action);
@@ -78,6 +80,7 @@ Features::~Features() {
         tool_.answerObserver = nullptr;
     }
     // The windows may ask for the player: they go before it.
+    dictionary_.reset();
     practice_.reset();
     settingsWindow_.reset();
     help_.reset();
@@ -105,6 +108,9 @@ void Features::startDeferred() {
     if (options_.practice) {
         openPractice();
     }
+    if (options_.dictionary) {
+        openDictionary();
+    }
     ready_ = true;
 }
 
@@ -114,7 +120,11 @@ void Features::act(ToolAction action) {
         openHelp();
         break;
     case ToolAction::PlayAgain:
-        sound_->playAgain();
+        if (dictionary_ && dictionary_->isActiveWindow()) {
+            dictionary_->playAgain();
+        } else {
+            sound_->playAgain();
+        }
         break;
     case ToolAction::ToggleSound:
         setSoundOn(!soundOn());
@@ -125,6 +135,9 @@ void Features::act(ToolAction action) {
     case ToolAction::Settings:
         openSettings();
         break;
+    case ToolAction::Dictionary:
+        openDictionary();
+        break;
     }
 }
 
@@ -132,7 +145,20 @@ void Features::takePlayedChord(const ChordSelection& chord) {
     if (practice_ && practice_->isVisible() && practice_->answerWithPlayedChord(chord)) {
         return;
     }
+    if (dictionaryOpen()) {
+        return; // the dictionary has shown the keys
+    }
     showPlayedChord(tool_, chord);
+}
+
+void Features::takeHeldNotes(std::span<const int> midiNotes) {
+    if (dictionaryOpen()) {
+        dictionary_->showPlayedNotes(midiNotes);
+    }
+}
+
+bool Features::dictionaryOpen() const {
+    return dictionary_ && dictionary_->isVisible();
 }
 
 bool Features::soundOn() const {
@@ -204,6 +230,15 @@ void Features::openPractice() {
         practice_ = std::make_unique<PracticeWindow>(std::move(services), options_.practiceSeed);
     }
     present(*practice_);
+}
+
+void Features::openDictionary() {
+    if (!dictionary_) {
+        DictionaryServices services;
+        services.player = [this] { return sound_->player(); };
+        dictionary_ = std::make_unique<DictionaryWindow>(std::move(services));
+    }
+    present(*dictionary_);
 }
 
 void Features::showSettingsStatus() {

@@ -10,11 +10,13 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
 namespace klanglupe {
 
 class AnswerSound;
+class DictionaryWindow;
 class HelpWindow;
 class MidiListener;
 class PracticeWindow;
@@ -50,6 +52,8 @@ public:
     // A chord played on the keyboard: the practice window's answer when it takes it, else
     // shown in the main window as if clicked.
     void takePlayedChord(const ChordSelection& chord);
+    // The keys held after a note-on: shown in the chord dictionary while it is open.
+    void takeHeldNotes(std::span<const int> midiNotes);
 
     // True once what waits for the first frame is done (at once when nothing waits).
     [[nodiscard]] bool isReady() const { return ready_; }
@@ -61,6 +65,7 @@ public:
     [[nodiscard]] HelpWindow* helpWindow() const { return help_.get(); }
     [[nodiscard]] SettingsDialog* settingsWindow() const { return settingsWindow_.get(); }
     [[nodiscard]] PracticeWindow* practiceWindow() const { return practice_.get(); }
+    [[nodiscard]] DictionaryWindow* dictionaryWindow() const { return dictionary_.get(); }
 
 private:
     [[nodiscard]] ToolSettings& settings();
@@ -70,6 +75,8 @@ private:
     void openHelp();
     void openSettings();
     void openPractice();
+    void openDictionary();
+    [[nodiscard]] bool dictionaryOpen() const;
     void showSettingsStatus();
 
     ToolData& tool_;
@@ -85,6 +92,7 @@ private:
     std::unique_ptr<HelpWindow> help_;
     std::unique_ptr<SettingsDialog> settingsWindow_;
     std::unique_ptr<PracticeWindow> practice_;
+    std::unique_ptr<DictionaryWindow> dictionary_;
 };
 
 } // namespace klanglupe

@@ -48,6 +48,9 @@ void MidiListener::readInput() {
     std::optional<ChordSelection> played;
     const bool open = input_->readAvailable([this, &played](const midi::NoteEvent& event) {
         if (const auto held = held_.take(event)) {
+            if (onHeld_) {
+                onHeld_(*held);
+            }
             if (auto chord = recognizeChord(*held)) {
                 played = *chord;
             }

@@ -6,7 +6,9 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QSocketNotifier;
@@ -20,6 +22,7 @@ class MidiListener {
 public:
     using Opener = std::function<std::unique_ptr<midi::MidiInput>()>;
     using ChordHandler = std::function<void(const ChordSelection&)>;
+    using HeldNotesHandler = std::function<void(std::span<const int>)>;
 
     // afterRead: called after each read of the source, which may also have brought a keyboard
     // plugged in or out.
@@ -27,6 +30,9 @@ public:
     ~MidiListener();
     MidiListener(const MidiListener&) = delete;
     MidiListener& operator=(const MidiListener&) = delete;
+
+    // Told the keys held down (rising MIDI notes) after every note-on, before onChord.
+    void setHeldNotesHandler(HeldNotesHandler onHeld) { onHeld_ = std::move(onHeld); }
 
     // Opens a source and watches it; one open before is closed first.
     void start(const Opener& open);
@@ -42,6 +48,7 @@ private:
     void readInput();
 
     ChordHandler onChord_;
+    HeldNotesHandler onHeld_;
     std::function<void()> afterRead_;
     std::unique_ptr<midi::MidiInput> input_;
     std::unique_ptr<QSocketNotifier> notifier_;

@@ -28,6 +28,7 @@ constexpr std::array OwnOptions{
     OwnOption{"version", "", "--version", "Show the version and exit."},
     OwnOption{"sound", "", "--sound", "Sound on for this run."},
     OwnOption{"practice", "", "--practice", "Open the practice window (\"Üben\")."},
+    OwnOption{"dictionary", "", "--dictionary", "Open the chord dictionary (\"Akkordlexikon\")."},
     OwnOption{"seed", "N", "--seed N",
               "With --practice: the round drawn from seed N (0 or more), the same on every run."},
     OwnOption{"midi-input", "PATH", "--midi-input PATH",
@@ -250,6 +251,7 @@ CommandLineResult parseCommandLine(const QStringList& arguments) {
     RunOptions options;
     options.soundOn = parser.isSet(QStringLiteral("sound"));
     options.practice = parser.isSet(QStringLiteral("practice"));
+    options.dictionary = parser.isSet(QStringLiteral("dictionary"));
     if (parser.isSet(QStringLiteral("seed"))) {
         const std::string text = parser.value(QStringLiteral("seed")).toStdString();
         options.practiceSeed = parseSeed(text);
