@@ -204,6 +204,24 @@ std::vector<Row> rows() {
                          return ms ? std::optional(*ms * 1e6) : std::nullopt;
                      },
                      "ns", 1000});
+    table.push_back({"dictionary: spellChord, one chord",
+                     counterOf("spellEveryDictionaryChord", "per_chord", 1e9), "ns", 1000});
+    table.push_back({"dictionary: spelled, named and written, one chord",
+                     counterOf("writeEveryDictionaryChord", "per_chord", 1e9),
+                     "ns",
+                     {}});
+    table.push_back({"dictionary: identifyChords, held set against every kind",
+                     counterOf("identifyEveryHeldChord", "per_chord", 1e9), "ns", 1000});
+    table.push_back({"dictionary: identifyChords, notes that form no chord",
+                     [](const Runs& runs) -> std::optional<double> {
+                         const auto ms = timeOf("identifyNoChord")(runs);
+                         return ms ? std::optional(*ms * 1e6) : std::nullopt;
+                     },
+                     "ns", 1000});
+    table.push_back({"--chord process / --version process (medians)",
+                     ratioOf("commandLine/chord", "commandLine/version"), "x", 1.10});
+    table.push_back({"--identify process / --version process (medians)",
+                     ratioOf("commandLine/identify", "commandLine/version"), "x", 1.10});
     table.push_back({"MIDI decoder / one pass over the bytes",
                      ratioOf("decodeKeyboardStream", "floorPassOverStream"),
                      "x",

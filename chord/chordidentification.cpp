@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <tuple>
+#include <utility>
 
 namespace klanglupe {
 
@@ -137,8 +138,13 @@ std::vector<DictionaryChord> identifyChords(std::span<const int> midiNotes) {
             }
         }
     }
-    std::sort(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(count),
-              [](const Candidate& a, const Candidate& b) { return a.rank() < b.rank(); });
+    // At most eight: an insertion sort (std::sort draws a false -Warray-bounds from GCC 12 at -O3
+    // on so small an array).
+    for (std::size_t i = 1; i < count; ++i) {
+        for (std::size_t j = i; j > 0 && found[j].rank() < found[j - 1].rank(); --j) {
+            std::swap(found[j], found[j - 1]);
+        }
+    }
     std::vector<DictionaryChord> chords;
     chords.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {

@@ -44,9 +44,13 @@ ChordLines identifiedChordLines(std::string_view midiNotes, NoteLanguage languag
             std::from_chars(number.data(), number.data() + number.size(), note);
         if (error != std::errc() || end != number.data() + number.size() || note < 0 ||
             note > 127) {
-            const std::string quoted = "'" + std::string(number) + "'";
-            return {false, english ? quoted + " is not a MIDI note number (0 to 127)\n"
-                                   : quoted + " ist keine MIDI-Notennummer (0 bis 127)\n"};
+            // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on joined
+            // temporaries.
+            std::string message = "'";
+            message += number;
+            message += english ? "' is not a MIDI note number (0 to 127)\n"
+                               : "' ist keine MIDI-Notennummer (0 bis 127)\n";
+            return {false, message};
         }
         notes.push_back(note);
     }

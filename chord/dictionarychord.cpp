@@ -1,6 +1,7 @@
 #include "chord/dictionarychord.h"
 
 #include <algorithm>
+#include <utility>
 #include <cstdlib>
 
 namespace klanglupe {
@@ -43,9 +44,27 @@ SpelledChord spellChord(const DictionaryChord& chord) {
         const int above = pitchClass(tones[i].note) - bassHeight;
         tones[i].height = bassHeight + (above + SemitonesPerOctave) % SemitonesPerOctave;
     }
-    std::sort(tones + 1, tones + spelled.count,
-              [](const ChordTone& a, const ChordTone& b) { return a.height < b.height; });
+    // At most four tones above the bass: an insertion sort (std::sort draws a false -Warray-bounds
+    // from GCC 12 at -O3 on so small an array).
+    for (int i = 2; i < spelled.count; ++i) {
+        for (int j = i; j > 1 && tones[j].height < tones[j - 1].height; --j) {
+            std::swap(tones[j], tones[j - 1]);
+        }
+    }
     return spelled;
+}
+
+std::vector<DictionaryChord> everyDictionaryChord() {
+    std::vector<DictionaryChord> chords;
+    for (const SpelledNote& root : DictionaryRoots) {
+        for (ChordKindIndex kind = 0; kind < ChordKindCount; ++kind) {
+            for (int inversion = 0;
+                 inversion < ChordKinds[static_cast<std::size_t>(kind)].toneCount; ++inversion) {
+                chords.push_back({root, kind, inversion});
+            }
+        }
+    }
+    return chords;
 }
 
 int accidentalCount(const SpelledChord& chord) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <span>
+#include <vector>
 
 namespace klanglupe {
 
@@ -40,6 +41,10 @@ inline constexpr std::array<SpelledNote, 21> DictionaryRoots{{
     {5, 0},  {5, 1}, {6, -1}, {6, 0},                          // A Ais B H
     {0, -1}, {2, 1}, {3, -1}, {6, 1},                          // Ces Eis Fes His
 }};
+
+// Every chord the dictionary offers: each root of DictionaryRoots with each kind in each
+// inversion, by root, then kind, then inversion.
+[[nodiscard]] std::vector<DictionaryChord> everyDictionaryChord();
 
 // One chord tone as played: its spelling, its role, and its height in semitones above the c
 // at or below the chord's lowest tone (0 to 25), which places it on a keyboard.

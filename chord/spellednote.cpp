@@ -25,18 +25,18 @@ std::optional<int> letterOf(char c, const char (&letters)[LetterCount]) {
     return std::nullopt;
 }
 
-std::string repeated(std::string_view piece, int times) {
-    std::string text;
+// Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on joined temporaries.
+void appendRepeated(std::string& text, std::string_view piece, int times) {
     for (int i = 0; i < times; ++i) {
         text += piece;
     }
-    return text;
 }
 
 std::string germanName(SpelledNote note) {
-    const char letter = GermanLetters[note.letter];
+    std::string name(1, GermanLetters[note.letter]);
     if (note.accidental >= 0) {
-        return std::string(1, letter) + repeated("is", note.accidental);
+        appendRepeated(name, "is", note.accidental);
+        return name;
     }
     const int flats = -note.accidental;
     if (note.letter == LetterH && flats == 1) {
@@ -44,9 +44,12 @@ std::string germanName(SpelledNote note) {
     }
     // e and a take their first flat as a bare "s": es, as, then eses, ases.
     if (note.letter == LetterE || note.letter == LetterA) {
-        return std::string(1, letter) + "s" + repeated("es", flats - 1);
+        name += 's';
+        appendRepeated(name, "es", flats - 1);
+        return name;
     }
-    return std::string(1, letter) + repeated("es", flats);
+    appendRepeated(name, "es", flats);
+    return name;
 }
 
 // How many times the text is `piece` repeated; -1 when it is anything else.
@@ -131,9 +134,10 @@ std::optional<SpelledNote> parseEnglish(std::string_view text) {
 std::string noteName(SpelledNote note, NoteLanguage language, NoteCase letterCase) {
     note.letter = ((note.letter % LetterCount) + LetterCount) % LetterCount;
     if (language == NoteLanguage::English) {
-        return std::string(1, EnglishLetters[note.letter]) +
-               repeated(note.accidental >= 0 ? "#" : "b",
-                        note.accidental >= 0 ? note.accidental : -note.accidental);
+        std::string name(1, EnglishLetters[note.letter]);
+        appendRepeated(name, note.accidental >= 0 ? "#" : "b",
+                       note.accidental >= 0 ? note.accidental : -note.accidental);
+        return name;
     }
     std::string name = germanName(note);
     if (letterCase == NoteCase::Capital) {

@@ -24,6 +24,12 @@ case "${1:-run}" in
     *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
 esac
 
+# node and npm for checking the chord dictionary against an outside music-theory library; a node
+# installed otherwise, with its own npm, is kept.
+if [ "${1:-run}" = test ] && ! command -v npm >/dev/null; then
+    wanted+=(nodejs npm)
+fi
+
 missing=()
 for package in "${wanted[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then

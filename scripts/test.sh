@@ -8,6 +8,9 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh test
 jobs=$(nproc)
 
+echo "== the outside music-theory library that the chord dictionary is checked against"
+(cd tests/chord/theorycheck && npm ci --no-audit --no-fund --loglevel=error)
+
 echo "== windows: Qt-free libraries and their tests, cross-compiled with mingw-w64"
 bash scripts/cross-windows.sh build/windows
 

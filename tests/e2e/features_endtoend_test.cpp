@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -83,6 +84,29 @@ TEST(CommandLine, AnswersHelpVersionAndUnknownOptionsWithoutADisplay) {
     EXPECT_EQ(unknown.standardError.substr(0, unknown.standardError.find('\n')),
               "klanglupe: unknown option '--no-such-option'");
     EXPECT_NE(unknown.standardError.find("Usage: klanglupe"), std::string::npos);
+}
+
+// The chord dictionary's answers from the real program, with no display to be had.
+TEST(CommandLine, AnswersChordNamesAndHeldNotesWithoutADisplay) {
+    const Finished chord = runWithoutDisplay({"--chord", "Es7/G"});
+    EXPECT_EQ(chord.exitCode, 0);
+    EXPECT_EQ(chord.standardOutput, "Es7/G: g, b, des, es\n");
+    EXPECT_EQ(chord.standardError, "");
+
+    const Finished identified = runWithoutDisplay({"--identify", "60,64,67,69"});
+    EXPECT_EQ(identified.exitCode, 0);
+    EXPECT_EQ(identified.standardOutput, "C6: c, e, g, a\nAm7/C: c, e, g, a\n");
+
+    const Finished english = runWithoutDisplay({"--english", "--chord", "B°7"});
+    EXPECT_EQ(english.exitCode, 0);
+    EXPECT_EQ(english.standardOutput, "Bdim7: B, D, F, Ab\n");
+
+    const Finished wrong = runWithoutDisplay({"--chord", "Fis13"});
+    EXPECT_EQ(wrong.exitCode, 1);
+    EXPECT_EQ(wrong.standardOutput, "");
+    EXPECT_EQ(wrong.standardError.rfind("klanglupe: Akkordart '13' nach dem Grundton 'Fis'", 0), 0U)
+        << wrong.standardError;
+    EXPECT_EQ(std::count(wrong.standardError.begin(), wrong.standardError.end(), '\n'), 1);
 }
 
 // The program in a private X session, its settings in a folder of the test's own.

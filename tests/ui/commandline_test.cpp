@@ -174,15 +174,129 @@ const std::vector<ExitRow> exitRows{
      2,
      "",
      "klanglupe: --midi-input needs the path of a file or FIFO"},
+    {"ChordMissing", {"--chord"}, 2, "", "klanglupe: missing value after '--chord'"},
+    {"IdentifyMissing", {"--identify"}, 2, "", "klanglupe: missing value after '--identify'"},
+    {"ChordAndIdentify",
+     {"--chord", "C", "--identify", "60"},
+     2,
+     "",
+     "klanglupe: --chord and --identify cannot be used together"},
+    {"EnglishAlone",
+     {"--english"},
+     2,
+     "",
+     "klanglupe: --english works only together with --chord or --identify"},
+    {"EnglishWithPractice",
+     {"--practice", "--english"},
+     2,
+     "",
+     "klanglupe: --english works only together with --chord or --identify"},
+    {"ChordWithPositional", {"--chord", "C", "E"}, 2, "", "klanglupe: unexpected argument 'E'"},
+    {"HelpBeforeChord", {"--chord", "C", "--help"}, 0, Usage, ""},
+    {"UnknownBeatsChord",
+     {"--chord", "C", "--bogus"},
+     2,
+     "",
+     "klanglupe: unknown option '--bogus'"},
 };
 
 INSTANTIATE_TEST_SUITE_P(CommandLine, CommandLineExitTest, ::testing::ValuesIn(exitRows), RowName);
+
+// --chord and --identify answer in full: the lines on standard output, or one line on standard
+// error and exit code 1, never the usage.
+struct ChordRow {
+    std::string name;
+    friend void PrintTo(const ChordRow& row, std::ostream* os) { *os << row.name; }
+    std::vector<std::string> arguments;
+    int exitCode;
+    std::string standardOutput;
+    std::string standardError;
+};
+
+class ChordAnswerTest : public ::testing::TestWithParam<ChordRow> {};
+
+TEST_P(ChordAnswerTest, PrintsTheLinesOrWhatWasNotUnderstood) {
+    const ChordRow& row = GetParam();
+    const CommandLineResult result = parseCommandLine(withProgram(row.arguments));
+    ASSERT_TRUE(std::holds_alternative<CommandLineExit>(result));
+    const auto& exit = std::get<CommandLineExit>(result);
+    EXPECT_EQ(exit.exitCode, row.exitCode);
+    EXPECT_EQ(exit.standardOutput, row.standardOutput);
+    EXPECT_EQ(exit.standardError, row.standardError);
+}
+
+const std::vector<ChordRow> chordRows{
+    {"Minor", {"--chord", "Fm"}, 0, "Fm: f, as, c\n", ""},
+    {"FlatSeventh", {"--chord", "Es7"}, 0, "Es7: es, g, b, des\n", ""},
+    {"HalfDiminished", {"--chord", "Fism7b5"}, 0, "Fism7b5: fis, a, c, e\n", ""},
+    {"MinorInWords", {"--chord", "Fis-moll"}, 0, "Fism: fis, a, cis\n", ""},
+    {"DiminishedSeventhSign", {"--chord", "B°7"}, 0, "Bdim7: b, des, fes, ases\n", ""},
+    {"Sus4", {"--chord", "Hsus4"}, 0, "Hsus4: h, e, fis\n", ""},
+    {"Slash", {"--chord", "C/E"}, 0, "C/E: e, g, c\n", ""},
+    {"ValueWithEquals", {"--chord=Cis7"}, 0, "Cis7: cis, eis, gis, h\n", ""},
+    {"AmongToolkitOptions",
+     {"-platform", "offscreen", "--chord", "Es-moll"},
+     0,
+     "Esm: es, ges, b\n",
+     ""},
+    {"EnglishChord", {"--english", "--chord", "Bb7"}, 0, "Bb7: Bb, D, F, Ab\n", ""},
+    {"EnglishB", {"--chord", "B", "--english"}, 0, "B: B, D#, F#\n", ""},
+    {"GermanB", {"--chord", "B"}, 0, "B: b, d, f\n", ""},
+    {"KindNotUnderstood",
+     {"--chord", "Cxyz"},
+     1,
+     "",
+     "klanglupe: Akkordart 'xyz' nach dem Grundton 'C' nicht verstanden (zum Beispiel m, 7, m7, "
+     "maj7, dim, aug, sus4, m7b5, dim7, 9)\n"},
+    {"RootNotUnderstoodInEnglish",
+     {"--english", "--chord", "Hm"},
+     1,
+     "",
+     "klanglupe: root not understood in 'Hm' (a chord name starts with its root: C, C#, Db, D ... "
+     "Bb, B)\n"},
+    {"BassNotInChord",
+     {"--chord", "C/D"},
+     1,
+     "",
+     "klanglupe: Basston 'D' ist kein Ton von C (c, e, g)\n"},
+    {"EmptyName", {"--chord="}, 1, "", "klanglupe: kein Akkordname angegeben\n"},
+    {"IdentifyWithBlanks",
+     {"--identify", "60 64 67 69"},
+     0,
+     "C6: c, e, g, a\nAm7/C: c, e, g, a\n",
+     ""},
+    {"IdentifyWithCommas",
+     {"--identify", "67,60,64,57"},
+     0,
+     "Am7: a, c, e, g\nC6/A: a, c, e, g\n",
+     ""},
+    {"IdentifyAsSeparateArguments", {"--identify", "61", "65", "68"}, 0, "Des: des, f, as\n", ""},
+    {"IdentifyEnglish", {"--identify", "61 64 68", "--english"}, 0, "C#m: C#, E, G#\n", ""},
+    {"IdentifyNothing",
+     {"--identify", "60 61 62"},
+     1,
+     "",
+     "klanglupe: diese Noten bilden keinen Akkord des Lexikons\n"},
+    {"IdentifyNotANumber",
+     {"--identify", "60 c 67"},
+     1,
+     "",
+     "klanglupe: 'c' ist keine MIDI-Notennummer (0 bis 127)\n"},
+    {"IdentifyOutOfRange",
+     {"--english", "--identify=60,64,200"},
+     1,
+     "",
+     "klanglupe: '200' is not a MIDI note number (0 to 127)\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, ChordAnswerTest, ::testing::ValuesIn(chordRows), RowName);
 
 TEST(CommandLineUsage, NamesEveryOptionOnItsOwnLine) {
     const std::string usage = usageText();
     for (const char* option :
          {"\n  -h, --help ", "\n  --version ", "\n  --sound ", "\n  --practice ",
-          "\n  --dictionary ", "\n  --seed N ", "\n  --midi-input PATH "}) {
+          "\n  --dictionary ", "\n  --seed N ", "\n  --midi-input PATH ", "\n  --chord NAME ",
+          "\n  --identify NOTES ", "\n  --english "}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
     // It fits a terminal of 80 columns.
