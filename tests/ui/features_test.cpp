@@ -13,6 +13,7 @@
 #include "ui/dialogs/settingsdialog.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QSlider>
 #include <QSpinBox>
@@ -146,19 +147,42 @@ TEST_F(SoundSetting, TheSettingsWindowChangesTheSettingsAndThePlayer) {
     start(soundForThisRun());
     pressKey(Qt::Key_F8);
     SettingsDialog& dialog = *features->settingsWindow();
-    EXPECT_TRUE(dialog.soundOnBox().isChecked());
-    dialog.volumeSlider().setValue(40);
-    dialog.arpeggioStepBox().setValue(400);
+    EXPECT_TRUE(dialog.controlAs<QCheckBox>(SettingId::SoundOn).isChecked());
+    dialog.controlAs<QSlider>(SettingId::VolumePercent).setValue(40);
+    dialog.controlAs<QSpinBox>(SettingId::ArpeggioStepMs).setValue(400);
     EXPECT_EQ(ToolSettings().volumePercent(), 40);
     EXPECT_EQ(ToolSettings().arpeggioStepMs(), 400);
     EXPECT_EQ(player->settings.volumePercent, 40);
     EXPECT_EQ(player->settings.arpeggioStepMs, 400);
 
-    dialog.soundOnBox().click();
+    dialog.controlAs<QCheckBox>(SettingId::SoundOn).click();
     EXPECT_FALSE(features->soundOn());
     EXPECT_FALSE(ToolSettings().soundOn());
     pressKey(Qt::Key_F6);
-    EXPECT_TRUE(dialog.soundOnBox().isChecked()) << "the window follows the key";
+    EXPECT_TRUE(dialog.controlAs<QCheckBox>(SettingId::SoundOn).isChecked())
+        << "the window follows the key";
+}
+
+// A settings folder that cannot be made: F6 and the settings window still work for this run,
+// and the settings window says that the changes are not kept.
+TEST_F(SoundSetting, AChangeThatCannotBeKeptHoldsForThisRunAndIsSaid) {
+    QFile blocker(folder.path() + QStringLiteral("/klanglupe"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    start();
+    pressKey(Qt::Key_F6);
+    EXPECT_TRUE(features->soundOn());
+    EXPECT_EQ(loads, 1) << "sound is on for this run";
+    pressKey(Qt::Key_F8);
+    SettingsDialog& dialog = *features->settingsWindow();
+    EXPECT_TRUE(dialog.controlAs<QCheckBox>(SettingId::SoundOn).isChecked());
+    const QLabel& status = dialog.storageStatusLabel();
+    EXPECT_TRUE(status.isVisible());
+    EXPECT_TRUE(status.text().contains(QStringLiteral("nur bis zum Beenden")))
+        << status.text().toStdString();
+    dialog.controlAs<QSlider>(SettingId::VolumePercent).setValue(40);
+    EXPECT_EQ(player->settings.volumePercent, 40) << "the window's changes hold too";
+    EXPECT_TRUE(status.isVisible());
 }
 
 struct StatusRow {
@@ -184,6 +208,27 @@ INSTANTIATE_TEST_SUITE_P(Reasons, SoundStatus,
                                            StatusRow{"NoOutput", "Keine Audioausgabe gefunden.",
                                                      "Kein Ton: Keine Audioausgabe gefunden."}),
                          test::RowName());
+
+// The player's reason changes as its server goes and comes back: the settings window reads it
+// again after each play, with no timer.
+TEST_F(SoundSetting, TheSettingsWindowFollowsTheReasonAfterEachPlay) {
+    playerReason = "Keine Audioausgabe gefunden.";
+    start(soundForThisRun());
+    pressKey(Qt::Key_F8);
+    const QLabel& status = features->settingsWindow()->soundStatusLabel();
+    EXPECT_EQ(status.text().toStdString(), "Kein Ton: Keine Audioausgabe gefunden.");
+
+    player->reason.clear(); // the server is back
+    test::raise(*tool, gadget::RootPositionButton, Input::Click);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !player->plays.empty(); }));
+    EXPECT_FALSE(status.isVisible()) << status.text().toStdString();
+
+    player->reason = "Kein Ton: der Tonserver ist fort.";
+    pressKey(Qt::Key_F5);
+    ASSERT_EQ(player->plays.size(), 2U);
+    EXPECT_EQ(status.text().toStdString(), "Kein Ton: der Tonserver ist fort.");
+    EXPECT_TRUE(status.isVisible());
+}
 
 // The real loader without its module: a silent player, whose reason the window shows.
 TEST_F(SoundSetting, AMissingModuleIsNamedInTheSettingsWindow) {
@@ -303,11 +348,11 @@ TEST_F(MidiListening, FollowsTheSettingAndItsSwitch) {
     EXPECT_EQ(opens, 0);
     pressKey(Qt::Key_F8);
     SettingsDialog& dialog = *features->settingsWindow();
-    EXPECT_FALSE(dialog.midiListeningBox().isChecked());
+    EXPECT_FALSE(dialog.controlAs<QCheckBox>(SettingId::MidiListening).isChecked());
     EXPECT_EQ(dialog.midiStatusLabel().text().toStdString(),
               "Kein MIDI: Das Abhören ist ausgeschaltet.");
 
-    dialog.midiListeningBox().click();
+    dialog.controlAs<QCheckBox>(SettingId::MidiListening).click();
     EXPECT_EQ(opens, 1);
     EXPECT_TRUE(ToolSettings().midiListening());
     // The pipe is missing: the window says so.
@@ -316,7 +361,7 @@ TEST_F(MidiListening, FollowsTheSettingAndItsSwitch) {
     EXPECT_NE(dialog.midiStatusLabel().text().toStdString(),
               "Kein MIDI: Das Abhören ist ausgeschaltet.");
 
-    dialog.midiListeningBox().click();
+    dialog.controlAs<QCheckBox>(SettingId::MidiListening).click();
     EXPECT_FALSE(ToolSettings().midiListening());
     EXPECT_EQ(opens, 1);
 }

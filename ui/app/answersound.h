@@ -3,12 +3,14 @@
 #include "sound/chordplayer.h"
 #include "ui/app/afterpaint.h"
 #include "ui/mainwindow/answerobserver.h"
-#include "ui/mainwindow/tooldata.h"
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
+
+class QWidget;
 
 namespace klanglupe {
 
@@ -20,8 +22,11 @@ class AnswerSound : public AnswerObserver {
 public:
     using PlayerLoader =
         std::function<std::unique_ptr<sound::ChordPlayer>(const sound::SoundSettings&)>;
+    // The widget whose paint puts an answer, or its clearing, on the screen: the sound waits for
+    // it. Asked anew for each answer, since the widget may be replaced; null: nothing to wait for.
+    using AnswerArea = std::function<QWidget*()>;
 
-    AnswerSound(ToolData& tool, PlayerLoader load, const sound::SoundSettings& settings);
+    AnswerSound(AnswerArea answerArea, PlayerLoader load, const sound::SoundSettings& settings);
     ~AnswerSound() override;
     AnswerSound(const AnswerSound&) = delete;
     AnswerSound& operator=(const AnswerSound&) = delete;
@@ -43,6 +48,9 @@ public:
     void answerShown(const ChordResult& chord) override;
     void answerCleared() override;
 
+    // Called after each chord handed to the player, so that what shows its state can look again.
+    void setPlayedHandler(std::function<void()> handler) { played_ = std::move(handler); }
+
 private:
     // What is to be done to the player once the answer area is painted.
     enum class Pending { Nothing, Stop, Play };
@@ -51,8 +59,9 @@ private:
     void playShown();
     void stopSound();
 
-    ToolData& tool_;
+    AnswerArea answerArea_;
     PlayerLoader load_;
+    std::function<void()> played_;
     sound::SoundSettings settings_;
     bool on_ = false;
     std::unique_ptr<sound::ChordPlayer> player_;
@@ -60,8 +69,5 @@ private:
     Pending pending_ = Pending::Nothing;
     AfterPaint afterPaint_;
 };
-
-// The MIDI notes of the keys the answer marks.
-[[nodiscard]] std::vector<int> midiNotesOf(const ChordResult& chord);
 
 } // namespace klanglupe

@@ -5,8 +5,10 @@
 #include "sound/chordplayer.h"
 #include "ui/options/commandline.h"
 #include "ui/mainwindow/tooldata.h"
+#include "ui/options/settingtable.h"
 
 #include <QObject>
+#include <QString>
 
 #include <functional>
 #include <memory>
@@ -70,14 +72,19 @@ public:
 private:
     [[nodiscard]] ToolSettings& settings();
     void startDeferred();
-    void setSoundOn(bool on);
-    void setMidiListening(bool on);
+    // A setting changed by the user (a key or the settings window): stored, then used.
+    void changeSetting(SettingId id, int value);
+    void storeSetting(SettingId id, int value);
+    [[nodiscard]] QString notKeptText() const;
     void openHelp();
     void openSettings();
     void openPractice();
     void openDictionary();
     [[nodiscard]] bool dictionaryOpen() const;
+    // What the settings window shows, read again: values, sound, MIDI and storage.
     void showSettingsStatus();
+    // The same while the settings window is on the screen.
+    void refreshShownSettings();
 
     ToolData& tool_;
     ToolSettings* settings_;
