@@ -1,7 +1,8 @@
 // The features beside the main window. The start-up makes them and hands them the function keys;
 // the control rules tell the sound what they answer. Nothing is loaded or opened before the
 // window's first frame: then MIDI opens (unless switched off) and the sound module loads (if
-// on). A played chord goes to the practice window, or is clicked into the main window.
+// on). A played chord goes to the practice window once the hand has finished, or is clicked into
+// the main window once it has settled.
 
 #include "ui/features.h"
 
@@ -54,7 +55,7 @@ Features::Features(ToolData& tool, ToolSettings* settings, const RunOptions& opt
     sound_ = std::make_unique<AnswerSound>(tool_, services_.loadPlayer, sound::SoundSettings{});
     tool_.answerObserver = sound_.get();
     midi_ = std::make_unique<MidiListener>(
-        [this](const ChordSelection& chord) { takePlayedChord(chord); },
+        [this](const midi::PlayedChord& played) { takePlayedChord(played); },
         [this] {
             if (settingsWindow_ && settingsWindow_->isVisible()) {
                 showSettingsStatus();
@@ -128,11 +129,17 @@ void Features::act(ToolAction action) {
     }
 }
 
-void Features::takePlayedChord(const ChordSelection& chord) {
-    if (practice_ && practice_->isVisible() && practice_->answerWithPlayedChord(chord)) {
+void Features::takePlayedChord(const midi::PlayedChord& played) {
+    // An open question waits for the hand to finish; the main window shows the chord settled.
+    if (practice_ && practice_->isVisible() && practice_->waitsForAnAnswer()) {
+        if (played.moment == midi::ChordMoment::Finished) {
+            (void)practice_->answerWithPlayedChord(played.chord);
+        }
         return;
     }
-    showPlayedChord(tool_, chord);
+    if (played.moment == midi::ChordMoment::Settled) {
+        showPlayedChord(tool_, played.chord);
+    }
 }
 
 bool Features::soundOn() const {
@@ -145,6 +152,10 @@ std::string Features::soundUnavailableReason() const {
 
 bool Features::midiListening() const {
     return midi_->isStarted();
+}
+
+bool Features::midiBusy() const {
+    return midi_->isBusy();
 }
 
 void Features::setSoundOn(bool on) {

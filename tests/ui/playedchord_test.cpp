@@ -65,15 +65,17 @@ protected:
         test::ToolWithFeatures::TearDown();
     }
 
-    // Writes the bytes and lets the tool read them all and answer.
+    // Writes the bytes and lets the tool read them all, wait until the hand has finished, and
+    // answer.
     void play(const std::vector<std::uint8_t>& bytes) {
         ASSERT_EQ(::write(writer, bytes.data(), bytes.size()),
                   static_cast<::ssize_t>(bytes.size()));
         ASSERT_TRUE(QTest::qWaitFor([this] {
             int waiting = 0;
-            return ::ioctl(writer, FIONREAD, &waiting) == 0 && waiting == 0;
+            return ::ioctl(writer, FIONREAD, &waiting) == 0 && waiting == 0 &&
+                   !features->midiBusy();
         }));
-        // Read and answered in one go; what the answer repaints is painted next.
+        // What the answer repaints is painted next.
         QCoreApplication::processEvents();
         test::deleteRetiredWidgets();
     }
