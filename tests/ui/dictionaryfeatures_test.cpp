@@ -105,9 +105,8 @@ TEST_F(DictionaryInTheTool, APlayedChordGoesToTheOpenDictionaryAndNotToTheMainWi
     EXPECT_EQ(dictionary->otherNamesLabel().text().toStdString(),
               "Dieselben Töne heißen auch: Am7/C");
     EXPECT_TRUE(lookOf(*tool) == before) << "the main window shows nothing of it";
-    ASSERT_NE(player, nullptr);
-    EXPECT_GT(player->plays.size(), playsBefore) << "played with sound on";
-    EXPECT_EQ(player->plays.back().notes, (std::vector<int>{48, 52, 55, 57}));
+    const std::size_t playsNow = player != nullptr ? player->plays.size() : 0;
+    EXPECT_EQ(playsNow, playsBefore) << "the keyboard sounds itself: no echo";
 
     // Released, the answer stands; a dim chord, which the main window does not know.
     releaseAll({48, 64, 67, 69});

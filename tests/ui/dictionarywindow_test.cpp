@@ -208,6 +208,7 @@ TEST_F(DictionaryWindowTest, TheErrorFollowsTheTypingLetterByLetter) {
 TEST_F(DictionaryWindowTest, PlayedNotesShowTheLikeliestChordAndTheOtherNames) {
     const std::vector<int> c6{60, 64, 67, 69};
     ASSERT_TRUE(window->showPlayedNotes(c6));
+    EXPECT_TRUE(player.played.empty()) << "the keyboard sounds itself: no echo";
     EXPECT_EQ(window->nameEdit().text().toStdString(), "C6");
     EXPECT_EQ(window->otherNamesLabel().text().toStdString(), "Dieselben Töne heißen auch: Am7/C");
     // Spread and doubled, over a: the bass names it.

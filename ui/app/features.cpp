@@ -1,7 +1,8 @@
 // The features beside the main window. The start-up makes them and hands them the function keys;
 // the control rules tell the sound what they answer. Nothing is loaded or opened before the
 // window's first frame: then MIDI opens (unless switched off) and the sound module loads (if
-// on). A played chord goes to the practice window, or is clicked into the main window.
+// on). A played chord goes to the practice window once the hand has finished, or is clicked into
+// the main window once it has settled.
 
 #include "ui/app/features.h"
 
@@ -60,7 +61,7 @@ Features::Features(ToolData& tool, ToolSettings* settings, const RunOptions& opt
     sound_->setPlayedHandler([this] { refreshShownSettings(); });
     tool_.answerObserver = sound_.get();
     midi_ = std::make_unique<MidiListener>(
-        [this](const ChordSelection& chord) { takePlayedChord(chord); },
+        [this](const midi::PlayedChord& played) { takePlayedChord(played); },
         [this] { refreshShownSettings(); });
     midi_->setHeldNotesHandler([this](std::span<const int> notes) { takeHeldNotes(notes); });
     tool_.window->setFunctionKeyHandler([this](int number) {
@@ -142,14 +143,20 @@ void Features::act(ToolAction action) {
     }
 }
 
-void Features::takePlayedChord(const ChordSelection& chord) {
-    if (practice_ && practice_->isVisible() && practice_->answerWithPlayedChord(chord)) {
+void Features::takePlayedChord(const midi::PlayedChord& played) {
+    // An open question waits for the hand to finish; the main window shows the chord settled.
+    if (practice_ && practice_->isVisible() && practice_->waitsForAnAnswer()) {
+        if (played.moment == midi::ChordMoment::Finished) {
+            (void)practice_->answerWithPlayedChord(played.chord);
+        }
         return;
     }
     if (dictionaryOpen()) {
         return; // the dictionary has shown the keys
     }
-    showPlayedChord(tool_, chord);
+    if (played.moment == midi::ChordMoment::Settled) {
+        showPlayedChord(tool_, played.chord);
+    }
 }
 
 void Features::takeHeldNotes(std::span<const int> midiNotes) {
@@ -172,6 +179,10 @@ std::string Features::soundUnavailableReason() const {
 
 bool Features::midiListening() const {
     return midi_->isStarted();
+}
+
+bool Features::midiBusy() const {
+    return midi_->isBusy();
 }
 
 void Features::changeSetting(SettingId id, int value) {

@@ -2,6 +2,7 @@
 
 #include "chord/chordselection.h"
 #include "midi/midiinput.h"
+#include "midi/playedchorddetector.h"
 #include "sound/chordplayer.h"
 #include "ui/options/commandline.h"
 #include "ui/mainwindow/tooldata.h"
@@ -51,9 +52,10 @@ public:
 
     void act(ToolAction action);
 
-    // A chord played on the keyboard: the practice window's answer when it takes it, else
-    // shown in the main window as if clicked.
-    void takePlayedChord(const ChordSelection& chord);
+    // A chord played on the keyboard: once finished, the answer to the practice window's open
+    // question; else, once settled, shown in the main window as if clicked (unless the chord
+    // dictionary is open, which shows the keys held).
+    void takePlayedChord(const midi::PlayedChord& played);
     // The keys held after a note-on: shown in the chord dictionary while it is open.
     void takeHeldNotes(std::span<const int> midiNotes);
 
@@ -63,6 +65,8 @@ public:
     // Why sound that is on does not sound, as the settings window says it; empty while it can.
     [[nodiscard]] std::string soundUnavailableReason() const;
     [[nodiscard]] bool midiListening() const;
+    // Whether played keys are still being waited on (a timer runs) or input is still being read.
+    [[nodiscard]] bool midiBusy() const;
     // The windows, once opened (nullptr before).
     [[nodiscard]] HelpWindow* helpWindow() const { return help_.get(); }
     [[nodiscard]] SettingsDialog* settingsWindow() const { return settingsWindow_.get(); }

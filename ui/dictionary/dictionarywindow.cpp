@@ -282,7 +282,9 @@ bool DictionaryWindow::showPlayedNotes(std::span<const int> midiNotes) {
             QStringLiteral("Die gespielten Töne bilden keinen Akkord des Lexikons."));
         return false;
     }
-    setChoice(found.front());
+    // The keyboard played it: the learner hears it already, and keys still coming would each
+    // start it anew.
+    setChoice(found.front(), Sound::Silent);
     nameEdit_->setText(text(chordSymbol(chord_, language_)));
     nameError_->clear();
     showAnswer(otherNamesOf(found));

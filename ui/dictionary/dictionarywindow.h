@@ -44,7 +44,8 @@ public:
     // not valid is turned down.
     bool showChord(const DictionaryChord& chord);
     // The held MIDI notes (any order): the most likely chord they form is shown, the others
-    // listed beside it. False, and the shown chord left standing, when they form none.
+    // listed beside it, and not played. False, and the shown chord left standing, when they
+    // form none.
     bool showPlayedNotes(std::span<const int> midiNotes);
     // Plays the shown chord again; nothing while sound is off.
     void playAgain();
