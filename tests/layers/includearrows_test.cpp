@@ -46,7 +46,7 @@ const std::vector<Layer> Layers = {
     {"ui/platform", {"keyboard", "chord"}, Toolkit::Any},
     {"ui/options", {"sound", "chord"}, Toolkit::Core},
     {"ui/mainwindow", {"ui/platform", "controls", "keyboard", "chord"}},
-    {"ui/dialogs", {"ui/options"}, Toolkit::Any},
+    {"ui/dialogs", {"ui/options", "keyboard", "chord"}, Toolkit::Any},
     {"ui/practicewindow",
      join({"ui/mainwindow", "ui/dialogs", "ui/options", "ui/platform", "sound"}, Models),
      Toolkit::Any},

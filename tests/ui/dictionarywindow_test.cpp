@@ -11,7 +11,7 @@
 #include "tests/ui/practicetestsupport.h"
 #include "ui/dictionary/dictionarykeyboard.h"
 #include "ui/dictionary/marklegend.h"
-#include "ui/dictionary/tonecolours.h"
+#include "keyboard/tonecolours.h"
 
 #include <QLabel>
 #include <QLineEdit>

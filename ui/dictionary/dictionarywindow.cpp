@@ -6,7 +6,7 @@
 #include "ui/dialogs/desktoplook.h"
 #include "ui/dictionary/dictionarykeyboard.h"
 #include "ui/dictionary/marklegend.h"
-#include "ui/dictionary/tonecolours.h"
+#include "keyboard/tonecolours.h"
 
 #include <QButtonGroup>
 #include <QFontInfo>

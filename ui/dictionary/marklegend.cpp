@@ -1,6 +1,6 @@
 #include "ui/dictionary/marklegend.h"
 
-#include "ui/dictionary/tonecolours.h"
+#include "keyboard/tonecolours.h"
 
 #include <QFontMetrics>
 #include <QHBoxLayout>

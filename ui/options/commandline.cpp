@@ -10,6 +10,7 @@
 #include <array>
 #include <charconv>
 #include <string_view>
+#include <vector>
 
 namespace klanglupe {
 
@@ -178,6 +179,14 @@ std::string wrapped(const std::string& start, std::string_view text) {
 }
 
 } // namespace
+
+std::vector<OptionUsage> optionUsages() {
+    std::vector<OptionUsage> usages;
+    for (const OwnOption& option : OwnOptions) {
+        usages.push_back({option.usageNames, option.description});
+    }
+    return usages;
+}
 
 std::string usageText() {
     std::string usage = "Usage: klanglupe [options]\n"
