@@ -55,6 +55,7 @@ QString kindItemText(ChordKindIndex kind, NoteLanguage language) {
     return symbol.isEmpty() ? name : name + QStringLiteral("  (") + symbol + QLatin1Char(')');
 }
 
+// The answer's labels have no name of their own: a screen reader reads their text.
 QLabel* boldLabel(double scale) {
     auto* label = new QLabel;
     QFont font = label->font();
@@ -183,7 +184,6 @@ QWidget* DictionaryWindow::makeNameBox() {
     auto* label = new QLabel(QStringLiteral("&Name:"));
     label->setBuddy(nameEdit_);
     nameError_ = new QLabel;
-    nameError_->setAccessibleName(QStringLiteral("Fehler im Namen"));
     nameError_->setWordWrap(true);
     QPalette red = nameError_->palette();
     red.setColor(QPalette::WindowText, QColor(190, 0, 0));
@@ -199,13 +199,10 @@ QWidget* DictionaryWindow::makeNameBox() {
 QWidget* DictionaryWindow::makeAnswerBox() {
     auto* box = new QGroupBox(QStringLiteral("Akkord"));
     title_ = boldLabel(1.5);
-    title_->setAccessibleName(QStringLiteral("Name des Akkords"));
     title_->setWordWrap(true);
     notes_ = boldLabel(1.25);
-    notes_->setAccessibleName(QStringLiteral("Töne des Akkords"));
     keyboard_ = new DictionaryKeyboard;
     otherNames_ = new QLabel;
-    otherNames_->setAccessibleName(QStringLiteral("Andere Namen"));
     otherNames_->setWordWrap(true);
     otherNames_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* layout = new QVBoxLayout(box);
