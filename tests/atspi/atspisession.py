@@ -23,6 +23,16 @@ def _end_with_parent():
     ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
 
 
+def pump(glib, seconds):
+    """Lets the bus library deliver what has come, for the given time."""
+    context = glib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.01)
+
+
 class SessionError(Exception):
     pass
 

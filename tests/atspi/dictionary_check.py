@@ -19,7 +19,7 @@ import sys
 import tempfile
 import time
 
-from atspisession import AtspiSession, SessionError
+from atspisession import AtspiSession, SessionError, pump
 
 SCREEN = "1024x768"
 MAIN_TITLE = "KLANGLUPE"
@@ -36,20 +36,16 @@ class Desktop:
         self.environment = environment
 
     def pump(self, seconds):
-        context = self.glib.MainContext.default()
-        deadline = time.monotonic() + seconds
-        while time.monotonic() < deadline:
-            while context.pending():
-                context.iteration(False)
-            time.sleep(0.01)
+        pump(self.glib, seconds)
 
     def wait_until(self, condition, timeout=20):
+        """True once condition() holds; an object going away while asked counts as not yet."""
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             try:
                 if condition():
                     return True
-            except Exception:  # an object going away while it is asked
+            except Exception:
                 pass
             self.pump(0.05)
         return False
