@@ -53,7 +53,8 @@ void identifyEveryHeldChord(benchmark::State& state) {
     std::vector<std::vector<int>> held;
     for (const klanglupe::DictionaryChord& chord : klanglupe::everyDictionaryChord()) {
         std::vector<int> notes;
-        for (const klanglupe::ChordTone& tone : klanglupe::spellChord(chord).tones()) {
+        const klanglupe::SpelledChord spelled = klanglupe::spellChord(chord);
+        for (const klanglupe::ChordTone& tone : spelled.tones()) {
             notes.push_back(36 + tone.height);
         }
         held.push_back(notes);

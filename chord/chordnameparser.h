@@ -23,7 +23,8 @@ struct ChordNameError {
     ChordNamePart part = ChordNamePart::Nothing;
     std::string text;         // that part as typed
     std::size_t position = 0; // where it starts in the typed name, in bytes
-    DictionaryChord chord;    // for BassNotInChord: the chord without the bass
+    DictionaryChord chord;    // Kind: the root read (kind 0); Bass, BassNotInChord: the chord
+                              // read before the "/"
 
     friend bool operator==(const ChordNameError&, const ChordNameError&) = default;
 };

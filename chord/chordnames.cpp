@@ -40,7 +40,7 @@ std::string chordSymbol(const DictionaryChord& chord, NoteLanguage language) {
     symbol += kindSymbol(chord.kind, language);
     if (chord.inversion > 0) {
         symbol += '/';
-        symbol += rootName(spellChord(chord).tones().front().note, language);
+        symbol += rootName(spellChord(chord).bass().note, language);
     }
     return symbol;
 }

@@ -61,9 +61,13 @@ struct SpelledChord {
     std::array<ChordTone, MaxChordTones> toneArray{};
     int count = 0;
 
-    [[nodiscard]] std::span<const ChordTone> tones() const {
+    [[nodiscard]] std::span<const ChordTone> tones() const& {
         return {toneArray.data(), static_cast<std::size_t>(count)};
     }
+    // The lowest tone; the default tone for an empty chord.
+    [[nodiscard]] ChordTone bass() const { return toneArray[0]; }
+    // A view into a temporary would dangle (as in a loop over spellChord(chord).tones()).
+    std::span<const ChordTone> tones() const&& = delete;
 };
 
 // The chord's tones spelled as theory spells them (each tone on the letter its interval asks

@@ -97,7 +97,8 @@ TEST(HeldNotes, FindEveryChordOfTheDictionary) {
     EXPECT_EQ(chords.size(), 21U * (6 * 3 + 10 * 4 + 3 * 5));
     for (const DictionaryChord& chord : chords) {
         std::vector<int> notes;
-        for (const ChordTone& tone : spellChord(chord).tones()) {
+        const SpelledChord spelled = spellChord(chord);
+        for (const ChordTone& tone : spelled.tones()) {
             notes.push_back(48 + tone.height);
         }
         const std::vector<DictionaryChord> found = identifyChords(notes);
