@@ -138,13 +138,12 @@ TEST_F(DictionaryWindowTest, WithSoundOffNothingPlaysAndTheReplayButtonIsGreyed)
     EXPECT_FALSE(window->playButton().isEnabled());
 }
 
-TEST_F(DictionaryWindowTest, F5AndTheButtonPlayTheShownChordAgain) {
+// F5, a key of the tool's, is tested with the tool's keys.
+TEST_F(DictionaryWindowTest, TheButtonPlaysTheShownChordAgain) {
     clickRoot(H);
     const std::size_t before = player.played.size();
-    test::typeKey(Qt::Key_F5);
-    ASSERT_EQ(player.played.size(), before + 1);
     QTest::mouseClick(&window->playButton(), Qt::LeftButton);
-    ASSERT_EQ(player.played.size(), before + 2);
+    ASSERT_EQ(player.played.size(), before + 1);
     EXPECT_EQ(player.played.back().notes, (std::vector<int>{59, 63, 66}));
 }
 

@@ -3,6 +3,7 @@
 
 #include "tests/ui/featuretool.h"
 
+#include "tests/ui/featuretestsupport.h"
 #include "controls/gadgetnumber.h"
 #include "harness/paintwatcher.h"
 #include "midi/openmidiinput.h"
@@ -20,7 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace klanglupe {
@@ -49,7 +52,8 @@ struct KeyRow {
     Opens opens;
 };
 
-class ToolKeys : public test::ToolWithFeatures, public ::testing::WithParamInterface<KeyRow> {
+// The tool with its features, and which of its other windows are on the screen.
+class ToolWindows : public test::ToolWithFeatures {
 protected:
     [[nodiscard]] bool isShown(Opens window) const {
         switch (window) {
@@ -69,9 +73,11 @@ protected:
     }
 };
 
+class MainWindowKeys : public ToolWindows, public ::testing::WithParamInterface<KeyRow> {};
+
 // With an answer shown and sound on, each key leaves every control, the answer and its marks as
 // they were, raises no control event, and opens its window (a window of its own) or none.
-TEST_P(ToolKeys, OpenTheirWindowAndLeaveTheMainWindowAsItIs) {
+TEST_P(MainWindowKeys, OpenTheirWindowAndLeaveTheMainWindowAsItIs) {
     start(soundForThisRun());
     test::raise(*tool, gadget::SeventhCheckBox, Input::Click);
     test::raise(*tool, gadget::RootPositionButton, Input::Click);
@@ -98,7 +104,7 @@ TEST_P(ToolKeys, OpenTheirWindowAndLeaveTheMainWindowAsItIs) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, ToolKeys,
+INSTANTIATE_TEST_SUITE_P(Keys, MainWindowKeys,
                          ::testing::Values(KeyRow{"F1Help", Qt::Key_F1, Opens::Help},
                                            KeyRow{"F5PlayAgain", Qt::Key_F5, Opens::Nothing},
                                            KeyRow{"F6SoundOff", Qt::Key_F6, Opens::Nothing},
@@ -106,6 +112,104 @@ INSTANTIATE_TEST_SUITE_P(Keys, ToolKeys,
                                            KeyRow{"F8Settings", Qt::Key_F8, Opens::Settings},
                                            KeyRow{"F9Dictionary", Qt::Key_F9, Opens::Dictionary}),
                          test::RowName());
+
+// The tool's keys in its other windows, opened by their own keys: each key acts there whatever
+// control has the focus, as in the main window.
+struct OtherWindowRow {
+    std::string name;
+    Qt::Key opener; // the main window's key that opens the window
+    friend void PrintTo(const OtherWindowRow& row, std::ostream* os) { *os << row.name; }
+};
+
+class OtherWindowKeys : public ToolWindows {
+protected:
+    QWidget& open(Qt::Key opener) {
+        pressKey(opener);
+        QWidget* window = opener == Qt::Key_F1   ? static_cast<QWidget*>(features->helpWindow())
+                          : opener == Qt::Key_F8 ? static_cast<QWidget*>(features->settingsWindow())
+                                                 : features->practiceWindow();
+        EXPECT_TRUE(test::showActive(*window));
+        return *window;
+    }
+
+    // Pressed and released in window, as the window system delivers keys: to its focus.
+    static void pressIn(QWidget& window, Qt::Key key) {
+        QTest::keyClick(window.windowHandle(), key);
+        QCoreApplication::processEvents();
+    }
+
+    // The window's controls that take the focus, in its Tab order, each once.
+    static std::vector<QWidget*> focusChain(QWidget& window) {
+        std::vector<QWidget*> chain;
+        for (QWidget* next = window.nextInFocusChain(); next != &window;
+             next = next->nextInFocusChain()) {
+            if (next->isVisibleTo(&window) && next->isEnabled() &&
+                (next->focusPolicy() & Qt::TabFocus) != 0) {
+                chain.push_back(next);
+            }
+        }
+        return chain;
+    }
+};
+
+class OtherWindowKeysTest : public OtherWindowKeys,
+                            public ::testing::WithParamInterface<OtherWindowRow> {};
+
+TEST_P(OtherWindowKeysTest, SoundSwitchesWhateverHasTheFocus) {
+    start();
+    QWidget& window = open(GetParam().opener);
+    const std::vector<QWidget*> chain = focusChain(window);
+    ASSERT_FALSE(chain.empty());
+    bool on = false;
+    for (QWidget* control : chain) {
+        control->setFocus(Qt::TabFocusReason);
+        pressIn(window, Qt::Key_F6);
+        on = !on;
+        EXPECT_EQ(features->soundOn(), on) << "F6 on " << control->metaObject()->className() << " "
+                                           << control->accessibleName().toStdString();
+    }
+    EXPECT_EQ(ToolSettings().soundOn(), on) << "and it is kept";
+    EXPECT_TRUE(window.isVisible()) << "the key closes nothing";
+}
+
+TEST_P(OtherWindowKeysTest, EachKeyDoesWhatItDoesInTheMainWindow) {
+    start(soundForThisRun());
+    test::raise(*tool, gadget::RootPositionButton, Input::Click);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return player != nullptr && !player->plays.empty(); }));
+    QWidget& window = open(GetParam().opener);
+    const Look before = lookOf(*tool);
+
+    pressIn(window, Qt::Key_F5);
+    EXPECT_EQ(player->plays.size(), 2U) << "F5 plays the main window's answer again";
+    for (const auto& [key, opens] :
+         {std::pair{Qt::Key_F1, Opens::Help}, std::pair{Qt::Key_F8, Opens::Settings},
+          std::pair{Qt::Key_F7, Opens::Practice}}) {
+        pressIn(window, key);
+        EXPECT_TRUE(isShown(opens)) << static_cast<int>(opens);
+        ASSERT_TRUE(test::showActive(window)); // back to the window the test types in
+    }
+    EXPECT_TRUE(lookOf(*tool) == before) << "the main window stays as it was";
+    EXPECT_EQ(features->soundOn(), true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, OtherWindowKeysTest,
+                         ::testing::Values(OtherWindowRow{"Help", Qt::Key_F1},
+                                           OtherWindowRow{"Settings", Qt::Key_F8},
+                                           OtherWindowRow{"Practice", Qt::Key_F7}),
+                         test::RowName());
+
+// Keys that are not the tool's stay with the window's controls.
+TEST_F(OtherWindowKeys, OtherKeysStillReachTheControls) {
+    start();
+    QWidget& window = open(Qt::Key_F8);
+    auto& soundBox = features->settingsWindow()->controlAs<QCheckBox>(SettingId::SoundOn);
+    soundBox.setFocus(Qt::TabFocusReason);
+    pressIn(window, Qt::Key_Space);
+    EXPECT_TRUE(soundBox.isChecked());
+    EXPECT_TRUE(features->soundOn());
+    pressIn(window, Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible()) << "Escape closes it as before";
+}
 
 using SoundSetting = test::ToolWithFeatures;
 

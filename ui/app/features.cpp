@@ -19,6 +19,7 @@
 #include "ui/dialogs/settingsdialog.h"
 #include "ui/options/toolkeys.h"
 #include "ui/options/toolsettings.h"
+#include "ui/platform/windowkeys.h"
 
 #include <QWidget>
 
@@ -64,11 +65,15 @@ Features::Features(ToolData& tool, ToolSettings* settings, const RunOptions& opt
         [this](const midi::PlayedChord& played) { takePlayedChord(played); },
         [this] { refreshShownSettings(); });
     midi_->setHeldNotesHandler([this](std::span<const int> notes) { takeHeldNotes(notes); });
-    tool_.window->setFunctionKeyHandler([this](int number) {
+    const auto takeKey = [this](int number) {
         if (const ToolKey* key = toolKeyOfFunctionKey(number)) {
             act(key->action);
         }
-    });
+    };
+    tool_.window->setFunctionKeyHandler(takeKey);
+    // The same keys in the tool's other windows, each watched once it is made.
+    windowKeys_ = std::make_unique<platform::WindowKeys>(
+        [](int number) { return toolKeyOfFunctionKey(number) != nullptr; }, takeKey);
     if (tool_.window->widget() != nullptr) {
         callAfterFirstFrame(*tool_.window->widget(), context_, [this] { startDeferred(); });
     } else {
@@ -226,6 +231,7 @@ QString Features::notKeptText() const {
 void Features::openHelp() {
     if (!help_) {
         help_ = std::make_unique<HelpWindow>();
+        windowKeys_->watch(*help_);
     }
     present(*help_);
 }
@@ -233,6 +239,7 @@ void Features::openHelp() {
 void Features::openSettings() {
     if (!settingsWindow_) {
         settingsWindow_ = std::make_unique<SettingsDialog>();
+        windowKeys_->watch(*settingsWindow_);
         SettingsDialog& dialog = *settingsWindow_;
         QObject::connect(&dialog, &SettingsDialog::settingChanged, &dialog,
                          [this](SettingId id, int value) { changeSetting(id, value); });
@@ -251,6 +258,7 @@ void Features::openPractice() {
         services.settings = &settings();
         services.player = [this] { return sound_->player(); };
         practice_ = std::make_unique<PracticeWindow>(std::move(services), options_.practiceSeed);
+        windowKeys_->watch(*practice_);
     }
     present(*practice_);
 }
@@ -260,6 +268,7 @@ void Features::openDictionary() {
         DictionaryServices services;
         services.player = [this] { return sound_->player(); };
         dictionary_ = std::make_unique<DictionaryWindow>(std::move(services));
+        windowKeys_->watch(*dictionary_);
     }
     present(*dictionary_);
 }

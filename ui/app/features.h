@@ -18,6 +18,10 @@
 
 namespace klanglupe {
 
+namespace platform {
+class WindowKeys;
+}
+
 class AnswerSound;
 class DictionaryWindow;
 class HelpWindow;
@@ -100,6 +104,7 @@ private:
     bool ready_ = false;
     std::unique_ptr<AnswerSound> sound_;
     std::unique_ptr<MidiListener> midi_;
+    std::unique_ptr<platform::WindowKeys> windowKeys_;
     std::unique_ptr<HelpWindow> help_;
     std::unique_ptr<SettingsDialog> settingsWindow_;
     std::unique_ptr<PracticeWindow> practice_;

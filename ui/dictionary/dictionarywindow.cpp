@@ -105,8 +105,6 @@ DictionaryWindow::DictionaryWindow(DictionaryServices services, QWidget* parent)
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     auto* escape = new QShortcut(QKeySequence::Cancel, this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
-    auto* replay = new QShortcut(QKeySequence(Qt::Key_F5), this);
-    connect(replay, &QShortcut::activated, this, &DictionaryWindow::playAgain);
 
     applyDesktopLook(*this);
     // As wide as its longest kind in the desktop's font, which the look has just set.
