@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QRect>
 #include <QString>
 
 #include <memory>
@@ -28,6 +30,11 @@ public:
     bool hasMappedWindowOfType(const char* type);
     // Waits for it for at most timeoutMs.
     bool waitForMappedWindowOfType(const char* type, int timeoutMs);
+
+    // The screen's pixels in the rectangle as the server shows them now, straight from the
+    // server (some milliseconds, where a screenshot program takes a tenth of a second); empty on
+    // failure. Only for comparing with other grabs of the same rectangle.
+    QByteArray grab(const QRect& screen);
 
 private:
     xcb_connection_t* connection_ = nullptr;
