@@ -135,13 +135,13 @@ std::vector<Row> rows() {
                          "x",
                          {}});
     }
-    // Each from the user's input (a button released, the last note-on written) to the painted
-    // answer.
+    // Each from the user's input (a button released; for MIDI the chord's settle deadline, the
+    // last note-on written plus the shortest settle wait) to the painted answer.
     const std::pair<const char*, const char*> answers[] = {
         {"inversion", "click to answer"},
         {"noteButton", "click to answer"},
         {"inversionWithSound", "click to answer, sound on"},
-        {"midiChord", "MIDI last note-on to answer"},
+        {"midiChord", "MIDI chord settled to answer"},
     };
     for (const std::string platform : {"offscreen", "xcb"}) {
         for (const auto& [benchmark, label] : answers) {
