@@ -161,6 +161,10 @@ std::vector<Row> rows() {
                                  counterOf(name, "round_trips_per_click"), "", 2.2});
             }
         }
+        // Clicks while /dev/zero floods the MIDI input: answered within 50 ms.
+        const std::string flooded = "clickToAnswer/" + platform + "/inversionWhileMidiFloods";
+        table.push_back({"click to answer while MIDI floods, " + platform + " (99th pct.)",
+                         counterOf(flooded, "p99_us"), "us", 50000.0});
     }
     for (const std::string platform : {"offscreen", "xcb"}) {
         for (const std::string program : {"tool", "floor", "plainFloor"}) {

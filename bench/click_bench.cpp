@@ -135,6 +135,15 @@ void registerClickBenchmarks(const std::string& platform) {
         ->Iterations(Clicks)
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);
+    // The same clicks while the MIDI input floods without end: read in slices between them.
+    ClickerFeatures flood;
+    flood.midiInput = "/dev/zero";
+    benchmark::RegisterBenchmark(
+        ("clickToAnswer/" + platform + "/inversionWhileMidiFloods").c_str(), clickToAnswer,
+        inversions, flood)
+        ->Iterations(Chords)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(("clickToAnswer/" + platform + "/midiChord").c_str(),
                                  midiChordToAnswer)
         ->Iterations(Chords)
