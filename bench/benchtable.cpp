@@ -135,13 +135,13 @@ std::vector<Row> rows() {
                          "x",
                          {}});
     }
-    // Each from the user's input (a button released, the last note-on written) to the painted
-    // answer.
+    // Each from the user's input (a button released; for MIDI the chord's settle deadline, the
+    // last note-on written plus the shortest settle wait) to the painted answer.
     const std::pair<const char*, const char*> answers[] = {
         {"inversion", "click to answer"},
         {"noteButton", "click to answer"},
         {"inversionWithSound", "click to answer, sound on"},
-        {"midiChord", "MIDI last note-on to answer"},
+        {"midiChord", "MIDI chord settled to answer"},
     };
     for (const std::string platform : {"offscreen", "xcb"}) {
         for (const auto& [benchmark, label] : answers) {
@@ -161,6 +161,10 @@ std::vector<Row> rows() {
                                  counterOf(name, "round_trips_per_click"), "", 2.2});
             }
         }
+        // Clicks while /dev/zero floods the MIDI input: answered within 50 ms.
+        const std::string flooded = "clickToAnswer/" + platform + "/inversionWhileMidiFloods";
+        table.push_back({"click to answer while MIDI floods, " + platform + " (99th pct.)",
+                         counterOf(flooded, "p99_us"), "us", 50000.0});
     }
     for (const std::string platform : {"offscreen", "xcb"}) {
         for (const std::string program : {"tool", "floor", "plainFloor"}) {

@@ -1,13 +1,16 @@
 // Click to answer: the time from the release of the mouse button, which raises the control event,
 // to the end of the repaint of the picture, the two answer fields and the marks, for one click at
 // a time on the tool in this process; also with sound on (the sound starts after the paint), and
-// from the write of a chord's last note-on into the MIDI pipe.
+// for a chord written into the MIDI pipe, from its settle deadline: the tool waits on purpose
+// until no key has come for a while (PlayedChordDetector), and the figure is what the answer
+// takes beyond that wait.
 // Besides the mean, each benchmark gives the median and the 99th percentile of its clicks.
 
 #include "bench/clickbenchmarks.h"
 #include "bench/toolclicker.h"
 #include "bench/xroundtrips.h"
 #include "controls/gadgetnumber.h"
+#include "midi/playedchorddetector.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,6 +27,8 @@ namespace klanglupe::bench {
 namespace {
 
 constexpr benchmark::IterationCount Clicks = 2000;
+// Each chord waits out its settle time first (100 ms): fewer of them, for a minute per platform.
+constexpr benchmark::IterationCount Chords = 600;
 
 double percentile(std::vector<double> values, double fraction) {
     if (values.empty()) {
@@ -96,12 +101,20 @@ std::vector<std::uint8_t> chordChange(const std::vector<int>& released,
 void midiChordToAnswer(benchmark::State& state) {
     ClickerFeatures features;
     features.midiPipe = true;
-    timeAnswers(state, features, [](ToolClicker& clicker, std::size_t i) {
-        const std::size_t count = PlayedChords.size();
-        const std::vector<int> none;
-        const std::vector<int>& released = i == 0 ? none : PlayedChords[(i - 1) % count];
-        return clicker.playAndRepaint(chordChange(released, PlayedChords[i % count]));
-    });
+    timeAnswers(state, features,
+                [](ToolClicker& clicker, std::size_t i) -> std::optional<std::chrono::nanoseconds> {
+                    const std::size_t count = PlayedChords.size();
+                    const std::vector<int> none;
+                    const std::vector<int>& released =
+                        i == 0 ? none : PlayedChords[(i - 1) % count];
+                    // Keys written at once settle after the shortest wait.
+                    const auto sinceWrite =
+                        clicker.playAndRepaint(chordChange(released, PlayedChords[i % count]));
+                    if (!sinceWrite) {
+                        return std::nullopt;
+                    }
+                    return *sinceWrite - midi::PlayedChordDetector::MinSettleWait;
+                });
 }
 
 } // namespace
@@ -122,9 +135,18 @@ void registerClickBenchmarks(const std::string& platform) {
         ->Iterations(Clicks)
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);
+    // The same clicks while the MIDI input floods without end: read in slices between them.
+    ClickerFeatures flood;
+    flood.midiInput = "/dev/zero";
+    benchmark::RegisterBenchmark(
+        ("clickToAnswer/" + platform + "/inversionWhileMidiFloods").c_str(), clickToAnswer,
+        inversions, flood)
+        ->Iterations(Chords)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(("clickToAnswer/" + platform + "/midiChord").c_str(),
                                  midiChordToAnswer)
-        ->Iterations(Clicks)
+        ->Iterations(Chords)
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);
     // Each note button click releases the one before and empties the answer.

@@ -90,6 +90,8 @@ ToolClicker::ToolClicker(const ClickerFeatures& features)
     const std::string fifo = scratch_->filePath("keyboard").toStdString();
     if (features.midiPipe && ::mkfifo(fifo.c_str(), 0600) == 0) {
         services.openMidi = [fifo] { return midi::openRawMidiInput(fifo); };
+    } else if (!features.midiInput.empty()) {
+        services.openMidi = [path = features.midiInput] { return midi::openRawMidiInput(path); };
     } else {
         services.openMidi = [] { return std::unique_ptr<midi::MidiInput>(); };
     }

@@ -25,6 +25,7 @@ namespace klanglupe::bench {
 struct ClickerFeatures {
     bool soundOn = false;  // the real sound module, its output going to a file
     bool midiPipe = false; // raw MIDI bytes from a named pipe, written by playAndRepaint()
+    std::string midiInput; // else raw MIDI bytes from this path (/dev/zero: an endless flood)
 };
 
 // The tool started in this process, its events routed as the event loop routes them, driven by

@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <fstream>
 #include <set>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -134,6 +135,10 @@ struct GapRow {
     std::string name;
     int apartMs;
 };
+
+void PrintTo(const GapRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class KeysApart : public HandPlayedChords, public ::testing::WithParamInterface<GapRow> {};
 

@@ -345,7 +345,8 @@ void DictionaryWindow::showAnswer(const QString& otherNames) {
 
 std::vector<int> DictionaryWindow::midiNotes() const {
     std::vector<int> notes;
-    for (const ChordTone& tone : spellChord(chord_).tones()) {
+    const SpelledChord spelled = spellChord(chord_);
+    for (const ChordTone& tone : spelled.tones()) {
         notes.push_back(KeyboardLowestMidiNote + tone.height);
     }
     return notes;
