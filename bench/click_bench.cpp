@@ -117,6 +117,61 @@ void midiChordToAnswer(benchmark::State& state) {
                 });
 }
 
+// The chord dictionary from F9 to its first frame, each time in a tool started afresh, so that
+// each is the first open of the window. first_ms is the first of the process, which also makes
+// what the dictionary's window shares with no other (its style's first use).
+constexpr benchmark::IterationCount DictionaryOpens = 20;
+
+void dictionaryOpen(benchmark::State& state) {
+    ClickerFeatures features;
+    features.toolKeys = true;
+    std::vector<double> seconds;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ToolClicker clicker(features);
+        state.ResumeTiming();
+        if (!clicker.isOpen()) {
+            state.SkipWithError(("no window: " + clicker.failure()).c_str());
+            return;
+        }
+        const auto opened = clicker.openDictionary();
+        if (!opened) {
+            state.SkipWithError(clicker.failure().c_str());
+            return;
+        }
+        const double elapsed = std::chrono::duration<double>(*opened).count();
+        state.SetIterationTime(elapsed);
+        seconds.push_back(elapsed);
+    }
+    state.counters["first_ms"] = seconds.empty() ? 0 : seconds.front() * 1e3;
+    state.counters["median_ms"] = percentile(seconds, 0.5) * 1e3;
+    state.counters["max_ms"] = percentile(seconds, 1.0) * 1e3;
+}
+
+// Chords played in turn with the dictionary open, each released as the next goes down, all in
+// one write: the dictionary names the keys held as they come, with no settle wait.
+void midiChordInDictionary(benchmark::State& state) {
+    ClickerFeatures features;
+    features.midiPipe = true;
+    ToolClicker* opened = nullptr;
+    timeAnswers(
+        state, features,
+        [&opened](ToolClicker& clicker, std::size_t i) -> std::optional<std::chrono::nanoseconds> {
+            if (opened != &clicker) {
+                if (!clicker.openDictionary()) {
+                    return std::nullopt;
+                }
+                opened = &clicker;
+            }
+            // From the second chord on: the dictionary opens on C major, the first.
+            const std::size_t count = PlayedChords.size();
+            const std::vector<int> none;
+            const std::vector<int>& released = i == 0 ? none : PlayedChords[i % count];
+            return clicker.playAndRepaintDictionary(
+                chordChange(released, PlayedChords[(i + 1) % count]));
+        });
+}
+
 } // namespace
 
 void registerClickBenchmarks(const std::string& platform) {
@@ -147,6 +202,15 @@ void registerClickBenchmarks(const std::string& platform) {
     benchmark::RegisterBenchmark(("clickToAnswer/" + platform + "/midiChord").c_str(),
                                  midiChordToAnswer)
         ->Iterations(Chords)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("dictionary/" + platform + "/openByKey").c_str(), dictionaryOpen)
+        ->Iterations(DictionaryOpens)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("clickToAnswer/" + platform + "/midiChordInDictionary").c_str(),
+                                 midiChordInDictionary)
+        ->Iterations(Clicks)
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);
     // Each note button click releases the one before and empties the answer.

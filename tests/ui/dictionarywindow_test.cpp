@@ -18,7 +18,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -330,6 +332,31 @@ TEST(DictionaryKeyboard, StaysSharpAtTwiceTheDevicePixels) {
         }
     }
     EXPECT_EQ(lines, DictionaryKeyboard::WhiteKeyCount - 1);
+}
+
+// A new chord repaints only where circles go or come: each old circle is gone from the screen.
+TEST(DictionaryKeyboard, ANewChordLeavesNoCircleOfTheOldOne) {
+    DictionaryKeyboard keyboard;
+    keyboard.resize(keyboard.sizeHint());
+    ASSERT_TRUE(test::showActive(keyboard));
+    const std::vector<KeyMark> cMajor{{0, {255, 0, 0}}, {4, {0, 100, 255}}, {7, {0, 100, 255}}};
+    const std::vector<KeyMark> dMajor{{2, {255, 0, 0}}, {6, {0, 100, 255}}, {9, {0, 100, 255}}};
+    keyboard.setMarks(cMajor);
+    QCoreApplication::processEvents();
+    keyboard.setMarks(dMajor);
+    QCoreApplication::processEvents();
+    // What the screen shows: the backing store as the paints left it.
+    const QImage shown =
+        keyboard.window()->windowHandle()->screen()->grabWindow(keyboard.winId()).toImage();
+    ASSERT_FALSE(shown.isNull());
+    for (const KeyMark& old : cMajor) {
+        const Rgb fill = old.height % 12 == 0 ? Rgb{204, 255, 255} : Rgb{255, 255, 255};
+        EXPECT_EQ(pixelAt(shown, keyboard.markCentre(old.height)), fill) << "key " << old.height;
+    }
+    for (const KeyMark& mark : dMajor) {
+        EXPECT_EQ(pixelAt(shown, keyboard.markCentre(mark.height)), mark.colour)
+            << "key " << mark.height;
+    }
 }
 
 TEST(DictionaryKeyboard, LeavesOutMarksOffTheKeyboard) {

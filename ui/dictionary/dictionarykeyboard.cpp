@@ -1,7 +1,8 @@
 #include "ui/dictionary/dictionarykeyboard.h"
 
 #include <QPainter>
-#include <QPainterPath>
+#include <QPaintEvent>
+#include <QRegion>
 
 #include <algorithm>
 #include <cmath>
@@ -45,6 +46,8 @@ DictionaryKeyboard::DictionaryKeyboard(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFocusPolicy(Qt::NoFocus);
     setAccessibleName(QStringLiteral("Klaviatur"));
+    // It paints every pixel of its own: what lies under it is not painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void DictionaryKeyboard::setMarks(std::vector<KeyMark> marks) {
@@ -53,8 +56,16 @@ void DictionaryKeyboard::setMarks(std::vector<KeyMark> marks) {
     if (marks == marks_) {
         return;
     }
+    // Only where a circle goes or comes.
+    QRegion changed;
+    for (const KeyMark& mark : marks_) {
+        changed += markBounds(mark);
+    }
+    for (const KeyMark& mark : marks) {
+        changed += markBounds(mark);
+    }
     marks_ = std::move(marks);
-    update();
+    update(changed);
 }
 
 bool DictionaryKeyboard::isBlackKey(int height) {
@@ -105,13 +116,8 @@ QPointF DictionaryKeyboard::markCentre(int height) const {
     return {key.center().x(), this->height() * level};
 }
 
-void DictionaryKeyboard::paintEvent(QPaintEvent* /*event*/) {
-    QPainter painter(this);
-    // Device pixels per pixel of what is painted on: the screen's ratio, or an image's when
-    // the keyboard is rendered into one.
-    const double ratio = std::max(1.0, painter.deviceTransform().m11());
-    QPen line(QColor(88, 88, 88), 0); // one device pixel
-    painter.setPen(line);
+void DictionaryKeyboard::drawKeys(QPainter& painter, double ratio) const {
+    painter.setPen(QPen(QColor(88, 88, 88), 0)); // one device pixel
     // The c keys are light cyan, as on the main window's picture, to find the octaves.
     for (int key = 0; key < KeyCount; ++key) {
         if (!isBlackKey(key)) {
@@ -125,6 +131,30 @@ void DictionaryKeyboard::paintEvent(QPaintEvent* /*event*/) {
             painter.drawRect(keyRect(key, ratio));
         }
     }
+}
+
+QRect DictionaryKeyboard::markBounds(const KeyMark& mark) const {
+    const double radius = markRadius() + 2; // the rim and the smoothing around it
+    const QPointF centre = markCentre(mark.height);
+    return QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius).toAlignedRect();
+}
+
+void DictionaryKeyboard::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    // Device pixels per pixel of what is painted on: the screen's ratio, or an image's when
+    // the keyboard is rendered into one.
+    const double ratio = std::max(1.0, painter.deviceTransform().m11());
+    // The keys change only with the size: drawn once into a picture of the device's pixels, so
+    // that a new chord repaints little more than its circles.
+    if (keys_.isNull() || keys_.deviceIndependentSize().toSize() != size() ||
+        keys_.devicePixelRatio() != ratio) {
+        keys_ = QPixmap((QSizeF(size()) * ratio).toSize());
+        keys_.setDevicePixelRatio(ratio);
+        keys_.fill(Qt::white); // opaque: copied, never blended
+        QPainter keysPainter(&keys_);
+        drawKeys(keysPainter, ratio);
+    }
+    painter.drawPixmap(0, 0, keys_);
     painter.setRenderHint(QPainter::Antialiasing, true);
     const double radius = markRadius();
     for (const KeyMark& mark : marks_) {

@@ -2,9 +2,12 @@
 
 #include "keyboard/colour.h"
 
+#include <QPixmap>
 #include <QWidget>
 
 #include <vector>
+
+class QPainter;
 
 namespace klanglupe {
 
@@ -48,8 +51,11 @@ private:
     // The key's outline for a paint device of the given device pixel ratio.
     [[nodiscard]] QRectF keyRect(int height, double ratio) const;
     [[nodiscard]] double markRadius() const;
+    [[nodiscard]] QRect markBounds(const KeyMark& mark) const;
+    void drawKeys(QPainter& painter, double ratio) const;
 
     std::vector<KeyMark> marks_;
+    QPixmap keys_; // the keys without marks, at the last paint's size and ratio
 };
 
 } // namespace klanglupe

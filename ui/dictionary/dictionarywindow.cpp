@@ -55,14 +55,21 @@ QString kindItemText(ChordKindIndex kind, NoteLanguage language) {
     return symbol.isEmpty() ? name : name + QStringLiteral("  (") + symbol + QLatin1Char(')');
 }
 
-// The answer's labels have no name of their own: a screen reader reads their text.
+// A label that fills its own ground is opaque: a new answer repaints it alone, not the frame
+// around it first.
+void filledLabel(QLabel& label) {
+    label.setAutoFillBackground(true);
+}
+
+// The answer's labels have no name of their own: a screen reader reads their text. Not
+// selectable: a selectable label keeps a whole text document, made anew at every answer.
 QLabel* boldLabel(double scale) {
     auto* label = new QLabel;
     QFont font = label->font();
     font.setBold(true);
     font.setPointSizeF(QFontInfo(font).pointSizeF() * scale);
     label->setFont(font);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    filledLabel(*label);
     return label;
 }
 
@@ -178,7 +185,6 @@ QWidget* DictionaryWindow::makeNameBox() {
     nameEdit_ = new QLineEdit;
     nameEdit_->setAccessibleName(QStringLiteral("Akkordname"));
     nameEdit_->setPlaceholderText(QStringLiteral("z. B. Es7, Fis-moll, Hsus4, B°7, C/E"));
-    nameEdit_->setClearButtonEnabled(true);
     auto* label = new QLabel(QStringLiteral("&Name:"));
     label->setBuddy(nameEdit_);
     nameError_ = new QLabel;
@@ -197,12 +203,12 @@ QWidget* DictionaryWindow::makeNameBox() {
 QWidget* DictionaryWindow::makeAnswerBox() {
     auto* box = new QGroupBox(QStringLiteral("Akkord"));
     title_ = boldLabel(1.5);
-    title_->setWordWrap(true);
+    // One line: a wrapping label measures its text anew at every change of the answer.
+    title_->setMinimumWidth(title_->fontMetrics().averageCharWidth() * 60);
     notes_ = boldLabel(1.25);
     keyboard_ = new DictionaryKeyboard;
     otherNames_ = new QLabel;
-    otherNames_->setWordWrap(true);
-    otherNames_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    filledLabel(*otherNames_);
     auto* layout = new QVBoxLayout(box);
     layout->addWidget(title_);
     layout->addWidget(notes_);
