@@ -233,6 +233,28 @@ TEST_F(DictionaryWindowTest, APlayedDiminishedSeventhNamesItsOtherRoots) {
     EXPECT_EQ(std::count(others.begin(), others.end(), ','), 2) << others; // three more names
 }
 
+TEST_F(DictionaryWindowTest, EnglishNamesAreShownAndTypedAndGoBack) {
+    clickRoot(Es);
+    clickInversion(1);
+    QTest::mouseClick(&window->englishBox(), Qt::LeftButton, Qt::NoModifier,
+                      test::pointToClick(window->englishBox()));
+    EXPECT_EQ(window->language(), NoteLanguage::English);
+    EXPECT_EQ(window->rootButton(Es)->text().toStdString(), "Eb");
+    EXPECT_EQ(window->rootButton(H)->text().toStdString(), "B");
+    EXPECT_EQ(title(), chordTitle({Es, 0, 1}, NoteLanguage::English));
+    EXPECT_EQ(notes(), "G, Bb, Eb");
+    EXPECT_EQ(window->nameEdit().text().toStdString(), "Eb/G");
+    type(QStringLiteral("Bbm7b5"));
+    EXPECT_TRUE(window->nameError().text().isEmpty()) << window->nameError().text().toStdString();
+    EXPECT_EQ(window->chord().root, (SpelledNote{6, -1})) << "the English Bb is the German b";
+    EXPECT_EQ(notes(), "Bb, Db, Fb, Ab");
+    window->englishBox().click();
+    EXPECT_EQ(window->language(), NoteLanguage::German);
+    EXPECT_EQ(window->rootButton(H)->text().toStdString(), "H");
+    EXPECT_EQ(notes(), "b, des, fes, as");
+    EXPECT_EQ(window->nameEdit().text().toStdString(), "Bm7b5");
+}
+
 // Tab reaches each part once; the arrows move inside it and choose.
 TEST_F(DictionaryWindowTest, WorksFromTheKeyboardAlone) {
     window->kindList().setFocus();

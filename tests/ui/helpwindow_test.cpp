@@ -91,6 +91,7 @@ const TermRow ExplainedTerms[] = {
     {"orange", "ninth"},
     {"hellblaue Tasten", "C keys"},
     {"MIDI-Keyboard", "played"},
+    {"Englische Namen", "English note and chord names"},
 };
 
 TEST(HelpWindow, ExplainsEveryWordColourAndSignInGermanAndInEnglish) {

@@ -77,6 +77,11 @@ inline constexpr std::array Terms{
          "second, fourth: sus2 and sus4 take them instead of the third"},
     Term{"Sexte", "der sechste Ton über dem Grundton", "sixth"},
     Term{"None", "der neunte Ton: die Sekunde eine Oktave höher", "ninth: the second an octave up"},
+    Term{"Englische Namen",
+         "Schalter im Akkordlexikon: englische Ton- und Akkordnamen, zu lesen und zu schreiben "
+         "(h heißt dann B, b heißt Bb)",
+         "switch in the dictionary: English note and chord names, shown and typed (h is then B, "
+         "b is Bb)"},
     Term{"Legende des Hauptfensters",
          "nur rot (Grundton) und grün (Septieme); blau markiert Terz und Quinte",
          "only red (root) and green (seventh); blue marks the third and the fifth"},

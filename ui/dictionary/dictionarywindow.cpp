@@ -9,6 +9,7 @@
 #include "keyboard/tonecolours.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QFontInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -88,10 +89,13 @@ DictionaryWindow::DictionaryWindow(DictionaryServices services, QWidget* parent)
 
     play_ = new QPushButton(QStringLiteral("Noch einmal &hören (F5)"));
     play_->setAccessibleName(QStringLiteral("Noch einmal hören"));
+    english_ = new QCheckBox(QStringLiteral("&Englische Namen (C D E F G A B, C#, Eb, Bb)"));
+    english_->setAccessibleName(QStringLiteral("Englische Namen"));
     auto* close = new QPushButton(QStringLiteral("&Schließen"));
     close->setAccessibleName(QStringLiteral("Schließen"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(play_);
+    buttons->addWidget(english_);
     buttons->addStretch(1);
     buttons->addWidget(close);
 
@@ -110,9 +114,12 @@ DictionaryWindow::DictionaryWindow(DictionaryServices services, QWidget* parent)
     QWidget::setTabOrder(kinds_, rootButtons_.front());
     connect(play_, &QPushButton::clicked, this, &DictionaryWindow::playAgain);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+    connect(english_, &QCheckBox::toggled, this,
+            [this](bool on) { setLanguage(on ? NoteLanguage::English : NoteLanguage::German); });
     auto* escape = new QShortcut(QKeySequence::Cancel, this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 
+    nameTheChoices();
     applyDesktopLook(*this);
     // As wide as its longest kind in the desktop's font, which the look has just set.
     kinds_->setMinimumWidth(kinds_->sizeHintForColumn(0) + 2 * kinds_->frameWidth() +
@@ -133,9 +140,8 @@ QWidget* DictionaryWindow::makeRootBox() {
     roots_->setExclusive(true);
     int id = 0;
     for (const SpelledNote root : DictionaryRoots) {
-        auto* button = new QPushButton(text(noteName(root, language_, NoteCase::Capital)));
+        auto* button = new QPushButton;
         button->setCheckable(true);
-        button->setAccessibleName(button->text());
         button->setFocusPolicy(Qt::ClickFocus); // Tab reaches the pressed one only
         button->installEventFilter(this);
         roots_->addButton(button, id++);
@@ -152,7 +158,7 @@ QWidget* DictionaryWindow::makeKindBox() {
     kinds_->setAccessibleName(QStringLiteral("Akkordart"));
     kinds_->setSelectionMode(QAbstractItemView::SingleSelection);
     for (ChordKindIndex kind = 0; kind < ChordKindCount; ++kind) {
-        kinds_->addItem(kindItemText(kind, language_));
+        kinds_->addItem(QString());
     }
     auto* layout = new QVBoxLayout(box);
     layout->addWidget(kinds_);
@@ -165,8 +171,7 @@ QWidget* DictionaryWindow::makeInversionBox() {
     auto* layout = new QHBoxLayout(box);
     inversionGroup_ = new QButtonGroup(box);
     for (int inversion = 0; inversion < MaxInversions; ++inversion) {
-        auto* button = new QRadioButton(text(inversionName(inversion, language_)));
-        button->setAccessibleName(button->text());
+        auto* button = new QRadioButton;
         inversionGroup_->addButton(button, inversion);
         inversions_[static_cast<std::size_t>(inversion)] = button;
         layout->addWidget(button);
@@ -362,6 +367,34 @@ void DictionaryWindow::playAgain() {
     if (sound::ChordPlayer* player = services_.player ? services_.player() : nullptr) {
         player->play(midiNotes(), sound::PlayStyle::ArpeggioThenChord);
     }
+}
+
+void DictionaryWindow::nameTheChoices() {
+    for (std::size_t i = 0; i < rootButtons_.size(); ++i) {
+        rootButtons_[i]->setText(text(noteName(DictionaryRoots[i], language_, NoteCase::Capital)));
+        rootButtons_[i]->setAccessibleName(rootButtons_[i]->text());
+    }
+    for (ChordKindIndex kind = 0; kind < ChordKindCount; ++kind) {
+        kinds_->item(kind)->setText(kindItemText(kind, language_));
+    }
+    for (int inversion = 0; inversion < MaxInversions; ++inversion) {
+        QRadioButton& button = inversionButton(inversion);
+        button.setText(text(inversionName(inversion, language_)));
+        button.setAccessibleName(button.text());
+    }
+}
+
+void DictionaryWindow::setLanguage(NoteLanguage language) {
+    if (language == language_) {
+        return;
+    }
+    language_ = language;
+    const QSignalBlocker blocked(english_);
+    english_->setChecked(language == NoteLanguage::English);
+    nameTheChoices();
+    setChoice(chord_, Sound::Silent);
+    nameEdit_->setText(text(chordSymbol(chord_, language_)));
+    nameError_->clear();
 }
 
 void DictionaryWindow::refreshSoundButton() {

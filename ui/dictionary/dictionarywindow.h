@@ -13,6 +13,7 @@
 #include <vector>
 
 class QButtonGroup;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -49,6 +50,9 @@ public:
     bool showPlayedNotes(std::span<const int> midiNotes);
     // Plays the shown chord again; nothing while sound is off.
     void playAgain();
+    // The names the window writes and reads: German (as at start) or English.
+    void setLanguage(NoteLanguage language);
+    [[nodiscard]] NoteLanguage language() const { return language_; }
 
     [[nodiscard]] const DictionaryChord& chord() const { return chord_; }
     // The MIDI notes of the shown chord, from the lowest up.
@@ -65,6 +69,7 @@ public:
     [[nodiscard]] QLabel& otherNamesLabel() const { return *otherNames_; }
     [[nodiscard]] DictionaryKeyboard& keyboard() const { return *keyboard_; }
     [[nodiscard]] QPushButton& playButton() const { return *play_; }
+    [[nodiscard]] QCheckBox& englishBox() const { return *english_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -88,6 +93,8 @@ private:
     [[nodiscard]] QString otherNamesOf(const std::vector<DictionaryChord>& chords) const;
     void moveRootFocus(int rowStep, int columnStep);
     void refreshSoundButton();
+    // The roots', kinds' and inversions' names in the window's language.
+    void nameTheChoices();
 
     DictionaryServices services_;
     NoteLanguage language_ = NoteLanguage::German;
@@ -105,6 +112,7 @@ private:
     QLabel* otherNames_ = nullptr;
     DictionaryKeyboard* keyboard_ = nullptr;
     QPushButton* play_ = nullptr;
+    QCheckBox* english_ = nullptr;
 };
 
 } // namespace klanglupe
