@@ -206,7 +206,8 @@ QWidget* DictionaryWindow::makeNameBox() {
 }
 
 QWidget* DictionaryWindow::makeAnswerBox() {
-    auto* box = new QGroupBox(QStringLiteral("Akkord"));
+    // On the window's own ground, which its labels fill, not in a frame of another shade.
+    auto* box = new QWidget;
     title_ = boldLabel(1.5);
     // One line: a wrapping label measures its text anew at every change of the answer.
     title_->setMinimumWidth(title_->fontMetrics().averageCharWidth() * 60);
