@@ -143,7 +143,7 @@ std::vector<Row> rows() {
         {"noteButton", "click to answer"},
         {"inversionWithSound", "click to answer, sound on"},
         {"midiChord", "MIDI chord settled to answer"},
-        {"midiChordInDictionary", "MIDI chord to dictionary's answer"},
+        {"midiChordInDictionary", "MIDI to answer"},
     };
     for (const std::string platform : {"offscreen", "xcb"}) {
         for (const auto& [benchmark, label] : answers) {
