@@ -33,12 +33,10 @@ public:
 
     // Switching on loads the player unless one that can sound is loaded; off stops it.
     void setOn(bool on);
-    [[nodiscard]] bool isOn() const { return on_; }
     void setSettings(const sound::SoundSettings& settings);
 
     // Plays the answer shown now; nothing while sound is off or no answer is shown.
     void playAgain();
-    [[nodiscard]] bool hasAnswer() const { return !shownNotes_.empty(); }
 
     // The player while sound is on, else nullptr.
     [[nodiscard]] sound::ChordPlayer* player() const { return on_ ? player_.get() : nullptr; }
