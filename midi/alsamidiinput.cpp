@@ -176,6 +176,9 @@ void AlsaMidiInput::take(const snd_seq_event_t& event,
     case SND_SEQ_EVENT_RESET:
         onNote(NoteEvent{.kind = NoteEvent::Kind::Reset});
         break;
+    case SND_SEQ_EVENT_SENSING:
+        onNote(NoteEvent{.kind = NoteEvent::Kind::Sensing});
+        break;
     case SND_SEQ_EVENT_PORT_START: {
         snd_seq_port_info_t* port = nullptr;
         snd_seq_port_info_alloca(&port);

@@ -13,8 +13,8 @@ std::optional<std::vector<int>> HeldNotes::take(const NoteEvent& event) {
         }
         return std::nullopt;
     }
-    if (event.channel == PercussionChannel) {
-        return std::nullopt;
+    if (event.channel == PercussionChannel || event.kind == Kind::Sensing) {
+        return std::nullopt; // the drum pads; a sign of life, which changes no note
     }
     if (event.kind == Kind::Sustain) {
         pedal_ = event.on;

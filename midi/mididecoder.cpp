@@ -13,6 +13,7 @@ constexpr std::uint8_t ExclusiveEnd = 0xF7;
 constexpr std::uint8_t NoteOff = 0x80;
 constexpr std::uint8_t NoteOn = 0x90;
 constexpr std::uint8_t ControlChange = 0xB0;
+constexpr std::uint8_t ActiveSensing = 0xFE;
 constexpr std::uint8_t SystemReset = 0xFF;
 
 // Data bytes after a status byte of a channel or system common message.
@@ -47,8 +48,12 @@ void MidiDecoder::decode(std::span<const std::uint8_t> bytes,
             onNote(NoteEvent{.kind = NoteEvent::Kind::Reset});
             continue;
         }
+        if (byte == ActiveSensing) {
+            onNote(NoteEvent{.kind = NoteEvent::Kind::Sensing});
+            continue;
+        }
         if (byte >= FirstRealTime) {
-            continue; // clock, start, stop, active sensing ...: nothing to do with notes
+            continue; // clock, start, stop ...: nothing to do with notes
         }
         if ((byte & StatusBit) != 0) {
             takeStatus(byte);

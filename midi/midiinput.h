@@ -19,6 +19,8 @@ struct NoteEvent {
         AllNotesOff, // All Sound Off, All Notes Off and the mode messages (controllers 120, 123
                      // to 127): every note stops at once
         Reset,       // System Reset: the keyboard as after switching it on (no channel)
+        Sensing,     // Active Sensing: the sender promises a message at least every 300 ms, so
+                     // that a longer silence tells that it is gone (no channel)
     };
 
     bool on = false; // a note-on with velocity 0 is an off

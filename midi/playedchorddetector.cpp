@@ -17,6 +17,11 @@ bool endsEveryNote(const NoteEvent& event) {
 
 std::vector<PlayedChord> PlayedChordDetector::take(const NoteEvent& event, Time now) {
     std::vector<PlayedChord> out = advance(now);
+    heard(now);
+    if (event.kind == NoteEvent::Kind::Sensing) {
+        sensing_ = true;
+        return out;
+    }
     const NoteSet before = held_.sounding();
     (void)held_.take(event);
     const NoteSet& after = held_.sounding();
@@ -64,17 +69,37 @@ std::vector<PlayedChord> PlayedChordDetector::advance(Time now) {
         finishPending_ = false;
         report(ChordMoment::Finished, held_.sounding(), out);
     }
+    if (sensing_ && held_.sounding().any() && now >= lastHeard_ + SensingTimeout) {
+        endEveryNote(); // the sender is gone; it promised to be heard sooner
+    }
     return out;
 }
 
+void PlayedChordDetector::heard(Time now) {
+    lastHeard_ = std::max(lastHeard_, now);
+}
+
+void PlayedChordDetector::endEveryNote() {
+    held_.clear();
+    settlePending_ = false;
+    finishPending_ = false;
+    sensing_ = false;
+    lastSettled_.reset();
+    lastFinished_.reset();
+}
+
 std::optional<PlayedChordDetector::Time> PlayedChordDetector::deadline() const {
+    std::optional<Time> due;
     if (settlePending_) {
-        return settleDue_;
+        due = settleDue_;
+    } else if (finishPending_) {
+        due = finishDue_;
     }
-    if (finishPending_) {
-        return finishDue_;
+    if (sensing_ && held_.sounding().any()) {
+        const Time silent = lastHeard_ + SensingTimeout;
+        due = due ? std::min(*due, silent) : silent;
     }
-    return std::nullopt;
+    return due;
 }
 
 void PlayedChordDetector::clear() {

@@ -47,6 +47,11 @@ struct PlayedChord {
 // stopped. Releasing keys never reports the smaller set. All Notes Off, All Sound Off and System
 // Reset drop what is pending.
 //
+// A sender that has sent Active Sensing promises a message at least every 300 ms; when nothing
+// has come for SensingTimeout while notes sound, it is gone (unplugged, or a stream broken off in
+// the middle) and its notes end, as the MIDI standard asks of a receiver, so that keys it left
+// "held" do not spoil the next chord.
+//
 // The detector keeps no clock: it is fed the events with the time they were read and asked at
 // the deadline it names, so that tests need none and a watcher needs a timer only while keys
 // change.
@@ -58,12 +63,16 @@ public:
     static constexpr std::chrono::milliseconds MinSettleWait{100};
     static constexpr std::chrono::milliseconds MaxSettleWait{400};
     static constexpr std::chrono::milliseconds FinishExtra{500};
+    // The sender's longest silence, 300 ms, and a margin for the way.
+    static constexpr std::chrono::milliseconds SensingTimeout{350};
 
     // Takes one event read at now; first takes what came due before it. Gives the chords it
     // brings (a release takes the pending chord at once), in order.
     std::vector<PlayedChord> take(const NoteEvent& event, Time now);
     // Gives the chords due by now, in order.
     std::vector<PlayedChord> advance(Time now);
+    // Input came at now (any byte, MIDI or not): the sender is still there.
+    void heard(Time now);
     // When advance has something to give; empty while nothing is pending (then no timer is
     // needed).
     [[nodiscard]] std::optional<Time> deadline() const;
@@ -76,6 +85,7 @@ private:
     using NoteSet = std::bitset<128>;
 
     [[nodiscard]] Clock::duration settleWait() const;
+    void endEveryNote();
     void report(ChordMoment moment, const NoteSet& notes, std::vector<PlayedChord>& out);
 
     HeldNotes held_;
@@ -85,6 +95,8 @@ private:
     Clock::duration longestGap_{}; // between the keys of this chord
     Time settleDue_{};
     Time finishDue_{};
+    bool sensing_ = false; // the sender has promised its signs of life
+    Time lastHeard_{};
     // The sets last reported at each moment, until every note has stopped.
     NoteSet lastSettled_;
     NoteSet lastFinished_;

@@ -80,7 +80,7 @@ TEST_F(AlsaSequencer, NotesBecomeNoteEventsAndOtherEventsNothing) {
     EXPECT_TRUE(watchOn);
 }
 
-TEST_F(AlsaSequencer, PedalControllersResetAndChannelsAsInAByteStream) {
+TEST_F(AlsaSequencer, PedalControllersResetSensingAndChannelsAsInAByteStream) {
     std::unique_ptr<MidiInput> input = openAlsaMidiInput();
     auto& queue = fake::sequencer().input;
     queue.emplace_back(fake::noteEvent(SND_SEQ_EVENT_NOTEON, 36, 90, 9));
@@ -93,6 +93,9 @@ TEST_F(AlsaSequencer, PedalControllersResetAndChannelsAsInAByteStream) {
     snd_seq_event_t reset{};
     reset.type = SND_SEQ_EVENT_RESET;
     queue.emplace_back(reset);
+    snd_seq_event_t sensing{};
+    sensing.type = SND_SEQ_EVENT_SENSING;
+    queue.emplace_back(sensing);
     using Kind = NoteEvent::Kind;
     const std::vector<NoteEvent> expected{
         {true, 36, 90, 9},
@@ -102,6 +105,7 @@ TEST_F(AlsaSequencer, PedalControllersResetAndChannelsAsInAByteStream) {
         {.channel = 4, .kind = Kind::AllNotesOff},
         {.channel = 5, .kind = Kind::AllNotesOff},
         {.kind = Kind::Reset},
+        {.kind = Kind::Sensing},
     };
     EXPECT_EQ(read(*input), expected);
 }

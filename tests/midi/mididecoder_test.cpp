@@ -11,7 +11,7 @@
 namespace klanglupe::midi {
 
 void PrintTo(const NoteEvent& event, std::ostream* os) {
-    constexpr const char* Kinds[] = {"note", "sustain", "all notes off", "reset"};
+    constexpr const char* Kinds[] = {"note", "sustain", "all notes off", "reset", "sensing"};
     *os << Kinds[static_cast<int>(event.kind)] << (event.on ? " on " : " off ") << event.note << "/"
         << event.velocity << " channel " << event.channel;
 }
@@ -32,6 +32,9 @@ constexpr NoteEvent allNotesOff(int channel = 0) {
 }
 constexpr NoteEvent reset() {
     return {.kind = NoteEvent::Kind::Reset};
+}
+constexpr NoteEvent sensing() {
+    return {.kind = NoteEvent::Kind::Sensing};
 }
 
 struct DecoderCase {
@@ -54,9 +57,12 @@ const DecoderCase DecoderCases[] = {
     {"PercussionChannel", {0x99, 36, 100, 0x89, 36, 0}, {on(36, 100, 9), off(36, 0, 9)}},
     {"RunningStatus", {0x90, 60, 100, 64, 90, 67, 0}, {on(60, 100), on(64, 90), off(67, 0)}},
     {"RunningStatusOfNoteOff", {0x80, 60, 0, 62, 5}, {off(60, 0), off(62, 5)}},
-    {"RealTimeInsideAMessage", {0x90, 0xF8, 60, 0xFE, 100}, {on(60, 100)}},
+    {"RealTimeInsideAMessage", {0x90, 0xF8, 60, 0xFA, 100}, {on(60, 100)}},
+    {"ActiveSensingInsideAMessage",
+     {0x90, 60, 0xFE, 100, 64, 100},
+     {sensing(), on(60, 100), on(64, 100)}},
     {"RealTimeKeepsRunningStatus",
-     {0x90, 60, 100, 0xF8, 0xFA, 0xFC, 0xFE, 64, 100},
+     {0x90, 60, 100, 0xF8, 0xFA, 0xFC, 0xFB, 64, 100},
      {on(60, 100), on(64, 100)}},
     {"SystemResetEndsRunningStatus", {0x90, 60, 100, 0xFF, 64, 100}, {on(60, 100), reset()}},
     {"SystemResetInsideAMessage", {0x90, 60, 0xFF, 100, 0x91, 61, 1}, {reset(), on(61, 1, 1)}},

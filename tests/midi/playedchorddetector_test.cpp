@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <random>
@@ -51,6 +52,18 @@ constexpr NoteEvent release(int note) {
 constexpr NoteEvent pedal(bool down) {
     return {.on = down, .velocity = down ? 127 : 0, .kind = NoteEvent::Kind::Sustain};
 }
+constexpr NoteEvent sensing() {
+    return {.kind = NoteEvent::Kind::Sensing};
+}
+
+// Active Sensing every 250 ms from start to end, as a keyboard sends it.
+std::vector<At> signsOfLife(int start, int end) {
+    std::vector<At> steps;
+    for (int ms = start; ms <= end; ms += 250) {
+        steps.push_back({ms, sensing()});
+    }
+    return steps;
+}
 
 // The keys pressed one after the other, apart ms from each other, from start on.
 std::vector<At> keys(
@@ -83,8 +96,11 @@ int msOf(Time time) {
         std::chrono::duration_cast<std::chrono::milliseconds>(time - Time{}).count());
 }
 
-// Plays the steps in order; before each, the deadlines due by then are taken at their time.
-std::vector<Report> play(const std::vector<At>& steps) {
+// Plays the steps in the order of their times; before each, the deadlines due by then are taken
+// at their time.
+std::vector<Report> play(std::vector<At> steps) {
+    std::stable_sort(steps.begin(), steps.end(),
+                     [](const At& first, const At& second) { return first.ms < second.ms; });
     PlayedChordDetector detector;
     std::vector<Report> seen;
     const auto record = [&](int ms, const std::vector<PlayedChord>& chords) {
@@ -215,6 +231,17 @@ std::vector<DetectorCase> detectorCases() {
          keys(0, 0, A7) + std::vector<At>{{50, {.kind = NoteEvent::Kind::Reset}}},
          {}},
         {"KeysFormingNoChordGiveNothing", keys(0, 20, {60, 61, 62, 66}), {}},
+        // A keyboard that promises signs of life and falls silent is gone: the keys it left held
+        // end, and the next chord comes through alone.
+        {"SilenceAfterActiveSensingEndsTheNotes",
+         signsOfLife(0, 750) + keys(10, 0, A7) + keys(2000, 0, {55, 59, 62, 65}),
+         settledAndFinished(110, A7RootPosition) + settledAndFinished(2100, G7RootPosition)},
+        {"WithoutActiveSensingSilenceEndsNothing",
+         keys(10, 0, A7) + keys(2000, 0, {55, 59, 62, 65}),
+         settledAndFinished(110, A7RootPosition)},
+        {"ActiveSensingKeepsTheHeldKeys",
+         signsOfLife(0, 2500) + keys(10, 0, {45}) + keys(1500, 80, {61, 64, 67}),
+         settledAndFinished(1660 + 120, A7RootPosition)},
     };
 }
 
@@ -264,47 +291,53 @@ TEST(PlayedChordDetector, ClearForgetsNotesAndWhatIsPending) {
     EXPECT_FALSE(detector.held().pedalDown());
 }
 
-// Garbage leaves notes "held" and the pedal down, as any stream of key presses would; the
-// keyboard's panic (All Notes Off, All Sound Off) or System Reset ends them, and the decoder is
-// ready for the next message whatever the garbage left half done.
-TEST(PlayedChordDetector, AfterAMegabyteOfRandomBytesAPanicLetsTheNextChordThrough) {
-    struct Panic {
+// Garbage leaves notes "held" and the pedal down, as any stream of key presses would. The
+// keyboard's panic (All Notes Off, All Sound Off) or System Reset ends them at once; so does the
+// silence after it, since random bytes hold Active Sensing. Whatever the garbage left half done,
+// the decoder is ready for the next message.
+TEST(PlayedChordDetector, AfterAMegabyteOfRandomBytesTheReadmesG7IsRecognised) {
+    struct Ending {
         const char* name;
-        std::vector<std::uint8_t> bytes;
+        std::vector<std::uint8_t> bytes; // right after the garbage
+        int quietMs;                     // then nothing for this long
     };
-    const Panic panics[] = {
-        {"AllNotesOff", {0xB0, 123, 0}},
-        {"AllSoundOff", {0xB0, 120, 0}},
-        {"SystemReset", {0xFF}},
+    const Ending endings[] = {
+        {"AllNotesOff", {0xB0, 123, 0}, 0},
+        {"AllSoundOff", {0xB0, 120, 0}, 0},
+        {"SystemReset", {0xFF}, 0},
+        {"SilenceOfASecond", {}, 1000},
     };
     // The README's G7: g h d f, each with its own status byte.
     const std::vector<std::uint8_t> g7{0x90, 0x37, 0x64, 0x90, 0x3b, 0x64,
                                        0x90, 0x3e, 0x64, 0x90, 0x41, 0x64};
-    for (const Panic& panic : panics) {
-        std::mt19937 random(19);
+    for (const std::uint32_t seed : {19U, 20U, 21U}) {
+        std::mt19937 random(seed);
         std::vector<std::uint8_t> garbage(1 << 20);
         for (std::uint8_t& byte : garbage) {
             byte = static_cast<std::uint8_t>(random());
         }
-        MidiDecoder decoder;
-        PlayedChordDetector detector;
-        const auto feed = [&](const std::vector<std::uint8_t>& bytes, int ms) {
-            std::vector<PlayedChord> chords;
-            decoder.decode(bytes, [&](const NoteEvent& event) {
-                for (const PlayedChord& chord : detector.take(event, at(ms))) {
-                    chords.push_back(chord);
-                }
-            });
-            return chords;
-        };
-        (void)feed(garbage, 0);
-        (void)feed(panic.bytes, 1000);
-        EXPECT_TRUE(detector.held().notes().empty()) << panic.name;
-        EXPECT_FALSE(detector.held().pedalDown()) << panic.name;
-        EXPECT_TRUE(feed(g7, 2000).empty()) << panic.name;
-        EXPECT_EQ(detector.advance(at(2100)),
-                  (std::vector<PlayedChord>{{ChordMoment::Settled, G7RootPosition}}))
-            << panic.name;
+        for (const Ending& ending : endings) {
+            MidiDecoder decoder;
+            PlayedChordDetector detector;
+            const auto feed = [&](const std::vector<std::uint8_t>& bytes, int ms) {
+                std::vector<PlayedChord> chords;
+                decoder.decode(bytes, [&](const NoteEvent& event) {
+                    for (const PlayedChord& chord : detector.take(event, at(ms))) {
+                        chords.push_back(chord);
+                    }
+                });
+                return chords;
+            };
+            (void)feed(garbage, 0);
+            (void)feed(ending.bytes, 0);
+            (void)detector.advance(at(ending.quietMs));
+            EXPECT_TRUE(detector.held().notes().empty()) << ending.name << ", seed " << seed;
+            EXPECT_FALSE(detector.held().pedalDown()) << ending.name << ", seed " << seed;
+            EXPECT_TRUE(feed(g7, 2000).empty()) << ending.name;
+            EXPECT_EQ(detector.advance(at(2100)),
+                      (std::vector<PlayedChord>{{ChordMoment::Settled, G7RootPosition}}))
+                << ending.name << ", seed " << seed;
+        }
     }
 }
 

@@ -26,6 +26,7 @@
 #include <chrono>
 #include <cstdint>
 #include <fstream>
+#include <random>
 #include <set>
 #include <ostream>
 #include <string>
@@ -33,6 +34,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -194,6 +196,35 @@ TEST_F(HandPlayedChords, AWrongChordHeldIsJudgedWrong) {
     play(keyByKey(keysOf(wrong), 40));
     EXPECT_EQ(practice->verdictLabel().text().toStdString().rfind("Falsch", 0), 0U)
         << practice->verdictLabel().text().toStdString();
+}
+
+// 1 MB of random bytes leave keys "held", as any stream of note-ons would; the silence after
+// them ends those (random bytes hold Active Sensing), and the README's G7 is shown.
+TEST_F(HandPlayedChords, AfterAMegabyteOfRandomBytesTheReadmesG7IsShown) {
+    startListening();
+    std::mt19937 random(7);
+    std::vector<std::uint8_t> garbage(1 << 20);
+    for (std::uint8_t& byte : garbage) {
+        byte = static_cast<std::uint8_t>(random());
+    }
+    std::atomic<bool> written = false;
+    std::thread sender([&] {
+        std::size_t at = 0;
+        while (at < garbage.size()) {
+            pollfd room{writer, POLLOUT, 0};
+            (void)::poll(&room, 1, 1000); // the pipe is full until the tool reads
+            const ::ssize_t count = ::write(writer, garbage.data() + at, garbage.size() - at);
+            if (count > 0) {
+                at += static_cast<std::size_t>(count);
+            }
+        }
+        written = true;
+    });
+    const bool read = QTest::qWaitFor([&] { return written && midiDone(); }, 30000);
+    sender.join();
+    ASSERT_TRUE(read) << "the garbage was not read, or keys stay pending";
+    play({{0, {0x90, 0x37, 0x64, 0x90, 0x3b, 0x64, 0x90, 0x3e, 0x64, 0x90, 0x41, 0x64}}});
+    EXPECT_EQ(test::fieldText(*tool, gadget::NameField), "Grundakkord\rG7");
 }
 
 // Inputs that never end: the tool goes on answering clicks and keys while it reads them.

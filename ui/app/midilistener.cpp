@@ -75,6 +75,10 @@ void MidiListener::readInput() {
     // One clock reading for the slice: its events came together. Of the chords a slice brings,
     // the last of each moment is what the keys show; a flood must not answer thousands of times.
     const Clock::time_point now = Clock::now();
+    // The notifier fires for input there, the next slice follows a full one: either way the
+    // sender has been heard. After a stall the loop hands over readable input before due timers,
+    // so a sender that kept sending is not taken for gone.
+    detector_.heard(now);
     std::vector<midi::PlayedChord> chords;
     bool pressed = false;
     const midi::ReadResult result = input_->readAvailable([&](const midi::NoteEvent& event) {

@@ -51,7 +51,7 @@ public:
     ~PracticeWindow() override;
 
     // A chord played on a MIDI keyboard answers the open question; false when the window has
-    // no open question to answer (the main window then shows the chord).
+    // no open question to answer.
     bool answerWithPlayedChord(const ChordSelection& chord);
     // Whether a question is open for an answer (a played chord is then this window's).
     [[nodiscard]] bool waitsForAnAnswer() const;
