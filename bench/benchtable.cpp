@@ -135,13 +135,15 @@ std::vector<Row> rows() {
                          "x",
                          {}});
     }
-    // Each from the user's input (a button released, the last note-on written) to the painted
-    // answer.
+    // Each from the user's input (a button released; for MIDI the chord's settle deadline, the
+    // last note-on written plus the shortest settle wait; in the dictionary, which waits for no
+    // settling, the write) to the painted answer.
     const std::pair<const char*, const char*> answers[] = {
         {"inversion", "click to answer"},
         {"noteButton", "click to answer"},
         {"inversionWithSound", "click to answer, sound on"},
-        {"midiChord", "MIDI last note-on to answer"},
+        {"midiChord", "MIDI chord settled to answer"},
+        {"midiChordInDictionary", "MIDI to answer"},
     };
     for (const std::string platform : {"offscreen", "xcb"}) {
         for (const auto& [benchmark, label] : answers) {
@@ -161,6 +163,16 @@ std::vector<Row> rows() {
                                  counterOf(name, "round_trips_per_click"), "", 2.2});
             }
         }
+        // The chord dictionary from its key to its first painted frame, in a tool started afresh.
+        const std::string opened = "dictionary/" + platform + "/openByKey";
+        table.push_back({"dictionary, F9 to first frame, " + platform + " (first of the process)",
+                         counterOf(opened, "first_ms"), "ms", 30.0});
+        table.push_back({"dictionary, F9 to first frame, " + platform + " (median)",
+                         counterOf(opened, "median_ms"), "ms", 30.0});
+        // Clicks while /dev/zero floods the MIDI input: answered within 50 ms.
+        const std::string flooded = "clickToAnswer/" + platform + "/inversionWhileMidiFloods";
+        table.push_back({"click to answer while MIDI floods, " + platform + " (99th pct.)",
+                         counterOf(flooded, "p99_us"), "us", 50000.0});
     }
     // Sound on a real PulseAudio null sink: the clicks while a chord sounds, beside the same
     // clicks with sound off in the same run, and the way from a click to its chord's first sound.

@@ -1,7 +1,9 @@
 // Click to answer: the time from the release of the mouse button, which raises the control event,
 // to the end of the repaint of the picture, the two answer fields and the marks, for one click at
 // a time on the tool in this process; also with sound on (the sound starts after the paint), and
-// from the write of a chord's last note-on into the MIDI pipe.
+// for a chord written into the MIDI pipe, from its settle deadline: the tool waits on purpose
+// until no key has come for a while (PlayedChordDetector), and the figure is what the answer
+// takes beyond that wait.
 // Besides the mean, each benchmark gives the median and the 99th percentile of its clicks.
 
 #include "bench/clickbenchmarks.h"
@@ -9,6 +11,7 @@
 #include "bench/toolclicker.h"
 #include "bench/xroundtrips.h"
 #include "controls/gadgetnumber.h"
+#include "midi/playedchorddetector.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,6 +28,8 @@ namespace klanglupe::bench {
 namespace {
 
 constexpr benchmark::IterationCount Clicks = 2000;
+// Each chord waits out its settle time first (100 ms): fewer of them, for a minute per platform.
+constexpr benchmark::IterationCount Chords = 600;
 
 // One input per iteration, each answered with a repaint; input(i) gives the time of the i-th.
 void timeAnswers(benchmark::State& state, const ClickerFeatures& features,
@@ -87,12 +92,75 @@ std::vector<std::uint8_t> chordChange(const std::vector<int>& released,
 void midiChordToAnswer(benchmark::State& state) {
     ClickerFeatures features;
     features.midiPipe = true;
-    timeAnswers(state, features, [](ToolClicker& clicker, std::size_t i) {
-        const std::size_t count = PlayedChords.size();
-        const std::vector<int> none;
-        const std::vector<int>& released = i == 0 ? none : PlayedChords[(i - 1) % count];
-        return clicker.playAndRepaint(chordChange(released, PlayedChords[i % count]));
-    });
+    timeAnswers(state, features,
+                [](ToolClicker& clicker, std::size_t i) -> std::optional<std::chrono::nanoseconds> {
+                    const std::size_t count = PlayedChords.size();
+                    const std::vector<int> none;
+                    const std::vector<int>& released =
+                        i == 0 ? none : PlayedChords[(i - 1) % count];
+                    // Keys written at once settle after the shortest wait.
+                    const auto sinceWrite =
+                        clicker.playAndRepaint(chordChange(released, PlayedChords[i % count]));
+                    if (!sinceWrite) {
+                        return std::nullopt;
+                    }
+                    return *sinceWrite - midi::PlayedChordDetector::MinSettleWait;
+                });
+}
+
+// The chord dictionary from F9 to its first frame, each time in a tool started afresh, so that
+// each is the first open of the window. first_ms is the first of the process, which also makes
+// what the dictionary's window shares with no other (its style's first use).
+constexpr benchmark::IterationCount DictionaryOpens = 20;
+
+void dictionaryOpen(benchmark::State& state) {
+    ClickerFeatures features;
+    features.toolKeys = true;
+    std::vector<double> seconds;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ToolClicker clicker(features);
+        state.ResumeTiming();
+        if (!clicker.isOpen()) {
+            state.SkipWithError(("no window: " + clicker.failure()).c_str());
+            return;
+        }
+        const auto opened = clicker.openDictionary();
+        if (!opened) {
+            state.SkipWithError(clicker.failure().c_str());
+            return;
+        }
+        const double elapsed = std::chrono::duration<double>(*opened).count();
+        state.SetIterationTime(elapsed);
+        seconds.push_back(elapsed);
+    }
+    state.counters["first_ms"] = seconds.empty() ? 0 : seconds.front() * 1e3;
+    state.counters["median_ms"] = percentile(seconds, 0.5) * 1e3;
+    state.counters["max_ms"] = percentile(seconds, 1.0) * 1e3;
+}
+
+// Chords played in turn with the dictionary open, each released as the next goes down, all in
+// one write: the dictionary names the keys held as they come, with no settle wait.
+void midiChordInDictionary(benchmark::State& state) {
+    ClickerFeatures features;
+    features.midiPipe = true;
+    ToolClicker* opened = nullptr;
+    timeAnswers(
+        state, features,
+        [&opened](ToolClicker& clicker, std::size_t i) -> std::optional<std::chrono::nanoseconds> {
+            if (opened != &clicker) {
+                if (!clicker.openDictionary()) {
+                    return std::nullopt;
+                }
+                opened = &clicker;
+            }
+            // From the second chord on: the dictionary opens on C major, the first.
+            const std::size_t count = PlayedChords.size();
+            const std::vector<int> none;
+            const std::vector<int>& released = i == 0 ? none : PlayedChords[i % count];
+            return clicker.playAndRepaintDictionary(
+                chordChange(released, PlayedChords[(i + 1) % count]));
+        });
 }
 
 } // namespace
@@ -113,8 +181,26 @@ void registerClickBenchmarks(const std::string& platform) {
         ->Iterations(Clicks)
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);
+    // The same clicks while the MIDI input floods without end: read in slices between them.
+    ClickerFeatures flood;
+    flood.midiInput = "/dev/zero";
+    benchmark::RegisterBenchmark(
+        ("clickToAnswer/" + platform + "/inversionWhileMidiFloods").c_str(), clickToAnswer,
+        inversions, flood)
+        ->Iterations(Chords)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(("clickToAnswer/" + platform + "/midiChord").c_str(),
                                  midiChordToAnswer)
+        ->Iterations(Chords)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("dictionary/" + platform + "/openByKey").c_str(), dictionaryOpen)
+        ->Iterations(DictionaryOpens)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("clickToAnswer/" + platform + "/midiChordInDictionary").c_str(),
+                                 midiChordInDictionary)
         ->Iterations(Clicks)
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);

@@ -6,6 +6,8 @@
 #include "midi/openmidiinput.h"
 #include "sound/chordplayerloader.h"
 #include "ui/app/features.h"
+#include "ui/dictionary/dictionarykeyboard.h"
+#include "ui/dictionary/dictionarywindow.h"
 #include "ui/mainwindow/startup.h"
 #include "ui/options/toolkeys.h"
 #include "ui/options/toolsettings.h"
@@ -13,6 +15,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QLabel>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -77,7 +80,8 @@ ToolClicker::ToolClicker(const ClickerFeatures& features)
     if (!watcher.waitUntilAllPainted({tool_->window->widget()}, RepaintTimeoutMs)) {
         failure_ = "the window's first frame did not come";
     }
-    if (!features.soundOn && !features.midiPipe) {
+    if (!features.soundOn && !features.midiPipe && features.midiInput.empty() &&
+        !features.toolKeys) {
         return;
     }
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, scratch_->path());
@@ -91,6 +95,8 @@ ToolClicker::ToolClicker(const ClickerFeatures& features)
     const std::string fifo = scratch_->filePath("keyboard").toStdString();
     if (features.midiPipe && ::mkfifo(fifo.c_str(), 0600) == 0) {
         services.openMidi = [fifo] { return midi::openRawMidiInput(fifo); };
+    } else if (!features.midiInput.empty()) {
+        services.openMidi = [path = features.midiInput] { return midi::openRawMidiInput(path); };
     } else {
         services.openMidi = [] { return std::unique_ptr<midi::MidiInput>(); };
     }
@@ -162,11 +168,72 @@ ToolClicker::playAndRepaint(const std::vector<std::uint8_t>& bytes) {
     // so it shows as their paint, which the watcher made before the write waits for.
     const harness::PaintWatcher watcher;
     const auto written = std::chrono::steady_clock::now();
-    if (::write(midiWriter_, bytes.data(), bytes.size()) != static_cast<::ssize_t>(bytes.size())) {
-        failure_ = "the MIDI bytes were not written at once";
+    if (!writeMidi(bytes)) {
         return std::nullopt;
     }
     return answerRepaintTime(watcher, written);
+}
+
+bool ToolClicker::writeMidi(const std::vector<std::uint8_t>& bytes) {
+    if (::write(midiWriter_, bytes.data(), bytes.size()) != static_cast<::ssize_t>(bytes.size())) {
+        failure_ = "the MIDI bytes were not written at once";
+        return false;
+    }
+    return true;
+}
+
+std::vector<QWidget*> ToolClicker::dictionaryAnswer() const {
+    DictionaryWindow* dictionary = features_ ? features_->dictionaryWindow() : nullptr;
+    if (dictionary == nullptr) {
+        return {};
+    }
+    return {dictionary, &dictionary->keyboard(), &dictionary->titleLabel()};
+}
+
+std::optional<std::chrono::nanoseconds> ToolClicker::openDictionary() {
+    if (!features_) {
+        failure_ = "the tool runs without its features";
+        return std::nullopt;
+    }
+    QWindow* handle = tool_->window->widget()->windowHandle();
+    const harness::PaintWatcher watcher;
+    const auto pressed = std::chrono::steady_clock::now();
+    QTest::keyClick(handle, Qt::Key_F9);
+    // The window is made by the press; its first frame comes from the event loop.
+    const bool painted = waitUntil(
+        [&] {
+            const std::vector<QWidget*> answer = dictionaryAnswer();
+            return !answer.empty() && watcher.allPainted(answer);
+        },
+        RepaintTimeoutMs);
+    const auto elapsed = std::chrono::steady_clock::now() - pressed;
+    if (!painted) {
+        failure_ = "the dictionary's first frame did not come";
+        return std::nullopt;
+    }
+    return elapsed;
+}
+
+std::optional<std::chrono::nanoseconds>
+ToolClicker::playAndRepaintDictionary(const std::vector<std::uint8_t>& bytes) {
+    const std::vector<QWidget*> answer = dictionaryAnswer();
+    if (midiWriter_ < 0 || answer.empty()) {
+        failure_ = "there is no MIDI pipe or no dictionary";
+        return std::nullopt;
+    }
+    const harness::PaintWatcher watcher;
+    const auto written = std::chrono::steady_clock::now();
+    if (!writeMidi(bytes)) {
+        return std::nullopt;
+    }
+    const bool repainted = watcher.waitUntilAllPainted({answer[1], answer[2]}, RepaintTimeoutMs);
+    const auto elapsed = std::chrono::steady_clock::now() - written;
+    QCoreApplication::processEvents();
+    if (!repainted) {
+        failure_ = "the dictionary's answer was not repainted";
+        return std::nullopt;
+    }
+    return elapsed;
 }
 
 std::optional<std::chrono::nanoseconds>

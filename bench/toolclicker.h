@@ -10,6 +10,7 @@
 #include <vector>
 
 class QTemporaryDir;
+class QWidget;
 
 namespace klanglupe {
 class Features;
@@ -27,6 +28,8 @@ struct ClickerFeatures {
     bool midiPipe = false; // raw MIDI bytes from a named pipe, written by playAndRepaint()
     // With soundOn: the PulseAudio server (PULSE_SERVER) the sound goes to instead of a file.
     std::string soundServer;
+    std::string midiInput; // else raw MIDI bytes from this path (/dev/zero: an endless flood)
+    bool toolKeys = false; // the features with neither: the tool's keys and further windows
 };
 
 // The tool started in this process, its events routed as the event loop routes them, driven by
@@ -58,7 +61,21 @@ public:
     // write to the end of the repaint of the new answer.
     std::optional<std::chrono::nanoseconds> playAndRepaint(const std::vector<std::uint8_t>& bytes);
 
+    // Presses F9 in the main window and waits for the chord dictionary's first frame: the time
+    // from the press to the end of the paint of the window, its keyboard and its answer.
+    std::optional<std::chrono::nanoseconds> openDictionary();
+
+    // With the dictionary open: writes MIDI bytes into the pipe at once; the time from the write
+    // to the end of the repaint of the dictionary's keyboard and answer.
+    std::optional<std::chrono::nanoseconds>
+    playAndRepaintDictionary(const std::vector<std::uint8_t>& bytes);
+
 private:
+    // The dictionary's widgets that show an answer: the window, its keyboard, its name.
+    [[nodiscard]] std::vector<QWidget*> dictionaryAnswer() const;
+    // Writes bytes into the MIDI pipe at once; false (and why, in failure_) when it cannot.
+    bool writeMidi(const std::vector<std::uint8_t>& bytes);
+
     // Waits for the repaint of the answer that the input at `input` brought, then lets what
     // follows the paint happen; the time from the input to the end of the repaint.
     std::optional<std::chrono::nanoseconds>

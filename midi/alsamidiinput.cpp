@@ -1,6 +1,7 @@
 #include "midi/alsamidiinput.h"
 
 #include "midi/alsalibrary.h"
+#include "midi/controllerevent.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -14,6 +15,8 @@ namespace {
 
 constexpr const char* ClientName = "KLANGLUPE";
 constexpr const char* PortName = "Eingang";
+// Events taken per read: a sender flooding the port never holds up the event loop.
+constexpr int SliceEvents = 256;
 
 // A failed open is reported as the reason; the library's own printing of it to the terminal would
 // only repeat it, at every start on a machine without a sequencer.
@@ -39,7 +42,8 @@ public:
     AlsaMidiInput& operator=(const AlsaMidiInput&) = delete;
 
     [[nodiscard]] int descriptor() const override { return descriptor_; }
-    [[nodiscard]] bool readAvailable(const std::function<void(const NoteEvent&)>& onNote) override;
+    [[nodiscard]] ReadResult
+    readAvailable(const std::function<void(const NoteEvent&)>& onNote) override;
     [[nodiscard]] std::vector<std::string> inputNames() const override;
     [[nodiscard]] std::string unavailableReason() const override { return reason_; }
 
@@ -176,9 +180,23 @@ void AlsaMidiInput::take(const snd_seq_event_t& event,
     case SND_SEQ_EVENT_NOTEOFF: {
         const int velocity = event.data.note.velocity;
         onNote(NoteEvent{event.type == SND_SEQ_EVENT_NOTEON && velocity > 0, event.data.note.note,
-                         velocity});
+                         velocity, event.data.note.channel});
         break;
     }
+    case SND_SEQ_EVENT_CONTROLLER: {
+        const snd_seq_ev_ctrl_t& control = event.data.control;
+        if (const auto taken =
+                controllerEvent(control.channel, static_cast<int>(control.param), control.value)) {
+            onNote(*taken);
+        }
+        break;
+    }
+    case SND_SEQ_EVENT_RESET:
+        onNote(NoteEvent{.kind = NoteEvent::Kind::Reset});
+        break;
+    case SND_SEQ_EVENT_SENSING:
+        onNote(NoteEvent{.kind = NoteEvent::Kind::Sensing});
+        break;
     case SND_SEQ_EVENT_PORT_START: {
         InfoRecord<snd_seq_port_info_t> record(alsa_->snd_seq_port_info_sizeof());
         snd_seq_port_info_t* port = record.get();
@@ -199,15 +217,15 @@ void AlsaMidiInput::take(const snd_seq_event_t& event,
     }
 }
 
-bool AlsaMidiInput::readAvailable(const std::function<void(const NoteEvent&)>& onNote) {
+ReadResult AlsaMidiInput::readAvailable(const std::function<void(const NoteEvent&)>& onNote) {
     if (sequencer_ == nullptr || broken_) {
-        return false;
+        return ReadResult::Ended;
     }
-    for (;;) {
+    for (int taken = 0; taken < SliceEvents; ++taken) {
         snd_seq_event_t* event = nullptr;
         const int result = alsa_->snd_seq_event_input(sequencer_, &event);
         if (result == -EAGAIN) {
-            return true;
+            return ReadResult::Drained;
         }
         if (result == -ENOSPC || result == -EINTR) {
             continue; // events were lost to a full buffer, or a signal came: read on
@@ -216,10 +234,12 @@ bool AlsaMidiInput::readAvailable(const std::function<void(const NoteEvent&)>& o
             // Kept open until the end, so the watcher can still be taken off its descriptor.
             broken_ = true;
             reason_ = "Kein MIDI: Die Verbindung zum ALSA-Sequenzer ist abgebrochen.";
-            return false;
+            return ReadResult::Ended;
         }
         take(*event, onNote);
     }
+    // Events may wait in the library's buffer, where the descriptor does not show them.
+    return ReadResult::SliceFull;
 }
 
 std::vector<std::string> AlsaMidiInput::inputNames() const {

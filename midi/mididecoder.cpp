@@ -1,5 +1,7 @@
 #include "midi/mididecoder.h"
 
+#include "midi/controllerevent.h"
+
 namespace klanglupe::midi {
 
 namespace {
@@ -10,6 +12,9 @@ constexpr std::uint8_t ExclusiveStart = 0xF0;
 constexpr std::uint8_t ExclusiveEnd = 0xF7;
 constexpr std::uint8_t NoteOff = 0x80;
 constexpr std::uint8_t NoteOn = 0x90;
+constexpr std::uint8_t ControlChange = 0xB0;
+constexpr std::uint8_t ActiveSensing = 0xFE;
+constexpr std::uint8_t SystemReset = 0xFF;
 
 // Data bytes after a status byte of a channel or system common message.
 int dataLength(std::uint8_t status) {
@@ -37,8 +42,18 @@ int dataLength(std::uint8_t status) {
 void MidiDecoder::decode(std::span<const std::uint8_t> bytes,
                          const std::function<void(const NoteEvent&)>& onNote) {
     for (const std::uint8_t byte : bytes) {
+        if (byte == SystemReset) {
+            // The sender starts afresh: so does the decoder, and every note ends.
+            *this = MidiDecoder{};
+            onNote(NoteEvent{.kind = NoteEvent::Kind::Reset});
+            continue;
+        }
+        if (byte == ActiveSensing) {
+            onNote(NoteEvent{.kind = NoteEvent::Kind::Sensing});
+            continue;
+        }
         if (byte >= FirstRealTime) {
-            continue; // clock, start, stop, active sensing ...: nothing to do with notes
+            continue; // clock, start, stop ...: nothing to do with notes
         }
         if ((byte & StatusBit) != 0) {
             takeStatus(byte);
@@ -70,9 +85,14 @@ void MidiDecoder::takeData(std::uint8_t data, const std::function<void(const Not
     }
     received_ = 0;
     const auto kind = static_cast<std::uint8_t>(status_ & 0xF0);
+    const int channel = status_ & 0x0F;
     if (kind == NoteOn || kind == NoteOff) {
         const int velocity = data_[1];
-        onNote(NoteEvent{kind == NoteOn && velocity > 0, data_[0], velocity});
+        onNote(NoteEvent{kind == NoteOn && velocity > 0, data_[0], velocity, channel});
+    } else if (kind == ControlChange) {
+        if (const auto taken = controllerEvent(channel, data_[0], data_[1])) {
+            onNote(*taken);
+        }
     }
     if (!running_) {
         status_ = 0;

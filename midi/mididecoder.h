@@ -8,10 +8,12 @@
 
 namespace klanglupe::midi {
 
-// Turns a stream of MIDI bytes into note events, on every channel. The bytes may arrive in pieces
-// of any size; a message split between two pieces is completed by the next. Running status is
-// followed, other channel messages and system messages are skipped with their data bytes,
-// real-time bytes are ignored wherever they fall, and data bytes without a status are dropped.
+// Turns a stream of MIDI bytes into note events, on every channel: the keys, the sustain pedal,
+// the controllers that end every note, System Reset and Active Sensing. The bytes may arrive in
+// pieces of any size; a message split between two pieces is completed by the next. Running status
+// is followed, other channel messages and system messages are skipped with their data bytes,
+// real-time bytes other than System Reset and Active Sensing are ignored wherever they fall, and
+// data bytes without a status are dropped. System Reset also forgets any message under way.
 class MidiDecoder {
 public:
     void decode(std::span<const std::uint8_t> bytes,

@@ -1,5 +1,6 @@
 #include "midi/rawmidiinput.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdint>
@@ -12,6 +13,15 @@
 namespace klanglupe::midi {
 
 namespace {
+
+// One read's worth, and the most one call reads: 16 KiB of note messages decode in well under a
+// millisecond, so an endless input (a device of zeros, a 200 MB file) leaves the event loop free
+// between slices.
+constexpr std::size_t ReadChunk = 4096;
+constexpr std::size_t SliceBytes = 16384;
+// A MIDI stream has a status byte within its first three bytes (two stray data bytes when joined
+// in the middle of a message); this many bytes without one are no MIDI.
+constexpr std::uint64_t NoMidiAfterBytes = 256;
 
 // Why a path could not be opened, in the words of the tool.
 std::string openErrorText(int error) {
@@ -73,26 +83,40 @@ void RawMidiInput::fail(const std::string& why) {
     }
 }
 
-bool RawMidiInput::readAvailable(const std::function<void(const NoteEvent&)>& onNote) {
+ReadResult RawMidiInput::readAvailable(const std::function<void(const NoteEvent&)>& onNote) {
     if (descriptor_ < 0 || ended_) {
-        return false;
+        return ReadResult::Ended;
     }
-    std::array<std::uint8_t, 512> buffer{};
-    for (;;) {
+    std::array<std::uint8_t, ReadChunk> buffer{};
+    std::size_t slice = 0;
+    while (slice < SliceBytes) {
         const ssize_t count = ::read(descriptor_, buffer.data(), buffer.size());
         if (count > 0) {
-            decoder_.decode(std::span(buffer.data(), static_cast<std::size_t>(count)), onNote);
+            const std::span bytes(buffer.data(), static_cast<std::size_t>(count));
+            bytesRead_ += bytes.size();
+            sawStatus_ = sawStatus_ || std::any_of(bytes.begin(), bytes.end(),
+                                                   [](std::uint8_t byte) { return byte >= 0x80; });
+            decoder_.decode(bytes, onNote);
+            slice += bytes.size();
             continue;
         }
         if (count < 0 && errno == EINTR) {
             continue;
         }
         if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            return true;
+            return ReadResult::Drained;
         }
         ended_ = true; // the end of a file or device, or a read error
-        return false;
+        return ReadResult::Ended;
     }
+    return ReadResult::SliceFull;
+}
+
+std::string RawMidiInput::unavailableReason() const {
+    if (reason_.empty() && !sawStatus_ && bytesRead_ >= NoMidiAfterBytes) {
+        return "Kein MIDI: „" + path_ + "“ sendet Bytes, aber keinen MIDI-Befehl.";
+    }
+    return reason_;
 }
 
 std::vector<std::string> RawMidiInput::inputNames() const {

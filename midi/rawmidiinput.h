@@ -3,6 +3,7 @@
 #include "midi/mididecoder.h"
 #include "midi/midiinput.h"
 
+#include <cstdint>
 #include <string>
 
 namespace klanglupe::midi {
@@ -13,7 +14,9 @@ namespace klanglupe::midi {
 // End of input: a pipe reports its end for as long as no writer has it open, which would make the
 // watcher fire without pause. The source therefore keeps a writer end of a named pipe open itself,
 // so writers may come and go and the pipe never ends. A file or a device does end; then
-// readAvailable returns false and the watcher must stop watching.
+// readAvailable says so and the watcher must stop watching. Each read takes at most a bounded
+// slice, so that a device without end (/dev/zero) or a huge file never holds up the event loop.
+// A source whose bytes hold no MIDI message at all says so as its reason, and is read on.
 class RawMidiInput final : public MidiInput {
 public:
     explicit RawMidiInput(std::string path);
@@ -22,9 +25,10 @@ public:
     RawMidiInput& operator=(const RawMidiInput&) = delete;
 
     [[nodiscard]] int descriptor() const override { return descriptor_; }
-    [[nodiscard]] bool readAvailable(const std::function<void(const NoteEvent&)>& onNote) override;
+    [[nodiscard]] ReadResult
+    readAvailable(const std::function<void(const NoteEvent&)>& onNote) override;
     [[nodiscard]] std::vector<std::string> inputNames() const override;
-    [[nodiscard]] std::string unavailableReason() const override { return reason_; }
+    [[nodiscard]] std::string unavailableReason() const override;
 
 private:
     void fail(const std::string& why);
@@ -34,6 +38,8 @@ private:
     int ownWriter_ = -1; // the pipe's own writer end, so that it never reaches its end
     bool ended_ = false;
     std::string reason_;
+    std::uint64_t bytesRead_ = 0;
+    bool sawStatus_ = false; // a status byte among them: MIDI, not just bytes
     MidiDecoder decoder_;
 };
 

@@ -13,8 +13,8 @@ public:
     explicit UnavailableMidiInput(std::string reason) : reason_(std::move(reason)) {}
 
     [[nodiscard]] int descriptor() const override { return -1; }
-    [[nodiscard]] bool readAvailable(const std::function<void(const NoteEvent&)>&) override {
-        return false;
+    [[nodiscard]] ReadResult readAvailable(const std::function<void(const NoteEvent&)>&) override {
+        return ReadResult::Ended;
     }
     [[nodiscard]] std::vector<std::string> inputNames() const override { return {}; }
     [[nodiscard]] std::string unavailableReason() const override { return reason_; }

@@ -13,7 +13,7 @@ import os
 import sys
 import time
 
-from atspisession import AtspiSession, SessionError
+from atspisession import AtspiSession, SessionError, pump
 
 STALE = "No such object path"
 
@@ -67,12 +67,7 @@ class Desktop:
         self.events.append((event.type, source, said, event.source))
 
     def pump(self, seconds):
-        context = self.glib.MainContext.default()
-        deadline = time.monotonic() + seconds
-        while time.monotonic() < deadline:
-            while context.pending():
-                context.iteration(False)
-            time.sleep(0.01)
+        pump(self.glib, seconds)
 
     def find_frame(self, timeout=20):
         deadline = time.monotonic() + timeout

@@ -23,15 +23,29 @@ def _end_with_parent():
     ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
 
 
+def pump(glib, seconds):
+    """Lets the bus library deliver what has come, for the given time."""
+    context = glib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.01)
+
+
 class SessionError(Exception):
     pass
 
 
 class AtspiSession:
-    """with AtspiSession(program) as session: ... session.environment, session.program"""
+    """with AtspiSession(program) as session: ... session.environment, session.program
 
-    def __init__(self, program):
+    arguments go to the program; screen is the X screen's size, "WIDTHxHEIGHT"."""
+
+    def __init__(self, program, arguments=(), screen="1280x1024"):
         self._program_path = program
+        self._arguments = list(arguments)
+        self._screen = screen
         self._processes = []
         self._scratch = None
         self.environment = None
@@ -82,7 +96,7 @@ class AtspiSession:
         bus = self._spawn(["dbus-daemon", "--session", "--nofork", "--nopidfile",
                            "--print-address=1"], environment, subprocess.PIPE)
         environment["DBUS_SESSION_BUS_ADDRESS"] = self._first_line(bus, "the session bus")
-        server = self._spawn(["Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-dpi",
+        server = self._spawn(["Xvfb", "-displayfd", "1", "-screen", "0", self._screen + "x24", "-dpi",
                               "96", "-nolisten", "tcp", "-noreset"], environment, subprocess.PIPE)
         environment["DISPLAY"] = ":" + self._first_line(server, "Xvfb")
         ready = os.path.join(self._scratch, "window-manager-ready")
@@ -93,7 +107,7 @@ class AtspiSession:
         self._wait_for(self._accessibility_bus_is_up, "the accessibility bus did not come up")
         program_environment = dict(environment, QT_ACCESSIBILITY="1",
                                    QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        self.program = self._spawn([self._program_path], program_environment)
+        self.program = self._spawn([self._program_path] + self._arguments, program_environment)
 
     def _accessibility_bus_is_up(self):
         answer = subprocess.run(

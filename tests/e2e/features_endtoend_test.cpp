@@ -3,9 +3,12 @@
 // into a file and listened to, the answers checked on screenshots.
 
 #include "tests/e2e/windowpoints.h"
+#include "tests/e2e/busyload.h"
+#include "tests/e2e/midipipe.h"
 #include "tests/e2e/toolwindow.h"
 #include "tests/e2e/xwatch.h"
 
+#include "controls/gadgetnumber.h"
 #include "harness/clickpoint.h"
 #include "harness/xsession.h"
 #include "sound/chordplayer.h"
@@ -26,12 +29,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -213,20 +218,6 @@ TEST_F(FeaturesEndToEnd, SoundOnWithoutServerOrDeviceStillAnswers) {
     EXPECT_TRUE(tool->isRunning()) << tool->errorOutput().toStdString();
 }
 
-// The tool opens the pipe for reading once its window is shown; until then no writer can open it.
-int openWriter(const std::string& fifo) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 15000) {
-        const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-        if (writer >= 0) {
-            return writer;
-        }
-        QThread::msleep(50);
-    }
-    return -1;
-}
-
 TEST_F(FeaturesEndToEnd, AChordPlayedIntoTheMidiInputShowsAsTheSameChordClicked) {
     const std::string fifo = scratch.filePath("keyboard").toStdString();
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
@@ -239,7 +230,7 @@ TEST_F(FeaturesEndToEnd, AChordPlayedIntoTheMidiInputShowsAsTheSameChordClicked)
     tool->parkPointer();
     ASSERT_FALSE(showsAnAnswer(settledClient(false)));
 
-    const int writer = openWriter(fifo);
+    const int writer = openMidiWriter(fifo);
     ASSERT_GE(writer, 0) << "the tool never opened " << fifo;
     // g h d f pressed one after the other, with running status.
     const std::vector<std::uint8_t> g7{0x90, 55, 90, 59, 90, 62, 90, 65, 90};
@@ -354,6 +345,100 @@ TEST_F(FeaturesEndToEnd, AChangeThatCannotBeKeptIsSaidInTheSettingsWindow) {
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("no folder"));
 }
+// A7 (a cis e g) played key by key with human gaps, with and without a bass note held by the
+// pedal, on a quiet and on a loaded machine. The answer area is watched straight from the X
+// server while the keys come and for a second after: it goes from empty to A7 once, showing no
+// triad on the way and no second answer when the hand has finished.
+struct MainHandRow {
+    std::string name;
+    int apartMs;
+    bool bassWithPedal;
+    bool underLoad;
+};
+
+void PrintTo(const MainHandRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
+class MainWindowByHand : public FeaturesEndToEnd,
+                         public ::testing::WithParamInterface<MainHandRow> {};
+
+TEST_P(MainWindowByHand, ShowsTheSeventhChordOnce) {
+    const std::string fifo = scratch.filePath("keyboard").toStdString();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    startTool({"--midi-input", QString::fromStdString(fifo)});
+    const QImage clicked =
+        clickAnswer({gadget::AButton, gadget::SeventhCheckBox, gadget::RootPositionButton});
+    for (const int control : {gadget::CButton, gadget::MinorCheckBox}) {
+        tool->click(pointToClick(control));
+    }
+    tool->parkPointer();
+    ASSERT_FALSE(showsAnAnswer(settledClient(false)));
+    const int writer = openMidiWriter(fifo);
+    ASSERT_GE(writer, 0) << "the tool never opened " << fifo;
+    XWatch watch(session->display());
+    ASSERT_TRUE(watch.isConnected());
+    const std::optional<QRect> client = tool->clientRect();
+    ASSERT_TRUE(client.has_value());
+    const QRect area(client->x(), client->y() + 240, 710, 260);
+    const QByteArray empty = watch.grab(area);
+    ASSERT_FALSE(empty.isEmpty());
+
+    const std::vector<TimedMessage> keys =
+        handPlayingA7(GetParam().apartMs, GetParam().bassWithPedal);
+    std::unique_ptr<BusyLoad> load;
+    if (GetParam().underLoad) {
+        load = std::make_unique<BusyLoad>();
+        ASSERT_TRUE(load->isRunning());
+    }
+    std::atomic<bool> played = false;
+    std::atomic<bool> playedWhole = false;
+    std::thread hand([&] {
+        playedWhole = playInto(writer, keys);
+        played = true;
+    });
+    // Every picture of the area that two grabs in a row agree on, in order (a grab may catch a
+    // repaint half done).
+    std::vector<QByteArray> standing;
+    QByteArray previous;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 playedAt = -1;
+    while (clock.elapsed() < 20000 && (playedAt < 0 || clock.elapsed() - playedAt < 1000)) {
+        if (played && playedAt < 0) {
+            playedAt = clock.elapsed();
+        }
+        const QByteArray now = watch.grab(area);
+        if (now == previous && (standing.empty() || standing.back() != now)) {
+            standing.push_back(now);
+        }
+        previous = now;
+    }
+    hand.join();
+    ::close(writer);
+    EXPECT_TRUE(playedWhole);
+    load.reset();
+
+    const QImage shown = settledClient(true);
+    EXPECT_TRUE(answerAreaOf(shown) == answerAreaOf(clicked)) << "not the clicked A7's answer";
+    const QByteArray answered = watch.grab(area);
+    std::string seen; // e: empty, a: the A7 answer, ?: anything else that stood on the screen
+    for (const QByteArray& picture : standing) {
+        seen += picture == empty ? 'e' : picture == answered ? 'a' : '?';
+    }
+    EXPECT_EQ(seen, "ea");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hands, MainWindowByHand,
+    ::testing::Values(MainHandRow{"Apart80ms", 80, false, false},
+                      MainHandRow{"Apart30ms", 30, false, false},
+                      MainHandRow{"Apart10ms", 10, false, false},
+                      MainHandRow{"Apart2ms", 2, false, false},
+                      MainHandRow{"BassHeldByThePedalThenApart80ms", 80, true, false},
+                      MainHandRow{"Apart80msUnderLoad", 80, false, true},
+                      MainHandRow{"BassHeldByThePedalUnderLoad", 30, true, true}),
+    [](const ::testing::TestParamInfo<MainHandRow>& row) { return row.param.name; });
 
 } // namespace
 } // namespace klanglupe::e2e

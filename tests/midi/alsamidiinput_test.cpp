@@ -15,8 +15,8 @@ void expectClosed(MidiInput& input) {
     EXPECT_EQ(input.descriptor(), -1);
     EXPECT_TRUE(input.inputNames().empty());
     bool called = false;
-    EXPECT_FALSE(input.readAvailable([&](const NoteEvent&) { called = true; }));
-    EXPECT_FALSE(input.readAvailable([&](const NoteEvent&) { called = true; }));
+    EXPECT_EQ(input.readAvailable([&](const NoteEvent&) { called = true; }), ReadResult::Ended);
+    EXPECT_EQ(input.readAvailable([&](const NoteEvent&) { called = true; }), ReadResult::Ended);
     EXPECT_FALSE(called);
 }
 
@@ -38,7 +38,7 @@ TEST(AlsaInput, SystemSequencer) {
     } else {
         EXPECT_EQ(input->unavailableReason(), "");
         EXPECT_GE(input->descriptor(), 0);
-        EXPECT_TRUE(input->readAvailable([](const NoteEvent&) {}));
+        EXPECT_EQ(input->readAvailable([](const NoteEvent&) {}), ReadResult::Drained);
     }
 }
 

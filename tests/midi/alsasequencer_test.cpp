@@ -36,7 +36,8 @@ protected:
 
     static std::vector<NoteEvent> read(MidiInput& input, bool* watchOn = nullptr) {
         std::vector<NoteEvent> events;
-        const bool on = input.readAvailable([&](const NoteEvent& e) { events.push_back(e); });
+        const bool on = input.readAvailable([&](const NoteEvent& e) { events.push_back(e); }) !=
+                        ReadResult::Ended;
         if (watchOn != nullptr) {
             *watchOn = on;
         }
@@ -77,6 +78,59 @@ TEST_F(AlsaSequencer, NotesBecomeNoteEventsAndOtherEventsNothing) {
     EXPECT_TRUE(queue.empty());
     EXPECT_TRUE(read(*input, &watchOn).empty());
     EXPECT_TRUE(watchOn);
+}
+
+TEST_F(AlsaSequencer, PedalControllersResetSensingAndChannelsAsInAByteStream) {
+    std::unique_ptr<MidiInput> input = openAlsaMidiInput();
+    auto& queue = fake::sequencer().input;
+    queue.emplace_back(fake::noteEvent(SND_SEQ_EVENT_NOTEON, 36, 90, 9));
+    queue.emplace_back(fake::controlEvent(0, 64, 127));
+    queue.emplace_back(fake::controlEvent(1, 64, 63));
+    queue.emplace_back(fake::controlEvent(2, 121, 0));
+    queue.emplace_back(fake::controlEvent(3, 7, 100)); // volume: nothing
+    queue.emplace_back(fake::controlEvent(4, 120, 0));
+    queue.emplace_back(fake::controlEvent(5, 123, 0));
+    snd_seq_event_t reset{};
+    reset.type = SND_SEQ_EVENT_RESET;
+    queue.emplace_back(reset);
+    snd_seq_event_t sensing{};
+    sensing.type = SND_SEQ_EVENT_SENSING;
+    queue.emplace_back(sensing);
+    using Kind = NoteEvent::Kind;
+    const std::vector<NoteEvent> expected{
+        {true, 36, 90, 9},
+        {.on = true, .velocity = 127, .kind = Kind::Sustain},
+        {.velocity = 63, .channel = 1, .kind = Kind::Sustain},
+        {.channel = 2, .kind = Kind::Sustain},
+        {.channel = 4, .kind = Kind::AllNotesOff},
+        {.channel = 5, .kind = Kind::AllNotesOff},
+        {.kind = Kind::Reset},
+        {.kind = Kind::Sensing},
+    };
+    EXPECT_EQ(read(*input), expected);
+}
+
+// A sender flooding the port: each read takes a bounded slice and says when more is waiting.
+TEST_F(AlsaSequencer, AFloodIsReadInBoundedSlices) {
+    std::unique_ptr<MidiInput> input = openAlsaMidiInput();
+    auto& queue = fake::sequencer().input;
+    constexpr int Flood = 1000;
+    for (int i = 0; i < Flood; ++i) {
+        queue.emplace_back(fake::noteEvent(SND_SEQ_EVENT_NOTEON, 60, 1 + i % 100));
+    }
+    std::size_t total = 0;
+    int slices = 0;
+    ReadResult result = ReadResult::SliceFull;
+    while (result == ReadResult::SliceFull && slices < Flood) {
+        std::size_t events = 0;
+        result = input->readAvailable([&](const NoteEvent&) { ++events; });
+        EXPECT_LE(events, 256U);
+        total += events;
+        ++slices;
+    }
+    EXPECT_EQ(result, ReadResult::Drained);
+    EXPECT_EQ(total, static_cast<std::size_t>(Flood));
+    EXPECT_GE(slices, 4);
 }
 
 TEST_F(AlsaSequencer, KeyboardsPluggedInLaterAreConnectedAndUnpluggedOnesDropped) {

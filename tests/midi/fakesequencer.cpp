@@ -78,11 +78,20 @@ void reset() {
     };
 }
 
-snd_seq_event_t noteEvent(snd_seq_event_type_t type, int note, int velocity) {
+snd_seq_event_t noteEvent(snd_seq_event_type_t type, int note, int velocity, int channel) {
     snd_seq_event_t event{};
     event.type = type;
-    event.data.note = {0, static_cast<unsigned char>(note), static_cast<unsigned char>(velocity), 0,
-                       0};
+    event.data.note = {static_cast<unsigned char>(channel), static_cast<unsigned char>(note),
+                       static_cast<unsigned char>(velocity), 0, 0};
+    return event;
+}
+
+snd_seq_event_t controlEvent(int channel, unsigned param, int value) {
+    snd_seq_event_t event{};
+    event.type = SND_SEQ_EVENT_CONTROLLER;
+    event.data.control.channel = static_cast<unsigned char>(channel);
+    event.data.control.param = param;
+    event.data.control.value = value;
     return event;
 }
 

@@ -54,7 +54,8 @@ void reset();
 
 inline constexpr int OwnClient = 128;
 
-snd_seq_event_t noteEvent(snd_seq_event_type_t type, int note, int velocity);
+snd_seq_event_t noteEvent(snd_seq_event_type_t type, int note, int velocity, int channel = 0);
+snd_seq_event_t controlEvent(int channel, unsigned param, int value);
 snd_seq_event_t portEvent(snd_seq_event_type_t type, int client, int port);
 
 } // namespace klanglupe::midi::fake

@@ -33,6 +33,21 @@ constexpr NoteEvent press(int note) {
 constexpr NoteEvent release(int note) {
     return {false, note, 0};
 }
+constexpr NoteEvent pad(int note) {
+    return {true, note, 100, PercussionChannel};
+}
+constexpr NoteEvent pedal(bool down, int channel = 0) {
+    return {.on = down,
+            .velocity = down ? 127 : 0,
+            .channel = channel,
+            .kind = NoteEvent::Kind::Sustain};
+}
+constexpr NoteEvent allNotesOff(int channel = 0) {
+    return {.channel = channel, .kind = NoteEvent::Kind::AllNotesOff};
+}
+constexpr NoteEvent systemReset() {
+    return {.kind = NoteEvent::Kind::Reset};
+}
 
 const HeldCase HeldCases[] = {
     {"ChordPressedKeyByKey",
@@ -60,6 +75,56 @@ const HeldCase HeldCases[] = {
       {release(128), std::nullopt},
       {press(127), Held{{60, 127}}},
       {press(0), Held{{0, 60, 127}}}}},
+    // A bass note taken with the left hand, then the chord above.
+    {"PedalHoldsReleasedKeys",
+     {{press(45), Held{{45}}},
+      {pedal(true), std::nullopt},
+      {release(45), std::nullopt},
+      {press(61), Held{{45, 61}}},
+      {press(64), Held{{45, 61, 64}}},
+      {press(67), Held{{45, 61, 64, 67}}}}},
+    {"PedalUpLetsGoWhatOnlyItHeld",
+     {{press(60), Held{{60}}},
+      {pedal(true), std::nullopt},
+      {release(60), std::nullopt},
+      {press(64), Held{{60, 64}}},
+      {pedal(false), std::nullopt},
+      {press(67), Held{{64, 67}}}}},
+    {"KeyPressedAgainUnderThePedalStaysAfterIt",
+     {{pedal(true), std::nullopt},
+      {press(60), Held{{60}}},
+      {release(60), std::nullopt},
+      {press(60), Held{{60}}},
+      {pedal(false), std::nullopt},
+      {press(64), Held{{60, 64}}}}},
+    {"PercussionChannelIgnored",
+     {{press(60), Held{{60}}},
+      {pad(36), std::nullopt},
+      {pedal(true, PercussionChannel), std::nullopt},
+      {release(60), std::nullopt},
+      {press(64), Held{{64}}}}},
+    {"AllNotesOffEndsNotesAndPedal",
+     {{press(60), Held{{60}}},
+      {pedal(true), std::nullopt},
+      {release(60), std::nullopt},
+      {press(62), Held{{60, 62}}},
+      {allNotesOff(), std::nullopt},
+      {press(64), Held{{64}}},
+      {release(64), std::nullopt},
+      {press(67), Held{{67}}}}},
+    {"AllNotesOffOfAnyKeyboardChannel",
+     {{press(60), Held{{60}}}, {allNotesOff(5), std::nullopt}, {press(64), Held{{64}}}}},
+    {"AllNotesOffOfTheDrumPadsIgnored",
+     {{press(60), Held{{60}}},
+      {allNotesOff(PercussionChannel), std::nullopt},
+      {press(64), Held{{60, 64}}}}},
+    {"SystemResetEndsNotesAndPedal",
+     {{pedal(true), std::nullopt},
+      {press(60), Held{{60}}},
+      {systemReset(), std::nullopt},
+      {press(64), Held{{64}}},
+      {release(64), std::nullopt},
+      {press(67), Held{{67}}}}},
 };
 
 class HeldKeys : public ::testing::TestWithParam<HeldCase> {};

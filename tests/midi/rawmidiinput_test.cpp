@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -37,10 +38,12 @@ protected:
     struct Read {
         std::vector<NoteEvent> events;
         bool watchOn;
+        ReadResult result;
     };
     static Read readFrom(MidiInput& input) {
-        Read read{{}, false};
-        read.watchOn = input.readAvailable([&](const NoteEvent& e) { read.events.push_back(e); });
+        Read read{{}, false, ReadResult::Ended};
+        read.result = input.readAvailable([&](const NoteEvent& e) { read.events.push_back(e); });
+        read.watchOn = read.result != ReadResult::Ended;
         return read;
     }
 
@@ -107,6 +110,71 @@ TEST_F(RawInput, FileIsReadToItsEndAndThenLetGo) {
     EXPECT_GE(input->descriptor(), 0) << "closed while the watcher may still hold it";
 }
 
+// Inputs without end: each read is one bounded slice, and says that more is waiting.
+TEST_F(RawInput, EndlessDevicesAreReadInBoundedSlices) {
+    struct Device {
+        const char* path;
+        bool sendsMidi;
+    };
+    for (const Device& device : {Device{"/dev/zero", false}, Device{"/dev/urandom", true}}) {
+        RawMidiInput input(device.path);
+        ASSERT_GE(input.descriptor(), 0) << device.path;
+        for (int slice = 0; slice < 3; ++slice) {
+            EXPECT_EQ(readFrom(input).result, ReadResult::SliceFull) << device.path;
+        }
+        EXPECT_EQ(input.unavailableReason().empty(), device.sendsMidi) << device.path;
+    }
+    RawMidiInput zeros("/dev/zero");
+    (void)readFrom(zeros);
+    EXPECT_EQ(zeros.unavailableReason(),
+              "Kein MIDI: „/dev/zero“ sendet Bytes, aber keinen MIDI-Befehl.");
+    EXPECT_GE(zeros.descriptor(), 0) << "read on: MIDI may still come";
+}
+
+TEST_F(RawInput, BytesWithoutMidiAreSaidUntilMidiComes) {
+    RawMidiInput input(fifo_);
+    const int writer = ::open(fifo_.c_str(), O_WRONLY | O_NONBLOCK);
+    ASSERT_GE(writer, 0);
+    write(writer, {60, 100});
+    (void)readFrom(input);
+    EXPECT_EQ(input.unavailableReason(), "") << "two stray data bytes are a stream joined late";
+    write(writer, std::vector<std::uint8_t>(300, 0));
+    EXPECT_TRUE(readFrom(input).events.empty());
+    EXPECT_NE(input.unavailableReason(), "");
+    write(writer, {0x90, 60, 100});
+    EXPECT_EQ(readFrom(input).events, (std::vector<NoteEvent>{{true, 60, 100}}));
+    EXPECT_EQ(input.unavailableReason(), "");
+    ::close(writer);
+}
+
+// A huge file of notes comes in slices of a bounded number of events, every one of them.
+TEST_F(RawInput, LargeFileComesInSlices) {
+    const std::string file = (folder_ / "notes.mid").string();
+    constexpr int Notes = 100000;
+    {
+        std::ofstream out(file, std::ios::binary);
+        for (int i = 0; i < Notes; ++i) {
+            out << '\x90' << static_cast<char>(60 + i % 12) << static_cast<char>(1 + i % 100);
+        }
+    }
+    RawMidiInput input(file);
+    std::size_t total = 0;
+    std::size_t largestSlice = 0;
+    int slices = 0;
+    ReadResult result = ReadResult::SliceFull;
+    while (result == ReadResult::SliceFull && slices <= Notes) {
+        const Read read = readFrom(input);
+        result = read.result;
+        total += read.events.size();
+        largestSlice = std::max(largestSlice, read.events.size());
+        ++slices;
+    }
+    EXPECT_EQ(result, ReadResult::Ended);
+    EXPECT_EQ(total, static_cast<std::size_t>(Notes));
+    EXPECT_LE(largestSlice, 16384U / 3 + 1);
+    EXPECT_GE(slices, 10);
+}
+
 struct BadPath {
     const char* name;
     const char* path; // inside the test's folder
@@ -132,7 +200,8 @@ TEST_F(RawInput, PathsThatCannotBeReadSayWhy) {
         EXPECT_EQ(input.unavailableReason(), "Kein MIDI: „" + path + row.reasonEnd) << row.name;
         EXPECT_TRUE(input.inputNames().empty()) << row.name;
         bool called = false;
-        EXPECT_FALSE(input.readAvailable([&](const NoteEvent&) { called = true; })) << row.name;
+        EXPECT_EQ(input.readAvailable([&](const NoteEvent&) { called = true; }), ReadResult::Ended)
+            << row.name;
         EXPECT_FALSE(called) << row.name;
     }
 }

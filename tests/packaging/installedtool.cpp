@@ -124,18 +124,31 @@ QString InstalledTool::desktopEntryValue(const QString& key, const QString& grou
     if (exec != QLatin1String(ProgramName)) {
         faults << QStringLiteral("Exec is \"%1\", not the installed program's name").arg(exec);
     }
-    // The desktop's menu offers practising as an action of the entry.
-    const QString practiceGroup = QStringLiteral("Desktop Action practice");
-    if (!tool.desktopEntryValue(QStringLiteral("Actions")).split(';').contains("practice")) {
-        faults << QStringLiteral("the entry lists no practice action");
-    }
-    if (tool.desktopEntryValue(QStringLiteral("Name"), practiceGroup) !=
-        QStringLiteral("Akkorde üben")) {
-        faults << QStringLiteral("the practice action is not named \"Akkorde üben\"");
-    }
-    const QString practiceExec = tool.desktopEntryValue(QStringLiteral("Exec"), practiceGroup);
-    if (practiceExec != QLatin1String(ProgramName) + QStringLiteral(" --practice")) {
-        faults << QStringLiteral("the practice action runs \"%1\"").arg(practiceExec);
+    // The desktop's menu offers practising and the dictionary as actions of the entry.
+    struct EntryAction {
+        QString id;
+        QString name;
+        QString option;
+    };
+    const EntryAction actions[] = {
+        {QStringLiteral("practice"), QStringLiteral("Akkorde üben"), QStringLiteral("--practice")},
+        {QStringLiteral("dictionary"), QStringLiteral("Akkordlexikon"),
+         QStringLiteral("--dictionary")},
+    };
+    const QStringList listed = tool.desktopEntryValue(QStringLiteral("Actions")).split(';');
+    for (const EntryAction& action : actions) {
+        const QString group = QStringLiteral("Desktop Action ") + action.id;
+        if (!listed.contains(action.id)) {
+            faults << QStringLiteral("the entry lists no %1 action").arg(action.id);
+        }
+        if (tool.desktopEntryValue(QStringLiteral("Name"), group) != action.name) {
+            faults
+                << QStringLiteral("the %1 action is not named \"%2\"").arg(action.id, action.name);
+        }
+        const QString actionExec = tool.desktopEntryValue(QStringLiteral("Exec"), group);
+        if (actionExec != QLatin1String(ProgramName) + QLatin1Char(' ') + action.option) {
+            faults << QStringLiteral("the %1 action runs \"%2\"").arg(action.id, actionExec);
+        }
     }
     if (!QFileInfo(tool.program()).isExecutable()) {
         faults << QStringLiteral("%1 is not an executable file").arg(tool.program());

@@ -19,6 +19,11 @@ RunOptions run(bool sound, bool practice, std::optional<std::uint64_t> seed = {}
     return {sound, practice, seed, std::move(midi)};
 }
 
+RunOptions withDictionary(RunOptions options) {
+    options.dictionary = true;
+    return options;
+}
+
 struct RunRow {
     std::string name;
     friend void PrintTo(const RunRow& row, std::ostream* os) { *os << row.name; }
@@ -57,6 +62,10 @@ const std::vector<RunRow> runRows{
      {"--practice", "--seed", "18446744073709551615"},
      run(false, true, 18446744073709551615ULL)},
     {"LastSeedCounts", {"--practice", "--seed", "1", "--seed", "2"}, run(false, true, 2)},
+    {"Dictionary", {"--dictionary"}, withDictionary(run(false, false))},
+    {"DictionaryWithPracticeAndSound",
+     {"--dictionary", "--practice", "-sound"},
+     withDictionary(run(true, true))},
     {"MidiInput", {"--midi-input", "/tmp/keys.fifo"}, run(false, false, {}, "/tmp/keys.fifo")},
     {"MidiInputWithEquals", {"--midi-input=/tmp/a b"}, run(false, false, {}, "/tmp/a b")},
     {"Everything",
@@ -284,9 +293,10 @@ INSTANTIATE_TEST_SUITE_P(CommandLine, ChordAnswerTest, ::testing::ValuesIn(chord
 
 TEST(CommandLineUsage, NamesEveryOptionOnItsOwnLine) {
     const std::string usage = usageText();
-    for (const char* option : {"\n  -h, --help ", "\n  --version ", "\n  --sound ",
-                               "\n  --practice ", "\n  --seed N ", "\n  --midi-input PATH ",
-                               "\n  --chord NAME ", "\n  --identify NOTES ", "\n  --english "}) {
+    for (const char* option :
+         {"\n  -h, --help ", "\n  --version ", "\n  --sound ", "\n  --practice ",
+          "\n  --dictionary ", "\n  --seed N ", "\n  --midi-input PATH ", "\n  --chord NAME ",
+          "\n  --identify NOTES ", "\n  --english "}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
     // It fits a terminal of 80 columns.

@@ -9,6 +9,7 @@
 #include "midi/openmidiinput.h"
 #include "sound/chordplayerloader.h"
 #include "ui/dialogs/helpwindow.h"
+#include "ui/dictionary/dictionarywindow.h"
 #include "ui/practicewindow/practicewindow.h"
 #include "ui/dialogs/settingsdialog.h"
 
@@ -44,7 +45,7 @@ RunOptions soundForThisRun() {
     return options;
 }
 
-enum class Opens { Nothing, Help, Settings, Practice };
+enum class Opens { Nothing, Help, Settings, Practice, Dictionary };
 
 struct KeyRow {
     std::string name;
@@ -63,6 +64,9 @@ protected:
             return features->settingsWindow() != nullptr && features->settingsWindow()->isVisible();
         case Opens::Practice:
             return features->practiceWindow() != nullptr && features->practiceWindow()->isVisible();
+        case Opens::Dictionary:
+            return features->dictionaryWindow() != nullptr &&
+                   features->dictionaryWindow()->isVisible();
         case Opens::Nothing:
             break;
         }
@@ -87,12 +91,13 @@ TEST_P(MainWindowKeys, OpenTheirWindowAndLeaveTheMainWindowAsItIs) {
 
     EXPECT_TRUE(lookOf(*tool) == before);
     EXPECT_EQ(events, eventsBefore);
-    for (const Opens window : {Opens::Help, Opens::Settings, Opens::Practice}) {
+    for (const Opens window : {Opens::Help, Opens::Settings, Opens::Practice, Opens::Dictionary}) {
         EXPECT_EQ(isShown(window), window == GetParam().opens) << static_cast<int>(window);
     }
     for (QWidget* shown : {static_cast<QWidget*>(features->helpWindow()),
                            static_cast<QWidget*>(features->settingsWindow()),
-                           static_cast<QWidget*>(features->practiceWindow())}) {
+                           static_cast<QWidget*>(features->practiceWindow()),
+                           static_cast<QWidget*>(features->dictionaryWindow())}) {
         if (shown != nullptr) {
             EXPECT_TRUE(shown->isWindow());
             EXPECT_EQ(shown->parentWidget(), nullptr);
@@ -105,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, MainWindowKeys,
                                            KeyRow{"F5PlayAgain", Qt::Key_F5, Opens::Nothing},
                                            KeyRow{"F6SoundOff", Qt::Key_F6, Opens::Nothing},
                                            KeyRow{"F7Practice", Qt::Key_F7, Opens::Practice},
-                                           KeyRow{"F8Settings", Qt::Key_F8, Opens::Settings}),
+                                           KeyRow{"F8Settings", Qt::Key_F8, Opens::Settings},
+                                           KeyRow{"F9Dictionary", Qt::Key_F9, Opens::Dictionary}),
                          test::RowName());
 
 // The tool's keys in its other windows, opened by their own keys: each key acts there whatever

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/gadgetnumber.h"
+#include "midi/openmidiinput.h"
 #include "sound/chordplayer.h"
 #include "tests/support/settingsfolder.h"
 #include "tests/widgetsupport/tooltestsupport.h"
@@ -22,6 +23,11 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace klanglupe::test {
 
@@ -140,6 +146,42 @@ protected:
     int events = 0;
     std::unique_ptr<ToolSettings> settings;
     std::unique_ptr<Features> features;
+};
+
+// The tool listening to a named pipe of the test's own, and a writer on it: a keyboard played
+// by the test.
+class ToolWithMidiPipe : public ToolWithFeatures {
+protected:
+    void SetUp() override {
+        ToolWithFeatures::SetUp();
+        fifo = folder.filePath(QStringLiteral("keyboard")).toStdString();
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+        services.openMidi = [this] { return midi::openRawMidiInput(fifo); };
+    }
+
+    void TearDown() override {
+        if (writer >= 0) {
+            ::close(writer);
+        }
+        ToolWithFeatures::TearDown();
+    }
+
+    // Starts the features, which open the pipe, and opens the writer.
+    void listenToPipe(const RunOptions& options = {}) {
+        start(options);
+        ASSERT_TRUE(features->midiListening());
+        writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        ASSERT_GE(writer, 0);
+    }
+
+    // Whether the tool has read everything written and waits on no key.
+    [[nodiscard]] bool midiDone() const {
+        int waiting = 0;
+        return ::ioctl(writer, FIONREAD, &waiting) == 0 && waiting == 0 && !features->midiBusy();
+    }
+
+    std::string fifo;
+    int writer = -1;
 };
 
 } // namespace klanglupe::test

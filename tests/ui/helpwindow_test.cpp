@@ -1,13 +1,17 @@
 #include "ui/dialogs/helpwindow.h"
 
 #include "tests/ui/featuretestsupport.h"
+#include "keyboard/tonecolours.h"
+#include "ui/options/commandline.h"
 #include "ui/options/toolkeys.h"
 
+#include <QTabWidget>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace klanglupe {
@@ -24,45 +28,156 @@ std::vector<std::string> rowsOf(const QTableWidget& table) {
     return rows;
 }
 
+std::string cell(const QTableWidget& table, int row, int column) {
+    const QTableWidgetItem* item = table.item(row, column);
+    return item != nullptr ? item->text().toStdString() : "<empty>";
+}
+
+// The row whose first cell is shown, or -1.
+int rowOf(const QTableWidget& table, const std::string& shown) {
+    for (int row = 0; row < table.rowCount(); ++row) {
+        if (cell(table, row, 0) == shown) {
+            return row;
+        }
+    }
+    return -1;
+}
+
 TEST(HelpWindow, ListsTheToolsKeysInTheirGermanWords) {
     const HelpWindow help;
     EXPECT_EQ(help.windowTitle().toStdString(), "Hilfe – KLANGLUPE");
-    EXPECT_EQ(rowsOf(help.keyTable()),
-              (std::vector<std::string>{"F1 | Hilfe: dieses Fenster",
-                                        "F5 | Akkord noch einmal hören", "F6 | Ton an/aus",
-                                        "F7 | Üben (eigenes Fenster)", "F8 | Einstellungen"}));
+    EXPECT_EQ(
+        rowsOf(help.keyTable()),
+        (std::vector<std::string>{"F1 | Hilfe: dieses Fenster", "F5 | Akkord noch einmal hören",
+                                  "F6 | Ton an/aus", "F7 | Üben (eigenes Fenster)",
+                                  "F8 | Einstellungen", "F9 | Akkordlexikon (eigenes Fenster)"}));
 }
 
-TEST(HelpWindow, ExplainsEachGermanTermOfTheMainWindow) {
+struct TermRow {
+    const char* shown;   // the first cell
+    const char* english; // what the English cell says, in part
+};
+
+// Every word and sign of the windows, with what its English cell must say.
+const TermRow ExplainedTerms[] = {
+    {"c d e f g a h", "C D E F G A B"},
+    {"h", "the English B"},
+    {"b", "the English B flat"},
+    {"…is (cis, dis, eis, fis, gis, ais, his)", "sharp"},
+    {"…es, …s (ces, des, es, fes, ges, as)", "flat"},
+    {"…isis, …eses (fisis, heses)", "double flat"},
+    {"h / b", "B keys"},
+    {"Ais/Bb", "B flat"},
+    {"ais, d, g (Hauptfenster)", "sharp"},
+    {"g, b, d (Akkordlexikon)", "music theory"},
+    {"Dur", "major"},
+    {"Moll", "minor"},
+    {"Sept", "seventh chord"},
+    {"7", "minor seventh"},
+    {"maj7", "major seventh"},
+    {"Grundakkord", "root position"},
+    {"1.Umkehrung, 1. Umkehrung", "first inversion"},
+    {"2.Umkehrung, 2. Umkehrung", "second inversion"},
+    {"3.Umkehrung, 3. Umkehrung", "third inversion"},
+    {"4. Umkehrung", "fourth inversion"},
+    {"Es/G", "slash chord"},
+    {"Grundton", "root"},
+    {"Septieme", "seventh"},
+    {"Septime", "seventh"},
+    {"None", "ninth"},
+    {"rot", "root"},
+    {"blau", "third and fifth"},
+    {"grün", "seventh"},
+    {"orange", "ninth"},
+    {"hellblaue Tasten", "C keys"},
+    {"MIDI-Keyboard", "played"},
+    {"Englische Namen", "English note and chord names"},
+};
+
+TEST(HelpWindow, ExplainsEveryWordColourAndSignInGermanAndInEnglish) {
     const HelpWindow help;
-    const std::vector<std::string> rows = rowsOf(help.termTable());
-    for (const char* term :
-         {"c d e f g a h | C D E F G A B", "h | das englische B", "b | das englische B flat",
-          "Dur | major", "Moll | minor", "Sept | seventh chord", "7 | kleine Septime",
-          "maj7 | große Septime", "Grundakkord | root position", "1.Umkehrung | first inversion",
-          "2.Umkehrung | second inversion", "3.Umkehrung | third inversion", "Grundton | root",
-          "Septieme | seventh"}) {
-        const std::string wanted = term;
-        EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const std::string& row) {
-            return row.starts_with(wanted);
-        })) << wanted;
+    const QTableWidget& terms = help.termTable();
+    ASSERT_EQ(terms.columnCount(), 3);
+    for (const TermRow& term : ExplainedTerms) {
+        const int row = rowOf(terms, term.shown);
+        ASSERT_GE(row, 0) << term.shown;
+        EXPECT_NE(cell(terms, row, 2).find(term.english), std::string::npos)
+            << term.shown << ": " << cell(terms, row, 2);
+        EXPECT_GT(cell(terms, row, 1).size(), 3U) << term.shown << " has no German words";
     }
-    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](const std::string& row) {
-        return row.starts_with("…is (cis") && row.find("sharp") != std::string::npos;
-    }));
+}
+
+// A cell in the wrong language shows by its small words.
+TEST(HelpWindow, EachColumnHoldsOneLanguage) {
+    const HelpWindow help;
+    const std::vector<std::string> english{" the ", " of ", " and ", " with ", "The "};
+    const std::vector<std::string> german{" der ", " die ", " das ", " und ", " mit ", " ist "};
+    for (const QTableWidget* table : {&help.termTable(), &help.kindTable(), &help.optionTable()}) {
+        for (int row = 0; row < table->rowCount(); ++row) {
+            const std::string inGerman = " " + cell(*table, row, 1) + " ";
+            const std::string inEnglish = " " + cell(*table, row, 2) + " ";
+            for (const std::string& word : english) {
+                EXPECT_EQ(inGerman.find(word), std::string::npos) << inGerman;
+            }
+            for (const std::string& word : german) {
+                EXPECT_EQ(inEnglish.find(word), std::string::npos) << inEnglish;
+            }
+        }
+    }
+}
+
+TEST(HelpWindow, TheColoursRowsShowTheirMarks) {
+    const HelpWindow help;
+    const QTableWidget& terms = help.termTable();
+    for (const ToneColour& colour : ToneColours) {
+        const int row = rowOf(terms, colour.name);
+        ASSERT_GE(row, 0) << colour.name;
+        const QImage icon = terms.item(row, 0)->icon().pixmap(16, 16).toImage();
+        ASSERT_FALSE(icon.isNull()) << colour.name;
+        const QColor centre = icon.pixelColor(icon.width() / 2, icon.height() / 2);
+        EXPECT_EQ((Rgb{centre.red(), centre.green(), centre.blue()}), colour.colour) << colour.name;
+    }
+}
+
+TEST(HelpWindow, ListsEveryKindOfTheDictionary) {
+    const HelpWindow help;
+    const QTableWidget& kinds = help.kindTable();
+    ASSERT_EQ(kinds.rowCount(), ChordKindCount);
+    for (int row = 0; row < kinds.rowCount(); ++row) {
+        const ChordKind& kind = ChordKinds[static_cast<std::size_t>(row)];
+        EXPECT_EQ(cell(kinds, row, 1), kind.germanName);
+        EXPECT_EQ(cell(kinds, row, 2), kind.englishName);
+        if (!kind.symbol.empty()) {
+            EXPECT_EQ(cell(kinds, row, 0), kind.symbol);
+        }
+    }
+    EXPECT_EQ(cell(kinds, 0, 0), "(keins)") << "Dur has no sign";
+}
+
+TEST(HelpWindow, ExplainsEveryOptionOfTheCommandLineInBothLanguages) {
+    const HelpWindow help;
+    const QTableWidget& options = help.optionTable();
+    const std::vector<OptionUsage> usages = optionUsages();
+    ASSERT_EQ(options.rowCount(), static_cast<int>(usages.size()));
+    for (int row = 0; row < options.rowCount(); ++row) {
+        const OptionUsage& usage = usages[static_cast<std::size_t>(row)];
+        EXPECT_EQ(cell(options, row, 0), usage.names);
+        EXPECT_FALSE(cell(options, row, 1).empty()) << usage.names << " has no German text";
+        EXPECT_EQ(cell(options, row, 2), usage.description);
+    }
 }
 
 TEST(HelpWindow, EveryControlHasAnAccessibleName) {
     HelpWindow help;
     ASSERT_TRUE(test::showActive(help));
     EXPECT_EQ(test::accessibleControls(help),
-              (std::vector<std::string>{"table Tasten", "table Begriffe", "button Schließen"}));
+              (std::vector<std::string>{"table Tasten", "button Schließen"}));
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&help);
     EXPECT_EQ(window->role(), QAccessible::Dialog);
     EXPECT_EQ(window->text(QAccessible::Name).toStdString(), "Hilfe – KLANGLUPE");
 }
 
-TEST(HelpWindow, TheKeyboardReachesEveryPartAndTheCellsAreNotEdited) {
+TEST(HelpWindow, TheKeyboardReachesEveryPageAndTheCellsAreNotEdited) {
     HelpWindow help;
     ASSERT_TRUE(test::showActive(help));
     EXPECT_EQ(test::focusName(), "Tasten");
@@ -73,13 +188,16 @@ TEST(HelpWindow, TheKeyboardReachesEveryPartAndTheCellsAreNotEdited) {
     EXPECT_EQ(rowsOf(help.keyTable()), before);
     EXPECT_EQ(test::focusName(), "Tasten");
     test::typeKey(Qt::Key_Tab);
-    EXPECT_EQ(test::focusName(), "Begriffe");
-    test::typeKey(Qt::Key_Tab);
     EXPECT_EQ(test::focusName(), "Schließen");
-    test::typeKey(Qt::Key_B, Qt::AltModifier);
-    EXPECT_EQ(test::focusName(), "Begriffe");
-    test::typeKey(Qt::Key_T, Qt::AltModifier);
-    EXPECT_EQ(test::focusName(), "Tasten");
+    const std::pair<Qt::Key, QTableWidget*> pages[] = {{Qt::Key_B, &help.termTable()},
+                                                       {Qt::Key_A, &help.kindTable()},
+                                                       {Qt::Key_E, &help.optionTable()},
+                                                       {Qt::Key_T, &help.keyTable()}};
+    for (const auto& [key, table] : pages) {
+        test::typeKey(key, Qt::AltModifier);
+        EXPECT_EQ(help.pages().currentWidget(), table) << table->accessibleName().toStdString();
+        EXPECT_TRUE(table->isVisible());
+    }
 }
 
 struct CloseRow {

@@ -44,42 +44,24 @@ std::vector<std::uint8_t> noteOffs(const std::vector<int>& notes) {
     return bytes;
 }
 
-// The tool listening to a named pipe of the test's own, and a writer on it.
-class PlayedChords : public test::ToolWithFeatures {
+// The tool listening to a named pipe of the test's own.
+class PlayedChords : public test::ToolWithMidiPipe {
 protected:
     void SetUp() override {
-        test::ToolWithFeatures::SetUp();
-        fifo = folder.filePath(QStringLiteral("keyboard")).toStdString();
-        ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-        services.openMidi = [this] { return midi::openRawMidiInput(fifo); };
-        start();
-        ASSERT_TRUE(features->midiListening());
-        writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-        ASSERT_GE(writer, 0);
+        test::ToolWithMidiPipe::SetUp();
+        listenToPipe();
     }
 
-    void TearDown() override {
-        if (writer >= 0) {
-            ::close(writer);
-        }
-        test::ToolWithFeatures::TearDown();
-    }
-
-    // Writes the bytes and lets the tool read them all and answer.
+    // Writes the bytes and lets the tool read them all, wait until the hand has finished, and
+    // answer.
     void play(const std::vector<std::uint8_t>& bytes) {
         ASSERT_EQ(::write(writer, bytes.data(), bytes.size()),
                   static_cast<::ssize_t>(bytes.size()));
-        ASSERT_TRUE(QTest::qWaitFor([this] {
-            int waiting = 0;
-            return ::ioctl(writer, FIONREAD, &waiting) == 0 && waiting == 0;
-        }));
-        // Read and answered in one go; what the answer repaints is painted next.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return midiDone(); }));
+        // What the answer repaints is painted next.
         QCoreApplication::processEvents();
         test::deleteRetiredWidgets();
     }
-
-    std::string fifo;
-    int writer = -1;
 };
 
 // The same chord chosen with the mouse on a tool just started: the root's note button, "Moll",

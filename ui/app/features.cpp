@@ -1,7 +1,8 @@
 // The features beside the main window. The start-up makes them and hands them the function keys;
 // the control rules tell the sound what they answer. Nothing is loaded or opened before the
 // window's first frame: then MIDI opens (unless switched off) and the sound module loads (if
-// on). A played chord goes to the practice window, or is clicked into the main window.
+// on). A played chord goes to the practice window once the hand has finished, or is clicked into
+// the main window once it has settled.
 
 #include "ui/app/features.h"
 
@@ -11,6 +12,7 @@
 #include "ui/app/afterfirstframe.h"
 #include "ui/app/answersound.h"
 #include "ui/dialogs/helpwindow.h"
+#include "ui/dictionary/dictionarywindow.h"
 #include "ui/app/midilistener.h"
 #include "ui/mainwindow/playedchord.h"
 #include "ui/practicewindow/practicewindow.h"
@@ -61,8 +63,9 @@ Features::Features(ToolData& tool, ToolSettings* settings, const RunOptions& opt
     sound_->setAvailabilityHandler([this] { refreshShownSettings(); });
     tool_.answerObserver = sound_.get();
     midi_ = std::make_unique<MidiListener>(
-        [this](const ChordSelection& chord) { takePlayedChord(chord); },
+        [this](const midi::PlayedChord& played) { takePlayedChord(played); },
         [this] { refreshShownSettings(); });
+    midi_->setHeldNotesHandler([this](std::span<const int> notes) { takeHeldNotes(notes); });
     const auto takeKey = [this](int number) {
         if (const ToolKey* key = toolKeyOfFunctionKey(number)) {
             act(key->action);
@@ -85,6 +88,7 @@ Features::~Features() {
         tool_.answerObserver = nullptr;
     }
     // The windows may ask for the player: they go before it.
+    dictionary_.reset();
     practice_.reset();
     settingsWindow_.reset();
     help_.reset();
@@ -112,6 +116,9 @@ void Features::startDeferred() {
     if (options_.practice) {
         openPractice();
     }
+    if (options_.dictionary) {
+        openDictionary();
+    }
     ready_ = true;
 }
 
@@ -121,7 +128,11 @@ void Features::act(ToolAction action) {
         openHelp();
         break;
     case ToolAction::PlayAgain:
-        sound_->playAgain();
+        if (dictionary_ && dictionary_->isActiveWindow()) {
+            dictionary_->playAgain();
+        } else {
+            sound_->playAgain();
+        }
         break;
     case ToolAction::ToggleSound:
         changeSetting(SettingId::SoundOn, soundOn() ? 0 : 1);
@@ -132,14 +143,36 @@ void Features::act(ToolAction action) {
     case ToolAction::Settings:
         openSettings();
         break;
+    case ToolAction::Dictionary:
+        openDictionary();
+        break;
     }
 }
 
-void Features::takePlayedChord(const ChordSelection& chord) {
-    if (practice_ && practice_->isVisible() && practice_->answerWithPlayedChord(chord)) {
+void Features::takePlayedChord(const midi::PlayedChord& played) {
+    // An open question waits for the hand to finish; the main window shows the chord settled.
+    if (practice_ && practice_->isVisible() && practice_->waitsForAnAnswer()) {
+        if (played.moment == midi::ChordMoment::Finished) {
+            (void)practice_->answerWithPlayedChord(played.chord);
+        }
         return;
     }
-    showPlayedChord(tool_, chord);
+    if (dictionaryOpen()) {
+        return; // the dictionary has shown the keys
+    }
+    if (played.moment == midi::ChordMoment::Settled) {
+        showPlayedChord(tool_, played.chord);
+    }
+}
+
+void Features::takeHeldNotes(std::span<const int> midiNotes) {
+    if (dictionaryOpen()) {
+        dictionary_->showPlayedNotes(midiNotes);
+    }
+}
+
+bool Features::dictionaryOpen() const {
+    return dictionary_ && dictionary_->isVisible();
 }
 
 bool Features::soundOn() const {
@@ -152,6 +185,10 @@ std::string Features::soundUnavailableReason() const {
 
 bool Features::midiListening() const {
     return midi_->isStarted();
+}
+
+bool Features::midiBusy() const {
+    return midi_->isBusy();
 }
 
 void Features::changeSetting(SettingId id, int value) {
@@ -228,6 +265,16 @@ void Features::openPractice() {
         windowKeys_->watch(*practice_);
     }
     present(*practice_);
+}
+
+void Features::openDictionary() {
+    if (!dictionary_) {
+        DictionaryServices services;
+        services.player = [this] { return sound_->player(); };
+        dictionary_ = std::make_unique<DictionaryWindow>(std::move(services));
+        windowKeys_->watch(*dictionary_);
+    }
+    present(*dictionary_);
 }
 
 void Features::refreshShownSettings() {

@@ -2,6 +2,7 @@
 
 #include "chord/chordselection.h"
 #include "midi/midiinput.h"
+#include "midi/playedchorddetector.h"
 #include "sound/chordplayer.h"
 #include "ui/options/commandline.h"
 #include "ui/mainwindow/tooldata.h"
@@ -12,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
 namespace klanglupe {
@@ -21,6 +23,7 @@ class WindowKeys;
 }
 
 class AnswerSound;
+class DictionaryWindow;
 class HelpWindow;
 class MidiListener;
 class PracticeWindow;
@@ -53,9 +56,12 @@ public:
 
     void act(ToolAction action);
 
-    // A chord played on the keyboard: the practice window's answer when it takes it, else
-    // shown in the main window as if clicked.
-    void takePlayedChord(const ChordSelection& chord);
+    // A chord played on the keyboard: once finished, the answer to the practice window's open
+    // question; else, once settled, shown in the main window as if clicked (unless the chord
+    // dictionary is open, which shows the keys held).
+    void takePlayedChord(const midi::PlayedChord& played);
+    // The keys held after a note-on: shown in the chord dictionary while it is open.
+    void takeHeldNotes(std::span<const int> midiNotes);
 
     // True once what waits for the first frame is done (at once when nothing waits).
     [[nodiscard]] bool isReady() const { return ready_; }
@@ -63,10 +69,13 @@ public:
     // Why sound that is on does not sound, as the settings window says it; empty while it can.
     [[nodiscard]] std::string soundUnavailableReason() const;
     [[nodiscard]] bool midiListening() const;
+    // Whether played keys are still being waited on (a timer runs) or input is still being read.
+    [[nodiscard]] bool midiBusy() const;
     // The windows, once opened (nullptr before).
     [[nodiscard]] HelpWindow* helpWindow() const { return help_.get(); }
     [[nodiscard]] SettingsDialog* settingsWindow() const { return settingsWindow_.get(); }
     [[nodiscard]] PracticeWindow* practiceWindow() const { return practice_.get(); }
+    [[nodiscard]] DictionaryWindow* dictionaryWindow() const { return dictionary_.get(); }
 
 private:
     [[nodiscard]] ToolSettings& settings();
@@ -78,6 +87,8 @@ private:
     void openHelp();
     void openSettings();
     void openPractice();
+    void openDictionary();
+    [[nodiscard]] bool dictionaryOpen() const;
     // What the settings window shows, read again: values, sound, MIDI and storage.
     void showSettingsStatus();
     // The same while the settings window is on the screen.
@@ -97,6 +108,7 @@ private:
     std::unique_ptr<HelpWindow> help_;
     std::unique_ptr<SettingsDialog> settingsWindow_;
     std::unique_ptr<PracticeWindow> practice_;
+    std::unique_ptr<DictionaryWindow> dictionary_;
 };
 
 } // namespace klanglupe

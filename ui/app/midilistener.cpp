@@ -1,16 +1,34 @@
 #include "ui/app/midilistener.h"
 
-#include "chord/chordrecognition.h"
-
 #include <QSocketNotifier>
 
-#include <optional>
+#include <chrono>
 #include <utility>
 
 namespace klanglupe {
 
-MidiListener::MidiListener(ChordHandler onChord, std::function<void()> afterRead)
-    : onChord_(std::move(onChord)), afterRead_(std::move(afterRead)) {}
+namespace {
+
+using Clock = midi::PlayedChordDetector::Clock;
+
+// A timer's interval for a deadline: whole milliseconds, rounded up, so that it never fires
+// before the deadline and finds nothing due.
+int msUntil(Clock::time_point deadline) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    return left > 0 ? static_cast<int>(left) : 0;
+}
+
+} // namespace
+
+MidiListener::MidiListener(ChordHandler onChord, std::function<void()> sourceChanged)
+    : onChord_(std::move(onChord)), sourceChanged_(std::move(sourceChanged)) {
+    deadline_.setSingleShot(true);
+    deadline_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&deadline_, &QTimer::timeout, &deadline_, [this] { takeDeadline(); });
+    nextSlice_.setSingleShot(true);
+    nextSlice_.setInterval(0);
+    QObject::connect(&nextSlice_, &QTimer::timeout, &nextSlice_, [this] { readInput(); });
+}
 
 MidiListener::~MidiListener() {
     stop();
@@ -29,9 +47,11 @@ void MidiListener::start(const Opener& open) {
 }
 
 void MidiListener::stop() {
+    deadline_.stop();
+    nextSlice_.stop();
     notifier_.reset();
     input_.reset();
-    held_.clear();
+    detector_.clear();
 }
 
 std::vector<std::string> MidiListener::inputNames() const {
@@ -42,26 +62,72 @@ std::string MidiListener::unavailableReason() const {
     return input_ != nullptr ? input_->unavailableReason() : std::string{};
 }
 
+bool MidiListener::isBusy() const {
+    return deadline_.isActive() || nextSlice_.isActive();
+}
+
 void MidiListener::readInput() {
-    // Of the chords formed while reading what is there, the last is what the keys show: a
-    // later note-on forming none and every note-off leave it standing.
-    std::optional<ChordSelection> played;
-    const bool open = input_->readAvailable([this, &played](const midi::NoteEvent& event) {
-        if (const auto held = held_.take(event)) {
-            if (auto chord = recognizeChord(*held)) {
-                played = *chord;
-            }
+    if (input_ == nullptr || notifier_ == nullptr) {
+        return;
+    }
+    const std::vector<std::string> namesBefore = input_->inputNames();
+    const std::string reasonBefore = input_->unavailableReason();
+    // One clock reading for the slice: its events came together. Of the chords a slice brings,
+    // the last of each moment is what the keys show; a flood must not answer thousands of times.
+    const Clock::time_point now = Clock::now();
+    // The notifier fires for input there, the next slice follows a full one: either way the
+    // sender has been heard. After a stall the loop hands over readable input before due timers,
+    // so a sender that kept sending is not taken for gone.
+    detector_.heard(now);
+    std::vector<midi::PlayedChord> chords;
+    bool pressed = false;
+    const midi::ReadResult result = input_->readAvailable([&](const midi::NoteEvent& event) {
+        for (const midi::PlayedChord& chord : detector_.take(event, now)) {
+            std::erase_if(chords, [&](const midi::PlayedChord& earlier) {
+                return earlier.moment == chord.moment;
+            });
+            chords.push_back(chord);
         }
+        pressed = pressed || (event.kind == midi::NoteEvent::Kind::Note && event.on);
     });
-    if (!open) {
-        // An ended source stays readable for ever: watching it further would spin.
-        notifier_->setEnabled(false);
+    if (pressed && onHeld_) {
+        onHeld_(detector_.held().notes());
     }
-    if (played && onChord_) {
-        onChord_(*played);
+    // An ended source stays readable for ever: watching it further would spin. A full slice
+    // leaves the rest for the next turn of the loop, with the notifier quiet meanwhile.
+    notifier_->setEnabled(result == midi::ReadResult::Drained);
+    if (result == midi::ReadResult::SliceFull) {
+        nextSlice_.start();
     }
-    if (afterRead_) {
-        afterRead_();
+    armDeadline();
+    const bool changed =
+        input_->inputNames() != namesBefore || input_->unavailableReason() != reasonBefore;
+    deliver(chords);
+    if (changed && sourceChanged_) {
+        sourceChanged_();
+    }
+}
+
+void MidiListener::takeDeadline() {
+    const std::vector<midi::PlayedChord> chords = detector_.advance(Clock::now());
+    armDeadline();
+    deliver(chords);
+}
+
+void MidiListener::deliver(const std::vector<midi::PlayedChord>& chords) {
+    if (!onChord_) {
+        return;
+    }
+    for (const midi::PlayedChord& chord : chords) {
+        onChord_(chord);
+    }
+}
+
+void MidiListener::armDeadline() {
+    if (const auto due = detector_.deadline()) {
+        deadline_.start(msUntil(*due));
+    } else {
+        deadline_.stop();
     }
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 
-#include "chord/chordselection.h"
-#include "midi/heldnotes.h"
 #include "midi/midiinput.h"
+#include "midi/playedchorddetector.h"
+
+#include <QTimer>
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QSocketNotifier;
@@ -14,38 +17,55 @@ class QSocketNotifier;
 namespace klanglupe {
 
 // Listens to a MIDI input source in the event loop: its descriptor is watched by a socket
-// notifier, so that listening takes no thread, no timer and no processor time while no key is
-// played. Each time the keys held down form one of the tool's chords, onChord is told.
+// notifier, so that listening takes no thread and no processor time while no key is played.
+// Each time the keys held down are a played chord (settled, then finished: see
+// PlayedChordDetector), onChord is told. A single-shot timer runs only while keys change, until
+// the detector's next deadline; a flood of input is read in bounded slices with the event loop
+// running between them.
 class MidiListener {
 public:
     using Opener = std::function<std::unique_ptr<midi::MidiInput>()>;
-    using ChordHandler = std::function<void(const ChordSelection&)>;
+    using ChordHandler = std::function<void(const midi::PlayedChord&)>;
+    using HeldNotesHandler = std::function<void(std::span<const int>)>;
 
-    // afterRead: called after each read of the source, which may also have brought a keyboard
-    // plugged in or out.
-    explicit MidiListener(ChordHandler onChord, std::function<void()> afterRead = {});
+    // sourceChanged: called after a read that changed the inputs listened to (a keyboard
+    // plugged in or out) or why there is no MIDI.
+    explicit MidiListener(ChordHandler onChord, std::function<void()> sourceChanged = {});
     ~MidiListener();
     MidiListener(const MidiListener&) = delete;
     MidiListener& operator=(const MidiListener&) = delete;
 
+    // Told the keys held down (rising MIDI notes) after each read that pressed one, before
+    // onChord: what the keys are now, settled or not.
+    void setHeldNotesHandler(HeldNotesHandler onHeld) { onHeld_ = std::move(onHeld); }
+
     // Opens a source and watches it; one open before is closed first.
     void start(const Opener& open);
-    // Closes the source; the keys held are forgotten.
+    // Closes the source; the keys held and what was pending are forgotten.
     void stop();
 
     [[nodiscard]] bool isStarted() const { return input_ != nullptr; }
-    // The inputs listened to, and why there is no MIDI: both empty while not started.
+    // The inputs listened to, and why there is no MIDI (also when a source sends bytes that
+    // hold no MIDI): both empty while not started.
     [[nodiscard]] std::vector<std::string> inputNames() const;
     [[nodiscard]] std::string unavailableReason() const;
+    // Whether a deadline of the detector or a slice of input is waiting (no timer runs otherwise).
+    [[nodiscard]] bool isBusy() const;
 
 private:
     void readInput();
+    void takeDeadline();
+    void deliver(const std::vector<midi::PlayedChord>& chords);
+    void armDeadline();
 
     ChordHandler onChord_;
-    std::function<void()> afterRead_;
+    HeldNotesHandler onHeld_;
+    std::function<void()> sourceChanged_;
     std::unique_ptr<midi::MidiInput> input_;
     std::unique_ptr<QSocketNotifier> notifier_;
-    midi::HeldNotes held_;
+    QTimer deadline_;  // the detector's next deadline, while one is pending
+    QTimer nextSlice_; // zero-time: reads on after a full slice, once the loop has run
+    midi::PlayedChordDetector detector_;
 };
 
 } // namespace klanglupe

@@ -1,76 +1,147 @@
 #include "ui/dialogs/helpwindow.h"
 
+#include "chord/chordkinds.h"
+#include "keyboard/tonecolours.h"
 #include "ui/dialogs/closebutton.h"
 #include "ui/dialogs/desktoplook.h"
+#include "ui/dialogs/helpterms.h"
+#include "ui/options/commandline.h"
 #include "ui/options/toolkeys.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
-#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <array>
-#include <utility>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace klanglupe {
 
 namespace {
 
-struct Term {
-    const char* german;
-    const char* meaning;
-};
+QString text(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
 
-// The German words of the main window and of the answers, for English readers.
-constexpr std::array Terms{
-    Term{"c d e f g a h", "C D E F G A B (die weißen Tasten)"},
-    Term{"h", "das englische B"},
-    Term{"b", "das englische B flat"},
-    Term{"…is (cis, dis, fis, gis, ais)", "… sharp: um einen Halbton erhöht (cis = C sharp)"},
-    Term{"Dur", "major"},
-    Term{"Moll", "minor: kleine statt großer Terz"},
-    Term{"Sept", "seventh chord: vier Töne, mit Septime"},
-    Term{"7", "kleine Septime (dominant seventh)"},
-    Term{"maj7", "große Septime (major seventh)"},
-    Term{"Grundakkord", "root position: der Grundton unten"},
-    Term{"1.Umkehrung", "first inversion: die Terz unten"},
-    Term{"2.Umkehrung", "second inversion: die Quinte unten"},
-    Term{"3.Umkehrung", "third inversion: die Septime unten"},
-    Term{"Grundton", "root (rot markiert)"},
-    Term{"Septieme", "seventh (grün markiert)"},
-};
-
-template <class Rows, class Cells>
-QTableWidget* readOnlyTable(const QString& name, const QStringList& headers, const Rows& rows,
-                            Cells cellsOf) {
-    auto* table = new QTableWidget(static_cast<int>(rows.size()), 2);
+// A table to read: its cells not edited, Tab leaving it, the arrows moving in it. Long cells
+// wrap, and each row is as high as its words.
+QTableWidget* readOnlyTable(const QString& name, const QStringList& headers,
+                            const std::vector<QStringList>& rows) {
+    auto* table = new QTableWidget(static_cast<int>(rows.size()), static_cast<int>(headers.size()));
     table->setObjectName(name);
     table->setAccessibleName(name);
     table->setHorizontalHeaderLabels(headers);
     table->verticalHeader()->hide();
-    table->horizontalHeader()->setStretchLastSection(true);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->setTabKeyNavigation(false); // Tab leaves the table, the arrows move inside it
-    int row = 0;
-    for (const auto& entry : rows) {
-        const auto [first, second] = cellsOf(entry);
-        table->setItem(row, 0, new QTableWidgetItem(first));
-        table->setItem(row, 1, new QTableWidgetItem(second));
-        ++row;
+    table->setTabKeyNavigation(false);
+    table->setWordWrap(true);
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+        const QStringList& cells = rows[static_cast<std::size_t>(row)];
+        for (int column = 0; column < cells.size(); ++column) {
+            table->setItem(row, column, new QTableWidgetItem(cells[column]));
+        }
     }
     return table;
 }
 
-QLabel* heading(const QString& text, QWidget* buddy) {
-    auto* label = new QLabel(text);
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
-    label->setBuddy(buddy);
-    return label;
+// The first column as wide as its words; the others share the rest; rows follow their words.
+void fitColumns(QTableWidget& table) {
+    QHeaderView& header = *table.horizontalHeader();
+    header.setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    for (int column = 1; column < table.columnCount(); ++column) {
+        header.setSectionResizeMode(column, QHeaderView::Stretch);
+    }
+    table.verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+}
+
+QIcon markIcon(Rgb rgb, int side) {
+    QPixmap pixmap(side, side);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const QColor colour(rgb.red, rgb.green, rgb.blue);
+    painter.setPen(colour.darker(150));
+    painter.setBrush(colour);
+    painter.drawEllipse(QRectF(1, 1, side - 2, side - 2));
+    return QIcon(pixmap);
+}
+
+QTableWidget* makeKeyTable() {
+    std::vector<QStringList> rows;
+    for (const ToolKey& key : ToolKeys) {
+        rows.push_back({QString::fromStdString(functionKeyName(key.functionKey)),
+                        QString::fromUtf8(key.description)});
+    }
+    return readOnlyTable(QStringLiteral("Tasten"),
+                         {QStringLiteral("Taste"), QStringLiteral("Wirkung")}, rows);
+}
+
+// The words and signs, then the marks' colours, each with its circle.
+QTableWidget* makeTermTable() {
+    std::vector<QStringList> rows;
+    for (const help::Term& term : help::Terms) {
+        rows.push_back({QString::fromUtf8(term.shown), QString::fromUtf8(term.german),
+                        QString::fromUtf8(term.english)});
+    }
+    for (const ToneColour& colour : ToneColours) {
+        rows.push_back({QString::fromUtf8(colour.name),
+                        QStringLiteral("Markierung: ") + QString::fromUtf8(colour.legend),
+                        QStringLiteral("mark: ") + QString::fromUtf8(colour.english)});
+    }
+    QTableWidget* table = readOnlyTable(
+        QStringLiteral("Begriffe"),
+        {QStringLiteral("Wort oder Zeichen"), QStringLiteral("Deutsch"), QStringLiteral("English")},
+        rows);
+    const int side = table->fontMetrics().height();
+    int row = static_cast<int>(help::Terms.size());
+    for (const ToneColour& colour : ToneColours) {
+        table->item(row++, 0)->setIcon(markIcon(colour.colour, side));
+    }
+    return table;
+}
+
+QTableWidget* makeKindTable() {
+    std::vector<QStringList> rows;
+    for (const ChordKind& kind : ChordKinds) {
+        QStringList others;
+        for (const std::string_view other : kind.alternatives) {
+            if (!other.empty()) {
+                others << text(other);
+            }
+        }
+        // Dur has no sign: C alone is C major.
+        rows.push_back({kind.symbol.empty() ? QStringLiteral("(keins)") : text(kind.symbol),
+                        text(kind.germanName), text(kind.englishName),
+                        others.join(QStringLiteral("  "))});
+    }
+    return readOnlyTable(QStringLiteral("Akkordarten"),
+                         {QStringLiteral("Zeichen"), QStringLiteral("Deutsch"),
+                          QStringLiteral("English"), QStringLiteral("Auch so einzugeben")},
+                         rows);
+}
+
+QTableWidget* makeOptionTable() {
+    std::vector<QStringList> rows;
+    for (const OptionUsage& usage : optionUsages()) {
+        QString german;
+        for (const help::OptionText& option : help::OptionTexts) {
+            if (usage.names == option.names) {
+                german = QString::fromUtf8(option.german);
+            }
+        }
+        rows.push_back({QString::fromStdString(usage.names), german,
+                        QString::fromStdString(usage.description)});
+    }
+    return readOnlyTable(
+        QStringLiteral("Befehlszeile"),
+        {QStringLiteral("Option"), QStringLiteral("Deutsch"), QStringLiteral("English")}, rows);
 }
 
 } // namespace
@@ -79,38 +150,29 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Hilfe – KLANGLUPE"));
     setObjectName(QStringLiteral("help"));
 
-    keys_ = readOnlyTable(
-        QStringLiteral("Tasten"), {QStringLiteral("Taste"), QStringLiteral("Wirkung")}, ToolKeys,
-        [](const ToolKey& key) {
-            return std::pair{QString::fromStdString(functionKeyName(key.functionKey)),
-                             QString::fromUtf8(key.description)};
-        });
-    terms_ = readOnlyTable(
-        QStringLiteral("Begriffe"), {QStringLiteral("Deutsch"), QStringLiteral("Bedeutung")}, Terms,
-        [](const Term& term) {
-            return std::pair{QString::fromUtf8(term.german), QString::fromUtf8(term.meaning)};
-        });
+    keys_ = makeKeyTable();
+    terms_ = makeTermTable();
+    kinds_ = makeKindTable();
+    options_ = makeOptionTable();
+    pages_ = new QTabWidget;
+    pages_->setAccessibleName(QStringLiteral("Seiten der Hilfe"));
+    pages_->addTab(keys_, QStringLiteral("&Tasten"));
+    pages_->addTab(terms_, QStringLiteral("&Begriffe, Farben und Zeichen"));
+    pages_->addTab(kinds_, QStringLiteral("&Akkordarten"));
+    pages_->addTab(options_, QStringLiteral("B&efehlszeile"));
 
     QDialogButtonBox* buttons = closeButtonRow(*this);
-
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(heading(QStringLiteral("&Tasten"), keys_));
-    layout->addWidget(keys_);
-    layout->addWidget(heading(QStringLiteral("&Begriffe"), terms_));
-    layout->addWidget(terms_, 1);
+    layout->addWidget(pages_, 1);
     layout->addWidget(buttons);
 
     applyDesktopLook(*this);
-    // Sized once the desktop's font is set: the first column as wide as its words, the short
-    // key table as high as its rows.
-    for (QTableWidget* table : {keys_, terms_}) {
-        table->resizeColumnToContents(0);
-        table->resizeRowsToContents();
+    // Sized once the desktop's font is set.
+    for (QTableWidget* table : {keys_, terms_, kinds_, options_}) {
+        fitColumns(*table);
     }
-    keys_->setFixedHeight(keys_->horizontalHeader()->height() + keys_->verticalHeader()->length() +
-                          2 * keys_->frameWidth());
     keys_->setFocus();
-    resize(560, 560);
+    resize(900, 620);
 }
 
 } // namespace klanglupe

@@ -2,10 +2,12 @@
 
 #include <QDialog>
 
+class QTabWidget;
 class QTableWidget;
 
-// A short help: the tool's own keys and the German terms of the chords, in the desktop's style.
-// Escape or "Schließen" closes it.
+// The help: the tool's own keys, every word, colour and sign its windows show, the chord
+// dictionary's kinds and the command line, each on a page of its own, German and English in
+// columns of their own. Escape or "Schließen" closes it.
 namespace klanglupe {
 
 class HelpWindow : public QDialog {
@@ -14,12 +16,18 @@ class HelpWindow : public QDialog {
 public:
     explicit HelpWindow(QWidget* parent = nullptr);
 
+    [[nodiscard]] QTabWidget& pages() const { return *pages_; }
     [[nodiscard]] QTableWidget& keyTable() const { return *keys_; }
     [[nodiscard]] QTableWidget& termTable() const { return *terms_; }
+    [[nodiscard]] QTableWidget& kindTable() const { return *kinds_; }
+    [[nodiscard]] QTableWidget& optionTable() const { return *options_; }
 
 private:
+    QTabWidget* pages_;
     QTableWidget* keys_;
     QTableWidget* terms_;
+    QTableWidget* kinds_;
+    QTableWidget* options_;
 };
 
 } // namespace klanglupe

@@ -10,6 +10,7 @@
 #include <array>
 #include <charconv>
 #include <string_view>
+#include <vector>
 
 namespace klanglupe {
 
@@ -28,6 +29,7 @@ constexpr std::array OwnOptions{
     OwnOption{"version", "", "--version", "Show the version and exit."},
     OwnOption{"sound", "", "--sound", "Sound on for this run."},
     OwnOption{"practice", "", "--practice", "Open the practice window (\"Üben\")."},
+    OwnOption{"dictionary", "", "--dictionary", "Open the chord dictionary (\"Akkordlexikon\")."},
     OwnOption{"seed", "N", "--seed N",
               "With --practice: the round drawn from seed N (0 or more), the same on every run."},
     OwnOption{"midi-input", "PATH", "--midi-input PATH",
@@ -178,6 +180,14 @@ std::string wrapped(const std::string& start, std::string_view text) {
 
 } // namespace
 
+std::vector<OptionUsage> optionUsages() {
+    std::vector<OptionUsage> usages;
+    for (const OwnOption& option : OwnOptions) {
+        usages.push_back({option.usageNames, option.description});
+    }
+    return usages;
+}
+
 std::string usageText() {
     std::string usage = "Usage: klanglupe [options]\n"
                         "Klavierakkorde mit deutschen Notennamen – "
@@ -237,6 +247,7 @@ CommandLineResult runOptionsOf(const QCommandLineParser& parser) {
     RunOptions options;
     options.soundOn = parser.isSet(QStringLiteral("sound"));
     options.practice = parser.isSet(QStringLiteral("practice"));
+    options.dictionary = parser.isSet(QStringLiteral("dictionary"));
     if (parser.isSet(QStringLiteral("seed"))) {
         const std::string text = parser.value(QStringLiteral("seed")).toStdString();
         options.practiceSeed = parseSeed(text);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 // The tool's command line. Parsing is a pure function of the argument list and needs no
 // application object, so that --help and --version answer without a display. The toolkit's own
@@ -18,6 +19,7 @@ struct RunOptions {
     bool practice = false;
     std::optional<std::uint64_t> practiceSeed; // only together with practice
     std::string midiInputPath;                 // raw MIDI bytes from this file or FIFO; empty: none
+    bool dictionary = false;                   // open the chord dictionary at start
 
     friend bool operator==(const RunOptions&, const RunOptions&) = default;
 };
@@ -44,6 +46,13 @@ using CommandLineResult = std::variant<RunOptions, CommandLineExit>;
 [[nodiscard]] QStringList argumentList(int argc, const char* const* argv);
 
 [[nodiscard]] std::string usageText();
+
+// The tool's own options as the usage lists them, for the help window.
+struct OptionUsage {
+    std::string names;       // "--seed N"
+    std::string description; // English
+};
+[[nodiscard]] std::vector<OptionUsage> optionUsages();
 [[nodiscard]] std::string versionText();
 
 } // namespace klanglupe

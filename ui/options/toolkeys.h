@@ -15,6 +15,7 @@ enum class ToolAction {
     ToggleSound,
     Practice,
     Settings,
+    Dictionary,
 };
 
 struct ToolKey {
@@ -29,6 +30,7 @@ inline constexpr std::array ToolKeys{
     ToolKey{ToolAction::ToggleSound, 6, "Ton an/aus"},
     ToolKey{ToolAction::Practice, 7, "Üben (eigenes Fenster)"},
     ToolKey{ToolAction::Settings, 8, "Einstellungen"},
+    ToolKey{ToolAction::Dictionary, 9, "Akkordlexikon (eigenes Fenster)"},
 };
 
 // The entry of function key n (1..12), or nullptr when the tool does not use it.

@@ -425,10 +425,13 @@ void PracticeWindow::play(sound::PlayStyle style) {
     played_ = true;
 }
 
+bool PracticeWindow::waitsForAnAnswer() const {
+    return isVisible() && page() == Page::Question && !round_.finished() &&
+           round_.currentOutcome() == QuestionOutcome::Open;
+}
+
 bool PracticeWindow::answerWithPlayedChord(const ChordSelection& chord) {
-    if (!isVisible() || page() != Page::Question || round_.finished() ||
-        round_.currentOutcome() != QuestionOutcome::Open ||
-        !questionChord(chord, *services_.keyTable)) {
+    if (!waitsForAnAnswer() || !questionChord(chord, *services_.keyTable)) {
         return false;
     }
     answer_->showSelection(chord);

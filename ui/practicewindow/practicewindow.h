@@ -51,8 +51,10 @@ public:
     ~PracticeWindow() override;
 
     // A chord played on a MIDI keyboard answers the open question; false when the window has
-    // no open question to answer (the main window then shows the chord).
+    // no open question to answer.
     bool answerWithPlayedChord(const ChordSelection& chord);
+    // Whether a question is open for an answer (a played chord is then this window's).
+    [[nodiscard]] bool waitsForAnAnswer() const;
 
     // The date a finished round is kept with; today unless a test sets another clock.
     void setClock(std::function<QDate()> today) { today_ = std::move(today); }

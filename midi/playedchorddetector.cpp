@@ -1,0 +1,132 @@
+#include "midi/playedchorddetector.h"
+
+#include "chord/chordrecognition.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace klanglupe::midi {
+
+namespace {
+
+bool endsEveryNote(const NoteEvent& event) {
+    return event.kind == NoteEvent::Kind::AllNotesOff || event.kind == NoteEvent::Kind::Reset;
+}
+
+} // namespace
+
+std::vector<PlayedChord> PlayedChordDetector::take(const NoteEvent& event, Time now) {
+    std::vector<PlayedChord> out = advance(now);
+    heard(now);
+    if (event.kind == NoteEvent::Kind::Sensing) {
+        sensing_ = true;
+        return out;
+    }
+    const NoteSet before = held_.sounding();
+    (void)held_.take(event);
+    const NoteSet& after = held_.sounding();
+    if (after == before) {
+        return out; // a key pressed again while it sounds, the pedal going down, ...
+    }
+    if ((after & ~before).any()) {
+        // A key added: the chord may not be complete yet. Keys further apart than the longest
+        // wait belong to chords of their own (a bass note held long before the chord above).
+        const Clock::duration gap = now - lastAdded_;
+        longestGap_ =
+            before.any() && gap <= MaxSettleWait ? std::max(longestGap_, gap) : Clock::duration{};
+        lastAdded_ = now;
+        settlePending_ = true;
+        finishPending_ = true;
+        settleDue_ = now + settleWait();
+        finishDue_ = settleDue_ + FinishExtra;
+    } else {
+        // Keys stopped sounding: the hand has finished with what sounded before.
+        if (!endsEveryNote(event)) {
+            if (settlePending_) {
+                report(ChordMoment::Settled, before, out);
+            }
+            if (finishPending_) {
+                report(ChordMoment::Finished, before, out);
+            }
+        }
+        settlePending_ = false;
+        finishPending_ = false;
+    }
+    if (after.none()) {
+        lastSettled_.reset();
+        lastFinished_.reset();
+    }
+    return out;
+}
+
+std::vector<PlayedChord> PlayedChordDetector::advance(Time now) {
+    std::vector<PlayedChord> out;
+    if (settlePending_ && now >= settleDue_) {
+        settlePending_ = false;
+        report(ChordMoment::Settled, held_.sounding(), out);
+    }
+    if (finishPending_ && now >= finishDue_) {
+        finishPending_ = false;
+        report(ChordMoment::Finished, held_.sounding(), out);
+    }
+    if (sensing_ && held_.sounding().any() && now >= lastHeard_ + SensingTimeout) {
+        endEveryNote(); // the sender is gone; it promised to be heard sooner
+    }
+    return out;
+}
+
+void PlayedChordDetector::heard(Time now) {
+    lastHeard_ = std::max(lastHeard_, now);
+}
+
+void PlayedChordDetector::endEveryNote() {
+    held_.clear();
+    settlePending_ = false;
+    finishPending_ = false;
+    sensing_ = false;
+    lastSettled_.reset();
+    lastFinished_.reset();
+}
+
+std::optional<PlayedChordDetector::Time> PlayedChordDetector::deadline() const {
+    std::optional<Time> due;
+    if (settlePending_) {
+        due = settleDue_;
+    } else if (finishPending_) {
+        due = finishDue_;
+    }
+    if (sensing_ && held_.sounding().any()) {
+        const Time silent = lastHeard_ + SensingTimeout;
+        due = due ? std::min(*due, silent) : silent;
+    }
+    return due;
+}
+
+void PlayedChordDetector::clear() {
+    *this = PlayedChordDetector{};
+}
+
+PlayedChordDetector::Clock::duration PlayedChordDetector::settleWait() const {
+    const Clock::duration wait = longestGap_ * 3 / 2;
+    return std::clamp<Clock::duration>(wait, MinSettleWait, MaxSettleWait);
+}
+
+void PlayedChordDetector::report(ChordMoment moment, const NoteSet& notes,
+                                 std::vector<PlayedChord>& out) {
+    NoteSet& last = moment == ChordMoment::Settled ? lastSettled_ : lastFinished_;
+    if (notes == last) {
+        return; // the same chord again while its keys have not all stopped
+    }
+    std::vector<int> held;
+    for (std::size_t note = 0; note < notes.size(); ++note) {
+        if (notes.test(note)) {
+            held.push_back(static_cast<int>(note));
+        }
+    }
+    if (const auto chord = recognizeChord(held)) {
+        last = notes;
+        out.push_back({moment, *chord});
+    }
+}
+
+} // namespace klanglupe::midi

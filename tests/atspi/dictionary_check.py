@@ -1,0 +1,293 @@
+#!/usr/bin/python3
+"""The chord dictionary of the real program, on a 1024 x 768 screen, as a user works it.
+
+    dictionary_check.py PROGRAM DOCS_DIR
+
+Runs PROGRAM in a private session (see atspisession.py): opens the dictionary with F9 and with
+--dictionary, clicks a chord with the pointer at the controls' places on the screen (found through
+the accessibility bus, as a screen reader finds them), types one into the name field, plays one
+into the program's --midi-input FIFO with a hand's timing, and reads the answers back through the
+bus and from screenshots. The screenshots go to DOCS_DIR for the README. Every check prints "ok"
+or "FAIL" with what it saw; the exit code is 1 when one failed.
+"""
+
+import errno
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+from atspisession import AtspiSession, SessionError, pump
+
+SCREEN = "1024x768"
+MAIN_TITLE = "KLANGLUPE"
+TITLE = "Akkordlexikon – KLANGLUPE"
+RED, BLUE, GREEN, ORANGE = "#FF0000", "#0064FF", "#00FF00", "#FF9600"
+
+
+class Desktop:
+    """The program through the bus, the pointer and keys through the X server."""
+
+    def __init__(self, pyatspi, glib, environment):
+        self.pyatspi = pyatspi
+        self.glib = glib
+        self.environment = environment
+
+    def pump(self, seconds):
+        pump(self.glib, seconds)
+
+    def wait_until(self, condition, timeout=20):
+        """True once condition() holds; an object going away while asked counts as not yet."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            try:
+                if condition():
+                    return True
+            except Exception:
+                pass
+            self.pump(0.05)
+        return False
+
+    def frame(self, title):
+        desktop = self.pyatspi.Registry.getDesktop(0)
+        for index in range(desktop.childCount):
+            application = desktop.getChildAtIndex(index)
+            if application is None or application.name != "klanglupe":
+                continue
+            for frame in application:
+                if frame.name == title:
+                    return frame
+        return None
+
+    def wait_for_frame(self, title):
+        found = []
+        self.wait_until(lambda: found.append(self.frame(title)) or found[-1] is not None)
+        return found[-1] if found else None
+
+    def find(self, root, name, role=None):
+        return self.pyatspi.utils.findDescendant(
+            root, lambda node: node is not None and node.name == name and
+            (role is None or node.getRoleName() == role))
+
+    def labels(self, root):
+        found = []
+        self.pyatspi.utils.findAllDescendants(
+            root, lambda node: node is not None and node.getRoleName() == "label" and
+            found.append(node.name) is None)
+        return found
+
+    @staticmethod
+    def extents(node):
+        box = node.queryComponent().getExtents(0)  # screen coordinates
+        return box.x, box.y, box.width, box.height
+
+    def xdotool(self, *arguments):
+        subprocess.run(["xdotool"] + list(arguments), env=self.environment, check=True)
+
+    def click(self, node):
+        x, y, width, height = self.extents(node)
+        self.xdotool("mousemove", "--sync", str(x + width // 2), str(y + height // 2), "click", "1")
+        self.xdotool("mousemove", "--sync", "1000", "760")  # off every control
+        self.pump(0.05)
+
+    def screenshot(self, path):
+        subprocess.run(["import", "-window", "root", path], env=self.environment, check=True)
+
+    @staticmethod
+    def crop(source, box, target):
+        x, y, width, height = box
+        subprocess.run(["convert", source, "-crop", "%dx%d+%d+%d" % (width, height, x, y),
+                        "+repage", target], check=True)
+
+    @staticmethod
+    def colours(path, box):
+        x, y, width, height = box
+        listing = subprocess.run(
+            ["convert", path, "-crop", "%dx%d+%d+%d" % (width, height, x, y), "+repage",
+             "-unique-colors", "txt:-"], capture_output=True, text=True, check=True).stdout
+        return {word for line in listing.splitlines() for word in line.split()
+                if word.startswith("#") and len(word) == 7}
+
+
+def text_of(node):
+    text = node.queryText()
+    return text.getText(0, text.characterCount)
+
+
+class Midi:
+    """The writing end of the program's --midi-input FIFO."""
+
+    def __init__(self, path):
+        self.path = path
+        self.descriptor = None
+
+    def open(self, timeout=20):
+        # The program opens its end after its first frame; until then there is no reader.
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            try:
+                self.descriptor = os.open(self.path, os.O_WRONLY | os.O_NONBLOCK)
+                return True
+            except OSError as error:
+                if error.errno != errno.ENXIO:
+                    raise
+                time.sleep(0.05)
+        return False
+
+    def press(self, notes, gap):
+        """Each key its own note-on, gap seconds apart, as a hand plays a chord."""
+        for note in notes:
+            os.write(self.descriptor, bytes([0x90, note, 100]))
+            time.sleep(gap)
+
+    def release(self, notes):
+        os.write(self.descriptor, b"".join(bytes([0x80, note, 0]) for note in notes))
+
+    def close(self):
+        if self.descriptor is not None:
+            os.close(self.descriptor)
+
+
+def fits_the_screen(box):
+    x, y, width, height = box
+    screen_width, screen_height = (int(part) for part in SCREEN.split("x"))
+    return x >= 0 and y >= 0 and x + width <= screen_width and y + height <= screen_height
+
+
+def by_key_and_by_clicks(program, docs, check, scratch):
+    fifo = os.path.join(scratch, "keys")
+    os.mkfifo(fifo, 0o600)
+    with AtspiSession(program, ["--midi-input", fifo], SCREEN) as session:
+        os.environ.update(session.environment)
+        import pyatspi
+        from gi.repository import GLib
+
+        desktop = Desktop(pyatspi, GLib, session.environment)
+        main = desktop.wait_for_frame(MAIN_TITLE)
+        check("the main window", main is not None)
+        if main is None:
+            return
+        desktop.wait_until(lambda: main.getState().contains(pyatspi.STATE_ACTIVE))
+        midi = Midi(fifo)
+        check("the program reads its MIDI pipe", midi.open())
+
+        desktop.xdotool("key", "F9")
+        frame = desktop.wait_for_frame(TITLE)
+        check("F9 opens the dictionary", frame is not None)
+        if frame is None:
+            return
+        check("it becomes the active window",
+              desktop.wait_until(lambda: frame.getState().contains(pyatspi.STATE_ACTIVE)))
+        check("it fits a screen of " + SCREEN, fits_the_screen(desktop.extents(frame)),
+              desktop.extents(frame))
+
+        # Es-Dur, first inversion, by the pointer.
+        for name, role in (("Es", None), ("Dur", "list item"), ("1. Umkehrung", "radio button")):
+            control = desktop.find(frame, name, role)
+            check("a control named " + name, control is not None)
+            if control is None:
+                return
+            desktop.click(control)
+        clicked = "Es-Dur, 1. Umkehrung (Es/G)"
+        check("the clicked chord's name and notes",
+              desktop.wait_until(lambda: clicked in desktop.labels(frame) and
+                                 "g, b, es" in desktop.labels(frame), 10),
+              desktop.labels(frame))
+        keyboard = desktop.find(frame, "Klaviatur")
+        check("the keyboard says its marks", keyboard is not None and
+              keyboard.description == "g (Terz), b (Quinte), es (Grundton)",
+              keyboard.description if keyboard else None)
+        shot = os.path.join(scratch, "screen.png")
+        desktop.screenshot(shot)
+        marked = desktop.colours(shot, desktop.extents(keyboard))
+        check("the keyboard shows red and blue marks and no green",
+              RED in marked and BLUE in marked and GREEN not in marked, sorted(marked)[:20])
+
+        # A typed name: the field clicked, its text replaced.
+        field = desktop.find(frame, "Akkordname")
+        desktop.click(field)
+        desktop.xdotool("key", "ctrl+a", "BackSpace")
+        desktop.xdotool("type", "--delay", "40", "Hmaj9")
+        check("the typed name stays as typed",
+              desktop.wait_until(lambda: text_of(field) == "Hmaj9", 10), text_of(field))
+        check("the typed chord's notes",
+              desktop.wait_until(lambda: "h, dis, fis, ais, cis" in desktop.labels(frame), 10),
+              desktop.labels(frame))
+        desktop.screenshot(shot)
+        marked = desktop.colours(shot, desktop.extents(keyboard))
+        check("a ninth chord shows every colour of the legend on the keyboard",
+              {RED, BLUE, GREEN, ORANGE} <= marked, sorted(marked)[:20])
+        desktop.crop(shot, desktop.extents(frame),
+                     os.path.join(docs, "screenshot-dictionary-typed.png"))
+
+        # Played: C, E, G and A over C, keys 60 ms apart; the dictionary names it C6 and Am7/C.
+        midi.press([48, 64, 67, 69], 0.06)
+        check("the played chord is shown by name",
+              desktop.wait_until(lambda: text_of(field) == "C6", 10), text_of(field))
+        others = "Dieselben Töne heißen auch: Am7/C"
+        check("with the other name of the same notes",
+              desktop.wait_until(lambda: others in desktop.labels(frame), 10),
+              desktop.labels(frame))
+        midi.release([48, 64, 67, 69])
+        desktop.pump(0.3)
+        check("released, the answer stands", text_of(field) == "C6", text_of(field))
+        desktop.screenshot(shot)
+        desktop.crop(shot, desktop.extents(frame), os.path.join(docs, "screenshot-dictionary.png"))
+        midi.close()
+
+
+def by_option(program, check):
+    with AtspiSession(program, ["--dictionary"], SCREEN) as session:
+        os.environ.update(session.environment)
+        import pyatspi
+        from gi.repository import GLib
+
+        desktop = Desktop(pyatspi, GLib, session.environment)
+        frame = desktop.wait_for_frame(TITLE)
+        check("--dictionary opens the dictionary", frame is not None)
+        check("beside the main window", desktop.frame(MAIN_TITLE) is not None)
+
+
+PARTS = {"key": lambda program, docs, check, scratch: by_key_and_by_clicks(
+             program, docs, check, scratch),
+         "option": lambda program, docs, check, scratch: by_option(program, check)}
+
+
+def run(part, program, docs):
+    results = []
+
+    def check(name, passed, seen=""):
+        results.append((name, bool(passed), seen))
+
+    scratch = tempfile.mkdtemp(prefix="klanglupe-dictionary-")
+    # Settings of the test's own: MIDI listening and sound off as by default.
+    os.environ["XDG_CONFIG_HOME"] = scratch
+    try:
+        PARTS[part](program, docs, check, scratch)
+    except SessionError as error:
+        check("the session", False, str(error))
+    finally:
+        shutil.rmtree(scratch, ignore_errors=True)
+    for name, passed, seen in results:
+        print("%-4s %s%s" % ("ok" if passed else "FAIL", name,
+                             "" if passed or seen == "" else "\n     saw: %r" % (seen,)))
+    sys.stdout.flush()
+    return 0 if results and all(passed for _, passed, _ in results) else 1
+
+
+def main():
+    if len(sys.argv) < 3:
+        print(__doc__)
+        return 2
+    if len(sys.argv) > 4 and sys.argv[3] == "--part":
+        return run(sys.argv[4], sys.argv[1], sys.argv[2])
+    # Each part in a process of its own: the bus library stays with the first session it meets.
+    codes = [subprocess.run([sys.executable, __file__, sys.argv[1], sys.argv[2], "--part", part],
+                            check=False).returncode for part in PARTS]
+    return 0 if all(code == 0 for code in codes) else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,138 @@
+// The chord dictionary wired into the running tool: opened by its key and its option, never at
+// start-up; chords played into a MIDI pipe go to it while it is open, with the answers' player.
+
+#include "tests/ui/featuretool.h"
+
+#include "chord/chordnames.h"
+#include "midi/openmidiinput.h"
+#include "tests/ui/featuretestsupport.h"
+#include "ui/dictionary/dictionarywindow.h"
+
+#include <QLineEdit>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace klanglupe {
+namespace {
+
+using test::Look;
+using test::lookOf;
+
+RunOptions soundOn() {
+    RunOptions options;
+    options.soundOn = true;
+    return options;
+}
+
+class DictionaryInTheTool : public test::ToolWithFeatures {
+protected:
+    void SetUp() override {
+        test::ToolWithFeatures::SetUp();
+        fifo = folder.filePath("keys").toStdString();
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+        services.openMidi = [this] { return midi::openRawMidiInput(fifo); };
+    }
+
+    void TearDown() override {
+        if (writer >= 0) {
+            ::close(writer);
+        }
+        test::ToolWithFeatures::TearDown();
+    }
+
+    // Keys pressed one after another, as a hand plays them: each its own write and read.
+    void press(const std::vector<int>& notes) {
+        if (writer < 0) {
+            writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            ASSERT_GE(writer, 0) << "the tool does not read the pipe";
+        }
+        for (const int note : notes) {
+            const std::uint8_t bytes[] = {0x90, static_cast<std::uint8_t>(note), 100};
+            ASSERT_EQ(::write(writer, bytes, sizeof bytes), 3);
+            QTest::qWait(5); // a hand: the keys a few milliseconds apart
+        }
+    }
+
+    void releaseAll(const std::vector<int>& notes) const {
+        for (const int note : notes) {
+            const std::uint8_t bytes[] = {0x80, static_cast<std::uint8_t>(note), 0};
+            ASSERT_EQ(::write(writer, bytes, sizeof bytes), 3);
+        }
+    }
+
+    [[nodiscard]] std::string shownName() const {
+        return features->dictionaryWindow()->nameEdit().text().toStdString();
+    }
+
+    std::string fifo;
+    int writer = -1;
+};
+
+TEST_F(DictionaryInTheTool, NothingOfItIsMadeAtStartUp) {
+    start();
+    EXPECT_EQ(features->dictionaryWindow(), nullptr);
+}
+
+TEST_F(DictionaryInTheTool, TheOptionOpensItAfterTheFirstFrame) {
+    RunOptions options;
+    options.dictionary = true;
+    start(options);
+    ASSERT_NE(features->dictionaryWindow(), nullptr);
+    EXPECT_TRUE(features->dictionaryWindow()->isVisible());
+    EXPECT_TRUE(features->dictionaryWindow()->isWindow());
+}
+
+TEST_F(DictionaryInTheTool, APlayedChordGoesToTheOpenDictionaryAndNotToTheMainWindow) {
+    start(soundOn());
+    pressKey(Qt::Key_F9);
+    DictionaryWindow* dictionary = features->dictionaryWindow();
+    ASSERT_NE(dictionary, nullptr);
+    const Look before = lookOf(*tool);
+    const std::size_t playsBefore = player != nullptr ? player->plays.size() : 0;
+
+    // C, E, G and A over C: C6, also Am7 over its C.
+    press({48, 64, 67, 69});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownName() == "C6"; })) << shownName();
+    EXPECT_EQ(dictionary->otherNamesLabel().text().toStdString(),
+              "Dieselben Töne heißen auch: Am7/C");
+    EXPECT_TRUE(lookOf(*tool) == before) << "the main window shows nothing of it";
+    const std::size_t playsNow = player != nullptr ? player->plays.size() : 0;
+    EXPECT_EQ(playsNow, playsBefore) << "the keyboard sounds itself: no echo";
+
+    // Released, the answer stands; a dim chord, which the main window does not know.
+    releaseAll({48, 64, 67, 69});
+    press({59, 62, 65});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownName() == "Hdim"; })) << shownName();
+
+    // Closed, the main window gets the played chords again.
+    dictionary->close();
+    releaseAll({59, 62, 65});
+    press({55, 59, 62});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !(lookOf(*tool) == before); }));
+    EXPECT_EQ(shownName(), "Hdim");
+}
+
+TEST_F(DictionaryInTheTool, F5InTheDictionaryReplaysItsChordNotTheMainWindowsAnswer) {
+    start(soundOn());
+    pressKey(Qt::Key_F9);
+    DictionaryWindow& dictionary = *features->dictionaryWindow();
+    ASSERT_TRUE(test::showActive(dictionary));
+    ASSERT_TRUE(dictionary.showChord({SpelledNote{2, -1}, 0, 1}));
+    ASSERT_NE(player, nullptr);
+    const std::size_t before = player->plays.size();
+    test::typeKey(Qt::Key_F5);
+    ASSERT_EQ(player->plays.size(), before + 1);
+    EXPECT_EQ(player->plays.back().notes, (std::vector<int>{55, 58, 63}));
+}
+
+} // namespace
+} // namespace klanglupe

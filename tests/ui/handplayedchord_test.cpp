@@ -1,0 +1,312 @@
+// A MIDI keyboard played as hands play it, on the started tool: the keys written into a named
+// pipe one by one from a thread of their own with the gaps of human playing, while the tool's
+// event loop runs; and inputs that flood the tool without end.
+
+#include "tests/ui/featuretool.h"
+
+#include "chord/chordbuilder.h"
+#include "controls/gadgetnumber.h"
+#include "midi/openmidiinput.h"
+#include "practice/questionchord.h"
+#include "sound/chordnotes.h"
+#include "ui/app/midilistener.h"
+#include "ui/practicewindow/practicechoicepanel.h"
+#include "ui/practicewindow/practicewindow.h"
+#include "ui/dialogs/settingsdialog.h"
+#include "ui/options/toolkeys.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <fstream>
+#include <random>
+#include <set>
+#include <ostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace klanglupe {
+namespace {
+
+using test::Input;
+
+// One message, and how long after the one before it comes.
+struct Timed {
+    int afterMs;
+    std::vector<std::uint8_t> bytes;
+};
+
+Timed press(int note, int afterMs) {
+    return {afterMs, {0x90, static_cast<std::uint8_t>(note), 100}};
+}
+Timed release(int note, int afterMs) {
+    return {afterMs, {0x80, static_cast<std::uint8_t>(note), 0}};
+}
+Timed pedal(bool down, int afterMs) {
+    return {afterMs, {0xB0, 64, static_cast<std::uint8_t>(down ? 127 : 0)}};
+}
+
+// The keys one after the other, apart ms between them.
+std::vector<Timed> keyByKey(const std::vector<int>& notes, int apart, int firstAfter = 0) {
+    std::vector<Timed> keys;
+    for (const int note : notes) {
+        keys.push_back(press(note, keys.empty() ? firstAfter : apart));
+    }
+    return keys;
+}
+
+std::vector<Timed> operator+(std::vector<Timed> first, const std::vector<Timed>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+// a cis e g: the seventh chord of the learner who builds it key by key.
+const std::vector<int> A7{57, 61, 64, 67};
+constexpr ChordSelection A7Chord{10, false, true, false, 0};
+
+// The tool listening to a named pipe, with sound on so that every answer it shows is also a chord
+// it plays; a keyboard player writing into the pipe from a thread of its own.
+class HandPlayedChords : public test::ToolWithMidiPipe {
+protected:
+    void startListening(RunOptions options = {}) {
+        options.soundOn = true;
+        listenToPipe(options);
+    }
+
+    // The practice window of a run with a fixed seed, its first question open.
+    PracticeWindow* startPractising() {
+        RunOptions options;
+        options.practice = true;
+        options.practiceSeed = 14;
+        startListening(options);
+        PracticeWindow* practice = features->practiceWindow();
+        if (practice != nullptr) {
+            QTest::mouseClick(&practice->choicePanel().startButton(), Qt::LeftButton);
+        }
+        return practice;
+    }
+
+    // A chord's keys from the lowest up.
+    std::vector<int> keysOf(const ChordSelection& chord) const {
+        std::vector<int> notes = sound::midiNotesOf(*questionChord(chord, tool->keyTable));
+        std::sort(notes.begin(), notes.end());
+        return notes;
+    }
+
+    // Plays the messages with their gaps (the event loop runs meanwhile), then waits until the
+    // hand has finished and nothing more is pending.
+    void play(const std::vector<Timed>& messages) {
+        std::atomic<bool> done = false;
+        std::thread hand([&] {
+            for (const Timed& message : messages) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(message.afterMs));
+                if (::write(writer, message.bytes.data(), message.bytes.size()) !=
+                    static_cast<::ssize_t>(message.bytes.size())) {
+                    ADD_FAILURE() << "a message was not written whole";
+                }
+            }
+            done = true;
+        });
+        const bool finished = QTest::qWaitFor([&] { return done && midiDone(); }, 10000);
+        hand.join();
+        ASSERT_TRUE(finished) << "the tool still waits on the keys";
+        QCoreApplication::processEvents();
+        test::deleteRetiredWidgets();
+    }
+
+    [[nodiscard]] std::size_t chordsPlayed() const {
+        return player != nullptr ? player->plays.size() : 0;
+    }
+};
+
+struct GapRow {
+    std::string name;
+    int apartMs;
+};
+
+void PrintTo(const GapRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
+class KeysApart : public HandPlayedChords, public ::testing::WithParamInterface<GapRow> {};
+
+// The main window shows the seventh chord once, and never the triad on the way (each answer
+// shown is played, so the plays count the answers).
+TEST_P(KeysApart, TheMainWindowShowsTheChordOnce) {
+    startListening();
+    play(keyByKey(A7, GetParam().apartMs));
+    EXPECT_EQ(test::fieldText(*tool, gadget::NameField), "Grundakkord\rA7");
+    ASSERT_EQ(chordsPlayed(), 1U);
+    EXPECT_EQ(player->plays.front().notes, A7);
+
+    // Held on, then released: nothing more.
+    play({release(57, 300), release(61, 5), release(64, 5), release(67, 5)});
+    EXPECT_EQ(chordsPlayed(), 1U);
+}
+
+// A bass note taken with the left hand and held by the pedal, then the chord above.
+TEST_P(KeysApart, ABassNoteHeldByThePedalCounts) {
+    startListening();
+    play(std::vector<Timed>{press(45, 0), pedal(true, 50), release(45, 200)} +
+         keyByKey({61, 64, 67}, GetParam().apartMs, 300) + std::vector<Timed>{pedal(false, 800)});
+    EXPECT_EQ(test::fieldText(*tool, gadget::NameField), "Grundakkord\rA7");
+    ASSERT_EQ(chordsPlayed(), 1U);
+    EXPECT_EQ(player->plays.front().notes, (std::vector<int>{57, 61, 64, 67}));
+}
+
+// The practice window judges the whole hand: the question's chord key by key is right.
+TEST_P(KeysApart, APracticeQuestionPlayedKeyByKeyIsRight) {
+    PracticeWindow* practice = startPractising();
+    ASSERT_NE(practice, nullptr);
+    ASSERT_EQ(practice->page(), PracticeWindow::Page::Question);
+    const std::string mainWindowBefore = test::fieldText(*tool, gadget::NameField);
+
+    play(keyByKey(keysOf(*practice->round().currentQuestion()), GetParam().apartMs));
+    EXPECT_EQ(practice->verdictLabel().text().toStdString(), "Richtig!");
+    EXPECT_EQ(test::fieldText(*tool, gadget::NameField), mainWindowBefore)
+        << "the main window answered a chord meant for the question";
+}
+
+INSTANTIATE_TEST_SUITE_P(Gaps, KeysApart,
+                         ::testing::Values(GapRow{"AtOnce", 0}, GapRow{"Apart2ms", 2},
+                                           GapRow{"Apart10ms", 10}, GapRow{"Apart30ms", 30},
+                                           GapRow{"Apart80ms", 80}, GapRow{"Apart200ms", 200}),
+                         test::RowName());
+
+// A wrong chord played on purpose and held is judged as played: wrong.
+TEST_F(HandPlayedChords, AWrongChordHeldIsJudgedWrong) {
+    PracticeWindow* practice = startPractising();
+    ASSERT_NE(practice, nullptr);
+    ChordSelection wrong = *practice->round().currentQuestion();
+    wrong.root = wrong.root % 12 + 1;
+    play(keyByKey(keysOf(wrong), 40));
+    EXPECT_EQ(practice->verdictLabel().text().toStdString().rfind("Falsch", 0), 0U)
+        << practice->verdictLabel().text().toStdString();
+}
+
+// 1 MB of random bytes leave keys "held", as any stream of note-ons would; the silence after
+// them ends those (random bytes hold Active Sensing), and the README's G7 is shown.
+TEST_F(HandPlayedChords, AfterAMegabyteOfRandomBytesTheReadmesG7IsShown) {
+    startListening();
+    std::mt19937 random(7);
+    std::vector<std::uint8_t> garbage(1 << 20);
+    for (std::uint8_t& byte : garbage) {
+        byte = static_cast<std::uint8_t>(random());
+    }
+    std::atomic<bool> written = false;
+    std::thread sender([&] {
+        std::size_t at = 0;
+        while (at < garbage.size()) {
+            pollfd room{writer, POLLOUT, 0};
+            (void)::poll(&room, 1, 1000); // the pipe is full until the tool reads
+            const ::ssize_t count = ::write(writer, garbage.data() + at, garbage.size() - at);
+            if (count > 0) {
+                at += static_cast<std::size_t>(count);
+            }
+        }
+        written = true;
+    });
+    const bool read = QTest::qWaitFor([&] { return written && midiDone(); }, 30000);
+    sender.join();
+    ASSERT_TRUE(read) << "the garbage was not read, or keys stay pending";
+    play({{0, {0x90, 0x37, 0x64, 0x90, 0x3b, 0x64, 0x90, 0x3e, 0x64, 0x90, 0x41, 0x64}}});
+    EXPECT_EQ(test::fieldText(*tool, gadget::NameField), "Grundakkord\rG7");
+}
+
+// Inputs that never end: the tool goes on answering clicks and keys while it reads them.
+class FloodingInput : public test::ToolWithFeatures,
+                      public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(FloodingInput, ClicksAndKeysAreAnsweredMeanwhile) {
+    services.openMidi = [] { return midi::openRawMidiInput(GetParam()); };
+    start();
+    ASSERT_TRUE(features->midiListening());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return features->midiBusy(); }, 5000))
+        << "the flood is not being read";
+    // The click comes through the event loop, as the window system's would.
+    const int eventsBefore = events;
+    QTimer::singleShot(0, tool->window->widget(),
+                       [this] { test::raise(*tool, gadget::GButton, Input::Click); });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return events > eventsBefore; }, 5000))
+        << "the click was never handled";
+    bool opened = false;
+    QTimer::singleShot(0, tool->window->widget(), [&] {
+        features->act(ToolAction::Settings);
+        opened = true;
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opened; }, 5000)) << "F8 never opened";
+    ASSERT_NE(features->settingsWindow(), nullptr);
+    EXPECT_TRUE(features->midiBusy()) << "the flood should still be read";
+    const std::string status = features->settingsWindow()->midiStatusLabel().text().toStdString();
+    if (std::string(GetParam()) == "/dev/zero") {
+        EXPECT_NE(status.find("„/dev/zero“ sendet Bytes, aber keinen MIDI-Befehl."),
+                  std::string::npos)
+            << status;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, FloodingInput, ::testing::Values("/dev/zero", "/dev/urandom"),
+                         [](const ::testing::TestParamInfo<const char*>& device) {
+                             return std::string(device.param).substr(5);
+                         });
+
+// A big file of chords: read slice after slice with the event loop turning in between, and its
+// last chord answered.
+TEST(MidiListenerFile, ABigFileIsReadInSlicesAndItsLastChordTaken) {
+    QTemporaryDir folder;
+    const std::string file = folder.filePath(QStringLiteral("chords.mid")).toStdString();
+    constexpr int Chords = 100000; // 1.8 MB
+    {
+        std::ofstream out(file, std::ios::binary);
+        for (int i = 0; i < Chords; ++i) {
+            const bool last = i + 1 == Chords;
+            const std::vector<int> notes =
+                last ? std::vector<int>{55, 59, 62, 65} : std::vector<int>{48, 52, 55};
+            for (const int note : notes) {
+                out << '\x90' << static_cast<char>(note) << '\x64';
+            }
+            if (!last) {
+                for (const int note : notes) {
+                    out << '\x80' << static_cast<char>(note) << '\x00';
+                }
+            }
+        }
+    }
+    std::vector<midi::PlayedChord> chords;
+    MidiListener listener([&](const midi::PlayedChord& chord) { chords.push_back(chord); });
+    listener.start([&] { return midi::openRawMidiInput(file); });
+    // A timer of the loop notes how many chords have come each time it runs: several different
+    // counts before the file's end mean the loop ran between slices.
+    std::set<std::size_t> countsSeen;
+    QTimer turn;
+    QObject::connect(&turn, &QTimer::timeout, &turn, [&] { countsSeen.insert(chords.size()); });
+    turn.start(0);
+    const ChordSelection g7{8, false, true, false, 0};
+    const midi::PlayedChord finished{midi::ChordMoment::Finished, g7};
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !chords.empty() && chords.back() == finished; }, 30000));
+    turn.stop();
+    EXPECT_FALSE(listener.isBusy()) << "a timer runs on after the last chord";
+    EXPECT_GT(countsSeen.size(), 10U) << "the file was read in too few goes";
+    ASSERT_GE(chords.size(), 2U);
+    EXPECT_EQ(chords[chords.size() - 2], (midi::PlayedChord{midi::ChordMoment::Settled, g7}));
+    // Each slice answers at most once per moment, not once per chord in it.
+    EXPECT_LT(chords.size(), static_cast<std::size_t>(Chords) / 10);
+}
+
+} // namespace
+} // namespace klanglupe

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <array>
+
+// What the help explains: every word and sign the tool's windows show (the marks' colours come
+// from their own table), and its command-line options in German (the usage gives them in
+// English). One language a column.
+namespace klanglupe::help {
+
+struct Term {
+    const char* shown;   // the word or sign as the tool shows it
+    const char* german;  // UTF-8
+    const char* english; // UTF-8
+};
+
+inline constexpr std::array Terms{
+    Term{"c d e f g a h", "die Stammtöne: die weißen Tasten",
+         "the natural notes, the white keys: C D E F G A B"},
+    Term{"h", "der Ton über a", "the English B"},
+    Term{"b", "h um einen Halbton erniedrigt", "the English B flat"},
+    Term{"…is (cis, dis, eis, fis, gis, ais, his)", "um einen Halbton erhöht (Kreuz)",
+         "… sharp: raised a semitone (cis = C sharp)"},
+    Term{"…es, …s (ces, des, es, fes, ges, as)",
+         "um einen Halbton erniedrigt (b); e und a bekommen nur ein s: es, as",
+         "… flat: lowered a semitone (des = D flat, es = E flat, as = A flat)"},
+    Term{"…isis, …eses (fisis, heses)", "um zwei Halbtöne erhöht oder erniedrigt",
+         "double sharp, double flat (fisis = F double sharp, heses = B double flat)"},
+    Term{"h / b",
+         "Beschriftung der h-Tasten auf der Klaviatur des Hauptfensters: deutsch h, englisch b",
+         "label of the B keys on the main window's keyboard: German h, English b"},
+    Term{"♯ und ♭ auf den schwarzen Tasten",
+         "die englischen Namen der schwarzen Tasten auf der Klaviatur des Hauptfensters: oben "
+         "mit ♭ (erniedrigt), unten mit ♯ (erhöht); d♭ ist des, c♯ ist cis",
+         "the black keys' English names on the main window's keyboard: flat ♭ above, sharp ♯ "
+         "below"},
+    Term{"Cis/Des, Dis/Es, Fis/Ges, Gis/As",
+         "Notenknöpfe des Hauptfensters: beide deutschen "
+         "Namen der schwarzen Taste",
+         "the main window's note buttons: both German names of the black key"},
+    Term{"Ais/Bb",
+         "Notenknopf der schwarzen Taste zwischen a und h: deutsch ais, englisch Bb (B flat); "
+         "in der Harmonielehre heißt sie deutsch b",
+         "note button of the black key between A and B: German ais, English Bb (B flat); German "
+         "theory spelling calls it b"},
+    Term{"ais, d, g (Hauptfenster)",
+         "das Hauptfenster schreibt jede schwarze Taste mit Kreuz: g-Moll ist ais, d, g",
+         "the main window names every black key as a sharp: G minor is ais, d, g"},
+    Term{"g, b, d (Akkordlexikon)",
+         "das Akkordlexikon schreibt wie die Harmonielehre: jeder Akkordton auf dem Buchstaben "
+         "seines Intervalls; g-Moll ist g, b, d",
+         "the dictionary spells as music theory does, each chord tone on its interval's letter: "
+         "G minor is G, Bb, D"},
+    Term{"Dur", "Dreiklang mit großer Terz", "major"},
+    Term{"Moll", "Dreiklang mit kleiner Terz", "minor"},
+    Term{"Sept", "Septakkord: vier Töne, mit Septime", "seventh chord: four notes"},
+    Term{"7", "kleine Septime (Dominantseptakkord)", "minor seventh (dominant seventh)"},
+    Term{"maj7", "große Septime", "major seventh"},
+    Term{"Grundakkord", "der Grundton unten", "root position: the root at the bottom"},
+    Term{"1.Umkehrung, 1. Umkehrung", "die Terz unten", "first inversion: the third at the bottom"},
+    Term{"2.Umkehrung, 2. Umkehrung", "die Quinte unten",
+         "second inversion: the fifth at the bottom"},
+    Term{"3.Umkehrung, 3. Umkehrung", "die Septime (oder Sexte) unten",
+         "third inversion: the seventh (or sixth) at the bottom"},
+    Term{"4. Umkehrung", "die None unten (Akkordlexikon)",
+         "fourth inversion: the ninth at the bottom (dictionary)"},
+    Term{"Es/G", "Akkord über einem anderen Basston: Es-Dur mit g unten",
+         "slash chord: E flat major with G in the bass"},
+    Term{"Grundton", "der Ton, nach dem der Akkord heißt", "root"},
+    Term{"Terz, Quinte", "der dritte und der fünfte Ton über dem Grundton", "third, fifth"},
+    Term{"Septieme",
+         "Septime: so heißt sie in der Legende des Hauptfensters, nach dem "
+         "Französischen",
+         "seventh: the main window's legend uses the French word"},
+    Term{"Septime", "der siebte Ton über dem Grundton", "seventh"},
+    Term{"Sekunde, Quarte",
+         "der zweite und der vierte Ton: sus2 und sus4 nehmen sie statt der Terz",
+         "second, fourth: sus2 and sus4 take them instead of the third"},
+    Term{"Sexte", "der sechste Ton über dem Grundton", "sixth"},
+    Term{"None", "der neunte Ton: die Sekunde eine Oktave höher", "ninth: the second an octave up"},
+    Term{"Englische Namen",
+         "Schalter im Akkordlexikon: englische Ton- und Akkordnamen, zu lesen und zu schreiben "
+         "(h heißt dann B, b heißt Bb)",
+         "switch in the dictionary: English note and chord names, shown and typed (h is then B, "
+         "b is Bb)"},
+    Term{"Legende des Hauptfensters",
+         "nur rot (Grundton) und grün (Septieme); blau markiert Terz und Quinte",
+         "only red (root) and green (seventh); blue marks the third and the fifth"},
+    Term{"hellblaue Tasten", "die Tasten c: so findet man die Oktaven",
+         "the C keys, to find the octaves"},
+    Term{"MIDI-Keyboard",
+         "angeschlossen und gespielt: das Hauptfenster zeigt den Akkord, sobald die Tasten "
+         "ruhen; beim Üben beantwortet er die Frage; im offenen Akkordlexikon steht er mit allen "
+         "Namen derselben Töne",
+         "connected and played: the main window shows the chord once the keys rest; practising, "
+         "it answers the question; an open dictionary shows it with every name of the same "
+         "notes"},
+};
+
+struct OptionText {
+    const char* names;  // as the usage shows them
+    const char* german; // UTF-8
+};
+
+inline constexpr std::array OptionTexts{
+    OptionText{"-h, --help", "zeigt die Aufrufhilfe und endet"},
+    OptionText{"--version", "zeigt die Version und endet"},
+    OptionText{"--sound", "Ton an, nur für diesen Lauf"},
+    OptionText{"--practice", "öffnet das Fenster „Üben“"},
+    OptionText{"--dictionary", "öffnet das Akkordlexikon"},
+    OptionText{"--seed N", "mit --practice: die Runde aus der Zahl N, bei jedem Lauf dieselbe"},
+    OptionText{"--midi-input PATH",
+               "zur Fehlersuche: rohe MIDI-Bytes aus der Datei oder FIFO PATH statt vom "
+               "ALSA-Sequencer"},
+    OptionText{"--chord NAME",
+               "schreibt die Töne des Akkords NAME von unten nach oben und endet (Fm, Es7, "
+               "Fism7b5, Fis-moll, B°7, Hsus4, C/E)"},
+    OptionText{"--identify NOTES",
+               "schreibt jeden Akkord, den die MIDI-Nummern NOTES bilden, den wahrscheinlichsten "
+               "zuerst, und endet"},
+    OptionText{"--english", "mit --chord oder --identify: englische Ton- und Akkordnamen"},
+};
+
+} // namespace klanglupe::help

@@ -1,0 +1,454 @@
+#include "ui/dictionary/dictionarywindow.h"
+
+#include "chord/chordidentification.h"
+#include "chord/chordnameparser.h"
+#include "chord/chordnames.h"
+#include "ui/dialogs/desktoplook.h"
+#include "ui/dictionary/dictionarykeyboard.h"
+#include "ui/dictionary/marklegend.h"
+#include "keyboard/tonecolours.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFontInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <variant>
+
+namespace klanglupe {
+
+namespace {
+
+// The keyboard's lowest c is the c of the main window's picture, MIDI note 48.
+constexpr int KeyboardLowestMidiNote = 48;
+
+// A root's row in the grid of root buttons: the plain letter, its "-is", its "-es".
+int rootRow(SpelledNote root) {
+    return root.accidental == 0 ? 0 : (root.accidental > 0 ? 1 : 2);
+}
+
+QString text(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+
+QString text(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+// "Dur mit kleiner Septime (7)": the kind in words, then its symbol; "Dur" has none.
+QString kindItemText(ChordKindIndex kind, NoteLanguage language) {
+    const QString name = text(kindName(kind, language));
+    const QString symbol = text(kindSymbol(kind, language));
+    return symbol.isEmpty() ? name : name + QStringLiteral("  (") + symbol + QLatin1Char(')');
+}
+
+// A label that fills its own ground is opaque: a new answer repaints it alone, not the frame
+// around it first.
+void filledLabel(QLabel& label) {
+    label.setAutoFillBackground(true);
+}
+
+// The answer's labels have no name of their own: a screen reader reads their text. Not
+// selectable: a selectable label keeps a whole text document, made anew at every answer.
+QLabel* boldLabel(double scale) {
+    auto* label = new QLabel;
+    QFont font = label->font();
+    font.setBold(true);
+    font.setPointSizeF(QFontInfo(font).pointSizeF() * scale);
+    label->setFont(font);
+    filledLabel(*label);
+    return label;
+}
+
+} // namespace
+
+DictionaryWindow::DictionaryWindow(DictionaryServices services, QWidget* parent)
+    : QWidget(parent, Qt::Window), services_(std::move(services)) {
+    setWindowTitle(QStringLiteral("Akkordlexikon – KLANGLUPE"));
+    setObjectName(QStringLiteral("dictionary"));
+
+    QWidget* rootBox = makeRootBox();
+    QWidget* kindBox = makeKindBox();
+    QWidget* inversionBox = makeInversionBox();
+    QWidget* nameBox = makeNameBox();
+    QWidget* answerBox = makeAnswerBox();
+
+    play_ = new QPushButton(QStringLiteral("Noch einmal &hören (F5)"));
+    play_->setAccessibleName(QStringLiteral("Noch einmal hören"));
+    english_ = new QCheckBox(QStringLiteral("&Englische Namen (C D E F G A B, C#, Eb, Bb)"));
+    english_->setAccessibleName(QStringLiteral("Englische Namen"));
+    auto* close = new QPushButton(QStringLiteral("&Schließen"));
+    close->setAccessibleName(QStringLiteral("Schließen"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(play_);
+    buttons->addWidget(english_);
+    buttons->addStretch(1);
+    buttons->addWidget(close);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(rootBox);
+    right->addWidget(inversionBox);
+    right->addWidget(nameBox);
+    right->addWidget(answerBox, 1);
+    auto* columns = new QHBoxLayout;
+    columns->addWidget(kindBox);
+    columns->addLayout(right, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(columns, 1);
+    layout->addLayout(buttons);
+
+    QWidget::setTabOrder(kinds_, rootButtons_.front());
+    connect(play_, &QPushButton::clicked, this, &DictionaryWindow::playAgain);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    connect(english_, &QCheckBox::toggled, this,
+            [this](bool on) { setLanguage(on ? NoteLanguage::English : NoteLanguage::German); });
+    auto* escape = new QShortcut(QKeySequence::Cancel, this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+
+    nameTheChoices();
+    applyDesktopLook(*this);
+    // As wide as its longest kind in the desktop's font, which the look has just set.
+    kinds_->setMinimumWidth(kinds_->sizeHintForColumn(0) + 2 * kinds_->frameWidth() +
+                            kinds_->verticalScrollBar()->sizeHint().width());
+    kinds_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setChoice(DictionaryChord{}, Sound::Silent);
+    // Wide enough for the keyboard and the kinds, and within a screen of 1024 × 768 with the
+    // frame and a panel.
+    resize(960, 660);
+}
+
+DictionaryWindow::~DictionaryWindow() = default;
+
+QWidget* DictionaryWindow::makeRootBox() {
+    auto* box = new QGroupBox(QStringLiteral("Grundton"));
+    auto* grid = new QGridLayout(box);
+    roots_ = new QButtonGroup(box);
+    roots_->setExclusive(true);
+    int id = 0;
+    for (const SpelledNote root : DictionaryRoots) {
+        auto* button = new QPushButton;
+        button->setCheckable(true);
+        button->setFocusPolicy(Qt::ClickFocus); // Tab reaches the pressed one only
+        button->installEventFilter(this);
+        roots_->addButton(button, id++);
+        grid->addWidget(button, rootRow(root), root.letter);
+        rootButtons_.push_back(button);
+    }
+    connect(roots_, &QButtonGroup::idClicked, this, [this] { choiceChanged(); });
+    return box;
+}
+
+QWidget* DictionaryWindow::makeKindBox() {
+    auto* box = new QGroupBox(QStringLiteral("Akkordart"));
+    kinds_ = new QListWidget;
+    kinds_->setAccessibleName(QStringLiteral("Akkordart"));
+    kinds_->setSelectionMode(QAbstractItemView::SingleSelection);
+    for (ChordKindIndex kind = 0; kind < ChordKindCount; ++kind) {
+        kinds_->addItem(QString());
+    }
+    auto* layout = new QVBoxLayout(box);
+    layout->addWidget(kinds_);
+    connect(kinds_, &QListWidget::currentRowChanged, this, [this] { choiceChanged(); });
+    return box;
+}
+
+QWidget* DictionaryWindow::makeInversionBox() {
+    auto* box = new QGroupBox(QStringLiteral("Umkehrung"));
+    auto* layout = new QHBoxLayout(box);
+    inversionGroup_ = new QButtonGroup(box);
+    for (int inversion = 0; inversion < MaxInversions; ++inversion) {
+        auto* button = new QRadioButton;
+        inversionGroup_->addButton(button, inversion);
+        inversions_[static_cast<std::size_t>(inversion)] = button;
+        layout->addWidget(button);
+    }
+    layout->addStretch(1);
+    connect(inversionGroup_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked) {
+            choiceChanged();
+        }
+    });
+    return box;
+}
+
+QWidget* DictionaryWindow::makeNameBox() {
+    auto* box = new QGroupBox(QStringLiteral("Oder den Namen eingeben"));
+    nameEdit_ = new QLineEdit;
+    nameEdit_->setAccessibleName(QStringLiteral("Akkordname"));
+    nameEdit_->setPlaceholderText(QStringLiteral("z. B. Es7, Fis-moll, Hsus4, B°7, C/E"));
+    auto* label = new QLabel(QStringLiteral("&Name:"));
+    label->setBuddy(nameEdit_);
+    nameError_ = new QLabel;
+    nameError_->setWordWrap(true);
+    QPalette red = nameError_->palette();
+    red.setColor(QPalette::WindowText, QColor(190, 0, 0));
+    nameError_->setPalette(red);
+    auto* grid = new QGridLayout(box);
+    grid->addWidget(label, 0, 0);
+    grid->addWidget(nameEdit_, 0, 1);
+    grid->addWidget(nameError_, 1, 1);
+    connect(nameEdit_, &QLineEdit::textEdited, this, &DictionaryWindow::nameEdited);
+    return box;
+}
+
+QWidget* DictionaryWindow::makeAnswerBox() {
+    // On the window's own ground, which its labels fill, not in a frame of another shade.
+    auto* box = new QWidget;
+    title_ = boldLabel(1.5);
+    // One line: a wrapping label measures its text anew at every change of the answer.
+    title_->setMinimumWidth(title_->fontMetrics().averageCharWidth() * 60);
+    notes_ = boldLabel(1.25);
+    keyboard_ = new DictionaryKeyboard;
+    otherNames_ = new QLabel;
+    filledLabel(*otherNames_);
+    auto* layout = new QVBoxLayout(box);
+    layout->addWidget(title_);
+    layout->addWidget(notes_);
+    layout->addWidget(keyboard_);
+    layout->addWidget(makeMarkLegend());
+    layout->addWidget(otherNames_);
+    layout->addStretch(1);
+    return box;
+}
+
+QPushButton* DictionaryWindow::rootButton(SpelledNote root) const {
+    const auto* at = std::find(DictionaryRoots.begin(), DictionaryRoots.end(), root);
+    return at == DictionaryRoots.end()
+               ? nullptr
+               : rootButtons_[static_cast<std::size_t>(at - DictionaryRoots.begin())];
+}
+
+QRadioButton& DictionaryWindow::inversionButton(int inversion) const {
+    return *inversions_[static_cast<std::size_t>(std::clamp(inversion, 0, MaxInversions - 1))];
+}
+
+DictionaryChord DictionaryWindow::chosenChord() const {
+    DictionaryChord chosen = chord_;
+    if (const int root = roots_->checkedId(); root >= 0) {
+        chosen.root = DictionaryRoots[static_cast<std::size_t>(root)];
+    }
+    if (const int kind = kinds_->currentRow(); kind >= 0) {
+        chosen.kind = kind;
+    }
+    chosen.inversion = std::max(0, inversionGroup_->checkedId());
+    // A kind with fewer tones has fewer inversions: its last one stands in.
+    chosen.inversion = std::min(chosen.inversion, kindOf(chosen).toneCount - 1);
+    return chosen;
+}
+
+void DictionaryWindow::choiceChanged() {
+    const DictionaryChord chosen = chosenChord();
+    setChoice(chosen);
+    nameEdit_->setText(text(chordSymbol(chosen, language_)));
+    nameError_->clear();
+}
+
+void DictionaryWindow::nameEdited(const QString& typed) {
+    const std::string name = typed.toStdString();
+    if (typed.trimmed().isEmpty()) {
+        nameError_->clear();
+        return;
+    }
+    const ParsedChordName parsed = parseChordName(name, language_);
+    if (const auto* error = std::get_if<ChordNameError>(&parsed)) {
+        nameError_->setText(text(describe(*error, language_)));
+        return;
+    }
+    nameError_->clear();
+    setChoice(std::get<DictionaryChord>(parsed));
+}
+
+bool DictionaryWindow::showChord(const DictionaryChord& chord) {
+    if (!isValid(chord)) {
+        return false;
+    }
+    setChoice(chord);
+    nameEdit_->setText(text(chordSymbol(chord, language_)));
+    nameError_->clear();
+    return true;
+}
+
+bool DictionaryWindow::showPlayedNotes(std::span<const int> midiNotes) {
+    const std::vector<DictionaryChord> found = identifyChords(midiNotes);
+    if (found.empty()) {
+        otherNames_->setText(
+            QStringLiteral("Die gespielten Töne bilden keinen Akkord des Lexikons."));
+        return false;
+    }
+    // The keyboard played it: the learner hears it already, and keys still coming would each
+    // start it anew.
+    setChoice(found.front(), Sound::Silent);
+    nameEdit_->setText(text(chordSymbol(chord_, language_)));
+    nameError_->clear();
+    showAnswer(otherNamesOf(found));
+    return true;
+}
+
+void DictionaryWindow::setChoice(const DictionaryChord& chord, Sound sound) {
+    chord_ = chord;
+    const QSignalBlocker rootsBlocked(roots_);
+    const QSignalBlocker kindsBlocked(kinds_);
+    const QSignalBlocker inversionsBlocked(inversionGroup_);
+    // A root without a button of its own (a double sharp or flat) leaves none pressed.
+    roots_->setExclusive(false);
+    for (std::size_t i = 0; i < rootButtons_.size(); ++i) {
+        const bool pressed = DictionaryRoots[i] == chord.root;
+        rootButtons_[i]->setChecked(pressed);
+        rootButtons_[i]->setFocusPolicy(pressed ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+    roots_->setExclusive(true);
+    kinds_->setCurrentRow(chord.kind);
+    const int tones = kindOf(chord).toneCount;
+    for (int inversion = 0; inversion < MaxInversions; ++inversion) {
+        QRadioButton& button = inversionButton(inversion);
+        button.setEnabled(inversion < tones);
+        button.setChecked(inversion == chord.inversion);
+    }
+    // The chord as played: its other names come from the notes alone.
+    const std::vector<int> notes = midiNotes();
+    showAnswer(otherNamesOf(identifyChords(notes)));
+    if (sound == Sound::Play) {
+        playAgain();
+    }
+}
+
+QString DictionaryWindow::otherNamesOf(const std::vector<DictionaryChord>& chords) const {
+    QStringList names;
+    for (const DictionaryChord& other : chords) {
+        if (!(other == chord_)) {
+            names << text(chordSymbol(other, language_));
+        }
+    }
+    if (names.isEmpty()) {
+        return {};
+    }
+    return QStringLiteral("Dieselben Töne heißen auch: ") + names.join(QStringLiteral(", "));
+}
+
+void DictionaryWindow::showAnswer(const QString& otherNames) {
+    const SpelledChord spelled = spellChord(chord_);
+    title_->setText(text(chordTitle(chord_, language_)));
+    notes_->setText(text(noteList(spelled, language_)));
+    std::vector<KeyMark> marks;
+    QStringList described;
+    for (const ChordTone& tone : spelled.tones()) {
+        marks.push_back({tone.height, colourOfRole(tone.role)});
+        described << text(noteName(tone.note, language_)) + QStringLiteral(" (") +
+                         text(toneRoleName(tone.role, language_)) + QLatin1Char(')');
+    }
+    keyboard_->setMarks(std::move(marks));
+    keyboard_->setAccessibleDescription(described.join(QStringLiteral(", ")));
+    otherNames_->setText(otherNames);
+}
+
+std::vector<int> DictionaryWindow::midiNotes() const {
+    std::vector<int> notes;
+    const SpelledChord spelled = spellChord(chord_);
+    for (const ChordTone& tone : spelled.tones()) {
+        notes.push_back(KeyboardLowestMidiNote + tone.height);
+    }
+    return notes;
+}
+
+void DictionaryWindow::playAgain() {
+    if (sound::ChordPlayer* player = services_.player ? services_.player() : nullptr) {
+        player->play(midiNotes(), sound::PlayStyle::ArpeggioThenChord);
+    }
+}
+
+void DictionaryWindow::nameTheChoices() {
+    for (std::size_t i = 0; i < rootButtons_.size(); ++i) {
+        rootButtons_[i]->setText(text(noteName(DictionaryRoots[i], language_, NoteCase::Capital)));
+        rootButtons_[i]->setAccessibleName(rootButtons_[i]->text());
+    }
+    for (ChordKindIndex kind = 0; kind < ChordKindCount; ++kind) {
+        kinds_->item(kind)->setText(kindItemText(kind, language_));
+    }
+    for (int inversion = 0; inversion < MaxInversions; ++inversion) {
+        QRadioButton& button = inversionButton(inversion);
+        button.setText(text(inversionName(inversion, language_)));
+        button.setAccessibleName(button.text());
+    }
+}
+
+void DictionaryWindow::setLanguage(NoteLanguage language) {
+    if (language == language_) {
+        return;
+    }
+    language_ = language;
+    const QSignalBlocker blocked(english_);
+    english_->setChecked(language == NoteLanguage::English);
+    nameTheChoices();
+    setChoice(chord_, Sound::Silent);
+    nameEdit_->setText(text(chordSymbol(chord_, language_)));
+    nameError_->clear();
+}
+
+void DictionaryWindow::refreshSoundButton() {
+    sound::ChordPlayer* player = services_.player ? services_.player() : nullptr;
+    play_->setEnabled(player != nullptr);
+    play_->setToolTip(player != nullptr
+                          ? QString()
+                          : QStringLiteral("Ton ist aus: mit F6 oder in den Einstellungen (F8) "
+                                           "einschalten."));
+}
+
+void DictionaryWindow::showEvent(QShowEvent* event) {
+    refreshSoundButton();
+    QWidget::showEvent(event);
+}
+
+void DictionaryWindow::moveRootFocus(int rowStep, int columnStep) {
+    const int at = roots_->checkedId();
+    const SpelledNote from = DictionaryRoots[static_cast<std::size_t>(std::max(at, 0))];
+    const int row = (rootRow(from) + rowStep + RootRows) % RootRows;
+    const int letter = (from.letter + columnStep + LetterCount) % LetterCount;
+    for (std::size_t i = 0; i < DictionaryRoots.size(); ++i) {
+        if (rootRow(DictionaryRoots[i]) == row && DictionaryRoots[i].letter == letter) {
+            rootButtons_[i]->setFocus(Qt::TabFocusReason);
+            rootButtons_[i]->click();
+            return;
+        }
+    }
+}
+
+bool DictionaryWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The arrow keys move along the grid of roots and press the root they reach, as the arrows
+    // move along a group of option buttons.
+    if (event->type() == QEvent::KeyPress &&
+        std::find(rootButtons_.begin(), rootButtons_.end(), watched) != rootButtons_.end()) {
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Left:
+            moveRootFocus(0, -1);
+            return true;
+        case Qt::Key_Right:
+            moveRootFocus(0, 1);
+            return true;
+        case Qt::Key_Up:
+            moveRootFocus(-1, 0);
+            return true;
+        case Qt::Key_Down:
+            moveRootFocus(1, 0);
+            return true;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace klanglupe

@@ -1,0 +1,48 @@
+#include "ui/dictionary/marklegend.h"
+
+#include "keyboard/tonecolours.h"
+
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+
+namespace klanglupe {
+
+MarkSwatch::MarkSwatch(Rgb colour, QWidget* parent) : QWidget(parent), colour_(colour) {
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+QSize MarkSwatch::sizeHint() const {
+    const int side = fontMetrics().height();
+    return {side, side};
+}
+
+void MarkSwatch::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const QColor colour(colour_.red, colour_.green, colour_.blue);
+    painter.setPen(QPen(colour.darker(150), 1));
+    painter.setBrush(colour);
+    const double radius = std::min(width(), height()) / 2.0 - 1;
+    painter.drawEllipse(QRectF(rect()).center(), radius, radius);
+}
+
+QWidget* makeMarkLegend(QWidget* parent) {
+    auto* legend = new QWidget(parent);
+    legend->setObjectName(QStringLiteral("legend"));
+    auto* layout = new QHBoxLayout(legend);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (const ToneColour& entry : ToneColours) {
+        auto* swatch = new MarkSwatch(entry.colour, legend);
+        auto* label = new QLabel(QString::fromUtf8(entry.legend), legend);
+        swatch->setAccessibleName(label->text());
+        layout->addWidget(swatch);
+        layout->addWidget(label);
+        layout->addSpacing(label->fontMetrics().averageCharWidth() * 2);
+    }
+    layout->addStretch(1);
+    return legend;
+}
+
+} // namespace klanglupe

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "keyboard/colour.h"
+
+#include <QWidget>
+
+namespace klanglupe {
+
+// One entry of the keyboard's legend: a circle in the mark's colour.
+class MarkSwatch : public QWidget {
+public:
+    explicit MarkSwatch(Rgb colour, QWidget* parent = nullptr);
+
+    [[nodiscard]] Rgb colour() const { return colour_; }
+    [[nodiscard]] QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Rgb colour_;
+};
+
+// The legend of every colour the dictionary's keyboard uses, in one row.
+[[nodiscard]] QWidget* makeMarkLegend(QWidget* parent = nullptr);
+
+} // namespace klanglupe
