@@ -26,6 +26,8 @@ std::string_view modeText(PracticeMode mode) {
         return "hören";
     case PracticeMode::Both:
         return "sehen und hören";
+    case PracticeMode::Play:
+        return "spielen";
     case PracticeMode::See:
         break;
     }

@@ -2,6 +2,7 @@
 
 #include "controls/gadgetnumber.h"
 #include "ui/mainwindow/mainwindow.h"
+#include "ui/practicewindow/scaledboard.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -21,13 +22,17 @@ namespace {
 
 constexpr int ThirdInversion = 3;
 
+// The note buttons' font, in points, as the main window gives them.
+constexpr qreal NoteFontPoints = 14;
+
 // Creates control n of the main window on the board, at its place there and with its text.
-template <typename Control> Control* placed(QWidget& board, gadget::GadgetNumber n) {
+template <typename Control>
+Control* placed(ScaledBoard& board, gadget::GadgetNumber n, qreal pointSize = 0) {
     const std::optional<MainWindowControl> look = mainWindowControl(n);
     auto* control = new Control(&board);
     if (look) {
         const platform::Place& place = look->place;
-        control->setGeometry(place.left, place.top, place.width, place.height);
+        board.place(*control, QRect(place.left, place.top, place.width, place.height), pointSize);
         if constexpr (std::is_base_of_v<QAbstractButton, Control>) {
             const QString text =
                 QString::fromUtf8(look->text.data(), static_cast<qsizetype>(look->text.size()));
@@ -38,8 +43,9 @@ template <typename Control> Control* placed(QWidget& board, gadget::GadgetNumber
     return control;
 }
 
-QPushButton* toggleButton(QWidget& board, gadget::GadgetNumber n, QButtonGroup& group, int id) {
-    auto* button = placed<QPushButton>(board, n);
+QPushButton* toggleButton(ScaledBoard& board, gadget::GadgetNumber n, QButtonGroup& group, int id,
+                          qreal pointSize = 0) {
+    auto* button = placed<QPushButton>(board, n, pointSize);
     button->setCheckable(true);
     group.addButton(button, id);
     return button;
@@ -89,24 +95,36 @@ void uncheckAll(QButtonGroup& group) {
 
 } // namespace
 
-PracticeAnswer::PracticeAnswer(QWidget& board) : QObject(&board) {
+PracticeAnswer::PracticeAnswer(ScaledBoard& board) : QObject(&board) {
     noteGroup_ = new QButtonGroup(this);
     inversionGroup_ = new QButtonGroup(this);
+    makeFrames(board);
+    makeNoteButtons(board);
+    makeChordControls(board);
+    setTabOrder();
+    connectControls();
+    applySeventhRule();
+}
 
+void PracticeAnswer::makeFrames(ScaledBoard& board) {
     // The frames first, so that the controls they surround lie above them; they take no click.
+    constexpr std::array frameNumbers{gadget::MinorFrame, gadget::SeventhFrame,
+                                      gadget::OptionFrame};
     for (std::size_t i = 0; i < frames_.size(); ++i) {
-        frames_[i] = placed<QGroupBox>(
-            board, std::array{gadget::MinorFrame, gadget::SeventhFrame, gadget::OptionFrame}[i]);
+        frames_[i] = placed<QGroupBox>(board, frameNumbers[i]);
         frames_[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
-    QFont noteFont = board.font();
-    noteFont.setPointSize(14);
+}
+
+void PracticeAnswer::makeNoteButtons(ScaledBoard& board) {
     for (RootIndex root = 1; root <= 12; ++root) {
-        QPushButton* button = toggleButton(
-            board, gadget::NoteButtonOfRoot[static_cast<std::size_t>(root)], *noteGroup_, root);
-        button->setFont(noteFont);
-        notes_[static_cast<std::size_t>(root - 1)] = button;
+        notes_[static_cast<std::size_t>(root - 1)] =
+            toggleButton(board, gadget::NoteButtonOfRoot[static_cast<std::size_t>(root)],
+                         *noteGroup_, root, NoteFontPoints);
     }
+}
+
+void PracticeAnswer::makeChordControls(ScaledBoard& board) {
     minor_ = placed<QCheckBox>(board, gadget::MinorCheckBox);
     for (int i = 0; i <= ThirdInversion; ++i) {
         inversions_[static_cast<std::size_t>(i)] =
@@ -116,7 +134,9 @@ PracticeAnswer::PracticeAnswer(QWidget& board) : QObject(&board) {
     minorSeventh_ = placed<QRadioButton>(board, gadget::MinorSeventhOption);
     majorSeventh_ = placed<QRadioButton>(board, gadget::MajorSeventhOption);
     minorSeventh_->setChecked(true);
+}
 
+void PracticeAnswer::setTabOrder() {
     // Tab: the notes (one stop, the arrows move within them), "Moll", "Sept", the kind of
     // seventh, the inversions.
     QWidget* previous = nullptr;
@@ -132,7 +152,9 @@ PracticeAnswer::PracticeAnswer(QWidget& board) : QObject(&board) {
         QWidget::setTabOrder(previous, next);
         previous = next;
     }
+}
 
+void PracticeAnswer::connectControls() {
     // Exclusive buttons keep one stop for Tab; within them the arrows move and choose, as they do
     // among option buttons.
     for (QPushButton* button : notes_) {
@@ -141,17 +163,16 @@ PracticeAnswer::PracticeAnswer(QWidget& board) : QObject(&board) {
     for (QPushButton* button : inversions_) {
         button->installEventFilter(this);
     }
-
-    connect(noteGroup_, &QButtonGroup::buttonClicked, this, [this] { Q_EMIT changed(); });
-    connect(inversionGroup_, &QButtonGroup::buttonClicked, this, [this] { Q_EMIT changed(); });
-    connect(minor_, &QCheckBox::clicked, this, [this] { Q_EMIT changed(); });
+    const auto report = [this] { Q_EMIT changed(); };
+    connect(noteGroup_, &QButtonGroup::buttonClicked, this, report);
+    connect(inversionGroup_, &QButtonGroup::buttonClicked, this, report);
+    connect(minor_, &QCheckBox::clicked, this, report);
     connect(seventh_, &QCheckBox::clicked, this, [this] {
         applySeventhRule();
         Q_EMIT changed();
     });
-    connect(minorSeventh_, &QRadioButton::clicked, this, [this] { Q_EMIT changed(); });
-    connect(majorSeventh_, &QRadioButton::clicked, this, [this] { Q_EMIT changed(); });
-    applySeventhRule();
+    connect(minorSeventh_, &QRadioButton::clicked, this, report);
+    connect(majorSeventh_, &QRadioButton::clicked, this, report);
 }
 
 bool PracticeAnswer::eventFilter(QObject* watched, QEvent* event) {
@@ -194,6 +215,20 @@ void PracticeAnswer::setEnabled(bool enabled) {
         control->setEnabled(enabled);
     }
     applySeventhRule();
+}
+
+void PracticeAnswer::setVisible(bool visible) {
+    for (QWidget* control : std::initializer_list<QWidget*>{minor_, seventh_, minorSeventh_,
+                                                            majorSeventh_, frames_[0], frames_[1],
+                                                            frames_[2]}) {
+        control->setVisible(visible);
+    }
+    for (QPushButton* button : notes_) {
+        button->setVisible(visible);
+    }
+    for (QPushButton* button : inversions_) {
+        button->setVisible(visible);
+    }
 }
 
 ChordSelection PracticeAnswer::selection() const {

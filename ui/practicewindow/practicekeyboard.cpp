@@ -1,56 +1,230 @@
 #include "ui/practicewindow/practicekeyboard.h"
 
+#include "controls/gadgetnumber.h"
 #include "keyboard/chordmarking.h"
-#include "ui/platform/windowsurface.h"
+#include "keyboard/discspan.h"
+#include "ui/mainwindow/mainwindow.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
-namespace klanglupe {
+#include <algorithm>
+#include <cmath>
 
-void ShiftedSurface::drawFilledCircle(int centreX, int centreY, int radius, Rgb colour) {
-    target_.drawFilledCircle(centreX + offset_.x(), centreY + offset_.y(), radius, colour);
-}
+namespace klanglupe {
 
 namespace {
 
 // The picture's own size; without a picture, the size it has in the main window.
-QSize pictureSize(const QImage& picture) {
-    return picture.isNull() ? QSize(500, 160) : picture.size();
+constexpr QSize PictureSize{500, 160};
+// The black keys reach down to this row of the picture and this far either side of their mark.
+constexpr int BlackKeyLastRow = 96;
+constexpr int BlackKeyHalfWidth = 12;
+// The ring's width, in picture pixels, outside the disc's radius.
+constexpr int RingInset = 2;
+constexpr int RingWidth = 3;
+
+// Where the main window's picture stands: the key table's points are relative to that corner.
+QPoint pictureOrigin() {
+    const platform::Place place =
+        mainWindowControl(gadget::KeyboardPictureControl).value_or(MainWindowControl{}).place;
+    return {place.left, place.top};
+}
+
+QPoint pointOnPicture(const KeyTable& table, KeyIndex key) {
+    const MarkPoint point = keyPosition(table, key);
+    return QPoint(point.x, point.y) - pictureOrigin();
+}
+
+bool isBlackKey(const KeyTable& table, KeyIndex key) {
+    // Black keys' marks stand higher, on the short keys.
+    return pointOnPicture(table, key).y() <= BlackKeyLastRow;
+}
+
+QRgb toQRgb(Rgb colour) {
+    return qRgb(std::clamp(colour.red, 0, 255), std::clamp(colour.green, 0, 255),
+                std::clamp(colour.blue, 0, 255));
+}
+
+// The disc of the main window's marks, in device pixels; with a hole of `hole` radius, a ring.
+void drawDisc(QImage& image, QPoint centre, int radius, int hole, QRgb colour) {
+    for (int row = std::max(0, centre.y() - radius);
+         row <= std::min(image.height() - 1, centre.y() + radius - 1); ++row) {
+        const auto span = discSpan(centre.x(), centre.y(), radius, row);
+        if (!span) {
+            continue;
+        }
+        const auto inner = discSpan(centre.x(), centre.y(), hole, row);
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
+        for (auto x = std::max<std::int64_t>(0, span->left);
+             x <= std::min<std::int64_t>(image.width() - 1, span->right); ++x) {
+            if (!inner || x < inner->left || x > inner->right) {
+                line[x] = colour;
+            }
+        }
+    }
 }
 
 } // namespace
 
-PracticeKeyboard::PracticeKeyboard(const QImage& picture, QWidget* parent)
-    : QWidget(parent), picture_(picture) {
-    setFixedSize(pictureSize(picture_));
+PracticeKeyboard::PracticeKeyboard(const QImage& picture, const KeyTable& table, QWidget* parent)
+    : QWidget(parent), picture_(picture.convertToFormat(QImage::Format_RGB32)), table_(table) {
     setFocusPolicy(Qt::NoFocus);
     setAccessibleName(QStringLiteral("Klaviatur"));
-    // The surface takes its parent's size when it is made.
-    surface_ = new platform::WindowSurface(this);
+    resize(PictureSize);
 }
 
-void PracticeKeyboard::showMarks(const ChordResult& chord, const KeyTable& table) {
-    clearMarks();
-    MarkColours colours;
-    colours.rootColour = MarkRed;
-    ShiftedSurface shifted(*surface_, -MainWindowPictureOrigin);
-    drawChordMarks(shifted, chord, table, colours, MarkRadius);
-    marked_ = true;
+QSize PracticeKeyboard::sizeHint() const {
+    return PictureSize;
+}
+
+qreal PracticeKeyboard::scale() const {
+    // The picture keeps its proportions in whatever room the widget is given.
+    return std::min(static_cast<qreal>(width()) / PictureSize.width(),
+                    static_cast<qreal>(height()) / PictureSize.height());
+}
+
+int PracticeKeyboard::heightForWidth(int width) const {
+    return width * PictureSize.height() / PictureSize.width();
+}
+
+void PracticeKeyboard::showMarks(const ChordResult& chord, Colouring colouring) {
+    const bool roles = colouring == Colouring::Roles;
+    marks_.clear();
+    marks_.push_back({chord.rootKey, roles ? MarkRed : NeutralMark});
+    marks_.push_back({chord.thirdKey, roles ? MarkBlue : NeutralMark});
+    marks_.push_back({chord.fifthKey, roles ? MarkBlue : NeutralMark});
+    if (chord.hasSeventh) {
+        marks_.push_back({chord.seventhKey, roles ? SeventhGreen : NeutralMark});
+    }
+    update();
+}
+
+void PracticeKeyboard::addRings(const std::vector<KeyIndex>& keys) {
+    for (const KeyIndex key : keys) {
+        marks_.push_back({key, AnswerRing, KeyMark::Shape::Ring});
+    }
+    update();
 }
 
 void PracticeKeyboard::clearMarks() {
-    surface_->clearArea(rect());
-    marked_ = false;
+    marks_.clear();
+    update();
+}
+
+void PracticeKeyboard::setPlayable(bool playable) {
+    playable_ = playable;
+    setCursor(playable ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+std::vector<KeyIndex> PracticeKeyboard::playedKeys() const {
+    std::vector<KeyIndex> keys;
+    for (const KeyMark& mark : marks_) {
+        if (mark.shape == KeyMark::Shape::Disc) {
+            keys.push_back(mark.key);
+        }
+    }
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+void PracticeKeyboard::clearPlayedKeys() {
+    clearMarks();
+}
+
+std::optional<KeyIndex> PracticeKeyboard::keyAt(QPoint point) const {
+    const qreal s = scale();
+    if (s <= 0 || !QRectF(QPointF(0, 0), QSizeF(PictureSize) * s).contains(point)) {
+        return std::nullopt;
+    }
+    const QPointF onPicture = QPointF(point) / s;
+    std::optional<KeyIndex> nearestWhite;
+    qreal nearestDistance = 0;
+    for (KeyIndex key = 1; key <= KeyTableLastColumn; ++key) {
+        const QPoint mark = pointOnPicture(table_, key);
+        const qreal distance = std::abs(onPicture.x() - mark.x());
+        if (isBlackKey(table_, key)) {
+            if (onPicture.y() <= BlackKeyLastRow + 0.5 && distance <= BlackKeyHalfWidth) {
+                return key;
+            }
+        } else if (!nearestWhite || distance < nearestDistance) {
+            nearestWhite = key;
+            nearestDistance = distance;
+        }
+    }
+    return nearestWhite;
+}
+
+QPoint PracticeKeyboard::markCentre(KeyIndex key) const {
+    return (QPointF(pointOnPicture(table_, key)) * scale()).toPoint();
+}
+
+void PracticeKeyboard::mousePressEvent(QMouseEvent* event) {
+    if (!playable_ || event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    const std::optional<KeyIndex> key = keyAt(event->position().toPoint());
+    if (!key) {
+        return;
+    }
+    const auto at = std::find_if(marks_.begin(), marks_.end(),
+                                 [&](const KeyMark& mark) { return mark.key == *key; });
+    if (at != marks_.end()) {
+        marks_.erase(at);
+    } else {
+        marks_.push_back({*key, NeutralMark});
+    }
+    update();
+    Q_EMIT playedKeysChanged();
+}
+
+const QImage& PracticeKeyboard::pictureFor(QSize devicePixels) {
+    if (scaledPicture_.size() == devicePixels) {
+        return scaledPicture_;
+    }
+    if (picture_.isNull()) {
+        scaledPicture_ = QImage(devicePixels, QImage::Format_RGB32);
+        scaledPicture_.fill(palette().window().color());
+        return scaledPicture_;
+    }
+    // Whole factors repeat each pixel as a sharp block, as the main window does on a dense
+    // screen; between them the whole part is taken sharp and only the rest is smoothed.
+    const int whole = std::max(1, devicePixels.width() / picture_.width());
+    const QImage blocks =
+        whole == 1 ? picture_ : picture_.scaled(picture_.size() * whole, Qt::IgnoreAspectRatio,
+                                                Qt::FastTransformation);
+    scaledPicture_ = blocks.size() == devicePixels
+                         ? blocks
+                         : blocks.scaled(devicePixels, Qt::IgnoreAspectRatio,
+                                         Qt::SmoothTransformation)
+                               .convertToFormat(QImage::Format_RGB32);
+    return scaledPicture_;
 }
 
 void PracticeKeyboard::paintEvent(QPaintEvent* /*event*/) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    if (picture_.isNull()) {
-        painter.fillRect(rect(), palette().window());
+    const qreal ratio = devicePixelRatioF();
+    const QSize device = (QSizeF(PictureSize) * scale() * ratio).toSize();
+    if (device.isEmpty()) {
         return;
     }
-    painter.drawImage(QPoint(0, 0), picture_);
+    QImage shown = pictureFor(device);
+    const qreal toDevice = scale() * ratio;
+    const int radius = std::max(1, static_cast<int>(std::lround(MarkRadius * toDevice)));
+    for (const KeyMark& mark : marks_) {
+        const QPoint centre = (QPointF(pointOnPicture(table_, mark.key)) * toDevice).toPoint();
+        if (mark.shape == KeyMark::Shape::Disc) {
+            drawDisc(shown, centre, radius, 0, toQRgb(mark.colour));
+        } else {
+            const int outer =
+                static_cast<int>(std::lround((MarkRadius + RingInset + RingWidth) * toDevice));
+            const int inner = static_cast<int>(std::lround((MarkRadius + RingInset) * toDevice));
+            drawDisc(shown, centre, outer, inner, toQRgb(mark.colour));
+        }
+    }
+    shown.setDevicePixelRatio(ratio);
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), shown);
 }
 
 } // namespace klanglupe

@@ -1,6 +1,11 @@
 #include "ui/practicewindow/practiceverdict.h"
 
+#include "chord/chordbuilder.h"
+
 #include <QStringList>
+
+#include <array>
+#include <cstddef>
 
 namespace klanglupe {
 
@@ -30,6 +35,38 @@ QString verdictText(const AnswerMistakes& mistakes) {
         wrong << QStringLiteral("Umkehrung");
     }
     return QStringLiteral("Falsch: ") + wrong.join(QStringLiteral(", "));
+}
+
+QString chordInWords(const ChordSelection& chord, const KeyTable& table) {
+    static const std::array<QString, 4> inversionNames{
+        QStringLiteral("Grundakkord"), QStringLiteral("1.Umkehrung"),
+        QStringLiteral("2.Umkehrung"), QStringLiteral("3.Umkehrung")};
+    QString name;
+    if (chord.root < 1 || chord.root > 12) {
+        name = QStringLiteral("kein Grundton");
+    } else if (!chord.seventh) {
+        const std::string_view root = keyText(table, KeyNameRow, chord.root);
+        name = QString::fromUtf8(root.data(), static_cast<qsizetype>(root.size())) +
+               (chord.minor ? QStringLiteral("-Moll") : QStringLiteral("-Dur"));
+    } else {
+        // The seventh chords by the name the main window writes under the inversion.
+        ChordSelection rootPosition = chord;
+        rootPosition.inversion = 0;
+        const std::optional<ChordResult> built = buildChord(rootPosition, table);
+        const QString nameText = built ? QString::fromStdString(built->nameText) : QString();
+        name = nameText.section(QLatin1Char('\r'), -1);
+    }
+    const QString inversion =
+        chord.inversion >= 0 && chord.inversion < static_cast<int>(inversionNames.size())
+            ? inversionNames[static_cast<std::size_t>(chord.inversion)]
+            : QStringLiteral("keine Umkehrung");
+    return name + QStringLiteral(", ") + inversion;
+}
+
+QString answerBesideQuestion(const ChordSelection& answer, const ChordSelection& question,
+                             const KeyTable& table) {
+    return QStringLiteral("Deine Antwort: ") + chordInWords(answer, table) +
+           QStringLiteral(" – richtig: ") + chordInWords(question, table);
 }
 
 QString choiceProblemText(ChoiceProblem problem) {

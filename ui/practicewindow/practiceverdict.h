@@ -1,5 +1,7 @@
 #pragma once
 
+#include "chord/chordselection.h"
+#include "chord/keytable.h"
 #include "practice/answercheck.h"
 #include "practice/practicechoice.h"
 
@@ -10,6 +12,17 @@ namespace klanglupe {
 // "Richtig!" for a right answer, else "Falsch: " and the wrong parts in the order of the answer
 // controls, e.g. "Falsch: Grundton, Umkehrung".
 [[nodiscard]] QString verdictText(const AnswerMistakes& mistakes);
+
+// A chord in words as the learner chose it: the triads by root and quality, the seventh chords
+// by the name the main window gives them, then the inversion: "G-Dur, Grundakkord",
+// "Fis-Moll, 1.Umkehrung", "G7, 2.Umkehrung". An answer without a root or inversion says so:
+// "kein Grundton", "keine Umkehrung".
+[[nodiscard]] QString chordInWords(const ChordSelection& chord, const KeyTable& table);
+
+// After a wrong answer, the learner's beside the right one: "Deine Antwort: G-Dur, Grundakkord –
+// richtig: Fis-Dur, Grundakkord".
+[[nodiscard]] QString answerBesideQuestion(const ChordSelection& answer,
+                                           const ChordSelection& question, const KeyTable& table);
 
 inline const QString GivenUpText = QStringLiteral("Aufgegeben");
 
