@@ -23,11 +23,6 @@ enum Tone : std::size_t { RootTone, ThirdTone, FifthTone, SeventhTone, ToneCount
 constexpr std::array<std::string_view, 4> InversionLabels{"Grundakkord\r", "1.Umkehrung\r",
                                                           "2.Umkehrung\r", "3.Umkehrung\r"};
 
-bool isBuildable(const ChordSelection& selection) {
-    return selection.root >= 1 && selection.root <= 12 && selection.inversion >= 0 &&
-           selection.inversion <= (selection.seventh ? 3 : 2);
-}
-
 std::string_view suffixOf(const ChordSelection& selection) {
     if (!selection.seventh) {
         return selection.minor ? "m" : "";
@@ -55,6 +50,11 @@ std::array<int, ToneCount> octaveShifts(RootIndex root, int inversion, int third
 }
 
 } // namespace
+
+bool isBuildable(const ChordSelection& selection) {
+    return selection.root >= 1 && selection.root <= 12 && selection.inversion >= 0 &&
+           selection.inversion <= (selection.seventh ? 3 : 2);
+}
 
 std::optional<ChordResult> buildChord(const ChordSelection& selection, const KeyTable& table) {
     if (!isBuildable(selection)) {

@@ -8,6 +8,10 @@
 
 namespace klanglupe {
 
+// Whether a selection lies within its ranges and invariant (root 1..12, inversion 0..3,
+// inversion 3 only with a seventh): exactly the selections buildChord gives a chord for.
+[[nodiscard]] bool isBuildable(const ChordSelection& selection);
+
 // The chord's keys and texts for a selection. Empty for a selection outside its ranges or
 // invariant (root not 1..12, inversion not 0..3, inversion 3 without a seventh).
 [[nodiscard]] std::optional<ChordResult> buildChord(const ChordSelection& selection,

@@ -267,6 +267,12 @@ TEST_F(EveryChord, NameTextIsTheLabelThenTheUnprimedRootName) {
     }
 }
 
+TEST_F(EveryChord, IsBuildable) {
+    for (const Built& chord : chords()) {
+        EXPECT_TRUE(isBuildable(chord.selection)) << ::testing::PrintToString(chord.selection);
+    }
+}
+
 TEST_F(EveryChord, BuildingAgainGivesTheSameResult) {
     // Rebuild in reverse order so that every chord follows different builds than the first time.
     for (auto chord = chords().rbegin(); chord != chords().rend(); ++chord) {
@@ -311,6 +317,7 @@ class RejectedSelection : public ::testing::TestWithParam<RejectedCase> {};
 
 TEST_P(RejectedSelection, BuildsNothing) {
     EXPECT_FALSE(buildChord(GetParam().selection, table()).has_value());
+    EXPECT_FALSE(isBuildable(GetParam().selection));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RejectedSelection, ::testing::ValuesIn(Rejected), RowName{});

@@ -178,6 +178,19 @@ TEST_F(MainWindowTest, ControlsAfterOpening) {
     EXPECT_EQ(created, expectedOrder);
 }
 
+// Other windows lay out the same controls by these; each must give what the window shows.
+TEST(MainWindowPlaces, ClientSizePicturePlaceAndAnswerFields) {
+    EXPECT_EQ(mainWindowClientSize().width, 710);
+    EXPECT_EQ(mainWindowClientSize().height, 500);
+    const auto rect = [](platform::Place p) { return QRect(p.left, p.top, p.width, p.height); };
+    EXPECT_EQ(rect(mainWindowPicturePlace()), QRect(0, 330, 100, 10));
+    EXPECT_EQ(rect(answerFieldPlace(gadget::NotesField)), QRect(250, 240, 240, 80))
+        << "240 wide once answered";
+    EXPECT_EQ(rect(answerFieldPlace(gadget::NameField)), QRect(10, 240, 200, 80));
+    EXPECT_EQ(rect(answerFieldPlace(gadget::CButton)), test::placeRect(gadget::CButton));
+    EXPECT_EQ(rect(answerFieldPlace(0)), QRect());
+}
+
 TEST_F(MainWindowTest, AnswerFieldsAreEmptyColouredBoxes) {
     const QImage image = test::grabClient(window);
     for (const QPoint p : {QPoint(255, 245), QPoint(447, 317), QPoint(15, 245), QPoint(207, 317)}) {

@@ -3,6 +3,7 @@
 #include "keyboard/image.h"
 #include "tests/widgetsupport/widgettestsupport.h"
 #include "ui/platform/centredfield.h"
+#include "ui/platform/exclusivegroup.h"
 #include "ui/platform/font.h"
 #include "ui/platform/fontface.h"
 #include "ui/platform/imageobject.h"
@@ -10,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -190,6 +192,31 @@ TEST_F(WindowTest, ConsecutiveOptionButtonsFormOneGroup) {
 
     window.setState(5, 0); // the program may leave a group with none selected
     EXPECT_EQ(window.state(4) + window.state(5), 0);
+}
+
+TEST(ExclusiveGroup, UncheckingLeavesNoneCheckedAndTheGroupExclusive) {
+    QWidget parent;
+    QButtonGroup group;
+    QPushButton a(&parent);
+    QPushButton b(&parent);
+    for (QPushButton* button : {&a, &b}) {
+        button->setCheckable(true);
+        group.addButton(button);
+    }
+    uncheckGroup(group); // none checked: nothing to do
+    EXPECT_EQ(group.checkedButton(), nullptr);
+    b.setChecked(true);
+    uncheckGroup(group);
+    EXPECT_FALSE(a.isChecked() || b.isChecked());
+    EXPECT_TRUE(group.exclusive());
+    a.setChecked(true);
+    b.setChecked(true);
+    EXPECT_FALSE(a.isChecked()) << "still exclusive";
+    QPushButton alone(&parent);
+    alone.setCheckable(true);
+    alone.setChecked(true);
+    uncheckButton(alone);
+    EXPECT_FALSE(alone.isChecked()) << "a button in no group";
 }
 
 TEST_F(WindowTest, FieldsShowCarriageReturnsAsLineBreaks) {

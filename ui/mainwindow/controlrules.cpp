@@ -4,6 +4,7 @@
 #include "chord/chordselection.h"
 #include "controls/gadgetnumber.h"
 #include "controls/readchordselection.h"
+#include "controls/seventhrule.h"
 #include "keyboard/chordmarking.h"
 #include "ui/mainwindow/mainwindow.h"
 
@@ -15,12 +16,6 @@ namespace {
 
 using platform::ControlKind;
 using platform::Place;
-
-// Re-created answer controls. The notes field is 240 wide from the first control event on; the
-// picture is asked for at 100 x 10 and takes the keyboard picture's own size.
-constexpr Place PicturePlace{0, 330, 100, 10};
-constexpr Place NotesFieldPlace{250, 240, 240, 80};
-constexpr Place NameFieldPlace{10, 240, 200, 80};
 
 bool isNoteButton(int n) {
     return n >= gadget::FirstNoteButton && n <= gadget::LastNoteButton;
@@ -54,26 +49,26 @@ void keepOneNotePressed(ToolData& tool, int n) {
 
 void clearAnswer(ToolData& tool) {
     platform::Window& window = *tool.window;
-    window.createPicture(gadget::KeyboardPictureControl, PicturePlace, tool.keyboardPicture.get());
-    createAnswerField(window, gadget::NotesField, NotesFieldPlace, "", nullptr);
-    createAnswerField(window, gadget::NameField, NameFieldPlace, "", nullptr);
+    window.createPicture(gadget::KeyboardPictureControl, mainWindowPicturePlace(),
+                         tool.keyboardPicture.get());
+    createAnswerField(window, gadget::NotesField, answerFieldPlace(gadget::NotesField), "",
+                      nullptr);
+    createAnswerField(window, gadget::NameField, answerFieldPlace(gadget::NameField), "", nullptr);
 }
 
 void applySeventhRule(ToolData& tool) {
     platform::Window& window = *tool.window;
-    const bool seventh = window.state(gadget::SeventhCheckBox) == 1;
-    for (const int number :
-         {gadget::ThirdInversionButton, gadget::MinorSeventhOption, gadget::MajorSeventhOption}) {
-        window.setEnabled(number, seventh);
-    }
+    gadget::applySeventhRule(
+        window.state(gadget::SeventhCheckBox) == 1,
+        [&window](int number, bool enabled) { window.setEnabled(number, enabled); });
 }
 
 void showAnswer(ToolData& tool, const ChordResult& chord) {
     platform::Window& window = *tool.window;
-    createAnswerField(window, gadget::NameField, NameFieldPlace, chord.nameText,
-                      tool.answerFont.get());
-    createAnswerField(window, gadget::NotesField, NotesFieldPlace, chord.notesText,
-                      tool.answerFont.get());
+    createAnswerField(window, gadget::NameField, answerFieldPlace(gadget::NameField),
+                      chord.nameText, tool.answerFont.get());
+    createAnswerField(window, gadget::NotesField, answerFieldPlace(gadget::NotesField),
+                      chord.notesText, tool.answerFont.get());
 }
 
 void handleControlEvent(ToolData& tool, int n) {

@@ -64,6 +64,7 @@ constexpr std::array<ControlDefinition, 7> ChoiceControls{{
 constexpr Place PicturePlace{0, 330, 100, 10};
 
 // At start-up the notes field is 200 wide; re-created answers make it 240.
+constexpr int AnsweredNotesFieldWidth = 240;
 constexpr std::array<ControlDefinition, 2> AnswerFields{{
     {gadget::NotesField, ControlKind::CentredField, "", {250, 240, 200, 80}},
     {gadget::NameField, ControlKind::CentredField, "", {10, 240, 200, 80}},
@@ -94,6 +95,26 @@ std::optional<MainWindowControl> find(const std::array<ControlDefinition, N>& co
 }
 
 } // namespace
+
+ClientSize mainWindowClientSize() {
+    return {ClientWidth, ClientHeight};
+}
+
+Place mainWindowPicturePlace() {
+    return PicturePlace;
+}
+
+Place answerFieldPlace(gadget::GadgetNumber field) {
+    const std::optional<MainWindowControl> control = mainWindowControl(field);
+    if (!control) {
+        return {};
+    }
+    Place place = control->place;
+    if (field == gadget::NotesField) {
+        place.width = AnsweredNotesFieldWidth;
+    }
+    return place;
+}
 
 std::optional<MainWindowControl> mainWindowControl(gadget::GadgetNumber n) {
     if (n == gadget::KeyboardPictureControl) {

@@ -1,5 +1,6 @@
 #include "ui/mainwindow/playedchord.h"
 
+#include "chord/chordbuilder.h"
 #include "controls/gadgetnumber.h"
 #include "ui/mainwindow/controlrules.h"
 
@@ -8,8 +9,7 @@
 namespace klanglupe {
 
 void showPlayedChord(ToolData& tool, const ChordSelection& chord) {
-    if (chord.root < 1 || static_cast<std::size_t>(chord.root) >= gadget::NoteButtonOfRoot.size() ||
-        chord.inversion < 0 || chord.inversion > (chord.seventh ? 3 : 2)) {
+    if (!isBuildable(chord)) {
         return;
     }
     platform::Window& window = *tool.window;

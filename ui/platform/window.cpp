@@ -3,6 +3,7 @@
 #include "ui/platform/appicon.h"
 #include "ui/platform/centredfield.h"
 #include "ui/platform/controlaccessibility.h"
+#include "ui/platform/exclusivegroup.h"
 #include "ui/platform/font.h"
 #include "ui/platform/fontface.h"
 #include "ui/platform/frameextents.h"
@@ -410,15 +411,11 @@ void Window::setState(int number, int state) {
     if (button == nullptr || !button->isCheckable()) {
         return;
     }
-    QButtonGroup* group = button->group();
-    if (state == 0 && group != nullptr && group->exclusive()) {
-        // An exclusive group refuses to have none selected; the program may still ask for it.
-        group->setExclusive(false);
-        button->setChecked(false);
-        group->setExclusive(true);
-        return;
+    if (state == 0) {
+        uncheckButton(*button);
+    } else {
+        button->setChecked(true);
     }
-    button->setChecked(state != 0);
 }
 
 void Window::setEnabled(int number, bool enabled) {
