@@ -1,7 +1,10 @@
 #include "ui/practicewindow/practiceanswer.h"
 
+#include "chord/chordbuilder.h"
 #include "controls/gadgetnumber.h"
+#include "controls/seventhrule.h"
 #include "ui/mainwindow/mainwindow.h"
+#include "ui/platform/exclusivegroup.h"
 #include "ui/practicewindow/scaledboard.h"
 
 #include <QButtonGroup>
@@ -81,15 +84,6 @@ int arrowStep(int key) {
         return 1;
     default:
         return 0;
-    }
-}
-
-// Unchecks the group's checked button, which an exclusive group does not allow by a click.
-void uncheckAll(QButtonGroup& group) {
-    if (QAbstractButton* checked = group.checkedButton()) {
-        group.setExclusive(false);
-        checked->setChecked(false);
-        group.setExclusive(true);
     }
 }
 
@@ -198,11 +192,26 @@ bool PracticeAnswer::eventFilter(QObject* watched, QEvent* event) {
 void PracticeAnswer::applySeventhRule() {
     const bool seventh = seventh_->isChecked();
     if (!seventh && inversions_[ThirdInversion]->isChecked()) {
-        uncheckAll(*inversionGroup_);
+        platform::uncheckGroup(*inversionGroup_);
     }
-    inversions_[ThirdInversion]->setEnabled(enabled_ && seventh);
-    minorSeventh_->setEnabled(enabled_ && seventh);
-    majorSeventh_->setEnabled(enabled_ && seventh);
+    gadget::applySeventhRule(seventh, [this](gadget::GadgetNumber number, bool usable) {
+        if (QWidget* control = seventhControl(number)) {
+            control->setEnabled(enabled_ && usable);
+        }
+    });
+}
+
+QWidget* PracticeAnswer::seventhControl(int number) const {
+    switch (number) {
+    case gadget::ThirdInversionButton:
+        return inversions_[ThirdInversion];
+    case gadget::MinorSeventhOption:
+        return minorSeventh_;
+    case gadget::MajorSeventhOption:
+        return majorSeventh_;
+    default:
+        return nullptr;
+    }
 }
 
 void PracticeAnswer::setEnabled(bool enabled) {
@@ -246,8 +255,7 @@ bool PracticeAnswer::complete() const {
 
 void PracticeAnswer::showSelection(const ChordSelection& chord) {
     clear();
-    if (chord.root < 1 || chord.root > 12 || chord.inversion < 0 ||
-        chord.inversion > ThirdInversion || (chord.inversion == ThirdInversion && !chord.seventh)) {
+    if (!isBuildable(chord)) {
         return;
     }
     notes_[static_cast<std::size_t>(chord.root - 1)]->setChecked(true);
@@ -259,8 +267,8 @@ void PracticeAnswer::showSelection(const ChordSelection& chord) {
 }
 
 void PracticeAnswer::clear() {
-    uncheckAll(*noteGroup_);
-    uncheckAll(*inversionGroup_);
+    platform::uncheckGroup(*noteGroup_);
+    platform::uncheckGroup(*inversionGroup_);
     minor_->setChecked(false);
     seventh_->setChecked(false);
     minorSeventh_->setChecked(true);

@@ -1,6 +1,5 @@
 #include "ui/practicewindow/practicekeyboard.h"
 
-#include "controls/gadgetnumber.h"
 #include "keyboard/chordmarking.h"
 #include "keyboard/discspan.h"
 #include "ui/mainwindow/mainwindow.h"
@@ -26,8 +25,7 @@ constexpr int RingWidth = 3;
 
 // Where the main window's picture stands: the key table's points are relative to that corner.
 QPoint pictureOrigin() {
-    const platform::Place place =
-        mainWindowControl(gadget::KeyboardPictureControl).value_or(MainWindowControl{}).place;
+    const platform::Place place = mainWindowPicturePlace();
     return {place.left, place.top};
 }
 

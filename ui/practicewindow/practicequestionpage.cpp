@@ -31,8 +31,7 @@ QString shownText(const std::string& text) {
     return QString::fromStdString(text).replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
 
-QRect mainWindowPlace(gadget::GadgetNumber n) {
-    const platform::Place place = mainWindowControl(n).value_or(MainWindowControl{}).place;
+QRect toRect(const platform::Place& place) {
     return {place.left, place.top, place.width, place.height};
 }
 
@@ -52,12 +51,9 @@ QLabel* boldLabel(bool bold) {
 }
 
 // A field like the main window's answer field n, at its place: centred lines on their coloured
-// ground. The notes field is as wide as the main window makes it for an answer.
+// ground, as wide as the main window makes it for an answer.
 QLabel* answerField(ScaledBoard& board, const QString& name, gadget::GadgetNumber n) {
-    QRect place = mainWindowPlace(n);
-    if (n == gadget::NotesField) {
-        place.setWidth(240);
-    }
+    const QRect place = toRect(answerFieldPlace(n));
     auto* field = new QLabel;
     field->setAccessibleName(name);
     field->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -75,13 +71,15 @@ QLabel* answerField(ScaledBoard& board, const QString& name, gadget::GadgetNumbe
 PracticeQuestionPage::PracticeQuestionPage(const QImage& picture, const KeyTable& table,
                                            QWidget* parent)
     : QWidget(parent) {
-    board_ = new ScaledBoard(QSize(710, 500));
+    const ClientSize client = mainWindowClientSize();
+    board_ = new ScaledBoard(QSize(client.width, client.height));
     answer_ = new PracticeAnswer(*board_);
     makeRoundControls();
     makeAnswerFields();
     keyboard_ = new PracticeKeyboard(picture, table);
-    const QRect picturePlace = mainWindowPlace(gadget::KeyboardPictureControl);
-    board_->place(*keyboard_, QRect(picturePlace.topLeft(), keyboard_->sizeHint()));
+    // At the picture's own size, which replaces the size the main window asks for.
+    board_->place(*keyboard_,
+                  QRect(toRect(mainWindowPicturePlace()).topLeft(), keyboard_->sizeHint()));
     makePlayControls();
     setTabOrder();
 
