@@ -8,7 +8,7 @@
 namespace klanglupe {
 namespace {
 
-// The names of the chosen parts, joined by ", "; "keine" when none is chosen.
+// The names of the chosen parts, joined by ", "; "Keine" when none is chosen.
 std::string chosen(const std::vector<std::pair<bool, std::string_view>>& parts) {
     std::string text;
     for (const auto& [isChosen, name] : parts) {
@@ -17,36 +17,38 @@ std::string chosen(const std::vector<std::pair<bool, std::string_view>>& parts) 
             text += name;
         }
     }
-    return text.empty() ? "keine" : text;
+    return text.empty() ? "Keine" : text;
 }
 
 std::string_view modeText(PracticeMode mode) {
     switch (mode) {
     case PracticeMode::Hear:
-        return "hören";
+        return "Hören";
     case PracticeMode::Both:
-        return "sehen und hören";
+        return "Sehen und Hören";
     case PracticeMode::Play:
-        return "spielen";
+        return "Spielen";
     case PracticeMode::See:
         break;
     }
-    return "sehen";
+    return "Sehen";
 }
 
 } // namespace
 
 std::string choiceSummary(const PracticeChoice& choice) {
     const auto& inversions = choice.inversions;
-    std::string text = choice.roots == RootSet::All ? "alle Töne" : "weiße Tasten";
+    // Each part starts with a capital, as the choice's own buttons do; the inversions by the
+    // names on their buttons.
+    std::string text = choice.roots == RootSet::All ? "Alle Töne" : "Nur weiße Tasten";
     text += "; " + chosen({{choice.major, "Dur"}, {choice.minor, "Moll"}});
     text += "; " + chosen({{choice.triads, "Dreiklänge"},
                            {choice.sevenths, "7"},
                            {choice.majorSevenths, "maj7"}});
-    text += "; Umkehrungen " + chosen({{inversions[0], "0"},
-                                       {inversions[1], "1"},
-                                       {inversions[2], "2"},
-                                       {inversions[3], "3"}});
+    text += "; " + chosen({{inversions[0], "Grundakkord"},
+                           {inversions[1], "1.Umkehrung"},
+                           {inversions[2], "2.Umkehrung"},
+                           {inversions[3], "3.Umkehrung"}});
     text += "; " + std::to_string(choice.roundLength) + " Fragen; ";
     text += modeText(choice.mode);
     return text;

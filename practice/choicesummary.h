@@ -7,7 +7,7 @@
 namespace klanglupe {
 
 // A short German description of the choice for the score history, in UTF-8, e.g.
-// "alle Töne; Dur, Moll; Dreiklänge, 7; Umkehrungen 0, 1, 2; 10 Fragen; sehen".
+// "Alle Töne; Dur, Moll; Dreiklänge, 7; Grundakkord, 1.Umkehrung, 2.Umkehrung; 10 Fragen; Sehen".
 [[nodiscard]] std::string choiceSummary(const PracticeChoice& choice);
 
 } // namespace klanglupe

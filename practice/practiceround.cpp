@@ -4,10 +4,17 @@
 
 namespace klanglupe {
 
-PracticeRound::PracticeRound(const std::vector<ChordSelection>& questions) {
+PracticeRound::PracticeRound(const std::vector<ChordSelection>& questions)
+    : length_(questions.size()) {
     asked_.reserve(questions.size());
     for (const ChordSelection& question : questions) {
         asked_.push_back({question, QuestionOutcome::Open, std::nullopt, {}});
+    }
+}
+
+PracticeRound::PracticeRound(std::size_t length, const ChordSelection& first) : length_(length) {
+    if (length_ > 0) {
+        asked_.push_back({first, QuestionOutcome::Open, std::nullopt, {}});
     }
 }
 
@@ -48,6 +55,16 @@ void PracticeRound::next() {
     }
     giveUp();
     ++current_;
+    if (current_ == asked_.size()) {
+        length_ = asked_.size();
+    }
+}
+
+void PracticeRound::next(const ChordSelection& following) {
+    if (!finished() && current_ + 1 == asked_.size() && asked_.size() < length_) {
+        asked_.push_back({following, QuestionOutcome::Open, std::nullopt, {}});
+    }
+    next();
 }
 
 int PracticeRound::rightCount() const {

@@ -34,9 +34,14 @@ struct AskedQuestion {
 class PracticeRound {
 public:
     PracticeRound() = default;
+    // A round of these questions.
     explicit PracticeRound(const std::vector<ChordSelection>& questions);
+    // A round of `length` questions drawn one at a time: the first now, each further one given
+    // to next(following) when the learner goes on, so that a draw can follow the answers.
+    PracticeRound(std::size_t length, const ChordSelection& first);
 
-    [[nodiscard]] std::size_t size() const { return asked_.size(); }
+    // The number of questions, asked or still to come.
+    [[nodiscard]] std::size_t size() const { return length_; }
     // The position of the current question; size() once the round is finished.
     [[nodiscard]] std::size_t currentIndex() const { return current_; }
     [[nodiscard]] bool finished() const { return current_ >= asked_.size(); }
@@ -50,8 +55,13 @@ public:
     std::optional<AnswerMistakes> answer(const ChordSelection& answer);
     // "Aufgeben": settles the current question, if open, as missed.
     void giveUp();
-    // "Weiter": goes on to the next question; an open question counts as given up.
+    // "Weiter": goes on to the next question; an open question counts as given up. In a round
+    // drawn one at a time without a following question, the round ends here (size() becomes
+    // the number asked).
     void next();
+    // "Weiter" in a round drawn one at a time: goes on with `following` as the next question
+    // (ignored when the round has its next question already or is finished).
+    void next(const ChordSelection& following);
 
     [[nodiscard]] int rightCount() const;
     // The questions answered wrong or given up, in the order they were asked.
@@ -59,10 +69,13 @@ public:
     // "noch einmal": a new round of just the missed questions, in the same order.
     [[nodiscard]] PracticeRound again() const;
 
+    // The questions so far: all of them, except in a round drawn one at a time, where those
+    // still to come are not drawn yet.
     [[nodiscard]] const std::vector<AskedQuestion>& asked() const { return asked_; }
 
 private:
     std::vector<AskedQuestion> asked_;
+    std::size_t length_ = 0;
     std::size_t current_ = 0;
 };
 

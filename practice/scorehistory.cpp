@@ -143,4 +143,12 @@ std::vector<ScoreEntry> parseHistory(std::string_view text) {
     return history;
 }
 
+std::string addScoresToStoredHistory(std::string_view stored, std::span<const ScoreEntry> added) {
+    std::vector<ScoreEntry> history = parseHistory(stored);
+    for (const ScoreEntry& entry : added) {
+        addScore(history, entry);
+    }
+    return serializeHistory(history);
+}
+
 } // namespace klanglupe

@@ -3,13 +3,15 @@
 #include "practice/practicechoice.h"
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace klanglupe {
 
-// One finished round: when (ISO date text from the caller), what was practised, the score.
+// One finished round: when (storedWhen's text; older entries hold the ISO date alone), what was
+// practised, the score.
 struct ScoreEntry {
     std::string date;
     PracticeChoice choice;
@@ -34,5 +36,10 @@ void addScore(std::vector<ScoreEntry>& history, ScoreEntry entry);
 // longest round) is
 // dropped; the other lines are kept.
 [[nodiscard]] std::vector<ScoreEntry> parseHistory(std::string_view text);
+
+// What is stored now with this instance's new entries added after it: how two running instances
+// keep both their scores (the newest ScoreHistoryLength of them all).
+[[nodiscard]] std::string addScoresToStoredHistory(std::string_view stored,
+                                                   std::span<const ScoreEntry> added);
 
 } // namespace klanglupe

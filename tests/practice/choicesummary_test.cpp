@@ -22,7 +22,7 @@ void PrintTo(const SummaryCase& row, std::ostream* os) {
 
 const SummaryCase Summaries[] = {
     {"Default", PracticeChoice{},
-     "alle Töne; Dur, Moll; Dreiklänge; Umkehrungen 0, 1, 2; 10 Fragen; sehen"},
+     "Alle Töne; Dur, Moll; Dreiklänge; Grundakkord, 1.Umkehrung, 2.Umkehrung; 10 Fragen; Sehen"},
     {"WhiteMollSeventhsHear", changed([](PracticeChoice& c) {
          c.roots = RootSet::WhiteKeys;
          c.major = false;
@@ -33,7 +33,7 @@ const SummaryCase Summaries[] = {
          c.roundLength = 5;
          c.mode = PracticeMode::Hear;
      }),
-     "weiße Tasten; Moll; 7, maj7; Umkehrungen 1, 3; 5 Fragen; hören"},
+     "Nur weiße Tasten; Moll; 7, maj7; 1.Umkehrung, 3.Umkehrung; 5 Fragen; Hören"},
     {"NothingChosenBoth", changed([](PracticeChoice& c) {
          c.major = false;
          c.minor = false;
@@ -42,7 +42,7 @@ const SummaryCase Summaries[] = {
          c.roundLength = 20;
          c.mode = PracticeMode::Both;
      }),
-     "alle Töne; keine; keine; Umkehrungen keine; 20 Fragen; sehen und hören"},
+     "Alle Töne; Keine; Keine; Keine; 20 Fragen; Sehen und Hören"},
 };
 
 class ChoiceSummary : public ::testing::TestWithParam<SummaryCase> {};

@@ -157,6 +157,41 @@ TEST(PracticeRound, WithoutQuestionsIsFinishedAtOnce) {
     EXPECT_TRUE(round.again().finished());
 }
 
+TEST(PracticeRound, DrawnOneAtATimeTakesEachFollowingQuestion) {
+    PracticeRound round(3, FiveQuestions[0]);
+    EXPECT_EQ(round.size(), 3u);
+    EXPECT_EQ(round.asked().size(), 1u);
+    ASSERT_TRUE(round.answer(FiveQuestions[0])->right());
+    round.next(FiveQuestions[1]);
+    EXPECT_EQ(round.currentQuestion(), FiveQuestions[1]);
+    round.next(FiveQuestions[2]); // the second question skipped: missed
+    EXPECT_EQ(round.currentQuestion(), FiveQuestions[2]);
+    round.giveUp();
+    round.next(FiveQuestions[3]); // the last question settled: the round is over, 3 is not taken
+    EXPECT_TRUE(round.finished());
+    EXPECT_EQ(round.size(), 3u);
+    EXPECT_EQ(round.rightCount(), 1);
+    EXPECT_EQ(round.missed(), (std::vector<ChordSelection>{FiveQuestions[1], FiveQuestions[2]}));
+    EXPECT_EQ(round.again().size(), 2u);
+}
+
+TEST(PracticeRound, DrawnOneAtATimeEndsWhereNoQuestionFollows) {
+    PracticeRound round(5, FiveQuestions[0]);
+    round.next(FiveQuestions[1]);
+    round.next(); // nothing drawn: the round ends after the two asked
+    EXPECT_TRUE(round.finished());
+    EXPECT_EQ(round.size(), 2u);
+    EXPECT_EQ(round.missed().size(), 2u);
+    EXPECT_TRUE(PracticeRound(0, FiveQuestions[0]).finished());
+}
+
+TEST(PracticeRound, WithItsQuestionsIgnoresAFollowingOne) {
+    PracticeRound round(FiveQuestions);
+    round.next(FiveQuestions[4]);
+    EXPECT_EQ(round.currentQuestion(), FiveQuestions[1]);
+    EXPECT_EQ(round.size(), FiveQuestions.size());
+}
+
 TEST(QuestionChord, GivesTheMainWindowsTextsOfEachQuestionInTurn) {
     // The texts the main window writes for the five questions.
     const std::vector<std::pair<const char*, const char*>> texts = {

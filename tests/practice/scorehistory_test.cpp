@@ -61,6 +61,25 @@ TEST(ScoreHistory, KeepsTheNewestEntries) {
     EXPECT_EQ(parseHistory(serializeHistory(numbered(0, 25))), numbered(5, 20));
 }
 
+TEST(ScoreHistory, StoredGetsTheScoresOfBothInstances) {
+    // Both instances read the same two entries; each stores its round on what is stored then.
+    const std::string stored = serializeHistory({entry("day 1", 1, 5), entry("day 2", 2, 5)});
+    const std::vector<ScoreEntry> first = {entry("first", 3, 5)};
+    const std::vector<ScoreEntry> second = {entry("second", 4, 10)};
+    const std::string afterBoth =
+        addScoresToStoredHistory(addScoresToStoredHistory(stored, first), second);
+    EXPECT_EQ(parseHistory(afterBoth),
+              (std::vector<ScoreEntry>{entry("day 1", 1, 5), entry("day 2", 2, 5),
+                                       entry("first", 3, 5), entry("second", 4, 10)}));
+    // The newest ScoreHistoryLength stay, and garbage stored meanwhile costs nothing new.
+    EXPECT_EQ(parseHistory(addScoresToStoredHistory(serializeHistory(numbered(0, 20)), first)), [] {
+        std::vector<ScoreEntry> kept = numbered(1, 19);
+        kept.push_back(entry("first", 3, 5));
+        return kept;
+    }());
+    EXPECT_EQ(parseHistory(addScoresToStoredHistory("\xff|garbage", first)), first);
+}
+
 struct BadLineCase {
     const char* name;
     std::string line;

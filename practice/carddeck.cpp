@@ -1,0 +1,172 @@
+#include "practice/carddeck.h"
+
+#include "practice/chordkind.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace klanglupe {
+namespace {
+
+constexpr std::array<std::string_view, ChordKindCount> KindTokens = {"dur", "moll", "7",
+                                                                     "m7",  "maj7", "mmaj7"};
+
+std::int64_t saturatedAdd(std::int64_t value, std::int64_t step) {
+    return value >= MaxCardCount - step ? MaxCardCount : value + step;
+}
+
+// Only the digits std::to_string writes (no sign, no blank, no leading zero), up to MaxCardCount.
+std::optional<std::int64_t> readCount(std::string_view text) {
+    const bool digitsOnly =
+        std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (text.empty() || text.size() > 13 || !digitsOnly || (text.size() > 1 && text[0] == '0')) {
+        return std::nullopt;
+    }
+    std::int64_t value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value <= MaxCardCount ? std::optional(value) : std::nullopt;
+}
+
+// The words of a line separated by single blanks; none unless there are exactly Count.
+template <std::size_t Count>
+std::optional<std::array<std::string_view, Count>> splitWords(std::string_view line) {
+    std::array<std::string_view, Count> words{};
+    for (std::size_t i = 0; i < Count; ++i) {
+        const std::size_t end = std::min(line.find(' '), line.size());
+        words[i] = line.substr(0, end);
+        const bool last = i + 1 == Count;
+        if (last != (end == line.size())) {
+            return std::nullopt;
+        }
+        line.remove_prefix(last ? end : end + 1);
+    }
+    return words;
+}
+
+std::optional<ChordSelection> readCard(std::string_view root, std::string_view kind,
+                                       std::string_view inversion) {
+    const std::optional<std::int64_t> rootNumber = readCount(root);
+    const std::optional<std::int64_t> inversionNumber = readCount(inversion);
+    const auto kindAt = std::find(KindTokens.begin(), KindTokens.end(), kind);
+    if (!rootNumber || !inversionNumber || kindAt == KindTokens.end() || *rootNumber > 12 ||
+        *inversionNumber > 3) {
+        return std::nullopt;
+    }
+    const auto kindIndex = static_cast<std::size_t>(kindAt - KindTokens.begin());
+    const ChordSelection card{static_cast<RootIndex>(*rootNumber), kindIndex % 2 == 1,
+                              kindIndex >= 2, kindIndex >= 4, static_cast<int>(*inversionNumber)};
+    return cardIndex(card) ? std::optional(card) : std::nullopt;
+}
+
+struct CardLine {
+    ChordSelection card;
+    CardState state;
+};
+
+std::optional<CardLine> readCardLine(std::string_view line) {
+    const auto words = splitWords<8>(line);
+    if (!words || (*words)[0] != "card") {
+        return std::nullopt;
+    }
+    const auto& w = *words;
+    const std::optional<ChordSelection> card = readCard(w[1], w[2], w[3]);
+    const std::optional<std::int64_t> box = readCount(w[4]);
+    const std::optional<std::int64_t> due = readCount(w[5]);
+    const std::optional<std::int64_t> asked = readCount(w[6]);
+    const std::optional<std::int64_t> right = readCount(w[7]);
+    if (!card || !box || !due || !asked || !right || *box > MaxCardBox || *asked < 1 ||
+        *right > *asked) {
+        return std::nullopt;
+    }
+    return CardLine{*card, {static_cast<int>(*box), *due, *asked, *right}};
+}
+
+std::optional<std::int64_t> readQuestionsLine(std::string_view line) {
+    const auto words = splitWords<2>(line);
+    if (!words || (*words)[0] != "questions") {
+        return std::nullopt;
+    }
+    return readCount((*words)[1]);
+}
+
+} // namespace
+
+std::optional<std::size_t> cardIndex(const ChordSelection& card) {
+    if (card.root < 1 || card.root > 12 || card.inversion < 0 ||
+        card.inversion > (card.seventh ? 3 : 2)) {
+        return std::nullopt;
+    }
+    // everyChordSelection's order: per root and quality three triads, then four "7", four "maj7".
+    const auto root = static_cast<std::size_t>(card.root - 1);
+    const auto inversion = static_cast<std::size_t>(card.inversion);
+    const std::size_t kindStart = !card.seventh ? 0 : (card.majorSeventh ? 7 : 3);
+    return root * 22 + (card.minor ? 11 : 0) + kindStart + inversion;
+}
+
+std::optional<CardState> CardDeck::state(const ChordSelection& card) const {
+    const std::optional<std::size_t> index = cardIndex(card);
+    return index ? states_[*index] : std::nullopt;
+}
+
+void CardDeck::record(const ChordSelection& card, bool right) {
+    const std::optional<std::size_t> index = cardIndex(card);
+    if (!index) {
+        return;
+    }
+    questions_ = saturatedAdd(questions_, 1);
+    CardState& state = states_[*index] ? *states_[*index] : states_[*index].emplace();
+    state.asked = saturatedAdd(state.asked, 1);
+    state.right = saturatedAdd(state.right, right ? 1 : 0);
+    state.box = right ? std::min(state.box + 1, MaxCardBox) : 0;
+    const int gap = right ? CardBoxGaps[static_cast<std::size_t>(state.box)] : MissedCardGap;
+    state.due = saturatedAdd(questions_, gap);
+}
+
+std::string serializeDeck(const CardDeck& deck) {
+    std::string text = "questions " + std::to_string(deck.questionCount()) + "\n";
+    deck.forEachCard([&text](const ChordSelection& card, const CardState& state) {
+        text += "card " + std::to_string(card.root) + " ";
+        text += KindTokens[static_cast<std::size_t>(kindOf(card))];
+        text += " " + std::to_string(card.inversion) + " " + std::to_string(state.box) + " " +
+                std::to_string(state.due) + " " + std::to_string(state.asked) + " " +
+                std::to_string(state.right) + "\n";
+    });
+    return text;
+}
+
+CardDeck parseDeck(std::string_view text) {
+    CardDeck deck;
+    bool questionsRead = false;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        const std::string_view line = text.substr(0, end);
+        if (const std::optional<CardLine> read = readCardLine(line)) {
+            std::optional<CardState>& state = deck.states_[*cardIndex(read->card)];
+            if (!state) {
+                state = read->state;
+            }
+        } else if (const std::optional<std::int64_t> questions = readQuestionsLine(line);
+                   questions && !questionsRead) {
+            deck.questions_ = *questions;
+            questionsRead = true;
+        }
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    const std::int64_t latest = saturatedAdd(deck.questions_, CardBoxGaps.back());
+    for (std::optional<CardState>& state : deck.states_) {
+        if (state) {
+            state->due = std::min(state->due, latest);
+        }
+    }
+    return deck;
+}
+
+std::string addAnswersToStoredDeck(std::string_view stored, std::span<const CardAnswer> answers) {
+    CardDeck deck = parseDeck(stored);
+    for (const CardAnswer& answer : answers) {
+        deck.record(answer.card, answer.right);
+    }
+    return serializeDeck(deck);
+}
+
+} // namespace klanglupe

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "chord/chordselection.h"
+#include "chord/keytable.h"
+
+#include <string>
+
+namespace klanglupe {
+
+// The question of the other direction, a chord named for the learner to play: its name as the
+// main window writes it and its inversion, "G7, 2. Umkehrung", "Fism, Grundakkord". Empty for a
+// selection buildChord rejects.
+[[nodiscard]] std::string playQuestionText(const ChordSelection& question, const KeyTable& table);
+
+} // namespace klanglupe
