@@ -12,6 +12,7 @@ const QString ArpeggioStepKey = QStringLiteral("sound/arpeggioStepMs");
 const QString MidiListeningKey = QStringLiteral("midi/listening");
 const QString PracticeChoiceKey = QStringLiteral("practice/choice");
 const QString PracticeHistoryKey = QStringLiteral("practice/history");
+const QString PracticeDeckKey = QStringLiteral("practice/cards");
 
 } // namespace
 
@@ -74,6 +75,10 @@ std::string ToolSettings::practiceHistory() const {
     return readString(PracticeHistoryKey);
 }
 
+std::string ToolSettings::practiceDeck() const {
+    return readString(PracticeDeckKey);
+}
+
 sound::SoundSettings ToolSettings::soundSettings() const {
     sound::SoundSettings sound;
     sound.volumePercent = volumePercent();
@@ -107,6 +112,11 @@ bool ToolSettings::setPracticeChoice(const std::string& choice) {
 bool ToolSettings::setPracticeHistory(const std::string& history) {
     return write(PracticeHistoryKey, QString::fromStdString(practiceHistory()),
                  QString::fromStdString(history));
+}
+
+bool ToolSettings::setPracticeDeck(const std::string& deck) {
+    return write(PracticeDeckKey, QString::fromStdString(practiceDeck()),
+                 QString::fromStdString(deck));
 }
 
 } // namespace klanglupe

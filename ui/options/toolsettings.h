@@ -33,6 +33,8 @@ public:
     // The practice window's own values, kept as it writes them (UTF-8); empty when never set.
     [[nodiscard]] std::string practiceChoice() const;
     [[nodiscard]] std::string practiceHistory() const;
+    // The spaced repetition's cards, as the practice window writes them.
+    [[nodiscard]] std::string practiceDeck() const;
     // Volume and arpeggio step as the chord player takes them.
     [[nodiscard]] sound::SoundSettings soundSettings() const;
 
@@ -43,6 +45,7 @@ public:
     bool setMidiListening(bool on);
     bool setPracticeChoice(const std::string& choice);
     bool setPracticeHistory(const std::string& history);
+    bool setPracticeDeck(const std::string& deck);
 
 private:
     [[nodiscard]] bool readBool(const QString& key, bool fallback) const;

@@ -227,9 +227,8 @@ void PracticeAnswer::setEnabled(bool enabled) {
 }
 
 void PracticeAnswer::setVisible(bool visible) {
-    for (QWidget* control : std::initializer_list<QWidget*>{minor_, seventh_, minorSeventh_,
-                                                            majorSeventh_, frames_[0], frames_[1],
-                                                            frames_[2]}) {
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             minor_, seventh_, minorSeventh_, majorSeventh_, frames_[0], frames_[1], frames_[2]}) {
         control->setVisible(visible);
     }
     for (QPushButton* button : notes_) {
@@ -262,6 +261,7 @@ void PracticeAnswer::showSelection(const ChordSelection& chord) {
     minor_->setChecked(chord.minor);
     seventh_->setChecked(chord.seventh);
     (chord.seventh && chord.majorSeventh ? majorSeventh_ : minorSeventh_)->setChecked(true);
+    keepTabOnCheckedOption();
     applySeventhRule();
     inversions_[static_cast<std::size_t>(chord.inversion)]->setChecked(true);
 }
@@ -272,7 +272,17 @@ void PracticeAnswer::clear() {
     minor_->setChecked(false);
     seventh_->setChecked(false);
     minorSeventh_->setChecked(true);
+    keepTabOnCheckedOption();
     applySeventhRule();
+}
+
+void PracticeAnswer::keepTabOnCheckedOption() {
+    // Tab stops at the checked one of "7" and "maj7" only. The toolkit moves that stop when the
+    // arrows choose, not when the program does; without this, Tab would skip a "7" checked here
+    // after "maj7" was chosen by the arrows.
+    for (QRadioButton* option : {minorSeventh_, majorSeventh_}) {
+        option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    }
 }
 
 QPushButton& PracticeAnswer::noteButton(RootIndex root) const {

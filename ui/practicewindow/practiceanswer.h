@@ -67,6 +67,7 @@ private:
     void setTabOrder();
     void connectControls();
     void applySeventhRule();
+    void keepTabOnCheckedOption();
     [[nodiscard]] QWidget* seventhControl(int number) const;
 
     std::array<QPushButton*, 12> notes_{};

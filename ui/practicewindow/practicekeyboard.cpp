@@ -20,7 +20,7 @@ constexpr QSize PictureSize{500, 160};
 constexpr int BlackKeyLastRow = 96;
 constexpr int BlackKeyHalfWidth = 12;
 // The ring's width, in picture pixels, outside the disc's radius.
-constexpr int RingInset = 2;
+constexpr int RingInset = 5;
 constexpr int RingWidth = 3;
 
 // Where the main window's picture stands: the key table's points are relative to that corner.
@@ -189,14 +189,15 @@ const QImage& PracticeKeyboard::pictureFor(QSize devicePixels) {
     // Whole factors repeat each pixel as a sharp block, as the main window does on a dense
     // screen; between them the whole part is taken sharp and only the rest is smoothed.
     const int whole = std::max(1, devicePixels.width() / picture_.width());
-    const QImage blocks =
-        whole == 1 ? picture_ : picture_.scaled(picture_.size() * whole, Qt::IgnoreAspectRatio,
+    const QImage blocks = whole == 1
+                              ? picture_
+                              : picture_.scaled(picture_.size() * whole, Qt::IgnoreAspectRatio,
                                                 Qt::FastTransformation);
-    scaledPicture_ = blocks.size() == devicePixels
-                         ? blocks
-                         : blocks.scaled(devicePixels, Qt::IgnoreAspectRatio,
-                                         Qt::SmoothTransformation)
-                               .convertToFormat(QImage::Format_RGB32);
+    scaledPicture_ =
+        blocks.size() == devicePixels
+            ? blocks
+            : blocks.scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                  .convertToFormat(QImage::Format_RGB32);
     return scaledPicture_;
 }
 

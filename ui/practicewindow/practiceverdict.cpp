@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -39,8 +40,8 @@ QString verdictText(const AnswerMistakes& mistakes) {
 
 QString chordInWords(const ChordSelection& chord, const KeyTable& table) {
     static const std::array<QString, 4> inversionNames{
-        QStringLiteral("Grundakkord"), QStringLiteral("1.Umkehrung"),
-        QStringLiteral("2.Umkehrung"), QStringLiteral("3.Umkehrung")};
+        QStringLiteral("Grundakkord"), QStringLiteral("1.Umkehrung"), QStringLiteral("2.Umkehrung"),
+        QStringLiteral("3.Umkehrung")};
     QString name;
     if (chord.root < 1 || chord.root > 12) {
         name = QStringLiteral("kein Grundton");
@@ -67,6 +68,77 @@ QString answerBesideQuestion(const ChordSelection& answer, const ChordSelection&
                              const KeyTable& table) {
     return QStringLiteral("Deine Antwort: ") + chordInWords(answer, table) +
            QStringLiteral(" – richtig: ") + chordInWords(question, table);
+}
+
+namespace {
+
+QString fromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString toneName(ChordTone tone) {
+    switch (tone) {
+    case ChordTone::Root:
+        return QStringLiteral("Grundton");
+    case ChordTone::Third:
+        return QStringLiteral("Terz");
+    case ChordTone::Fifth:
+        return QStringLiteral("Quinte");
+    case ChordTone::Seventh:
+        return QStringLiteral("Septime");
+    }
+    return {};
+}
+
+// The tone an inversion puts in the bass.
+ChordTone bassOf(int inversion) {
+    constexpr std::array<ChordTone, 4> bass{ChordTone::Root, ChordTone::Third, ChordTone::Fifth,
+                                            ChordTone::Seventh};
+    return bass[static_cast<std::size_t>(std::clamp(inversion, 0, 3))];
+}
+
+QString keyName(int key, PlayedOn playedOn, const KeyTable& table) {
+    if (playedOn == PlayedOn::MidiKeyboard) {
+        return key >= 0 ? fromView(keyText(table, NoteNameRow, key % 12 + 1)) : QStringLiteral("?");
+    }
+    if (key < 1 || key > KeyTableLastColumn) {
+        return QStringLiteral("?");
+    }
+    return fromView(keyText(table, NoteNameRow, key)) +
+           (key > 12 ? QStringLiteral("'") : QString());
+}
+
+} // namespace
+
+QString playedVerdictText(const PlayedMistakes& mistakes, const ChordSelection& question,
+                          PlayedOn playedOn, const KeyTable& table) {
+    if (mistakes.right()) {
+        return QStringLiteral("Richtig!");
+    }
+    QStringList parts;
+    if (!mistakes.wrong.empty()) {
+        QStringList names;
+        for (const int key : mistakes.wrong) {
+            names << keyName(key, playedOn, table);
+        }
+        parts << QStringLiteral("zu viel: ") + names.join(QStringLiteral(", "));
+    }
+    if (!mistakes.missing.empty()) {
+        QStringList names;
+        for (const ChordTone tone : mistakes.missing) {
+            names << toneName(tone);
+        }
+        parts << (mistakes.missing.size() == 1 ? QStringLiteral("es fehlt: ")
+                                               : QStringLiteral("es fehlen: ")) +
+                     names.join(QStringLiteral(", "));
+    }
+    if (!mistakes.bassRight) {
+        const ChordTone wanted = bassOf(question.inversion);
+        parts << QStringLiteral("im Bass gehört ") +
+                     (wanted == ChordTone::Root ? QStringLiteral("der ") : QStringLiteral("die ")) +
+                     toneName(wanted);
+    }
+    return QStringLiteral("Falsch – ") + parts.join(QStringLiteral("; "));
 }
 
 QString choiceProblemText(ChoiceProblem problem) {

@@ -3,6 +3,7 @@
 #include "chord/chordselection.h"
 #include "chord/keytable.h"
 #include "practice/answercheck.h"
+#include "practice/playedcheck.h"
 #include "practice/practicechoice.h"
 
 #include <QString>
@@ -23,6 +24,14 @@ namespace klanglupe {
 // richtig: Fis-Dur, Grundakkord".
 [[nodiscard]] QString answerBesideQuestion(const ChordSelection& answer,
                                            const ChordSelection& question, const KeyTable& table);
+
+// The verdict on keys played for a named chord: "Richtig!", else what was wrong, e.g.
+// "Falsch – zu viel: fis', gis; es fehlt: Quinte; im Bass gehört die Terz". Wrong keys are named
+// as keys of the picture (the second octave primed), or for MIDI notes by their note name.
+enum class PlayedOn { Picture, MidiKeyboard };
+[[nodiscard]] QString playedVerdictText(const PlayedMistakes& mistakes,
+                                        const ChordSelection& question, PlayedOn playedOn,
+                                        const KeyTable& table);
 
 inline const QString GivenUpText = QStringLiteral("Aufgegeben");
 

@@ -2,10 +2,11 @@
 
 #include "chord/chordbuilder.h"
 #include "chord/chordrecognition.h"
+#include "practice/carddeck.h"
 #include "practice/choicestorage.h"
-#include "practice/choicesummary.h"
+#include "practice/historytext.h"
+#include "practice/playquestiontext.h"
 #include "practice/questionchord.h"
-#include "practice/questiondraw.h"
 #include "sound/chordnotes.h"
 #include "ui/dialogs/desktoplook.h"
 #include "ui/options/toolsettings.h"
@@ -28,6 +29,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -35,8 +37,25 @@ namespace klanglupe {
 
 namespace {
 
-QString scoreText(int right, int total) {
-    return QStringLiteral("%1 von %2 richtig").arg(right).arg(total);
+// Where MIDI notes lie on the picture's two octaves: each pitch on its lowest key above the key
+// below it, so that a hand's shape shows as it was played, as far as two octaves hold it.
+std::vector<KeyIndex> keysOfNotes(std::span<const int> midiNotes) {
+    std::vector<int> notes(midiNotes.begin(), midiNotes.end());
+    std::sort(notes.begin(), notes.end());
+    std::vector<KeyIndex> keys;
+    for (const int note : notes) {
+        if (note < 0) {
+            continue;
+        }
+        KeyIndex key = note % 12 + 1;
+        while (!keys.empty() && key <= keys.back() && key + 12 <= KeyTableLastColumn) {
+            key += 12;
+        }
+        if (keys.empty() || key > keys.back()) {
+            keys.push_back(key);
+        }
+    }
+    return keys;
 }
 
 // The keys of a chord as the main window marks them; none for a selection it rejects.
@@ -89,7 +108,7 @@ PracticeWindow::~PracticeWindow() = default;
 void PracticeWindow::placeOnScreen() {
     // The board's own size when the screen has room for it beside a panel, else as much as the
     // screen's free area holds; the board scales to whatever size the window is given.
-    const QSize wanted = sizeHint().expandedTo(questionPage_->sizeHint());
+    const QSize wanted = questionPage_->sizeHint().expandedTo(minimumSizeHint());
     QScreen* screen = this->screen();
     if (screen == nullptr) {
         resize(wanted);
@@ -130,7 +149,7 @@ QWidget* PracticeWindow::makeQuestionPage() {
             &PracticeWindow::enableAnswerButtons);
     connect(&page.checkButton(), &QPushButton::clicked, this, [this] {
         if (questionPage_->answering() == PracticeQuestionPage::Answering::ByKeys) {
-            checkPlayedKeys();
+            judgeClickedKeys();
         } else {
             checkAnswer();
         }
@@ -155,7 +174,7 @@ QWidget* PracticeWindow::makeEndPage() {
     endPage_ = new PracticeEndPage(*reviewKeyboard_);
     connect(endPage_, &PracticeEndPage::missedOpened, this, &PracticeWindow::openMissed);
     connect(&endPage_->againButton(), &QPushButton::clicked, this,
-            [this] { startRound(round_.again()); });
+            [this] { startRound(round_.again(), false); });
     connect(&endPage_->newRoundButton(), &QPushButton::clicked, this,
             &PracticeWindow::startNewRound);
     connect(&endPage_->otherChoiceButton(), &QPushButton::clicked, this, [this] {
@@ -213,12 +232,20 @@ std::uint64_t PracticeWindow::nextSeed() {
 
 void PracticeWindow::startNewRound() {
     roundChoice_ = choicePanel_->choice();
-    startRound(PracticeRound(drawQuestions(roundChoice_, nextSeed())));
+    const CardDeck deck =
+        parseDeck(services_.settings != nullptr ? services_.settings->practiceDeck() : "");
+    schedule_.emplace(deck, allowedChords(roundChoice_), nextSeed());
+    PracticeRound round =
+        checkChoice(roundChoice_) == ChoiceProblem::None
+            ? startReviewRound(*schedule_, static_cast<std::size_t>(roundChoice_.roundLength))
+            : PracticeRound();
+    startRound(std::move(round), true);
 }
 
-void PracticeWindow::startRound(PracticeRound round) {
+void PracticeWindow::startRound(PracticeRound round, bool drawnBySchedule) {
     stopSound();
     round_ = std::move(round);
+    drawnBySchedule_ = drawnBySchedule && schedule_.has_value();
     if (round_.finished()) {
         showEnd();
         return;
@@ -235,8 +262,7 @@ void PracticeWindow::startRound(PracticeRound round) {
 
 void PracticeWindow::showQuestion() {
     PracticeQuestionPage& page = *questionPage_;
-    page.showCounter(static_cast<int>(round_.currentIndex()) + 1,
-                     static_cast<int>(round_.size()));
+    page.showCounter(static_cast<int>(round_.currentIndex()) + 1, static_cast<int>(round_.size()));
     answer().clear();
     answer().setEnabled(true);
     page.clearVerdict();
@@ -250,7 +276,9 @@ void PracticeWindow::showQuestion() {
     }
     if (page.answering() == PracticeQuestionPage::Answering::ByKeys) {
         keyboard().setPlayable(true);
-        page.showPlayQuestion(question ? chordInWords(*question, *services_.keyTable) : QString());
+        page.showPlayQuestion(
+            question ? QString::fromStdString(playQuestionText(*question, *services_.keyTable))
+                     : QString());
     }
     enableAnswerButtons();
     if (page.answering() == PracticeQuestionPage::Answering::ByKeys) {
@@ -300,8 +328,40 @@ void PracticeWindow::checkAnswer() {
            practiceboard::WrongVerdictColour, keysOf(given, *services_.keyTable));
 }
 
-void PracticeWindow::checkPlayedKeys() {
-    // Filled in with the played-keys judge.
+void PracticeWindow::judgeClickedKeys() {
+    const std::optional<ChordSelection> question = round_.currentQuestion();
+    if (!questionOpen() || !question) {
+        return;
+    }
+    const std::vector<KeyIndex> keys = keyboard().playedKeys();
+    settlePlayed(checkPlayedKeys(*question, keys, *services_.keyTable), PlayedOn::Picture, keys);
+}
+
+void PracticeWindow::judgePlayedNotes(std::span<const int> midiNotes) {
+    const std::optional<ChordSelection> question = round_.currentQuestion();
+    if (!questionOpen() || !question) {
+        return;
+    }
+    settlePlayed(checkPlayedNotes(*question, midiNotes, *services_.keyTable),
+                 PlayedOn::MidiKeyboard, keysOfNotes(midiNotes));
+}
+
+void PracticeWindow::settlePlayed(const PlayedMistakes& mistakes, PlayedOn playedOn,
+                                  const std::vector<KeyIndex>& playedKeys) {
+    const std::optional<ChordSelection> question = round_.currentQuestion();
+    if (!question) {
+        return;
+    }
+    // The round keeps its own record: a right play counts as the question's answer, a wrong one
+    // as an answer that is not the question.
+    ChordSelection asAnswer = *question;
+    if (!mistakes.right()) {
+        asAnswer.root = NoRoot;
+    }
+    round_.answer(asAnswer);
+    settle(playedVerdictText(mistakes, *question, playedOn, *services_.keyTable),
+           mistakes.right() ? practiceboard::RightVerdictColour : practiceboard::WrongVerdictColour,
+           playedKeys);
 }
 
 void PracticeWindow::giveUp() {
@@ -327,8 +387,36 @@ void PracticeWindow::settle(const QString& verdict, Rgb colour,
     answer().setEnabled(false);
 }
 
+void PracticeWindow::recordInDeck() {
+    if (!schedule_ || round_.finished()) {
+        return;
+    }
+    if (drawnBySchedule_) {
+        goOnWithReview(round_, *schedule_);
+    } else {
+        const AskedQuestion& asked = round_.asked()[round_.currentIndex()];
+        schedule_->record(asked.question, asked.outcome == QuestionOutcome::Right);
+        round_.next();
+    }
+    saveDeck();
+}
+
+void PracticeWindow::saveDeck() {
+    if (services_.settings == nullptr || !schedule_ || schedule_->unsaved().empty()) {
+        return;
+    }
+    const std::string stored =
+        addAnswersToStoredDeck(services_.settings->practiceDeck(), schedule_->unsaved());
+    services_.settings->setPracticeDeck(stored);
+    schedule_->stored(parseDeck(stored));
+}
+
 void PracticeWindow::goOn() {
-    round_.next();
+    if (schedule_) {
+        recordInDeck();
+    } else {
+        round_.next();
+    }
     if (round_.finished()) {
         showEnd();
     } else {
@@ -339,25 +427,36 @@ void PracticeWindow::goOn() {
 void PracticeWindow::showEnd() {
     stopSound();
     const int total = static_cast<int>(round_.size());
-    scoreLabel().setText(scoreText(round_.rightCount(), total));
+    scoreLabel().setText(QString::fromStdString(scoreText(round_.rightCount(), total)));
     scoreLabel().setAccessibleName(scoreLabel().text());
-    QStringList texts;
-    for (const ChordSelection& question : round_.missed()) {
-        texts << chordInWords(question, *services_.keyTable);
-    }
-    endPage_->showMissed(round_.missed(), texts);
+    // The list is filled once the focus is on the page's button: a list that took the focus on
+    // its way there would open its first line, and play it.
+    endPage_->showMissed({}, {});
     reviewKeyboard_->clearMarks();
     if (total > 0) {
-        addScore(history_, {now_().toString(QStringLiteral("yyyy-MM-ddTHH:mm")).toStdString(),
-                            roundChoice_, round_.rightCount(), total});
+        const QDateTime now = now_();
+        const ScoreEntry entry{storedWhen(now.date().year(), now.date().month(), now.date().day(),
+                                          now.time().hour(), now.time().minute()),
+                               roundChoice_, round_.rightCount(), total};
         if (services_.settings != nullptr) {
-            services_.settings->setPracticeHistory(serializeHistory(history_));
+            // Beside what another running instance may have kept meanwhile.
+            const std::string stored = addScoresToStoredHistory(
+                services_.settings->practiceHistory(), std::span(&entry, 1));
+            services_.settings->setPracticeHistory(stored);
+            history_ = parseHistory(stored);
+        } else {
+            addScore(history_, entry);
         }
     }
     showHistory();
     againButton().setEnabled(!round_.missed().empty());
     pages_->setCurrentIndex(static_cast<int>(Page::End));
     (againButton().isEnabled() ? &againButton() : &newRoundButton())->setFocus();
+    QStringList texts;
+    for (const ChordSelection& question : round_.missed()) {
+        texts << chordInWords(question, *services_.keyTable);
+    }
+    endPage_->showMissed(round_.missed(), texts);
 }
 
 void PracticeWindow::openMissed(const ChordSelection& question) {
@@ -373,9 +472,7 @@ void PracticeWindow::showHistory() {
     for (QListWidget* list : {choiceHistory_, &endHistoryList()}) {
         list->clear();
         for (auto entry = history_.rbegin(); entry != history_.rend(); ++entry) {
-            list->addItem(QString::fromStdString(entry->date) + QStringLiteral(": ") +
-                          scoreText(entry->right, entry->total) + QStringLiteral(" – ") +
-                          QString::fromStdString(choiceSummary(entry->choice)));
+            list->addItem(QString::fromStdString(historyEntryText(*entry)));
         }
     }
 }
@@ -410,7 +507,8 @@ bool PracticeWindow::takePlayedNotes(std::span<const int> midiNotes) {
         const std::optional<ChordSelection> chord = recognizeChord(midiNotes);
         return chord && answerWithPlayedChord(*chord);
     }
-    return false;
+    judgePlayedNotes(midiNotes);
+    return true;
 }
 
 void PracticeWindow::showEvent(QShowEvent* event) {

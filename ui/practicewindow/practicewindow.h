@@ -5,6 +5,8 @@
 #include "keyboard/colour.h"
 #include "practice/practicechoice.h"
 #include "practice/practiceround.h"
+#include "practice/playedcheck.h"
+#include "practice/reviewschedule.h"
 #include "practice/scorehistory.h"
 #include "sound/chordplayer.h"
 
@@ -25,6 +27,7 @@ class QStackedWidget;
 
 namespace klanglupe {
 
+enum class PlayedOn;
 class PracticeAnswer;
 class PracticeChoicePanel;
 class PracticeEndPage;
@@ -114,11 +117,20 @@ private:
     [[nodiscard]] std::uint64_t nextSeed();
 
     void startNewRound();
-    void startRound(PracticeRound round);
+    // drawnBySchedule: the round goes on with the schedule's next draw at each "Weiter".
+    void startRound(PracticeRound round, bool drawnBySchedule);
     void showQuestion();
     [[nodiscard]] bool questionOpen() const;
     void checkAnswer();
-    void checkPlayedKeys();
+    // Judges keys played for the named chord, from the picture or from a MIDI keyboard.
+    void judgeClickedKeys();
+    void judgePlayedNotes(std::span<const int> midiNotes);
+    void settlePlayed(const PlayedMistakes& mistakes, PlayedOn playedOn,
+                      const std::vector<KeyIndex>& playedKeys);
+    // The settled question's outcome into the cards, stored at once beside what other running
+    // instances stored.
+    void recordInDeck();
+    void saveDeck();
     void giveUp();
     void goOn();
     // Shows what was asked in full once the question is settled, with the learner's keys ringed.
@@ -136,6 +148,9 @@ private:
     PracticeChoice choice_;      // as the learner last chose it
     PracticeChoice roundChoice_; // what the round being asked was drawn from
     PracticeRound round_;
+    // Draws a round's questions by the learner's cards; rounds of missed questions go without.
+    std::optional<ReviewSchedule> schedule_;
+    bool drawnBySchedule_ = false;
     std::vector<ScoreEntry> history_;
     bool played_ = false;
 

@@ -58,10 +58,10 @@ qreal buttonNeeds(const QAbstractButton& button) {
     const QRect room = button.style()->subElementRect(contents, &option, &button);
     const QFontMetrics metrics = button.fontMetrics();
     // A push button frames its text: its contents keep the frame's width off both sides.
-    const int frame = contents == QStyle::SE_PushButtonContents
-                          ? 2 * button.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option,
-                                                            &button)
-                          : 0;
+    const int frame =
+        contents == QStyle::SE_PushButtonContents
+            ? 2 * button.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &button)
+            : 0;
     return std::max(share(metrics.horizontalAdvance(text), room.width() - frame),
                     share(metrics.height(), room.height()));
 }
@@ -77,8 +77,8 @@ qreal labelNeeds(const QLabel& label) {
     const QStringList lines = text.split(QLatin1Char('\n'));
     if (label.wordWrap()) {
         int longestWord = 0;
-        for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")),
-                                              Qt::SkipEmptyParts)) {
+        for (const QString& word :
+             text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
             longestWord = std::max(longestWord, metrics.horizontalAdvance(word));
         }
         return std::max(share(longestWord, room.width()),
@@ -88,10 +88,10 @@ qreal labelNeeds(const QLabel& label) {
     for (const QString& line : lines) {
         widest = std::max(widest, metrics.horizontalAdvance(line));
     }
-    return std::max(share(widest, room.width()),
-                    share(static_cast<int>(lines.size()) * metrics.lineSpacing() -
-                              metrics.leading(),
-                          room.height()));
+    return std::max(
+        share(widest, room.width()),
+        share(static_cast<int>(lines.size()) * metrics.lineSpacing() - metrics.leading(),
+              room.height()));
 }
 
 qreal groupNeeds(const QGroupBox& group) {
@@ -124,7 +124,9 @@ ScaledBoard::ScaledBoard(QSize baseSize, QWidget* parent) : QWidget(parent), bas
 }
 
 void ScaledBoard::place(QWidget& widget, const QRect& place, qreal pointSize, Text text) {
-    widget.setParent(this);
+    if (widget.parentWidget() != this) {
+        widget.setParent(this);
+    }
     placed_.push_back({&widget, place, pointSize, text});
     widget.setGeometry(scaled(place));
 }
@@ -170,9 +172,9 @@ void ScaledBoard::relayout() {
         return;
     }
     laying_ = true;
-    scale_ = std::max(MinimumScale * 0.5,
-                      std::min(static_cast<qreal>(width()) / baseSize_.width(),
-                               static_cast<qreal>(height()) / baseSize_.height()));
+    scale_ =
+        std::max(MinimumScale * 0.5, std::min(static_cast<qreal>(width()) / baseSize_.width(),
+                                              static_cast<qreal>(height()) / baseSize_.height()));
     origin_ = {(width() - static_cast<int>(std::lround(baseSize_.width() * scale_))) / 2,
                (height() - static_cast<int>(std::lround(baseSize_.height() * scale_))) / 2};
     for (const Placed& placed : placed_) {
