@@ -17,6 +17,7 @@
 #include "ui/practicewindow/practiceendpage.h"
 #include "ui/practicewindow/practicekeyboard.h"
 #include "ui/practicewindow/practicequestionpage.h"
+#include "ui/practicewindow/practicestatisticspage.h"
 #include "ui/practicewindow/practiceverdict.h"
 
 #include <QEvent>
@@ -89,6 +90,7 @@ PracticeWindow::PracticeWindow(PracticeServices services, std::optional<std::uin
     pages_->addWidget(makeChoicePage());
     pages_->addWidget(makeQuestionPage());
     pages_->addWidget(makeEndPage());
+    pages_->addWidget(makeStatisticsPage());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(pages_);
@@ -124,10 +126,14 @@ QWidget* PracticeWindow::makeChoicePage() {
     auto* page = new QWidget;
     choicePanel_ = new PracticeChoicePanel;
     choiceHistory_ = makeHistoryList();
+    choiceStatistics_ = new QPushButton(QStringLiteral("Statistik"));
+    choiceStatistics_->setAccessibleName(choiceStatistics_->text());
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(choicePanel_);
     layout->addWidget(new QLabel(QStringLiteral("Bisherige Runden:")));
     layout->addWidget(choiceHistory_, 1);
+    layout->addWidget(choiceStatistics_, 0, Qt::AlignLeft);
+    connect(choiceStatistics_, &QPushButton::clicked, this, &PracticeWindow::showStatistics);
 
     connect(choicePanel_, &PracticeChoicePanel::choiceChanged, this, [this] {
         choice_ = choicePanel_->choice();
@@ -177,12 +183,33 @@ QWidget* PracticeWindow::makeEndPage() {
             [this] { startRound(round_.again(), false); });
     connect(&endPage_->newRoundButton(), &QPushButton::clicked, this,
             &PracticeWindow::startNewRound);
+    connect(&endPage_->statisticsButton(), &QPushButton::clicked, this,
+            &PracticeWindow::showStatistics);
     connect(&endPage_->otherChoiceButton(), &QPushButton::clicked, this, [this] {
         redrawChoicePage();
         pages_->setCurrentIndex(static_cast<int>(Page::Choice));
         choicePanel_->startButton().setFocus();
     });
     return endPage_;
+}
+
+QWidget* PracticeWindow::makeStatisticsPage() {
+    statisticsPage_ = new PracticeStatisticsPage;
+    connect(&statisticsPage_->backButton(), &QPushButton::clicked, this, [this] {
+        pages_->setCurrentIndex(static_cast<int>(statisticsFrom_));
+        (statisticsFrom_ == Page::End ? &endPage_->statisticsButton() : choiceStatistics_)
+            ->setFocus();
+    });
+    return statisticsPage_;
+}
+
+void PracticeWindow::showStatistics() {
+    statisticsFrom_ = page();
+    statisticsPage_->showFigures(
+        parseDeck(services_.settings != nullptr ? services_.settings->practiceDeck() : ""),
+        history_);
+    pages_->setCurrentIndex(static_cast<int>(Page::Statistics));
+    statisticsPage_->backButton().setFocus();
 }
 
 PracticeWindow::Page PracticeWindow::page() const {

@@ -33,6 +33,7 @@ class PracticeChoicePanel;
 class PracticeEndPage;
 class PracticeKeyboard;
 class PracticeQuestionPage;
+class PracticeStatisticsPage;
 class ToolSettings;
 
 // What the practice window uses of the running tool. The player is asked for only when a
@@ -50,7 +51,7 @@ class PracticeWindow : public QWidget {
     Q_OBJECT
 
 public:
-    enum class Page { Choice, Question, End };
+    enum class Page { Choice, Question, End, Statistics };
 
     // seed: repeats a round exactly; without one every round is new.
     PracticeWindow(PracticeServices services, std::optional<std::uint64_t> seed,
@@ -76,6 +77,9 @@ public:
     [[nodiscard]] PracticeChoicePanel& choicePanel() const { return *choicePanel_; }
     [[nodiscard]] PracticeQuestionPage& questionPage() const { return *questionPage_; }
     [[nodiscard]] PracticeEndPage& endPage() const { return *endPage_; }
+    [[nodiscard]] PracticeStatisticsPage& statisticsPage() const { return *statisticsPage_; }
+    // "Statistik" on the choice page.
+    [[nodiscard]] QPushButton& choiceStatisticsButton() const { return *choiceStatistics_; }
     [[nodiscard]] PracticeAnswer& answer() const;
     [[nodiscard]] PracticeKeyboard& keyboard() const;
     [[nodiscard]] PracticeKeyboard& reviewKeyboard() const { return *reviewKeyboard_; }
@@ -106,6 +110,8 @@ private:
     QWidget* makeChoicePage();
     QWidget* makeQuestionPage();
     QWidget* makeEndPage();
+    QWidget* makeStatisticsPage();
+    void showStatistics();
     void placeOnScreen();
 
     // The player while it can sound; nullptr otherwise.
@@ -160,6 +166,9 @@ private:
     PracticeQuestionPage* questionPage_ = nullptr;
     PracticeEndPage* endPage_ = nullptr;
     PracticeKeyboard* reviewKeyboard_ = nullptr;
+    PracticeStatisticsPage* statisticsPage_ = nullptr;
+    QPushButton* choiceStatistics_ = nullptr;
+    Page statisticsFrom_ = Page::Choice;
 };
 
 } // namespace klanglupe
