@@ -26,6 +26,20 @@ inline constexpr Rgb RightVerdictColour{0, 150, 0};
 inline constexpr Rgb WrongVerdictColour{200, 0, 0};
 inline constexpr Rgb GivenUpVerdictColour{200, 120, 0};
 
+} // namespace klanglupe::practiceboard
+
+namespace klanglupe {
+
+// During a question every key is marked alike, so that neither the root nor the inversion can be
+// read off the colours; the roles' colours come with the verdict.
+inline constexpr Rgb NeutralMark{128, 128, 128};
+// The ring round a key of the learner's answer.
+inline constexpr Rgb AnswerRing{40, 40, 40};
+
+} // namespace klanglupe
+
+namespace klanglupe::practiceboard {
+
 // Point sizes at the board's own size: the answer fields' and the chord to play.
 inline constexpr qreal AnswerFieldPoints = 20;
 inline constexpr qreal PlayQuestionPoints = 22;

@@ -162,7 +162,8 @@ void PracticeChoicePanel::showChoice(const PracticeChoice& choice) {
     for (std::size_t i = 0; i < lengths_.size(); ++i) {
         lengths_[i]->setChecked(RoundLengths[i] == choice.roundLength);
     }
-    modeOption(soundAvailable_ ? choice.mode : PracticeMode::See).setChecked(true);
+    modeOption(soundAvailable_ || !playsChord(choice.mode) ? choice.mode : PracticeMode::See)
+        .setChecked(true);
     showProblem();
 }
 
@@ -196,7 +197,7 @@ void PracticeChoicePanel::showSoundUnavailable(const QString& reason) {
     soundAvailable_ = reason.isEmpty();
     modes_[1]->setEnabled(soundAvailable_);
     modes_[2]->setEnabled(soundAvailable_);
-    if (!soundAvailable_ && !modes_[0]->isChecked()) {
+    if (!soundAvailable_ && (modes_[1]->isChecked() || modes_[2]->isChecked())) {
         modes_[0]->setChecked(true);
     }
     showReason(*soundReason_, reason);

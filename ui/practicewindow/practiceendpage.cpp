@@ -28,6 +28,9 @@ QListWidget* makeHistoryList() {
     // Read by the screen reader as a list; its lines are no stop for Tab, so that only the
     // control that has the focus says it has.
     list->setFocusPolicy(Qt::NoFocus);
+    // Long lines wrap, so that each is read whole without scrolling sideways.
+    list->setWordWrap(true);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return list;
 }
 

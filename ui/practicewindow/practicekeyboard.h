@@ -3,6 +3,7 @@
 #include "chord/chordresult.h"
 #include "chord/keytable.h"
 #include "keyboard/colour.h"
+#include "ui/practicewindow/practiceboard.h"
 
 #include <QImage>
 #include <QPoint>
@@ -23,12 +24,6 @@ struct KeyMark {
 
     friend bool operator==(const KeyMark&, const KeyMark&) = default;
 };
-
-// During a question every key is marked alike, so that neither the root nor the inversion can be
-// read off the colours; the roles' colours come with the verdict.
-inline constexpr Rgb NeutralMark{128, 128, 128};
-// The ring round a key of the learner's answer.
-inline constexpr Rgb AnswerRing{40, 40, 40};
 
 // The keyboard picture of the practice window with marks over it, at any size: the picture and
 // the marks are drawn for the widget's device pixels, the marks as sharp discs of the main

@@ -10,9 +10,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -39,6 +41,8 @@ QTableWidget* table(const QString& name, const QStringList& headers) {
     made->setSelectionMode(QAbstractItemView::NoSelection);
     made->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     made->horizontalHeader()->setStretchLastSection(true);
+    made->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    made->verticalHeader()->setDefaultSectionSize(made->fontMetrics().height() + 6);
     return made;
 }
 
@@ -73,8 +77,8 @@ PracticeStatisticsPage::PracticeStatisticsPage(QWidget* parent) : QWidget(parent
     right->addLayout(plotArea_, 3);
     right->addWidget(rounds_, 1);
     auto* columns = new QHBoxLayout;
-    columns->addWidget(tallies_, 2);
-    columns->addLayout(right, 3);
+    columns->addWidget(tallies_);
+    columns->addLayout(right, 1);
     auto* layout = new QVBoxLayout(this);
     auto* title = new QLabel(QStringLiteral("Statistik"));
     QFont titleFont = title->font();
@@ -107,6 +111,14 @@ void PracticeStatisticsPage::showFigures(const CardDeck& deck,
                  figures.byRoot[root]);
     }
     addTally(*tallies_, QStringLiteral("Alle"), figures.total);
+    // As wide as its columns, so that every figure shows whole.
+    int columnsWidth = 0;
+    for (int column = 0; column < tallies_->columnCount(); ++column) {
+        columnsWidth += std::max(tallies_->sizeHintForColumn(column),
+                                 tallies_->horizontalHeader()->sectionSizeHint(column));
+    }
+    tallies_->setFixedWidth(columnsWidth + 2 * tallies_->frameWidth() +
+                            tallies_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4);
 
     rounds_->setRowCount(0);
     for (const ScoreEntry& entry : history) {

@@ -117,9 +117,13 @@ void PracticeWindow::placeOnScreen() {
         return;
     }
     const QRect free = screen->availableGeometry();
-    // Room for the window manager's frame, which is not known before the window is shown.
+    // Room for the window manager's frame, which is not known before the window is shown: a
+    // caption and thin borders.
     const QSize frame(16, 40);
     resize(wanted.boundedTo(free.size() - frame));
+    // Centred in the screen's free area, so that the frame stays clear of a panel.
+    move(free.left() + std::max(0, (free.width() - width() - frame.width()) / 2),
+         free.top() + std::max(0, (free.height() - height() - frame.height()) / 2));
 }
 
 QWidget* PracticeWindow::makeChoicePage() {

@@ -13,6 +13,9 @@
 #include <QValueAxis>
 #include <QVBoxLayout>
 
+#include <QGraphicsLayout>
+
+#include <algorithm>
 #include <cstddef>
 
 namespace klanglupe {
@@ -24,7 +27,13 @@ void applyLook(QChart& chart, const QPalette& palette) {
     chart.setTheme(palette.window().color().lightness() < 128 ? QChart::ChartThemeDark
                                                               : QChart::ChartThemeLight);
     chart.setBackgroundBrush(palette.base());
+    chart.setBackgroundRoundness(0);
+    chart.setMargins(QMargins(4, 4, 4, 4));
+    chart.layout()->setContentsMargins(0, 0, 0, 0);
     chart.setTitleBrush(palette.text());
+    QFont titleFont = chart.titleFont();
+    titleFont.setBold(true);
+    chart.setTitleFont(titleFont);
     chart.legend()->hide();
     for (QAbstractAxis* axis : chart.axes()) {
         axis->setLabelsBrush(palette.text());
@@ -35,7 +44,7 @@ void applyLook(QChart& chart, const QPalette& palette) {
 QValueAxis* percentAxis() {
     auto* axis = new QValueAxis;
     axis->setRange(0, 100);
-    axis->setTickCount(6);
+    axis->setTickCount(3);
     axis->setLabelFormat(QStringLiteral("%d %%"));
     return axis;
 }
@@ -57,8 +66,9 @@ QChartView* roundsChart(const ProgressChartData& data, const QPalette& palette) 
     auto* rounds = new QValueAxis;
     rounds->setRange(0.5, static_cast<qreal>(data.roundShares.size()) + 0.5);
     rounds->setLabelFormat(QStringLiteral("%d"));
-    rounds->setTickCount(static_cast<int>(std::min<std::size_t>(data.roundShares.size(), 10)) + 1);
-    rounds->setTitleText(QStringLiteral("Runde"));
+    rounds->setTickType(QValueAxis::TicksDynamic);
+    rounds->setTickAnchor(1);
+    rounds->setTickInterval(std::max<qreal>(1, static_cast<qreal>(data.roundShares.size() / 5)));
     QValueAxis* shares = percentAxis();
     chart->addAxis(rounds, Qt::AlignBottom);
     chart->addAxis(shares, Qt::AlignLeft);
