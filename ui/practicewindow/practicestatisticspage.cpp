@@ -24,8 +24,8 @@ namespace {
 
 constexpr std::array<const char*, 4> InversionNames{"Grundakkord", "1.Umkehrung", "2.Umkehrung",
                                                     "3.Umkehrung"};
-constexpr std::array<const char*, 12> RootNames{"C", "Cis",  "D", "Dis",  "E", "F",
-                                                "Fis", "G", "Gis", "A", "Ais", "H"};
+constexpr std::array<const char*, 12> RootNames{"C",   "Cis", "D",   "Dis", "E",   "F",
+                                                "Fis", "G",   "Gis", "A",   "Ais", "H"};
 
 QString percent(const Tally& tally) {
     return tally.asked == 0 ? QStringLiteral("–")
@@ -55,19 +55,19 @@ void addRow(QTableWidget& table, const QStringList& cells) {
 }
 
 void addTally(QTableWidget& table, const QString& what, const Tally& tally) {
-    addRow(table, {what, QStringLiteral("%1 / %2").arg(tally.right).arg(tally.asked),
-                   percent(tally)});
+    addRow(table,
+           {what, QStringLiteral("%1 / %2").arg(tally.right).arg(tally.asked), percent(tally)});
 }
 
 } // namespace
 
 PracticeStatisticsPage::PracticeStatisticsPage(QWidget* parent) : QWidget(parent) {
-    tallies_ = table(QStringLiteral("Richtig nach Art, Umkehrung und Grundton"),
-                     {QStringLiteral("Was"), QStringLiteral("Richtig / gefragt"),
-                      QStringLiteral("Anteil")});
-    rounds_ = table(QStringLiteral("Verlauf der Runden"),
-                    {QStringLiteral("Runde"), QStringLiteral("Ergebnis"),
-                     QStringLiteral("Anteil")});
+    tallies_ = table(
+        QStringLiteral("Richtig nach Art, Umkehrung und Grundton"),
+        {QStringLiteral("Was"), QStringLiteral("Richtig / gefragt"), QStringLiteral("Anteil")});
+    rounds_ =
+        table(QStringLiteral("Verlauf der Runden"),
+              {QStringLiteral("Runde"), QStringLiteral("Ergebnis"), QStringLiteral("Anteil")});
     back_ = new QPushButton(QStringLiteral("Zurück"));
     back_->setAccessibleName(back_->text());
 
@@ -112,9 +112,10 @@ void PracticeStatisticsPage::showFigures(const CardDeck& deck,
     }
     addTally(*tallies_, QStringLiteral("Alle"), figures.total);
     // As wide as its columns, so that every figure shows whole.
+    tallies_->resizeColumnsToContents();
     int columnsWidth = 0;
     for (int column = 0; column < tallies_->columnCount(); ++column) {
-        columnsWidth += std::max(tallies_->sizeHintForColumn(column),
+        columnsWidth += std::max(tallies_->columnWidth(column),
                                  tallies_->horizontalHeader()->sectionSizeHint(column));
     }
     tallies_->setFixedWidth(columnsWidth + 2 * tallies_->frameWidth() +
@@ -123,9 +124,9 @@ void PracticeStatisticsPage::showFigures(const CardDeck& deck,
     rounds_->setRowCount(0);
     for (const ScoreEntry& entry : history) {
         const Tally tally{entry.right, entry.total};
-        addRow(*rounds_, {QString::fromStdString(historyWhenText(entry.date)),
-                          QString::fromStdString(scoreText(entry.right, entry.total)),
-                          percent(tally)});
+        addRow(*rounds_,
+               {QString::fromStdString(historyWhenText(entry.date)),
+                QString::fromStdString(scoreText(entry.right, entry.total)), percent(tally)});
     }
     if (plot_ != nullptr) {
         delete plot_;

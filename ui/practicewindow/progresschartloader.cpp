@@ -12,7 +12,8 @@ QWidget* makeProgressChart(const ProgressChartData& data, QWidget* parent) {
     const QDir programDir(QCoreApplication::applicationDirPath());
     for (const QString& candidate :
          {programDir.filePath(QStringLiteral(KLANGLUPE_CHART_MODULE_FILE)),
-          QDir::cleanPath(programDir.filePath(QStringLiteral(KLANGLUPE_CHART_MODULE_FROM_PROGRAM)))}) {
+          QDir::cleanPath(
+              programDir.filePath(QStringLiteral(KLANGLUPE_CHART_MODULE_FROM_PROGRAM)))}) {
         if (!QFileInfo(candidate).isFile()) {
             continue;
         }

@@ -72,8 +72,8 @@ QChartView* roundsChart(const ProgressChartData& data, const QPalette& palette) 
     QValueAxis* shares = percentAxis();
     chart->addAxis(rounds, Qt::AlignBottom);
     chart->addAxis(shares, Qt::AlignLeft);
-    for (QAbstractSeries* series : {static_cast<QAbstractSeries*>(line),
-                                    static_cast<QAbstractSeries*>(points)}) {
+    for (QAbstractSeries* series :
+         {static_cast<QAbstractSeries*>(line), static_cast<QAbstractSeries*>(points)}) {
         series->attachAxis(rounds);
         series->attachAxis(shares);
     }
@@ -115,8 +115,8 @@ QChartView* kindsChart(const ProgressChartData& data, const QPalette& palette) {
 
 } // namespace klanglupe
 
-extern "C" Q_DECL_EXPORT QWidget* klanglupe_make_progress_chart(
-    const klanglupe::ProgressChartData* data, QWidget* parent) {
+extern "C" Q_DECL_EXPORT QWidget*
+klanglupe_make_progress_chart(const klanglupe::ProgressChartData* data, QWidget* parent) {
     if (data == nullptr) {
         return nullptr;
     }

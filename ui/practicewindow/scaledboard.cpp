@@ -67,7 +67,8 @@ qreal buttonNeeds(const QAbstractButton& button) {
 }
 
 qreal labelNeeds(const QLabel& label) {
-    const QString text = label.text();
+    // A label that names a control shows its Alt key's letter underlined, not the '&'.
+    const QString text = label.buddy() != nullptr ? withoutMnemonic(label.text()) : label.text();
     if (text.isEmpty() || label.textFormat() == Qt::RichText) {
         return 0;
     }
