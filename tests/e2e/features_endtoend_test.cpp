@@ -4,6 +4,7 @@
 
 #include "tests/e2e/windowpoints.h"
 #include "tests/e2e/toolwindow.h"
+#include "tests/e2e/xwatch.h"
 
 #include "harness/clickpoint.h"
 #include "harness/xsession.h"
@@ -15,6 +16,7 @@
 #include "tests/support/scopedvariable.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -23,9 +25,12 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -101,6 +106,14 @@ protected:
 
     void startTool(const QStringList& arguments) {
         tool = std::make_unique<ToolWindow>(*session, KLANGLUPE_BINARY, arguments);
+        ASSERT_EQ(tool->waitForWindow().toStdString(), "");
+        tool->parkPointer();
+    }
+
+    // Gives the main window the keyboard again, as a click on its frame would, and drives it.
+    void backToMainWindow() {
+        ASSERT_TRUE(session->run("xdotool", {"search", "--onlyvisible", "--name", "^KLANGLUPE$",
+                                             "windowactivate", "--sync"}));
         ASSERT_EQ(tool->waitForWindow().toStdString(), "");
         tool->parkPointer();
     }
@@ -213,6 +226,99 @@ TEST_F(FeaturesEndToEnd, AChordPlayedIntoTheMidiInputShowsAsTheSameChordClicked)
         [&](const QImage& image) { return answerAreaOf(image) == answerAreaOf(clicked); });
     EXPECT_TRUE(answerAreaOf(played) == answerAreaOf(clicked)) << "not the clicked G7's answer";
     EXPECT_TRUE(tool->isRunning());
+}
+
+// The stored sound switch as the settings file says it: nullopt without one.
+std::optional<bool> storedSoundOn(const QString& configHome) {
+    QFile file(configHome + QStringLiteral("/klanglupe/klanglupe.conf"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    const QByteArray text = file.readAll();
+    if (text.contains("\non=true")) {
+        return true;
+    }
+    if (text.contains("\non=false")) {
+        return false;
+    }
+    return std::nullopt;
+}
+
+// F6 F6 pressed 1 ms apart while the program is busy (stopped, so that the keys wait in its
+// queue), again and again: every press counts, so after each pair sound is off as before it.
+// Qt takes a release followed within 10 ms by a press of the same key for a held key's repeat
+// when it finds the press already queued, which happens on some of the rounds.
+TEST_F(FeaturesEndToEnd, FunctionKeysPressedAMillisecondApartEachCount) {
+    startTool({});
+    XWatch watch(session->display());
+    ASSERT_TRUE(watch.isConnected());
+    const auto pid = static_cast<pid_t>(tool->processId());
+    const std::uint32_t window = tool->windowId().toUInt();
+    constexpr int Rounds = 30;
+    for (int round = 1; round <= Rounds; ++round) {
+        ASSERT_EQ(::kill(pid, SIGSTOP), 0);
+        tool->keyWithDelay({"F6", "F6"}, 1);
+        ASSERT_EQ(::kill(pid, SIGCONT), 0);
+        // Twice: Qt answers a ping while it takes the events in, and hands the keys that came
+        // before it to the widgets later in the same turn of its event loop.
+        for (int ping = 0; ping < 2; ++ping) {
+            ASSERT_TRUE(watch.pingAnswered(window, 10000)) << "round " << round;
+        }
+        ASSERT_EQ(storedSoundOn(scratch.path()), false) << "a press was lost in round " << round;
+    }
+}
+
+// The tool's keys in its other windows: F6 switches the sound from each, F8, F7 and F1 open the
+// windows from one another.
+TEST_F(FeaturesEndToEnd, TheToolsKeysActInEveryWindow) {
+    startTool({});
+    const QImage mainBefore = tool->clientImage();
+    struct Step {
+        const char* opener;
+        const char* title;
+        bool soundOn; // after F6 there
+    };
+    for (const Step& step : {Step{"F8", "^Einstellungen", true}, Step{"F7", "^Üben", false},
+                             Step{"F1", "^Hilfe", true}}) {
+        tool->key(QString::fromLatin1(step.opener));
+        ASSERT_EQ(tool->waitForWindow(QString::fromUtf8(step.title)).toStdString(), "")
+            << step.opener;
+        tool->key(QStringLiteral("F6"));
+        QElapsedTimer clock;
+        clock.start();
+        while (storedSoundOn(scratch.path()) != step.soundOn && clock.elapsed() < 10000) {
+            QThread::msleep(20);
+        }
+        EXPECT_EQ(storedSoundOn(scratch.path()), step.soundOn) << "F6 in " << step.title;
+    }
+    backToMainWindow();
+    EXPECT_TRUE(tool->clientImage() == mainBefore) << "the main window is as it was";
+}
+
+// A settings folder that cannot be written: F6 switches the sound on for this run, the main
+// window looks as before, the settings window says the change is not kept, the program says it
+// once on standard error, and the blocked folder stays as it was.
+TEST_F(FeaturesEndToEnd, AChangeThatCannotBeKeptIsSaidInTheSettingsWindow) {
+    QFile blocker(scratch.filePath("klanglupe"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.write("no folder");
+    blocker.close();
+    startTool({});
+    const QImage before = tool->clientImage();
+    tool->keyWithDelay({"F6", "F6", "F6"}, 60);
+    tool->key(QStringLiteral("F8"));
+    ASSERT_EQ(tool->waitForWindow(QStringLiteral("^Einstellungen")).toStdString(), "");
+    EXPECT_FALSE(tool->waitForClient([](const QImage& image) { return !image.isNull(); }).isNull());
+    backToMainWindow();
+    EXPECT_TRUE(tool->clientImage() == before) << "the main window tells nothing itself";
+    EXPECT_TRUE(tool->isRunning());
+    tool->key(QStringLiteral("alt+F4"));
+    ASSERT_EQ(tool->waitForExit(10000), 0);
+    const QString said = tool->errorOutput();
+    EXPECT_EQ(said.count(QStringLiteral("lassen sich nicht speichern")), 1) << said.toStdString();
+    QFile kept(scratch.filePath("klanglupe"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("no folder"));
 }
 
 } // namespace

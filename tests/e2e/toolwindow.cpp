@@ -130,6 +130,10 @@ void ToolWindow::key(const QString& keys) const {
     sendInput({"key", "--delay", "60", keys});
 }
 
+void ToolWindow::keyWithDelay(const QStringList& keys, int delayMs) const {
+    sendInput(QStringList{"key", "--delay", QString::number(delayMs)} + keys);
+}
+
 void ToolWindow::parkPointer() const {
     // xdotool waits for a pointer that stands there already to move, for 15 seconds.
     const auto where = session_.run("xdotool", {"getmouselocation", "--shell"});

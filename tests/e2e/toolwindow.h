@@ -40,6 +40,8 @@ public:
     void clickScreen(QPoint screen, int clicks = 1) const;
     // Key presses in xdotool's names ("Tab", "space", "alt+F4"), sent to the focused window.
     void key(const QString& keys) const;
+    // The same with delayMs between one key's release and the next key's press.
+    void keyWithDelay(const QStringList& keys, int delayMs) const;
     // Parks the pointer where it covers no control, so that no screenshot depends on it.
     void parkPointer() const;
     // Runs an xdotool command on the window ("windowmove", "windowsize", ...).
@@ -56,6 +58,7 @@ public:
     // The exit code when the program ends within timeoutMs; nullopt if it does not, or crashes.
     std::optional<int> waitForExit(int timeoutMs);
     [[nodiscard]] bool isRunning() const { return process_.state() != QProcess::NotRunning; }
+    [[nodiscard]] qint64 processId() const { return process_.processId(); }
     [[nodiscard]] QString errorOutput();
 
 private:

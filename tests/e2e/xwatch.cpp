@@ -113,4 +113,44 @@ bool XWatch::waitForMappedWindowOfType(const char* type, int timeoutMs) {
     return true;
 }
 
+bool XWatch::pingAnswered(std::uint32_t window, int timeoutMs) {
+    if (connection_ == nullptr) {
+        return false;
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+    // The answer goes to the root window, to the clients that watch its structure (and to the
+    // window manager).
+    const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    xcb_change_window_attributes(connection_, root, XCB_CW_EVENT_MASK, &mask);
+    const xcb_atom_t protocols = atomNamed(connection_, "WM_PROTOCOLS");
+    const xcb_atom_t ping = atomNamed(connection_, "_NET_WM_PING");
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = protocols;
+    message.data.data32[0] = ping;
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    message.data.data32[2] = window;
+    xcb_send_event(connection_, 0, window, XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection_);
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() <= timeoutMs) {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+            const auto* answer = reinterpret_cast<const xcb_client_message_event_t*>(event);
+            const bool answered = (event->response_type & 0x7f) == XCB_CLIENT_MESSAGE &&
+                                  answer->window == root && answer->data.data32[0] == ping &&
+                                  answer->data.data32[2] == window;
+            std::free(event);
+            if (answered) {
+                return true;
+            }
+        }
+        QThread::msleep(1);
+    }
+    return false;
+}
+
 } // namespace klanglupe::e2e

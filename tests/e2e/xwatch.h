@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 
 struct xcb_connection_t;
@@ -28,6 +29,11 @@ public:
     bool hasMappedWindowOfType(const char* type);
     // Waits for it for at most timeoutMs.
     bool waitForMappedWindowOfType(const char* type, int timeoutMs);
+
+    // Asks the client owning window whether it is alive (_NET_WM_PING) and waits at most
+    // timeoutMs for its answer. A client answers in its event loop, in turn: once it has, every
+    // input event the server gave it before the ping has been taken in.
+    bool pingAnswered(std::uint32_t window, int timeoutMs);
 
 private:
     xcb_connection_t* connection_ = nullptr;

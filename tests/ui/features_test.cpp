@@ -3,6 +3,7 @@
 
 #include "tests/ui/featuretool.h"
 
+#include "tests/ui/featuretestsupport.h"
 #include "controls/gadgetnumber.h"
 #include "harness/paintwatcher.h"
 #include "midi/openmidiinput.h"
@@ -12,13 +13,16 @@
 #include "ui/dialogs/settingsdialog.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QSlider>
 #include <QSpinBox>
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace klanglupe {
@@ -47,7 +51,8 @@ struct KeyRow {
     Opens opens;
 };
 
-class ToolKeys : public test::ToolWithFeatures, public ::testing::WithParamInterface<KeyRow> {
+// The tool with its features, and which of its other windows are on the screen.
+class ToolWindows : public test::ToolWithFeatures {
 protected:
     [[nodiscard]] bool isShown(Opens window) const {
         switch (window) {
@@ -64,9 +69,11 @@ protected:
     }
 };
 
+class MainWindowKeys : public ToolWindows, public ::testing::WithParamInterface<KeyRow> {};
+
 // With an answer shown and sound on, each key leaves every control, the answer and its marks as
 // they were, raises no control event, and opens its window (a window of its own) or none.
-TEST_P(ToolKeys, OpenTheirWindowAndLeaveTheMainWindowAsItIs) {
+TEST_P(MainWindowKeys, OpenTheirWindowAndLeaveTheMainWindowAsItIs) {
     start(soundForThisRun());
     test::raise(*tool, gadget::SeventhCheckBox, Input::Click);
     test::raise(*tool, gadget::RootPositionButton, Input::Click);
@@ -92,13 +99,111 @@ TEST_P(ToolKeys, OpenTheirWindowAndLeaveTheMainWindowAsItIs) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, ToolKeys,
+INSTANTIATE_TEST_SUITE_P(Keys, MainWindowKeys,
                          ::testing::Values(KeyRow{"F1Help", Qt::Key_F1, Opens::Help},
                                            KeyRow{"F5PlayAgain", Qt::Key_F5, Opens::Nothing},
                                            KeyRow{"F6SoundOff", Qt::Key_F6, Opens::Nothing},
                                            KeyRow{"F7Practice", Qt::Key_F7, Opens::Practice},
                                            KeyRow{"F8Settings", Qt::Key_F8, Opens::Settings}),
                          test::RowName());
+
+// The tool's keys in its other windows, opened by their own keys: each key acts there whatever
+// control has the focus, as in the main window.
+struct OtherWindowRow {
+    std::string name;
+    Qt::Key opener; // the main window's key that opens the window
+    friend void PrintTo(const OtherWindowRow& row, std::ostream* os) { *os << row.name; }
+};
+
+class OtherWindowKeys : public ToolWindows {
+protected:
+    QWidget& open(Qt::Key opener) {
+        pressKey(opener);
+        QWidget* window = opener == Qt::Key_F1   ? static_cast<QWidget*>(features->helpWindow())
+                          : opener == Qt::Key_F8 ? static_cast<QWidget*>(features->settingsWindow())
+                                                 : features->practiceWindow();
+        EXPECT_TRUE(test::showActive(*window));
+        return *window;
+    }
+
+    // Pressed and released in window, as the window system delivers keys: to its focus.
+    static void pressIn(QWidget& window, Qt::Key key) {
+        QTest::keyClick(window.windowHandle(), key);
+        QCoreApplication::processEvents();
+    }
+
+    // The window's controls that take the focus, in its Tab order, each once.
+    static std::vector<QWidget*> focusChain(QWidget& window) {
+        std::vector<QWidget*> chain;
+        for (QWidget* next = window.nextInFocusChain(); next != &window;
+             next = next->nextInFocusChain()) {
+            if (next->isVisibleTo(&window) && next->isEnabled() &&
+                (next->focusPolicy() & Qt::TabFocus) != 0) {
+                chain.push_back(next);
+            }
+        }
+        return chain;
+    }
+};
+
+class OtherWindowKeysTest : public OtherWindowKeys,
+                            public ::testing::WithParamInterface<OtherWindowRow> {};
+
+TEST_P(OtherWindowKeysTest, SoundSwitchesWhateverHasTheFocus) {
+    start();
+    QWidget& window = open(GetParam().opener);
+    const std::vector<QWidget*> chain = focusChain(window);
+    ASSERT_FALSE(chain.empty());
+    bool on = false;
+    for (QWidget* control : chain) {
+        control->setFocus(Qt::TabFocusReason);
+        pressIn(window, Qt::Key_F6);
+        on = !on;
+        EXPECT_EQ(features->soundOn(), on) << "F6 on " << control->metaObject()->className() << " "
+                                           << control->accessibleName().toStdString();
+    }
+    EXPECT_EQ(ToolSettings().soundOn(), on) << "and it is kept";
+    EXPECT_TRUE(window.isVisible()) << "the key closes nothing";
+}
+
+TEST_P(OtherWindowKeysTest, EachKeyDoesWhatItDoesInTheMainWindow) {
+    start(soundForThisRun());
+    test::raise(*tool, gadget::RootPositionButton, Input::Click);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return player != nullptr && !player->plays.empty(); }));
+    QWidget& window = open(GetParam().opener);
+    const Look before = lookOf(*tool);
+
+    pressIn(window, Qt::Key_F5);
+    EXPECT_EQ(player->plays.size(), 2U) << "F5 plays the main window's answer again";
+    for (const auto& [key, opens] :
+         {std::pair{Qt::Key_F1, Opens::Help}, std::pair{Qt::Key_F8, Opens::Settings},
+          std::pair{Qt::Key_F7, Opens::Practice}}) {
+        pressIn(window, key);
+        EXPECT_TRUE(isShown(opens)) << static_cast<int>(opens);
+        ASSERT_TRUE(test::showActive(window)); // back to the window the test types in
+    }
+    EXPECT_TRUE(lookOf(*tool) == before) << "the main window stays as it was";
+    EXPECT_EQ(features->soundOn(), true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, OtherWindowKeysTest,
+                         ::testing::Values(OtherWindowRow{"Help", Qt::Key_F1},
+                                           OtherWindowRow{"Settings", Qt::Key_F8},
+                                           OtherWindowRow{"Practice", Qt::Key_F7}),
+                         test::RowName());
+
+// Keys that are not the tool's stay with the window's controls.
+TEST_F(OtherWindowKeys, OtherKeysStillReachTheControls) {
+    start();
+    QWidget& window = open(Qt::Key_F8);
+    auto& soundBox = features->settingsWindow()->controlAs<QCheckBox>(SettingId::SoundOn);
+    soundBox.setFocus(Qt::TabFocusReason);
+    pressIn(window, Qt::Key_Space);
+    EXPECT_TRUE(soundBox.isChecked());
+    EXPECT_TRUE(features->soundOn());
+    pressIn(window, Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible()) << "Escape closes it as before";
+}
 
 using SoundSetting = test::ToolWithFeatures;
 
@@ -140,19 +245,42 @@ TEST_F(SoundSetting, TheSettingsWindowChangesTheSettingsAndThePlayer) {
     start(soundForThisRun());
     pressKey(Qt::Key_F8);
     SettingsDialog& dialog = *features->settingsWindow();
-    EXPECT_TRUE(dialog.soundOnBox().isChecked());
-    dialog.volumeSlider().setValue(40);
-    dialog.arpeggioStepBox().setValue(400);
+    EXPECT_TRUE(dialog.controlAs<QCheckBox>(SettingId::SoundOn).isChecked());
+    dialog.controlAs<QSlider>(SettingId::VolumePercent).setValue(40);
+    dialog.controlAs<QSpinBox>(SettingId::ArpeggioStepMs).setValue(400);
     EXPECT_EQ(ToolSettings().volumePercent(), 40);
     EXPECT_EQ(ToolSettings().arpeggioStepMs(), 400);
     EXPECT_EQ(player->settings.volumePercent, 40);
     EXPECT_EQ(player->settings.arpeggioStepMs, 400);
 
-    dialog.soundOnBox().click();
+    dialog.controlAs<QCheckBox>(SettingId::SoundOn).click();
     EXPECT_FALSE(features->soundOn());
     EXPECT_FALSE(ToolSettings().soundOn());
     pressKey(Qt::Key_F6);
-    EXPECT_TRUE(dialog.soundOnBox().isChecked()) << "the window follows the key";
+    EXPECT_TRUE(dialog.controlAs<QCheckBox>(SettingId::SoundOn).isChecked())
+        << "the window follows the key";
+}
+
+// A settings folder that cannot be made: F6 and the settings window still work for this run,
+// and the settings window says that the changes are not kept.
+TEST_F(SoundSetting, AChangeThatCannotBeKeptHoldsForThisRunAndIsSaid) {
+    QFile blocker(folder.path() + QStringLiteral("/klanglupe"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    start();
+    pressKey(Qt::Key_F6);
+    EXPECT_TRUE(features->soundOn());
+    EXPECT_EQ(loads, 1) << "sound is on for this run";
+    pressKey(Qt::Key_F8);
+    SettingsDialog& dialog = *features->settingsWindow();
+    EXPECT_TRUE(dialog.controlAs<QCheckBox>(SettingId::SoundOn).isChecked());
+    const QLabel& status = dialog.storageStatusLabel();
+    EXPECT_TRUE(status.isVisible());
+    EXPECT_TRUE(status.text().contains(QStringLiteral("nur bis zum Beenden")))
+        << status.text().toStdString();
+    dialog.controlAs<QSlider>(SettingId::VolumePercent).setValue(40);
+    EXPECT_EQ(player->settings.volumePercent, 40) << "the window's changes hold too";
+    EXPECT_TRUE(status.isVisible());
 }
 
 struct StatusRow {
@@ -178,6 +306,27 @@ INSTANTIATE_TEST_SUITE_P(Reasons, SoundStatus,
                                            StatusRow{"NoOutput", "Keine Audioausgabe gefunden.",
                                                      "Kein Ton: Keine Audioausgabe gefunden."}),
                          test::RowName());
+
+// The player's reason changes as its server goes and comes back: the settings window reads it
+// again after each play, with no timer.
+TEST_F(SoundSetting, TheSettingsWindowFollowsTheReasonAfterEachPlay) {
+    playerReason = "Keine Audioausgabe gefunden.";
+    start(soundForThisRun());
+    pressKey(Qt::Key_F8);
+    const QLabel& status = features->settingsWindow()->soundStatusLabel();
+    EXPECT_EQ(status.text().toStdString(), "Kein Ton: Keine Audioausgabe gefunden.");
+
+    player->reason.clear(); // the server is back
+    test::raise(*tool, gadget::RootPositionButton, Input::Click);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !player->plays.empty(); }));
+    EXPECT_FALSE(status.isVisible()) << status.text().toStdString();
+
+    player->reason = "Kein Ton: der Tonserver ist fort.";
+    pressKey(Qt::Key_F5);
+    ASSERT_EQ(player->plays.size(), 2U);
+    EXPECT_EQ(status.text().toStdString(), "Kein Ton: der Tonserver ist fort.");
+    EXPECT_TRUE(status.isVisible());
+}
 
 // The real loader without its module: a silent player, whose reason the window shows.
 TEST_F(SoundSetting, AMissingModuleIsNamedInTheSettingsWindow) {
@@ -297,11 +446,11 @@ TEST_F(MidiListening, FollowsTheSettingAndItsSwitch) {
     EXPECT_EQ(opens, 0);
     pressKey(Qt::Key_F8);
     SettingsDialog& dialog = *features->settingsWindow();
-    EXPECT_FALSE(dialog.midiListeningBox().isChecked());
+    EXPECT_FALSE(dialog.controlAs<QCheckBox>(SettingId::MidiListening).isChecked());
     EXPECT_EQ(dialog.midiStatusLabel().text().toStdString(),
               "Kein MIDI: Das Abhören ist ausgeschaltet.");
 
-    dialog.midiListeningBox().click();
+    dialog.controlAs<QCheckBox>(SettingId::MidiListening).click();
     EXPECT_EQ(opens, 1);
     EXPECT_TRUE(ToolSettings().midiListening());
     // The pipe is missing: the window says so.
@@ -310,7 +459,7 @@ TEST_F(MidiListening, FollowsTheSettingAndItsSwitch) {
     EXPECT_NE(dialog.midiStatusLabel().text().toStdString(),
               "Kein MIDI: Das Abhören ist ausgeschaltet.");
 
-    dialog.midiListeningBox().click();
+    dialog.controlAs<QCheckBox>(SettingId::MidiListening).click();
     EXPECT_FALSE(ToolSettings().midiListening());
     EXPECT_EQ(opens, 1);
 }

@@ -2,6 +2,7 @@
 
 #include "controls/gadgetnumber.h"
 #include "sound/chordplayer.h"
+#include "tests/support/settingsfolder.h"
 #include "tests/widgetsupport/tooltestsupport.h"
 #include "ui/mainwindow/controlrules.h"
 #include "ui/app/features.h"
@@ -84,8 +85,7 @@ class ToolWithFeatures : public StartedTool {
 protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+        useSettingsFolder(folder.path());
         StartedTool::SetUp();
         tool->window->setControlEventHandler([this](int number) {
             ++events;

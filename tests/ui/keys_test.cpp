@@ -9,6 +9,7 @@
 #include "ui/options/toolkeys.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -215,6 +216,38 @@ TEST(FunctionKeys, WithoutAHandlerDoNothing) {
     QTest::keyClick(window.control(1), Qt::Key_F3);
     EXPECT_EQ(window.state(1), 0);
     EXPECT_TRUE(log.numbers.empty());
+}
+
+// Key events as Qt hands them over on X11, where a release followed within 10 ms by a new
+// press is marked as a repeat, like a held key's repeats; at the release's time, as Qt gives both.
+void sendKey(QWidget& receiver, QEvent::Type type, bool autoRepeat, ulong timeMs) {
+    QKeyEvent event(type, Qt::Key_F6, Qt::NoModifier, QString(), autoRepeat);
+    event.setTimestamp(timeMs);
+    QCoreApplication::sendEvent(&receiver, &event);
+}
+
+TEST_F(KeyboardOnTheTool, PressesMillisecondsApartEachCountAHeldKeyOnce) {
+    QWidget& focused = *tool->window->control(gadget::MinorCheckBox);
+    focused.setFocus(Qt::TabFocusReason);
+    // F6 F6 F6, 1 ms apart.
+    sendKey(focused, QEvent::KeyPress, false, 1000);
+    for (ulong t = 1001; t <= 1002; ++t) {
+        sendKey(focused, QEvent::KeyRelease, true, t);
+        sendKey(focused, QEvent::KeyPress, true, t);
+    }
+    sendKey(focused, QEvent::KeyRelease, false, 1003);
+    EXPECT_EQ(functionKeys, (std::vector<int>{6, 6, 6}));
+
+    // Held for a second: its repeats after the delay count as nothing.
+    functionKeys.clear();
+    sendKey(focused, QEvent::KeyPress, false, 5000);
+    for (ulong t = 5660; t < 6000; t += 40) {
+        sendKey(focused, QEvent::KeyRelease, true, t);
+        sendKey(focused, QEvent::KeyPress, true, t);
+    }
+    sendKey(focused, QEvent::KeyRelease, false, 6000);
+    EXPECT_EQ(functionKeys, std::vector<int>{6});
+    EXPECT_EQ(events, 0);
 }
 
 } // namespace

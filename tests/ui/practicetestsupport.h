@@ -11,6 +11,7 @@
 #include "tests/support/controlplaces.h"
 #include "tests/support/disc.h"
 #include "tests/support/rgbprint.h"
+#include "tests/support/settingsfolder.h"
 #include "tests/ui/featuretestsupport.h"
 #include "ui/platform/imageobject.h"
 #include "ui/practicewindow/practiceanswer.h"
@@ -226,8 +227,7 @@ inline std::vector<std::string> itemsOf(const QListWidget& list) {
 // user's.
 inline void keepSettingsIn(const QTemporaryDir& folder) {
     ASSERT_TRUE(folder.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+    useSettingsFolder(folder.path());
 }
 
 // A practice window as the user has it, with a settings folder of its own and a recording

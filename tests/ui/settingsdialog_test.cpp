@@ -3,6 +3,7 @@
 #include "tests/ui/featuretestsupport.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QSlider>
@@ -10,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -17,25 +20,27 @@
 
 namespace klanglupe {
 
-void PrintTo(const SettingsValues& v, std::ostream* os) {
-    *os << "{sound " << v.soundOn << ", volume " << v.volumePercent << ", arpeggio "
-        << v.arpeggioStepMs << ", midi " << v.midiListening << "}";
+void PrintTo(const SettingValues& v, std::ostream* os) {
+    *os << "{";
+    for (const SettingDefinition& setting : SettingTable) {
+        *os << setting.key << " " << v[setting.id] << ";";
+    }
+    *os << "}";
 }
 
 namespace {
+
+// The settings in the table's order, as the log names them.
+const std::array<std::string, SettingCount> LogNames{"sound", "volume", "arpeggio", "midi"};
 
 // A settings window as the user has it, with every change it reports written down in order.
 class SettingsDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        QObject::connect(&dialog, &SettingsDialog::soundOnChanged, &dialog,
-                         [this](bool on) { log.push_back("sound " + std::to_string(on)); });
-        QObject::connect(&dialog, &SettingsDialog::volumeChanged, &dialog,
-                         [this](int v) { log.push_back("volume " + std::to_string(v)); });
-        QObject::connect(&dialog, &SettingsDialog::arpeggioStepChanged, &dialog,
-                         [this](int ms) { log.push_back("arpeggio " + std::to_string(ms)); });
-        QObject::connect(&dialog, &SettingsDialog::midiListeningChanged, &dialog,
-                         [this](bool on) { log.push_back("midi " + std::to_string(on)); });
+        QObject::connect(
+            &dialog, &SettingsDialog::settingChanged, &dialog, [this](SettingId id, int value) {
+                log.push_back(LogNames[static_cast<std::size_t>(id)] + " " + std::to_string(value));
+            });
         dialog.showValues({false, 80, 250, true});
         ASSERT_TRUE(test::showActive(dialog));
     }
@@ -46,10 +51,10 @@ protected:
 
 TEST_F(SettingsDialogTest, ShowingValuesReportsNoChange) {
     dialog.showValues({true, 30, 500, false});
-    EXPECT_EQ(dialog.values(), (SettingsValues{true, 30, 500, false}));
+    EXPECT_EQ(dialog.values(), (SettingValues{true, 30, 500, false}));
     EXPECT_EQ(log, std::vector<std::string>{});
     dialog.showValues({false, 900, 20, true}); // out of range: clamped
-    EXPECT_EQ(dialog.values(), (SettingsValues{false, MaxVolumePercent, MinArpeggioStepMs, true}));
+    EXPECT_EQ(dialog.values(), (SettingValues{false, MaxVolumePercent, MinArpeggioStepMs, true}));
     EXPECT_EQ(log, std::vector<std::string>{});
 }
 
@@ -69,7 +74,7 @@ struct KeyRow {
     std::string name;
     std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
     std::vector<std::string> reported;
-    SettingsValues after;
+    SettingValues after;
     friend void PrintTo(const KeyRow& row, std::ostream* os) { *os << row.name; }
 };
 
@@ -182,6 +187,45 @@ TEST_F(SettingsDialogTest, SaysWhyThereIsNoSoundOnlyWhenThereIsNone) {
     EXPECT_EQ(statusOf(dialog.soundStatusLabel()), "Kein Ton: Die Klangschrift fehlt.");
     dialog.showSoundStatus("");
     EXPECT_EQ(statusOf(dialog.soundStatusLabel()), "<hidden>");
+    // The player's reasons already begin with it: said once, not twice.
+    dialog.showSoundStatus("Kein Ton: die Klangdatei fehlt.");
+    EXPECT_EQ(statusOf(dialog.soundStatusLabel()), "Kein Ton: die Klangdatei fehlt.");
+}
+
+TEST_F(SettingsDialogTest, SaysWhenTheSettingsAreNotKeptOnlyWhileSo) {
+    const QSize before = dialog.sizeHint();
+    EXPECT_EQ(statusOf(dialog.storageStatusLabel()), "<hidden>");
+    dialog.showStorageStatus(QStringLiteral("Nicht gespeichert."));
+    EXPECT_EQ(statusOf(dialog.storageStatusLabel()), "Nicht gespeichert.");
+    dialog.showStorageStatus({});
+    EXPECT_EQ(statusOf(dialog.storageStatusLabel()), "<hidden>");
+    EXPECT_EQ(dialog.sizeHint(), before) << "hidden, it takes no room";
+}
+
+// Each row of the setting table has its control, in its group, with its range and its name.
+TEST_F(SettingsDialogTest, ShowsEverySettingOfTheTable) {
+    for (const SettingDefinition& setting : SettingTable) {
+        SCOPED_TRACE(std::string(setting.key));
+        QWidget& control = dialog.control(setting.id);
+        EXPECT_EQ(control.accessibleName().toStdString(), setting.accessibleName);
+        const auto* group = qobject_cast<QGroupBox*>(control.parentWidget());
+        ASSERT_NE(group, nullptr);
+        EXPECT_EQ(group->title(), setting.group == SettingGroup::Sound ? QStringLiteral("Ton")
+                                                                       : QStringLiteral("MIDI"));
+        if (const auto* slider = qobject_cast<QSlider*>(&control)) {
+            EXPECT_EQ(setting.control, SettingControl::Slider);
+            EXPECT_EQ(slider->minimum(), setting.min);
+            EXPECT_EQ(slider->maximum(), setting.max);
+        } else if (const auto* spin = qobject_cast<QSpinBox*>(&control)) {
+            EXPECT_EQ(setting.control, SettingControl::SpinBox);
+            EXPECT_EQ(spin->minimum(), setting.min);
+            EXPECT_EQ(spin->maximum(), setting.max);
+        } else {
+            EXPECT_EQ(setting.control, SettingControl::CheckBox);
+            EXPECT_NE(qobject_cast<QCheckBox*>(&control), nullptr);
+        }
+    }
+    EXPECT_EQ(dialog.values(), defaultSettingValues()) << "a new window shows the defaults";
 }
 
 struct MidiRow {
@@ -213,6 +257,10 @@ const std::vector<MidiRow> midiRows{
      "Das ALSA-Sequencer-Gerät fehlt.",
      "Kein MIDI: Das ALSA-Sequencer-Gerät fehlt."},
     {"NothingConnected", {}, "", "Kein MIDI-Keyboard angeschlossen."},
+    {"ReasonSaysItAlready",
+     {},
+     "Kein MIDI: Der ALSA-Sequenzer lässt sich nicht öffnen.",
+     "Kein MIDI: Der ALSA-Sequenzer lässt sich nicht öffnen."},
 };
 
 INSTANTIATE_TEST_SUITE_P(SettingsDialog, SettingsDialogMidiTest, ::testing::ValuesIn(midiRows),

@@ -1,11 +1,20 @@
 #include "ui/options/toolsettings.h"
 
+#include "tests/support/settingsfolder.h"
+
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
+#include <sys/mount.h>
+
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -19,8 +28,7 @@ class ToolSettingsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+        test::useSettingsFolder(folder.path());
     }
 
     [[nodiscard]] QStringList filesWritten() const {
@@ -181,6 +189,108 @@ const std::vector<ClampRow> clampRows{
 };
 
 INSTANTIATE_TEST_SUITE_P(ToolSettings, ClampTest, ::testing::ValuesIn(clampRows),
+                         [](const auto& row) { return row.param.name; });
+
+// The ways a settings folder can refuse a change: each leaves the file it holds as it was.
+enum class Refusal {
+    FolderIsAFile,  // the folder cannot be made: a file stands where it should be
+    ReadOnlyFolder, // a file system mounted read-only (needs root to mount)
+    FullDisk,       // a 16 KiB file system filled to the last byte (needs root to mount)
+};
+
+struct RefusalRow {
+    std::string name;
+    friend void PrintTo(const RefusalRow& row, std::ostream* os) { *os << row.name; }
+    Refusal refusal;
+};
+
+// A settings file with a stored volume, on a file system that then refuses to take more.
+class RefusedChangeTest : public ToolSettingsTest,
+                          public ::testing::WithParamInterface<RefusalRow> {
+protected:
+    void SetUp() override {
+        ToolSettingsTest::SetUp();
+        mountPoint = folder.path() + QStringLiteral("/mounted");
+        ASSERT_TRUE(QDir().mkpath(mountPoint));
+        if (GetParam().refusal == Refusal::FolderIsAFile) {
+            QFile blocker(mountPoint + QStringLiteral("/klanglupe"));
+            ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+            blocker.write("not a folder");
+            test::useSettingsFolder(mountPoint);
+            return;
+        }
+        // In a mount namespace of the test's own, so that no mount outlives it.
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tmpfs", qPrintable(mountPoint), "tmpfs", 0, "size=16k") != 0) {
+            GTEST_SKIP() << "a file system of its own needs root: " << std::strerror(errno);
+        }
+        mounted = true;
+        test::useSettingsFolder(mountPoint);
+        ASSERT_TRUE(ToolSettings().setVolumePercent(35));
+        settingsFile = ToolSettings().fileName();
+        stored = contentsOf(settingsFile);
+        ASSERT_FALSE(stored.isEmpty());
+        if (GetParam().refusal == Refusal::ReadOnlyFolder) {
+            ASSERT_EQ(::mount(nullptr, qPrintable(mountPoint), nullptr, MS_REMOUNT | MS_RDONLY,
+                              "size=16k"),
+                      0)
+                << std::strerror(errno);
+        } else {
+            fill(mountPoint + QStringLiteral("/filler"));
+        }
+    }
+
+    void TearDown() override {
+        if (mounted) {
+            ::umount2(qPrintable(mountPoint), MNT_DETACH);
+        }
+    }
+
+    static QByteArray contentsOf(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // Writes until the file system has no byte left.
+    static void fill(const QString& path) {
+        QFile filler(path);
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(512, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+        const QByteArray byte(1, 'x');
+        while (filler.write(byte) == 1) {
+        }
+    }
+
+    QString mountPoint;
+    QString settingsFile;
+    QByteArray stored;
+    bool mounted = false;
+};
+
+TEST_P(RefusedChangeTest, HoldsForThisRunSaysSoAndLeavesTheFileAsItWas) {
+    ToolSettings settings;
+    EXPECT_TRUE(settings.keptInFile()) << "reading alone refuses nothing";
+    EXPECT_TRUE(settings.setSoundOn(true));
+    EXPECT_TRUE(settings.soundOn()) << "the change holds for this run";
+    EXPECT_FALSE(settings.keptInFile());
+    EXPECT_TRUE(settings.setArpeggioStepMs(400));
+    EXPECT_EQ(settings.arpeggioStepMs(), 400);
+    EXPECT_FALSE(settings.keptInFile()) << "and it stays said";
+    if (!settingsFile.isEmpty()) {
+        EXPECT_EQ(contentsOf(settingsFile), stored) << "the file is as it was";
+        // No temporary file or lock is left behind.
+        EXPECT_EQ(QDir(QFileInfo(settingsFile).path()).entryList(QDir::Files),
+                  QStringList{QFileInfo(settingsFile).fileName()});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ToolSettings, RefusedChangeTest,
+                         ::testing::Values(RefusalRow{"FolderIsAFile", Refusal::FolderIsAFile},
+                                           RefusalRow{"ReadOnlyFolder", Refusal::ReadOnlyFolder},
+                                           RefusalRow{"FullDisk", Refusal::FullDisk}),
                          [](const auto& row) { return row.param.name; });
 
 } // namespace

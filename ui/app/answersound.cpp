@@ -1,23 +1,14 @@
 #include "ui/app/answersound.h"
 
-#include "controls/gadgetnumber.h"
+#include "sound/chordnotes.h"
 
 #include <utility>
 
 namespace klanglupe {
 
-std::vector<int> midiNotesOf(const ChordResult& chord) {
-    std::vector<int> notes{sound::midiNoteOfKey(chord.rootKey),
-                           sound::midiNoteOfKey(chord.thirdKey),
-                           sound::midiNoteOfKey(chord.fifthKey)};
-    if (chord.hasSeventh) {
-        notes.push_back(sound::midiNoteOfKey(chord.seventhKey));
-    }
-    return notes;
-}
-
-AnswerSound::AnswerSound(ToolData& tool, PlayerLoader load, const sound::SoundSettings& settings)
-    : tool_(tool), load_(std::move(load)), settings_(settings),
+AnswerSound::AnswerSound(AnswerArea answerArea, PlayerLoader load,
+                         const sound::SoundSettings& settings)
+    : answerArea_(std::move(answerArea)), load_(std::move(load)), settings_(settings),
       afterPaint_([this] { afterPaint(); }) {}
 
 AnswerSound::~AnswerSound() {
@@ -59,10 +50,10 @@ std::string AnswerSound::unavailableReason() const {
 }
 
 void AnswerSound::answerShown(const ChordResult& chord) {
-    shownNotes_ = midiNotesOf(chord);
+    shownNotes_ = sound::midiNotesOf(chord);
     if (on_ && player_) {
         pending_ = Pending::Play;
-        if (QWidget* answer = tool_.window->control(gadget::NameField)) {
+        if (QWidget* answer = answerArea_ ? answerArea_() : nullptr) {
             afterPaint_.arm(*answer);
         }
     }
@@ -72,9 +63,8 @@ void AnswerSound::answerCleared() {
     shownNotes_.clear();
     afterPaint_.disarm();
     if (player_) {
-        // Each control event re-creates the name field: its paint is the event's paint.
         pending_ = Pending::Stop;
-        if (QWidget* answer = tool_.window->control(gadget::NameField)) {
+        if (QWidget* answer = answerArea_ ? answerArea_() : nullptr) {
             afterPaint_.arm(*answer);
         } else {
             stopSound();
@@ -100,6 +90,9 @@ void AnswerSound::stopSound() {
 void AnswerSound::playShown() {
     if (on_ && player_ && !shownNotes_.empty()) {
         player_->play(shownNotes_, sound::PlayStyle::ArpeggioThenChord);
+        if (played_) {
+            played_();
+        }
     }
 }
 

@@ -3,12 +3,14 @@
 #include "sound/chordplayer.h"
 #include "ui/app/afterpaint.h"
 #include "ui/mainwindow/answerobserver.h"
-#include "ui/mainwindow/tooldata.h"
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
+
+class QWidget;
 
 namespace klanglupe {
 
@@ -20,20 +22,21 @@ class AnswerSound : public AnswerObserver {
 public:
     using PlayerLoader =
         std::function<std::unique_ptr<sound::ChordPlayer>(const sound::SoundSettings&)>;
+    // The widget whose paint puts an answer, or its clearing, on the screen: the sound waits for
+    // it. Asked anew for each answer, since the widget may be replaced; null: nothing to wait for.
+    using AnswerArea = std::function<QWidget*()>;
 
-    AnswerSound(ToolData& tool, PlayerLoader load, const sound::SoundSettings& settings);
+    AnswerSound(AnswerArea answerArea, PlayerLoader load, const sound::SoundSettings& settings);
     ~AnswerSound() override;
     AnswerSound(const AnswerSound&) = delete;
     AnswerSound& operator=(const AnswerSound&) = delete;
 
     // Switching on loads the player unless one that can sound is loaded; off stops it.
     void setOn(bool on);
-    [[nodiscard]] bool isOn() const { return on_; }
     void setSettings(const sound::SoundSettings& settings);
 
     // Plays the answer shown now; nothing while sound is off or no answer is shown.
     void playAgain();
-    [[nodiscard]] bool hasAnswer() const { return !shownNotes_.empty(); }
 
     // The player while sound is on, else nullptr.
     [[nodiscard]] sound::ChordPlayer* player() const { return on_ ? player_.get() : nullptr; }
@@ -43,6 +46,9 @@ public:
     void answerShown(const ChordResult& chord) override;
     void answerCleared() override;
 
+    // Called after each chord handed to the player, so that what shows its state can look again.
+    void setPlayedHandler(std::function<void()> handler) { played_ = std::move(handler); }
+
 private:
     // What is to be done to the player once the answer area is painted.
     enum class Pending { Nothing, Stop, Play };
@@ -51,8 +57,9 @@ private:
     void playShown();
     void stopSound();
 
-    ToolData& tool_;
+    AnswerArea answerArea_;
     PlayerLoader load_;
+    std::function<void()> played_;
     sound::SoundSettings settings_;
     bool on_ = false;
     std::unique_ptr<sound::ChordPlayer> player_;
@@ -60,8 +67,5 @@ private:
     Pending pending_ = Pending::Nothing;
     AfterPaint afterPaint_;
 };
-
-// The MIDI notes of the keys the answer marks.
-[[nodiscard]] std::vector<int> midiNotesOf(const ChordResult& chord);
 
 } // namespace klanglupe

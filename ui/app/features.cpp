@@ -5,6 +5,7 @@
 
 #include "ui/app/features.h"
 
+#include "controls/gadgetnumber.h"
 #include "midi/openmidiinput.h"
 #include "sound/chordplayerloader.h"
 #include "ui/app/afterfirstframe.h"
@@ -16,6 +17,7 @@
 #include "ui/dialogs/settingsdialog.h"
 #include "ui/options/toolkeys.h"
 #include "ui/options/toolsettings.h"
+#include "ui/platform/windowkeys.h"
 
 #include <QWidget>
 
@@ -51,20 +53,24 @@ Features::Features(ToolData& tool, ToolSettings* settings, const RunOptions& opt
                    FeatureServices services)
     : tool_(tool), settings_(settings), options_(options), services_(std::move(services)),
       soundWanted_(options.soundOn) {
-    sound_ = std::make_unique<AnswerSound>(tool_, services_.loadPlayer, sound::SoundSettings{});
+    // Each control event re-creates the name field: its paint is the event's paint.
+    sound_ =
+        std::make_unique<AnswerSound>([&tool] { return tool.window->control(gadget::NameField); },
+                                      services_.loadPlayer, sound::SoundSettings{});
+    sound_->setPlayedHandler([this] { refreshShownSettings(); });
     tool_.answerObserver = sound_.get();
     midi_ = std::make_unique<MidiListener>(
         [this](const ChordSelection& chord) { takePlayedChord(chord); },
-        [this] {
-            if (settingsWindow_ && settingsWindow_->isVisible()) {
-                showSettingsStatus();
-            }
-        });
-    tool_.window->setFunctionKeyHandler([this](int number) {
+        [this] { refreshShownSettings(); });
+    const auto takeKey = [this](int number) {
         if (const ToolKey* key = toolKeyOfFunctionKey(number)) {
             act(key->action);
         }
-    });
+    };
+    tool_.window->setFunctionKeyHandler(takeKey);
+    // The same keys in the tool's other windows, each watched once it is made.
+    windowKeys_ = std::make_unique<platform::WindowKeys>(
+        [](int number) { return toolKeyOfFunctionKey(number) != nullptr; }, takeKey);
     if (tool_.window->widget() != nullptr) {
         callAfterFirstFrame(*tool_.window->widget(), context_, [this] { startDeferred(); });
     } else {
@@ -117,7 +123,7 @@ void Features::act(ToolAction action) {
         sound_->playAgain();
         break;
     case ToolAction::ToggleSound:
-        setSoundOn(!soundOn());
+        changeSetting(SettingId::SoundOn, soundOn() ? 0 : 1);
         break;
     case ToolAction::Practice:
         openPractice();
@@ -147,26 +153,48 @@ bool Features::midiListening() const {
     return midi_->isStarted();
 }
 
-void Features::setSoundOn(bool on) {
-    soundWanted_ = on;
-    settings().setSoundOn(on);
-    sound_->setOn(on);
+void Features::changeSetting(SettingId id, int value) {
+    storeSetting(id, value);
+    switch (id) {
+    case SettingId::SoundOn:
+        soundWanted_ = value != 0;
+        sound_->setOn(soundWanted_);
+        break;
+    case SettingId::VolumePercent:
+    case SettingId::ArpeggioStepMs:
+        sound_->setSettings(settings().soundSettings());
+        break;
+    case SettingId::MidiListening:
+        if (value != 0) {
+            midi_->start(services_.openMidi);
+        } else {
+            midi_->stop();
+        }
+        break;
+    }
     showSettingsStatus();
 }
 
-void Features::setMidiListening(bool on) {
-    settings().setMidiListening(on);
-    if (on) {
-        midi_->start(services_.openMidi);
-    } else {
-        midi_->stop();
+void Features::storeSetting(SettingId id, int value) {
+    ToolSettings& stored = settings();
+    const bool wasKept = stored.keptInFile();
+    stored.setValue(id, value);
+    if (wasKept && !stored.keptInFile()) {
+        // Said once, when it first happens; the settings window says it as long as it holds.
+        qWarning("klanglupe: %s", qUtf8Printable(notKeptText()));
     }
-    showSettingsStatus();
+}
+
+QString Features::notKeptText() const {
+    return QStringLiteral("Die Einstellungen lassen sich nicht speichern (%1): Änderungen "
+                          "gelten nur bis zum Beenden.")
+        .arg(settings_ != nullptr ? settings_->fileName() : QString());
 }
 
 void Features::openHelp() {
     if (!help_) {
         help_ = std::make_unique<HelpWindow>();
+        windowKeys_->watch(*help_);
     }
     present(*help_);
 }
@@ -174,19 +202,10 @@ void Features::openHelp() {
 void Features::openSettings() {
     if (!settingsWindow_) {
         settingsWindow_ = std::make_unique<SettingsDialog>();
+        windowKeys_->watch(*settingsWindow_);
         SettingsDialog& dialog = *settingsWindow_;
-        QObject::connect(&dialog, &SettingsDialog::soundOnChanged, &dialog,
-                         [this](bool on) { setSoundOn(on); });
-        QObject::connect(&dialog, &SettingsDialog::volumeChanged, &dialog, [this](int percent) {
-            settings().setVolumePercent(percent);
-            sound_->setSettings(settings().soundSettings());
-        });
-        QObject::connect(&dialog, &SettingsDialog::arpeggioStepChanged, &dialog, [this](int ms) {
-            settings().setArpeggioStepMs(ms);
-            sound_->setSettings(settings().soundSettings());
-        });
-        QObject::connect(&dialog, &SettingsDialog::midiListeningChanged, &dialog,
-                         [this](bool on) { setMidiListening(on); });
+        QObject::connect(&dialog, &SettingsDialog::settingChanged, &dialog,
+                         [this](SettingId id, int value) { changeSetting(id, value); });
     }
     showSettingsStatus();
     present(*settingsWindow_);
@@ -202,8 +221,15 @@ void Features::openPractice() {
         services.settings = &settings();
         services.player = [this] { return sound_->player(); };
         practice_ = std::make_unique<PracticeWindow>(std::move(services), options_.practiceSeed);
+        windowKeys_->watch(*practice_);
     }
     present(*practice_);
+}
+
+void Features::refreshShownSettings() {
+    if (settingsWindow_ && settingsWindow_->isVisible()) {
+        showSettingsStatus();
+    }
 }
 
 void Features::showSettingsStatus() {
@@ -211,9 +237,11 @@ void Features::showSettingsStatus() {
         return;
     }
     SettingsDialog& dialog = *settingsWindow_;
-    dialog.showValues({soundWanted_, settings().volumePercent(), settings().arpeggioStepMs(),
-                       settings().midiListening()});
+    SettingValues shown = settings().values();
+    shown[SettingId::SoundOn] = soundWanted_ ? 1 : 0; // also when on for this run only
+    dialog.showValues(shown);
     dialog.showSoundStatus(soundUnavailableReason());
+    dialog.showStorageStatus(settings().keptInFile() ? QString() : notKeptText());
     if (settings().midiListening()) {
         dialog.showMidiStatus(midi_->inputNames(), midi_->unavailableReason());
     } else {

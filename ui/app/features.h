@@ -5,14 +5,20 @@
 #include "sound/chordplayer.h"
 #include "ui/options/commandline.h"
 #include "ui/mainwindow/tooldata.h"
+#include "ui/options/settingtable.h"
 
 #include <QObject>
+#include <QString>
 
 #include <functional>
 #include <memory>
 #include <string>
 
 namespace klanglupe {
+
+namespace platform {
+class WindowKeys;
+}
 
 class AnswerSound;
 class HelpWindow;
@@ -65,12 +71,17 @@ public:
 private:
     [[nodiscard]] ToolSettings& settings();
     void startDeferred();
-    void setSoundOn(bool on);
-    void setMidiListening(bool on);
+    // A setting changed by the user (a key or the settings window): stored, then used.
+    void changeSetting(SettingId id, int value);
+    void storeSetting(SettingId id, int value);
+    [[nodiscard]] QString notKeptText() const;
     void openHelp();
     void openSettings();
     void openPractice();
+    // What the settings window shows, read again: values, sound, MIDI and storage.
     void showSettingsStatus();
+    // The same while the settings window is on the screen.
+    void refreshShownSettings();
 
     ToolData& tool_;
     ToolSettings* settings_;
@@ -82,6 +93,7 @@ private:
     bool ready_ = false;
     std::unique_ptr<AnswerSound> sound_;
     std::unique_ptr<MidiListener> midi_;
+    std::unique_ptr<platform::WindowKeys> windowKeys_;
     std::unique_ptr<HelpWindow> help_;
     std::unique_ptr<SettingsDialog> settingsWindow_;
     std::unique_ptr<PracticeWindow> practice_;

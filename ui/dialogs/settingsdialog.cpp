@@ -15,11 +15,15 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include <algorithm>
+#include <string_view>
 
 namespace klanglupe {
 
 namespace {
+
+QString text(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
 
 // A status line: hidden while there is nothing to say; its text is also its accessible name.
 QLabel* statusLine(const QString& description) {
@@ -36,128 +40,176 @@ void showStatus(QLabel& label, const QString& text) {
     label.setVisible(!text.isEmpty());
 }
 
+// "Kein Ton: " before a reason, unless the reason already begins with it.
+QString reasonLine(const QString& prefix, const std::string& reason) {
+    const QString said = QString::fromStdString(reason);
+    return said.startsWith(prefix) ? said : prefix + said;
+}
+
+QString valueText(const SettingDefinition& setting, int value) {
+    return QString::number(value) + text(setting.unit);
+}
+
 } // namespace
 
 SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Einstellungen – KLANGLUPE"));
     setObjectName(QStringLiteral("settings"));
 
-    soundOn_ = new QCheckBox(QStringLiteral("&Ton an"));
-    soundOn_->setAccessibleName(QStringLiteral("Ton an"));
-
-    volume_ = new QSlider(Qt::Horizontal);
-    volume_->setRange(MinVolumePercent, MaxVolumePercent);
-    volume_->setSingleStep(5);
-    volume_->setPageStep(10);
-    volume_->setTracking(false); // a drag reports its end, the keys report every step
-    volume_->setAccessibleName(QStringLiteral("Lautstärke"));
-    volume_->setMinimumWidth(volume_->fontMetrics().averageCharWidth() * 24);
-    volumeValue_ = new QLabel;
-    volumeValue_->setMinimumWidth(
-        volumeValue_->fontMetrics().horizontalAdvance(QStringLiteral("100 %")));
-    auto* volumeRow = new QHBoxLayout;
-    volumeRow->addWidget(volume_, 1);
-    volumeRow->addWidget(volumeValue_);
-
-    arpeggioStep_ = new QSpinBox;
-    arpeggioStep_->setRange(MinArpeggioStepMs, MaxArpeggioStepMs);
-    arpeggioStep_->setSingleStep(10);
-    arpeggioStep_->setSuffix(QStringLiteral(" ms zwischen zwei Tasten"));
-    arpeggioStep_->setKeyboardTracking(false); // typed digits count once the number is complete
-    arpeggioStep_->setAccessibleName(QStringLiteral("Arpeggio: Zeit zwischen zwei Tasten"));
-
+    QFormLayout* soundForm = nullptr;
+    QGroupBox* sound = makeGroup(SettingGroup::Sound, QStringLiteral("Ton"), soundForm);
     soundStatus_ = statusLine(QStringLiteral("Warum es keinen Ton gibt"));
-
-    auto* sound = new QGroupBox(QStringLiteral("Ton"));
-    auto* soundForm = new QFormLayout(sound);
-    soundForm->addRow(soundOn_);
-    soundForm->addRow(QStringLiteral("&Lautstärke:"), volumeRow);
-    soundForm->addRow(QStringLiteral("&Arpeggio:"), arpeggioStep_);
     soundForm->addRow(soundStatus_);
-    // The form's labels name their fields for the mnemonics.
-    qobject_cast<QLabel*>(soundForm->labelForField(volumeRow))->setBuddy(volume_);
 
-    midiListening_ = new QCheckBox(QStringLiteral("&MIDI-Keyboard abhören"));
-    midiListening_->setAccessibleName(QStringLiteral("MIDI-Keyboard abhören"));
+    QFormLayout* midiForm = nullptr;
+    QGroupBox* midi = makeGroup(SettingGroup::Midi, QStringLiteral("MIDI"), midiForm);
+    makeMidiRows(*midiForm);
+
+    storageStatus_ = statusLine(QStringLiteral("Ob die Einstellungen gespeichert werden"));
+
+    QDialogButtonBox* buttons = closeButtonRow(*this);
+    focusOrder_.push_back(buttons->button(QDialogButtonBox::Close));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(sound);
+    layout->addWidget(midi);
+    layout->addWidget(storageStatus_);
+    layout->addStretch(1);
+    layout->addWidget(buttons);
+
+    for (std::size_t i = 1; i < focusOrder_.size(); ++i) {
+        setTabOrder(focusOrder_[i - 1], focusOrder_[i]);
+    }
+
+    showValues(defaultSettingValues());
+    showMidiStatus({}, {});
+    applyDesktopLook(*this);
+    focusOrder_.front()->setFocus();
+}
+
+QGroupBox* SettingsDialog::makeGroup(SettingGroup group, const QString& title, QFormLayout*& form) {
+    auto* box = new QGroupBox(title);
+    form = new QFormLayout(box);
+    for (const SettingDefinition& setting : SettingTable) {
+        if (setting.group == group) {
+            addSettingRow(setting, *form);
+        }
+    }
+    return box;
+}
+
+void SettingsDialog::addSettingRow(const SettingDefinition& setting, QFormLayout& form) {
+    const SettingId id = setting.id;
+    QWidget* control = nullptr;
+    switch (setting.control) {
+    case SettingControl::CheckBox: {
+        auto* box = new QCheckBox(text(setting.label));
+        connect(box, &QCheckBox::toggled, this, [this, id](bool on) { report(id, on ? 1 : 0); });
+        form.addRow(box);
+        control = box;
+        break;
+    }
+    case SettingControl::Slider: {
+        auto* slider = new QSlider(Qt::Horizontal);
+        slider->setRange(setting.min, setting.max);
+        slider->setSingleStep(setting.singleStep);
+        slider->setPageStep(setting.pageStep);
+        slider->setTracking(false); // a drag reports its end, the keys report every step
+        slider->setMinimumWidth(slider->fontMetrics().averageCharWidth() * 24);
+        auto* value = new QLabel;
+        value->setMinimumWidth(
+            value->fontMetrics().horizontalAdvance(valueText(setting, setting.max)));
+        valueLabels_[static_cast<std::size_t>(id)] = value;
+        // The value beside the slider follows a drag at once.
+        connect(slider, &QSlider::sliderMoved, value,
+                [value, &setting](int v) { value->setText(valueText(setting, v)); });
+        connect(slider, &QSlider::valueChanged, this, [this, id, value, &setting](int v) {
+            value->setText(valueText(setting, v));
+            report(id, v);
+        });
+        auto* row = new QHBoxLayout;
+        row->addWidget(slider, 1);
+        row->addWidget(value);
+        form.addRow(text(setting.label), row);
+        // The form's label names its field for the mnemonic.
+        qobject_cast<QLabel*>(form.labelForField(row))->setBuddy(slider);
+        control = slider;
+        break;
+    }
+    case SettingControl::SpinBox: {
+        auto* spin = new QSpinBox;
+        spin->setRange(setting.min, setting.max);
+        spin->setSingleStep(setting.singleStep);
+        spin->setSuffix(text(setting.unit));
+        spin->setKeyboardTracking(false); // typed digits count once the number is complete
+        connect(spin, &QSpinBox::valueChanged, this, [this, id](int v) { report(id, v); });
+        form.addRow(text(setting.label), spin);
+        control = spin;
+        break;
+    }
+    }
+    control->setAccessibleName(text(setting.accessibleName));
+    controls_[static_cast<std::size_t>(id)] = control;
+    focusOrder_.push_back(control);
+}
+
+void SettingsDialog::makeMidiRows(QFormLayout& form) {
     midiInputs_ = new QListWidget;
     midiInputs_->setAccessibleName(QStringLiteral("MIDI-Eingänge"));
     midiInputs_->setSelectionMode(QAbstractItemView::NoSelection);
     midiInputs_->setMaximumHeight(midiInputs_->fontMetrics().height() * 6);
     midiStatus_ = statusLine(QStringLiteral("Warum es kein MIDI gibt"));
-
-    auto* midi = new QGroupBox(QStringLiteral("MIDI"));
-    auto* midiForm = new QFormLayout(midi);
-    midiForm->addRow(midiListening_);
-    midiForm->addRow(QStringLiteral("MIDI-&Eingänge:"), midiInputs_);
-    midiForm->addRow(midiStatus_);
-
-    QDialogButtonBox* buttons = closeButtonRow(*this);
-    QPushButton* close = buttons->button(QDialogButtonBox::Close);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(sound);
-    layout->addWidget(midi);
-    layout->addStretch(1);
-    layout->addWidget(buttons);
-
-    setTabOrder(soundOn_, volume_);
-    setTabOrder(volume_, arpeggioStep_);
-    setTabOrder(arpeggioStep_, midiListening_);
-    setTabOrder(midiListening_, midiInputs_);
-    setTabOrder(midiInputs_, close);
-
-    connect(soundOn_, &QCheckBox::toggled, this, [this](bool on) {
-        if (!showing_) {
-            Q_EMIT soundOnChanged(on);
-        }
-    });
-    connect(volume_, &QSlider::sliderMoved, this, &SettingsDialog::showVolume);
-    connect(volume_, &QSlider::valueChanged, this, [this](int percent) {
-        showVolume(percent);
-        if (!showing_) {
-            Q_EMIT volumeChanged(percent);
-        }
-    });
-    connect(arpeggioStep_, &QSpinBox::valueChanged, this, [this](int ms) {
-        if (!showing_) {
-            Q_EMIT arpeggioStepChanged(ms);
-        }
-    });
-    connect(midiListening_, &QCheckBox::toggled, this, [this](bool on) {
-        if (!showing_) {
-            Q_EMIT midiListeningChanged(on);
-        }
-    });
-
-    showValues(SettingsValues{});
-    showMidiStatus({}, {});
-    applyDesktopLook(*this);
-    soundOn_->setFocus();
+    form.addRow(QStringLiteral("MIDI-&Eingänge:"), midiInputs_);
+    form.addRow(midiStatus_);
+    focusOrder_.push_back(midiInputs_);
 }
 
-void SettingsDialog::showVolume(int percent) {
-    volumeValue_->setText(QString::number(percent) + QStringLiteral(" %"));
+void SettingsDialog::report(SettingId id, int value) {
+    if (!showing_) {
+        Q_EMIT settingChanged(id, value);
+    }
 }
 
-void SettingsDialog::showValues(const SettingsValues& values) {
+void SettingsDialog::showValues(const SettingValues& values) {
     showing_ = true;
-    soundOn_->setChecked(values.soundOn);
-    volume_->setValue(values.volumePercent);
-    showVolume(volume_->value());
-    arpeggioStep_->setValue(values.arpeggioStepMs);
-    midiListening_->setChecked(values.midiListening);
+    for (const SettingDefinition& setting : SettingTable) {
+        QWidget* widget = controls_[static_cast<std::size_t>(setting.id)];
+        const int value = values[setting.id];
+        if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+            box->setChecked(value != 0);
+        } else if (auto* slider = qobject_cast<QSlider*>(widget)) {
+            slider->setValue(value);
+            valueLabels_[static_cast<std::size_t>(setting.id)]->setText(
+                valueText(setting, slider->value()));
+        } else if (auto* spin = qobject_cast<QSpinBox*>(widget)) {
+            spin->setValue(value);
+        }
+    }
     showing_ = false;
 }
 
-SettingsValues SettingsDialog::values() const {
-    return {soundOn_->isChecked(), volume_->value(), arpeggioStep_->value(),
-            midiListening_->isChecked()};
+SettingValues SettingsDialog::values() const {
+    SettingValues shown;
+    for (const SettingDefinition& setting : SettingTable) {
+        const QWidget* widget = controls_[static_cast<std::size_t>(setting.id)];
+        if (const auto* box = qobject_cast<const QCheckBox*>(widget)) {
+            shown[setting.id] = box->isChecked() ? 1 : 0;
+        } else if (const auto* slider = qobject_cast<const QSlider*>(widget)) {
+            shown[setting.id] = slider->value();
+        } else if (const auto* spin = qobject_cast<const QSpinBox*>(widget)) {
+            shown[setting.id] = spin->value();
+        }
+    }
+    return shown;
+}
+
+QWidget& SettingsDialog::control(SettingId id) const {
+    return *controls_[static_cast<std::size_t>(id)];
 }
 
 void SettingsDialog::showSoundStatus(const std::string& reason) {
-    showStatus(*soundStatus_, reason.empty()
-                                  ? QString()
-                                  : QStringLiteral("Kein Ton: ") + QString::fromStdString(reason));
+    showStatus(*soundStatus_,
+               reason.empty() ? QString() : reasonLine(QStringLiteral("Kein Ton: "), reason));
 }
 
 void SettingsDialog::showMidiStatus(const std::vector<std::string>& inputNames,
@@ -168,11 +220,15 @@ void SettingsDialog::showMidiStatus(const std::vector<std::string>& inputNames,
     }
     QString status;
     if (!reason.empty()) {
-        status = QStringLiteral("Kein MIDI: ") + QString::fromStdString(reason);
+        status = reasonLine(QStringLiteral("Kein MIDI: "), reason);
     } else if (inputNames.empty()) {
         status = QStringLiteral("Kein MIDI-Keyboard angeschlossen.");
     }
     showStatus(*midiStatus_, status);
+}
+
+void SettingsDialog::showStorageStatus(const QString& text) {
+    showStatus(*storageStatus_, text);
 }
 
 } // namespace klanglupe

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <Qt>
-
 #include <array>
 #include <string>
 
-// The tool's own keys beside the main window's controls: function keys, which no control and no
-// toolkit binds. They work whatever has the focus and raise no control event. The help window,
-// the key handling and the README take them from this one table.
+// The tool's own keys: function keys, which no control and no toolkit binds. They work in every
+// window of the tool whatever has the focus, and raise no control event. The help window and the
+// key handling take them from this one table; a test holds the README's key table to it. A new
+// key is a row here and its action's case in the features.
 namespace klanglupe {
 
 enum class ToolAction {
@@ -40,20 +39,6 @@ inline constexpr std::array ToolKeys{
         }
     }
     return nullptr;
-}
-
-[[nodiscard]] constexpr const ToolKey& toolKeyOf(ToolAction action) {
-    for (const ToolKey& key : ToolKeys) {
-        if (key.action == action) {
-            return key;
-        }
-    }
-    return ToolKeys.front(); // every action has its key
-}
-
-// The toolkit's key code of function key n (1..12).
-[[nodiscard]] constexpr Qt::Key qtKeyOfFunctionKey(int n) {
-    return static_cast<Qt::Key>(Qt::Key_F1 + (n - 1));
 }
 
 // "F1".."F12".

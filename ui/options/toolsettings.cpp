@@ -6,10 +6,11 @@ namespace klanglupe {
 
 namespace {
 
-const QString SoundOnKey = QStringLiteral("sound/on");
-const QString VolumeKey = QStringLiteral("sound/volumePercent");
-const QString ArpeggioStepKey = QStringLiteral("sound/arpeggioStepMs");
-const QString MidiListeningKey = QStringLiteral("midi/listening");
+QString keyOf(SettingId id) {
+    const std::string_view key = settingDefinition(id).key;
+    return QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size()));
+}
+
 const QString PracticeChoiceKey = QStringLiteral("practice/choice");
 const QString PracticeHistoryKey = QStringLiteral("practice/history");
 const QString PracticeDeckKey = QStringLiteral("practice/cards");
@@ -47,24 +48,37 @@ bool ToolSettings::write(const QString& key, const QVariant& current, const QVar
         return false;
     }
     settings_.setValue(key, value);
+    // The file is replaced whole through a temporary one, so a failed write leaves it as it was;
+    // the value stays in memory for this run.
     settings_.sync();
+    if (settings_.status() != QSettings::NoError) {
+        keptInFile_ = false;
+    }
     return true;
 }
 
-bool ToolSettings::soundOn() const {
-    return readBool(SoundOnKey, false);
+int ToolSettings::value(SettingId id) const {
+    const SettingDefinition& setting = settingDefinition(id);
+    if (setting.type == SettingType::Switch) {
+        return readBool(keyOf(id), setting.defaultValue != 0) ? 1 : 0;
+    }
+    return readInt(keyOf(id), setting.defaultValue, setting.min, setting.max);
 }
 
-int ToolSettings::volumePercent() const {
-    return readInt(VolumeKey, DefaultVolumePercent, MinVolumePercent, MaxVolumePercent);
+SettingValues ToolSettings::values() const {
+    SettingValues all;
+    for (const SettingDefinition& setting : SettingTable) {
+        all[setting.id] = value(setting.id);
+    }
+    return all;
 }
 
-int ToolSettings::arpeggioStepMs() const {
-    return readInt(ArpeggioStepKey, DefaultArpeggioStepMs, MinArpeggioStepMs, MaxArpeggioStepMs);
-}
-
-bool ToolSettings::midiListening() const {
-    return readBool(MidiListeningKey, DefaultMidiListening);
+bool ToolSettings::setValue(SettingId id, int value) {
+    const int clamped = clampedSetting(id, value);
+    if (settingDefinition(id).type == SettingType::Switch) {
+        return write(keyOf(id), this->value(id) != 0, clamped != 0);
+    }
+    return write(keyOf(id), this->value(id), clamped);
 }
 
 std::string ToolSettings::practiceChoice() const {
@@ -84,24 +98,6 @@ sound::SoundSettings ToolSettings::soundSettings() const {
     sound.volumePercent = volumePercent();
     sound.arpeggioStepMs = arpeggioStepMs();
     return sound;
-}
-
-bool ToolSettings::setSoundOn(bool on) {
-    return write(SoundOnKey, soundOn(), on);
-}
-
-bool ToolSettings::setVolumePercent(int percent) {
-    return write(VolumeKey, volumePercent(),
-                 std::clamp(percent, MinVolumePercent, MaxVolumePercent));
-}
-
-bool ToolSettings::setArpeggioStepMs(int ms) {
-    return write(ArpeggioStepKey, arpeggioStepMs(),
-                 std::clamp(ms, MinArpeggioStepMs, MaxArpeggioStepMs));
-}
-
-bool ToolSettings::setMidiListening(bool on) {
-    return write(MidiListeningKey, midiListening(), on);
 }
 
 bool ToolSettings::setPracticeChoice(const std::string& choice) {

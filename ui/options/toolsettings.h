@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sound/chordplayer.h"
+#include "ui/options/settingtable.h"
 
 #include <QSettings>
 #include <QString>
@@ -12,24 +13,23 @@
 // written only when it changes, so a user who changes nothing leaves no file behind.
 namespace klanglupe {
 
-inline constexpr int MinVolumePercent = 0;
-inline constexpr int MaxVolumePercent = 100;
-inline constexpr int MinArpeggioStepMs = 100;
-inline constexpr int MaxArpeggioStepMs = 600;
-inline constexpr int DefaultArpeggioStepMs = 250;
-inline constexpr int DefaultVolumePercent = sound::SoundSettings{}.volumePercent;
-// A connected keyboard is listened to unless the user switches it off.
-inline constexpr bool DefaultMidiListening = true;
-
 class ToolSettings {
 public:
     // The settings of organisation and application "klanglupe" in the user's scope.
     ToolSettings();
 
-    [[nodiscard]] bool soundOn() const;
-    [[nodiscard]] int volumePercent() const;  // MinVolumePercent..MaxVolumePercent
-    [[nodiscard]] int arpeggioStepMs() const; // MinArpeggioStepMs..MaxArpeggioStepMs
-    [[nodiscard]] bool midiListening() const;
+    // A setting of the table, within its range (a switch 0 or 1); its default when not stored
+    // or stored as something else.
+    [[nodiscard]] int value(SettingId id) const;
+    [[nodiscard]] SettingValues values() const;
+    // Stores the value, clamped first; returns whether the stored value changed. A value that
+    // cannot be written to the file still holds for this run (keptInFile() says so).
+    bool setValue(SettingId id, int value);
+
+    [[nodiscard]] bool soundOn() const { return value(SettingId::SoundOn) != 0; }
+    [[nodiscard]] int volumePercent() const { return value(SettingId::VolumePercent); }
+    [[nodiscard]] int arpeggioStepMs() const { return value(SettingId::ArpeggioStepMs); }
+    [[nodiscard]] bool midiListening() const { return value(SettingId::MidiListening) != 0; }
     // The practice window's own values, kept as it writes them (UTF-8); empty when never set.
     [[nodiscard]] std::string practiceChoice() const;
     [[nodiscard]] std::string practiceHistory() const;
@@ -38,14 +38,19 @@ public:
     // Volume and arpeggio step as the chord player takes them.
     [[nodiscard]] sound::SoundSettings soundSettings() const;
 
-    // Each returns whether the stored value changed; out-of-range numbers are clamped first.
-    bool setSoundOn(bool on);
-    bool setVolumePercent(int percent);
-    bool setArpeggioStepMs(int ms);
-    bool setMidiListening(bool on);
+    bool setSoundOn(bool on) { return setValue(SettingId::SoundOn, on ? 1 : 0); }
+    bool setVolumePercent(int percent) { return setValue(SettingId::VolumePercent, percent); }
+    bool setArpeggioStepMs(int ms) { return setValue(SettingId::ArpeggioStepMs, ms); }
+    bool setMidiListening(bool on) { return setValue(SettingId::MidiListening, on ? 1 : 0); }
     bool setPracticeChoice(const std::string& choice);
     bool setPracticeHistory(const std::string& history);
     bool setPracticeDeck(const std::string& deck);
+
+    // False once a change could not be written to the settings file (a read-only folder, a full
+    // disk): the change holds for this run and the file stays as it was.
+    [[nodiscard]] bool keptInFile() const { return keptInFile_; }
+    // The settings file, for telling the user where.
+    [[nodiscard]] QString fileName() const { return settings_.fileName(); }
 
 private:
     [[nodiscard]] bool readBool(const QString& key, bool fallback) const;
@@ -55,6 +60,7 @@ private:
     bool write(const QString& key, const QVariant& current, const QVariant& value);
 
     mutable QSettings settings_;
+    bool keptInFile_ = true;
 };
 
 } // namespace klanglupe

@@ -61,7 +61,11 @@ bool KeyFilter::filterKey(QKeyEvent& key) {
         key.ignore();
         return true;
     }
-    if (number != 0 && key.type() == QEvent::KeyPress && !key.isAutoRepeat() && functionKey_) {
+    if (number != 0 && key.type() == QEvent::KeyRelease) {
+        presses_.released(number, key.isAutoRepeat());
+    }
+    if (number != 0 && key.type() == QEvent::KeyPress &&
+        presses_.pressCounts(number, key.isAutoRepeat(), key.timestamp()) && functionKey_) {
         functionKey_(number);
     }
     return true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/platform/keypresses.h"
+
 #include <QObject>
 
 #include <functional>
@@ -19,7 +21,8 @@ class KeyFilter : public QObject {
 public:
     explicit KeyFilter(QObject* parent) : QObject(parent) {}
 
-    // Called with 1 to 12 for each press of F1 to F12; without a handler they do nothing.
+    // Called with 1 to 12 for each press of F1 to F12 that counts (KeyPresses: a key held down
+    // acts once); without a handler they do nothing.
     void setFunctionKeyHandler(std::function<void(int functionKeyNumber)> handler);
 
 protected:
@@ -29,6 +32,7 @@ private:
     bool filterKey(QKeyEvent& key);
 
     std::function<void(int)> functionKey_;
+    KeyPresses presses_;
 };
 
 // 1 to 12 for F1 to F12, else 0.

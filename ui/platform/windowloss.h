@@ -17,9 +17,8 @@ public:
     WindowLossWatch(const WindowLossWatch&) = delete;
     WindowLossWatch& operator=(const WindowLossWatch&) = delete;
 
-    struct Impl;
-
 private:
+    struct Impl;
     std::unique_ptr<Impl> impl_;
 };
 

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "sound/chordplayer.h"
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+// Every setting the user can change in the settings window, one row each: the stored key, its
+// type, default and range, and how the settings window shows it. Storage (ToolSettings), the
+// settings window and the features all read this table, so that a new setting is one row here
+// plus the code that uses its value.
+namespace klanglupe {
+
+// The rows' order: the enum's values index the table.
+enum class SettingId : int {
+    SoundOn,
+    VolumePercent,
+    ArpeggioStepMs,
+    MidiListening,
+};
+
+enum class SettingType {
+    Switch, // stored as true or false, read as 0 or 1
+    Number, // a whole number within min..max; others are clamped into it
+};
+
+// The control the settings window shows a setting with.
+enum class SettingControl {
+    CheckBox, // its label is the box's text
+    Slider,   // with the value and the unit beside it
+    SpinBox,  // with the unit as its suffix
+};
+
+// Which group of the settings window a setting stands in, in the groups' order.
+enum class SettingGroup {
+    Sound, // "Ton"
+    Midi,  // "MIDI"
+};
+
+struct SettingDefinition {
+    SettingId id;
+    std::string_view key; // in the settings file: "group/name"
+    SettingType type;
+    int defaultValue; // a switch: 0 off, 1 on
+    int min = 0;
+    int max = 1;
+    // The settings window: where and as what; the label with its mnemonic (&), the name a screen
+    // reader says, the unit after the value, and the steps of the arrow and page keys.
+    SettingGroup group = SettingGroup::Sound;
+    SettingControl control = SettingControl::CheckBox;
+    std::string_view label;
+    std::string_view accessibleName;
+    std::string_view unit = {};
+    int singleStep = 1;
+    int pageStep = 10;
+};
+
+inline constexpr std::array<SettingDefinition, 4> SettingTable{{
+    {SettingId::SoundOn, "sound/on", SettingType::Switch, 0, 0, 1, SettingGroup::Sound,
+     SettingControl::CheckBox, "&Ton an", "Ton an"},
+    {SettingId::VolumePercent, "sound/volumePercent", SettingType::Number,
+     sound::SoundSettings{}.volumePercent, 0, 100, SettingGroup::Sound, SettingControl::Slider,
+     "&Lautstärke:", "Lautstärke", " %", 5, 10},
+    {SettingId::ArpeggioStepMs, "sound/arpeggioStepMs", SettingType::Number, 250, 100, 600,
+     SettingGroup::Sound, SettingControl::SpinBox,
+     "&Arpeggio:", "Arpeggio: Zeit zwischen zwei Tasten", " ms zwischen zwei Tasten", 10, 100},
+    // A connected keyboard is listened to unless the user switches it off.
+    {SettingId::MidiListening, "midi/listening", SettingType::Switch, 1, 0, 1, SettingGroup::Midi,
+     SettingControl::CheckBox, "&MIDI-Keyboard abhören", "MIDI-Keyboard abhören"},
+}};
+
+inline constexpr std::size_t SettingCount = SettingTable.size();
+
+[[nodiscard]] constexpr const SettingDefinition& settingDefinition(SettingId id) {
+    return SettingTable[static_cast<std::size_t>(id)];
+}
+
+// Each row stands at its own id's place.
+static_assert([] {
+    for (std::size_t i = 0; i < SettingCount; ++i) {
+        if (static_cast<std::size_t>(SettingTable[i].id) != i) {
+            return false;
+        }
+    }
+    return true;
+}());
+
+// A value of every setting, in the table's order.
+struct SettingValues {
+    std::array<int, SettingCount> values{};
+
+    [[nodiscard]] constexpr int operator[](SettingId id) const {
+        return values[static_cast<std::size_t>(id)];
+    }
+    constexpr int& operator[](SettingId id) { return values[static_cast<std::size_t>(id)]; }
+
+    friend bool operator==(const SettingValues&, const SettingValues&) = default;
+};
+
+// Every setting at its default.
+[[nodiscard]] constexpr SettingValues defaultSettingValues() {
+    SettingValues defaults;
+    for (const SettingDefinition& setting : SettingTable) {
+        defaults[setting.id] = setting.defaultValue;
+    }
+    return defaults;
+}
+
+// The value clamped into the setting's range (a switch: any non-zero value is on).
+[[nodiscard]] constexpr int clampedSetting(SettingId id, int value) {
+    const SettingDefinition& setting = settingDefinition(id);
+    if (setting.type == SettingType::Switch) {
+        return value != 0 ? 1 : 0;
+    }
+    return value < setting.min ? setting.min : (value > setting.max ? setting.max : value);
+}
+
+inline constexpr int MinVolumePercent = settingDefinition(SettingId::VolumePercent).min;
+inline constexpr int MaxVolumePercent = settingDefinition(SettingId::VolumePercent).max;
+inline constexpr int DefaultVolumePercent =
+    settingDefinition(SettingId::VolumePercent).defaultValue;
+inline constexpr int MinArpeggioStepMs = settingDefinition(SettingId::ArpeggioStepMs).min;
+inline constexpr int MaxArpeggioStepMs = settingDefinition(SettingId::ArpeggioStepMs).max;
+inline constexpr int DefaultArpeggioStepMs =
+    settingDefinition(SettingId::ArpeggioStepMs).defaultValue;
+inline constexpr bool DefaultMidiListening =
+    settingDefinition(SettingId::MidiListening).defaultValue != 0;
+
+} // namespace klanglupe
