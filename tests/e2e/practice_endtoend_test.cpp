@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -101,12 +102,12 @@ class PracticeEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(scratch.isValid()); }
 
-    void startTool(const std::optional<PracticeChoice>& stored = {}) {
+    void startTool(const std::optional<PracticeChoice>& stored = {}, QSize screen = Screen) {
         if (stored) {
             QSettings kept(scratch.filePath("klanglupe/klanglupe.conf"), QSettings::IniFormat);
             kept.setValue("practice/choice", QString::fromStdString(serializeChoice(*stored)));
         }
-        session = std::make_unique<harness::XSession>(Screen);
+        session = std::make_unique<harness::XSession>(screen);
         ASSERT_TRUE(session->isReady()) << session->failure().toStdString();
         tool = std::make_unique<ToolWindow>(
             *session, KLANGLUPE_BINARY, QStringList{"--practice", "--seed", QString::number(Seed)});
@@ -176,6 +177,43 @@ TEST_F(PracticeEndToEnd, TheWindowFitsTheScreenWithRoomForAPanel) {
     EXPECT_TRUE(settledScreen().save(docsPath("screenshot-practice-choice-screen.png"), "PNG"));
     const QImage choice = tool->clientImage();
     EXPECT_TRUE(choice.save(docsPath("screenshot-practice-choice.png"), "PNG"));
+}
+
+// On an 800 x 600 screen too, and made smaller still the board scales down with the window, its
+// marks on their keys.
+TEST_F(PracticeEndToEnd, TheWindowFitsASmallScreenAndTheBoardScales) {
+    const QSize small{800, 600};
+    startTool({}, small);
+    std::optional<QRect> frame = tool->frameRect();
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(QRect(QPoint(0, 0), small).contains(*frame))
+        << frame->x() << "," << frame->y() << " " << frame->width() << "x" << frame->height();
+    tool->key("alt+s");
+    ASSERT_TRUE(tool->windowCommand("windowsize", {"568", "400"}));
+    const std::optional<QRect> client = tool->clientRect();
+    ASSERT_TRUE(client);
+    ReviewSchedule schedule(CardDeck{}, allowedChords(PracticeChoice{}), Seed);
+    const PracticeRound round = startReviewRound(schedule, 10);
+    const ChordResult first =
+        questionChord(round.currentQuestion().value_or(ChordSelection{}), table)
+            .value_or(ChordResult{});
+    // The board at the largest scale the client holds, centred in it: every mark there.
+    const auto onBoard = [](const QImage& image, QPoint point) {
+        const qreal scale = std::min(image.width() / 710.0, image.height() / 500.0);
+        const QPoint origin((image.width() - qRound(710 * scale)) / 2,
+                            (image.height() - qRound(500 * scale)) / 2);
+        return origin + (QPointF(point) * scale).toPoint();
+    };
+    const QImage shown = settled([&](const QImage& image) {
+        return image.width() < 710 && image.pixel(onBoard(image, markOf(first.rootKey))) == Neutral;
+    });
+    EXPECT_LT(shown.width(), 710) << "the window was not made smaller";
+    for (const KeyIndex key : keysOf(first)) {
+        EXPECT_EQ(describe(shown.pixel(onBoard(shown, markOf(key)))).toStdString(),
+                  describe(Neutral).toStdString())
+            << "key " << key;
+    }
+    EXPECT_TRUE(shown.save(docsPath("screenshot-practice-small.png"), "PNG"));
 }
 
 // With no choice kept, the round is drawn from the default choice by the cards' schedule with
