@@ -208,6 +208,19 @@ std::vector<Row> rows() {
                      ratioOf("decodeKeyboardStream", "floorPassOverStream"),
                      "x",
                      {}});
+    // Questions until every card is known: spaced repetition against the uniform draw, each the
+    // median over the same seeded learners.
+    const std::string learners = "questionsUntilLearned";
+    table.push_back({"practice: questions until learned, uniform (median)",
+                     counterOf(learners, "uniform_questions"),
+                     "",
+                     {}});
+    table.push_back({"practice: questions until learned, spaced rep. (median)",
+                     counterOf(learners, "spaced_questions"),
+                     "",
+                     {}});
+    table.push_back({"practice: spaced repetition / uniform draw",
+                     counterOf(learners, "spaced_over_uniform"), "x", 0.7});
     table.push_back({"loadKeyboardPicture, once at start-up",
                      [](const Runs& runs) -> std::optional<double> {
                          const auto ms = timeOf("loadTheKeyboardPicture")(runs);

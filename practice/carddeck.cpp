@@ -125,11 +125,16 @@ void CardDeck::record(const ChordSelection& card, bool right) {
 std::string serializeDeck(const CardDeck& deck) {
     std::string text = "questions " + std::to_string(deck.questionCount()) + "\n";
     deck.forEachCard([&text](const ChordSelection& card, const CardState& state) {
-        text += "card " + std::to_string(card.root) + " ";
+        text += "card ";
+        text += std::to_string(card.root);
+        text += ' ';
         text += KindTokens[static_cast<std::size_t>(kindOf(card))];
-        text += " " + std::to_string(card.inversion) + " " + std::to_string(state.box) + " " +
-                std::to_string(state.due) + " " + std::to_string(state.asked) + " " +
-                std::to_string(state.right) + "\n";
+        for (const std::int64_t number : {std::int64_t{card.inversion}, std::int64_t{state.box},
+                                          state.due, state.asked, state.right}) {
+            text += ' ';
+            text += std::to_string(number);
+        }
+        text += '\n';
     });
     return text;
 }

@@ -12,7 +12,8 @@ results="$bench/results"
 echo "building the release preset ..."
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$(nproc)" --target \
-    klanglupe_bench_chord klanglupe_bench_midi klanglupe_bench_picture klanglupe_bench_startup \
+    klanglupe_bench_chord klanglupe_bench_midi klanglupe_bench_picture klanglupe_bench_practice \
+    klanglupe_bench_startup \
     klanglupe_bench_ui klanglupe_bench_table >build/release/bench-build.log 2>&1 ||
     { cat build/release/bench-build.log; exit 1; }
 rm -rf "$results"
@@ -31,6 +32,7 @@ repeated=(--benchmark_repetitions=20 --benchmark_report_aggregates_only=true)
 run chord "$bench/klanglupe_bench_chord" "${repeated[@]}"
 run midi "$bench/klanglupe_bench_midi" "${repeated[@]}" --benchmark_enable_random_interleaving=true
 run picture "$bench/klanglupe_bench_picture" "${repeated[@]}"
+run practice "$bench/klanglupe_bench_practice"
 run startup "$bench/klanglupe_bench_startup" "${repeated[@]}"
 run ui-offscreen "$bench/klanglupe_bench_ui"
 run ui-xcb "$bench/klanglupe_bench_ui" --xcb

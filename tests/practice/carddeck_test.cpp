@@ -1,6 +1,7 @@
 #include "practice/carddeck.h"
 
 #include "chord/everychordselection.h"
+#include "practice/splitmix64.h"
 #include "tests/chord/testsupport.h"
 
 #include <gtest/gtest.h>
@@ -195,10 +196,39 @@ TEST(DeckText, ADueCountTooFarAheadIsBroughtBack) {
 
 TEST(DeckText, HugeGarbageGivesTheDeckOfItsGoodLines) {
     std::string text(4'000'000, 'x');
-    text += "\n" + serializeDeck(sampleDeck());
+    text += '\n';
+    text += serializeDeck(sampleDeck());
     text += std::string(1'000'000, '\n');
     text += std::string(500'000, ' ') + "card 8 7";
     EXPECT_EQ(parseDeck(text), sampleDeck());
+}
+
+TEST(DeckText, AnyTextReadsAsADeckThatSurvivesItsOwnText) {
+    // Stored texts damaged at random: bytes changed, dropped and doubled.
+    const std::string good = serializeDeck(sampleDeck()) + "card 3 m7 1 4 9 7 5\n";
+    SplitMix64 random(2026);
+    for (int round = 0; round < 2000; ++round) {
+        std::string text = good;
+        for (int damage = 0; damage < 1 + round % 8; ++damage) {
+            const auto at = static_cast<std::size_t>(random.below(text.size()));
+            switch (random.below(3)) {
+            case 0:
+                text[at] = static_cast<char>(random.below(256));
+                break;
+            case 1:
+                text.erase(at, 1 + random.below(5));
+                break;
+            default:
+                text.insert(at, text.substr(at, 1 + random.below(12)));
+                break;
+            }
+        }
+        const CardDeck deck = parseDeck(text);
+        ASSERT_EQ(parseDeck(serializeDeck(deck)), deck) << text;
+        CardDeck answered = deck; // and goes on from there
+        answered.record(CMajor, true);
+        ASSERT_EQ(parseDeck(serializeDeck(answered)), answered) << text;
+    }
 }
 
 TEST(DeckCounts, SaturateInsteadOfOverflowing) {

@@ -2,9 +2,14 @@
 
 #include "tests/support/settingsfolder.h"
 
+#include "practice/carddeck.h"
+#include "practice/scorehistory.h"
+
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -15,7 +20,10 @@
 
 #include <cerrno>
 #include <cstring>
+#include <algorithm>
+#include <array>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -291,6 +299,119 @@ INSTANTIATE_TEST_SUITE_P(ToolSettings, RefusedChangeTest,
                          ::testing::Values(RefusalRow{"FolderIsAFile", Refusal::FolderIsAFile},
                                            RefusalRow{"ReadOnlyFolder", Refusal::ReadOnlyFolder},
                                            RefusalRow{"FullDisk", Refusal::FullDisk}),
+                         [](const auto& row) { return row.param.name; });
+
+TEST_F(ToolSettingsTest, AnUpdateGetsTheStoredValueAndWritesOnlyAChange) {
+    ToolSettings settings;
+    std::vector<std::string> given;
+    const auto same = [&given](const std::string& stored) {
+        given.push_back(stored);
+        return stored;
+    };
+    EXPECT_EQ(settings.updatePracticeHistory(same), "");
+    EXPECT_EQ(settings.updatePracticeCards(same), "");
+    EXPECT_EQ(filesWritten(), QStringList{}); // no change, no file
+
+    EXPECT_EQ(settings.updatePracticeCards([](const std::string&) { return "questions 1\n"; }),
+              "questions 1\n");
+    EXPECT_EQ(settings.updatePracticeCards(same), "questions 1\n");
+    EXPECT_EQ(given, (std::vector<std::string>{"", "", "questions 1\n"}));
+    const ToolSettings nextRun;
+    EXPECT_EQ(nextRun.practiceCards(), "questions 1\n");
+    EXPECT_EQ(nextRun.practiceHistory(), "");
+}
+
+TEST_F(ToolSettingsTest, AnUpdateTakesInWhatAnotherWriterStoredMeanwhile) {
+    ToolSettings settings;
+    settings.updatePracticeHistory([](const std::string&) { return "mine\n"; });
+    store(QStringLiteral("practice/history"), QStringLiteral("mine\ntheirs\n"));
+    EXPECT_EQ(
+        settings.updatePracticeHistory([](const std::string& stored) { return stored + "new\n"; }),
+        "mine\ntheirs\nnew\n");
+}
+
+TEST_F(ToolSettingsTest, AnUpdateLeavesTheFileLaterThanItFoundIt) {
+    // Another instance reads the file again only when its size or time differs from what it
+    // read last. A file time ahead of the clock stands for a write within the same tick.
+    ToolSettings settings;
+    settings.updatePracticeCards([](const std::string&) { return "questions 1\n"; });
+    const QString fileName =
+        QSettings(QSettings::UserScope, QStringLiteral("klanglupe"), QStringLiteral("klanglupe"))
+            .fileName();
+    const QDateTime ahead = QDateTime::currentDateTime().addSecs(3600);
+    {
+        QFile file(fileName);
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        ASSERT_TRUE(file.setFileTime(ahead, QFileDevice::FileModificationTime));
+    }
+    settings.updatePracticeCards([](const std::string&) { return "questions 2\n"; });
+    EXPECT_GT(QFileInfo(fileName).lastModified(), ahead);
+    EXPECT_EQ(ToolSettings().practiceCards(), "questions 2\n");
+}
+
+// Two instances of the tool storing their practice results at the same time.
+struct TwoInstancesRow {
+    std::string name;
+    friend void PrintTo(const TwoInstancesRow& row, std::ostream* os) { *os << row.name; }
+    int rounds;  // each; both together no more than the history keeps
+    int answers; // each
+};
+
+class TwoInstancesTest : public ToolSettingsTest,
+                         public ::testing::WithParamInterface<TwoInstancesRow> {};
+
+TEST_P(TwoInstancesTest, LoseNoScoreAndNoAnswer) {
+    const int rounds = GetParam().rounds;
+    const int answers = GetParam().answers;
+    ASSERT_LE(2 * rounds, static_cast<int>(ScoreHistoryLength));
+    const std::array<QString, 2> names = {QStringLiteral("first"), QStringLiteral("second")};
+    std::array<std::unique_ptr<QProcess>, 2> writers;
+    for (std::size_t i = 0; i < writers.size(); ++i) {
+        writers[i] = std::make_unique<QProcess>();
+        writers[i]->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        writers[i]->start(QStringLiteral(KLANGLUPE_PRACTICE_STORE_WRITER),
+                          {folder.path(), names[i], QString::number(rounds),
+                           QString::number(answers),
+                           i == 0 ? QStringLiteral("right") : QStringLiteral("wrong")});
+        ASSERT_TRUE(writers[i]->waitForStarted()) << writers[i]->errorString().toStdString();
+    }
+    for (const auto& writer : writers) { // both waiting: now both begin
+        writer->write("go\n");
+        ASSERT_TRUE(writer->waitForBytesWritten()); // without an event loop nothing else sends it
+    }
+    for (const auto& writer : writers) {
+        ASSERT_TRUE(writer->waitForFinished(60000));
+        ASSERT_EQ(writer->exitStatus(), QProcess::NormalExit);
+        ASSERT_EQ(writer->exitCode(), 0);
+    }
+
+    const ToolSettings afterBoth;
+    std::vector<std::string> dates;
+    for (const ScoreEntry& entry : parseHistory(afterBoth.practiceHistory())) {
+        dates.push_back(entry.date);
+    }
+    std::vector<std::string> expected;
+    for (const QString& name : names) {
+        for (int i = 0; i < rounds; ++i) {
+            expected.push_back(name.toStdString() + " " + std::to_string(i));
+        }
+    }
+    std::sort(dates.begin(), dates.end());
+    EXPECT_EQ(dates, expected);
+    const CardDeck deck = parseDeck(afterBoth.practiceCards());
+    EXPECT_EQ(deck.questionCount(), 2 * answers);
+    const std::optional<CardState> cMajor = deck.state({1, false, false, false, 0});
+    EXPECT_EQ(cMajor ? cMajor->asked : 0, 2 * answers);
+    EXPECT_EQ(cMajor ? cMajor->right : 0, answers);
+}
+
+const std::vector<TwoInstancesRow> twoInstancesRows{
+    {"TenRoundsEach", 10, 0},
+    {"ManyAnswersEach", 0, 60},
+    {"RoundsAndAnswers", 10, 40},
+};
+
+INSTANTIATE_TEST_SUITE_P(ToolSettings, TwoInstancesTest, ::testing::ValuesIn(twoInstancesRows),
                          [](const auto& row) { return row.param.name; });
 
 } // namespace

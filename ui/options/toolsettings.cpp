@@ -1,5 +1,11 @@
 #include "ui/options/toolsettings.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+
 #include <algorithm>
 
 namespace klanglupe {
@@ -13,7 +19,24 @@ QString keyOf(SettingId id) {
 
 const QString PracticeChoiceKey = QStringLiteral("practice/choice");
 const QString PracticeHistoryKey = QStringLiteral("practice/history");
-const QString PracticeDeckKey = QStringLiteral("practice/cards");
+const QString PracticeCardsKey = QStringLiteral("practice/cards");
+// How long an update waits for another instance's; far longer than one takes.
+constexpr int UpdateLockWaitMs = 5000;
+
+// QSettings reads the file again only when its size or modification time (in milliseconds)
+// differs from what it read last. File times tick coarsely (a few milliseconds), so two
+// instances writing within one tick could leave a file of the same size and time, which the
+// other would take for the one it knows. Each update therefore leaves the file a time later
+// than the one before it.
+void keepLaterThan(const QString& fileName, const QDateTime& before) {
+    if (!before.isValid() || QFileInfo(fileName).lastModified() > before) {
+        return;
+    }
+    QFile file(fileName);
+    if (file.open(QIODevice::Append)) {
+        file.setFileTime(before.addMSecs(1), QFileDevice::FileModificationTime);
+    }
+}
 
 } // namespace
 
@@ -57,6 +80,32 @@ bool ToolSettings::write(const QString& key, const QVariant& current, const QVar
     return true;
 }
 
+std::string ToolSettings::update(const QString& key, const StoredTextChange& change) {
+    settings_.sync(); // takes in what other instances wrote
+    if (const std::string stored = readString(key); change(stored) == stored) {
+        return stored; // nothing to write: no lock, no folder, no file
+    }
+    const QString fileName = settings_.fileName();
+    QDir().mkpath(QFileInfo(fileName).absolutePath());
+    QLockFile lock(fileName + QStringLiteral(".practice-lock"));
+    // Without the lock (a read-only folder, an instance that hangs) the update still goes on:
+    // keeping this run's value beats losing it. The lock goes with this scope.
+    lock.tryLock(UpdateLockWaitMs);
+    const QDateTime before = QFileInfo(fileName).lastModified();
+    settings_.sync(); // again, now that no other instance writes
+    const std::string stored = readString(key);
+    const std::string changed = change(stored);
+    if (changed != stored) {
+        settings_.setValue(key, QString::fromStdString(changed));
+        settings_.sync();
+        keepLaterThan(fileName, before);
+        if (settings_.status() != QSettings::NoError) {
+            keptInFile_ = false;
+        }
+    }
+    return changed;
+}
+
 int ToolSettings::value(SettingId id) const {
     const SettingDefinition& setting = settingDefinition(id);
     if (setting.type == SettingType::Switch) {
@@ -89,8 +138,8 @@ std::string ToolSettings::practiceHistory() const {
     return readString(PracticeHistoryKey);
 }
 
-std::string ToolSettings::practiceDeck() const {
-    return readString(PracticeDeckKey);
+std::string ToolSettings::practiceCards() const {
+    return readString(PracticeCardsKey);
 }
 
 sound::SoundSettings ToolSettings::soundSettings() const {
@@ -110,9 +159,12 @@ bool ToolSettings::setPracticeHistory(const std::string& history) {
                  QString::fromStdString(history));
 }
 
-bool ToolSettings::setPracticeDeck(const std::string& deck) {
-    return write(PracticeDeckKey, QString::fromStdString(practiceDeck()),
-                 QString::fromStdString(deck));
+std::string ToolSettings::updatePracticeHistory(const StoredTextChange& change) {
+    return update(PracticeHistoryKey, change);
+}
+
+std::string ToolSettings::updatePracticeCards(const StoredTextChange& change) {
+    return update(PracticeCardsKey, change);
 }
 
 } // namespace klanglupe

@@ -7,11 +7,15 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <string>
 
 // The user's settings of the tool, kept across runs. Reading never writes a file: a value is
 // written only when it changes, so a user who changes nothing leaves no file behind.
 namespace klanglupe {
+
+// A new value for a kept text, made from the value stored now.
+using StoredTextChange = std::function<std::string(const std::string& stored)>;
 
 class ToolSettings {
 public:
@@ -33,8 +37,7 @@ public:
     // The practice window's own values, kept as it writes them (UTF-8); empty when never set.
     [[nodiscard]] std::string practiceChoice() const;
     [[nodiscard]] std::string practiceHistory() const;
-    // The spaced repetition's cards, as the practice window writes them.
-    [[nodiscard]] std::string practiceDeck() const;
+    [[nodiscard]] std::string practiceCards() const;
     // Volume and arpeggio step as the chord player takes them.
     [[nodiscard]] sound::SoundSettings soundSettings() const;
 
@@ -44,7 +47,13 @@ public:
     bool setMidiListening(bool on) { return setValue(SettingId::MidiListening, on ? 1 : 0); }
     bool setPracticeChoice(const std::string& choice);
     bool setPracticeHistory(const std::string& history);
-    bool setPracticeDeck(const std::string& deck);
+    // Stores change(the value stored now) and returns what is stored then. The file is read
+    // afresh first, under a lock that every running instance takes for this, so that what
+    // another instance stored meanwhile is the input and none of it is lost. Nothing is written
+    // when change gives the stored value back. change may be called twice (before and after
+    // the lock is taken) and must depend on its input alone.
+    std::string updatePracticeHistory(const StoredTextChange& change);
+    std::string updatePracticeCards(const StoredTextChange& change);
 
     // False once a change could not be written to the settings file (a read-only folder, a full
     // disk): the change holds for this run and the file stays as it was.
@@ -58,6 +67,7 @@ private:
     [[nodiscard]] std::string readString(const QString& key) const;
     // Writes and saves value unless `current` already is it.
     bool write(const QString& key, const QVariant& current, const QVariant& value);
+    std::string update(const QString& key, const StoredTextChange& change);
 
     mutable QSettings settings_;
     bool keptInFile_ = true;

@@ -210,7 +210,7 @@ QWidget* PracticeWindow::makeStatisticsPage() {
 void PracticeWindow::showStatistics() {
     statisticsFrom_ = page();
     statisticsPage_->showFigures(
-        parseDeck(services_.settings != nullptr ? services_.settings->practiceDeck() : ""),
+        parseDeck(services_.settings != nullptr ? services_.settings->practiceCards() : ""),
         history_);
     pages_->setCurrentIndex(static_cast<int>(Page::Statistics));
     statisticsPage_->backButton().setFocus();
@@ -264,7 +264,7 @@ std::uint64_t PracticeWindow::nextSeed() {
 void PracticeWindow::startNewRound() {
     roundChoice_ = choicePanel_->choice();
     const CardDeck deck =
-        parseDeck(services_.settings != nullptr ? services_.settings->practiceDeck() : "");
+        parseDeck(services_.settings != nullptr ? services_.settings->practiceCards() : "");
     schedule_.emplace(deck, allowedChords(roundChoice_), nextSeed());
     PracticeRound round =
         checkChoice(roundChoice_) == ChoiceProblem::None
@@ -436,9 +436,10 @@ void PracticeWindow::saveDeck() {
     if (services_.settings == nullptr || !schedule_ || schedule_->unsaved().empty()) {
         return;
     }
-    const std::string stored =
-        addAnswersToStoredDeck(services_.settings->practiceDeck(), schedule_->unsaved());
-    services_.settings->setPracticeDeck(stored);
+    // On what is stored at this moment, which holds another running instance's answers too.
+    const std::vector<CardAnswer> answers = schedule_->unsaved();
+    const std::string stored = services_.settings->updatePracticeCards(
+        [&answers](const std::string& kept) { return addAnswersToStoredDeck(kept, answers); });
     schedule_->stored(parseDeck(stored));
 }
 
@@ -471,9 +472,10 @@ void PracticeWindow::showEnd() {
                                roundChoice_, round_.rightCount(), total};
         if (services_.settings != nullptr) {
             // Beside what another running instance may have kept meanwhile.
-            const std::string stored = addScoresToStoredHistory(
-                services_.settings->practiceHistory(), std::span(&entry, 1));
-            services_.settings->setPracticeHistory(stored);
+            const std::string stored =
+                services_.settings->updatePracticeHistory([&entry](const std::string& kept) {
+                    return addScoresToStoredHistory(kept, std::span(&entry, 1));
+                });
             history_ = parseHistory(stored);
         } else {
             addScore(history_, entry);

@@ -1,0 +1,60 @@
+// One instance of the tool storing practice results, for the test of two instances at once:
+// practicestorewriter <settings folder> <name> <rounds> <answers> [right|wrong]
+// Waits for a line on standard input, so that two started together begin together, then stores
+// <rounds> scores dated "<name> <i>" and <answers> answers to the c major card, each in an update
+// of its own, as the practice window does at the end of a round. Each change holds its update
+// open for a millisecond, as a slow disk or a busy machine would, so that the other instance's
+// updates fall into it unless the updates keep each other out.
+
+#include "practice/carddeck.h"
+#include "practice/scorehistory.h"
+#include "ui/options/toolsettings.h"
+
+#include <QSettings>
+#include <QString>
+
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+int main(int argc, char** argv) {
+    using namespace klanglupe;
+    if (argc != 6) {
+        std::cerr << "usage: practicestorewriter FOLDER NAME ROUNDS ANSWERS right|wrong\n";
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+    const std::string name = argv[2];
+    const int rounds = std::atoi(argv[3]);
+    const int answers = std::atoi(argv[4]);
+    const bool right = std::string(argv[5]) == "right";
+
+    std::string go;
+    std::getline(std::cin, go);
+    const auto slowly = [](std::string changed) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return changed;
+    };
+    ToolSettings settings;
+    for (int i = 0; i < rounds || i < answers; ++i) {
+        if (i < rounds) {
+            const std::vector<ScoreEntry> round = {
+                {name + " " + std::to_string(i), PracticeChoice{}, i % 5, 5}};
+            settings.updatePracticeHistory([&](const std::string& stored) {
+                return slowly(addScoresToStoredHistory(stored, round));
+            });
+        }
+        if (i < answers) {
+            const std::vector<CardAnswer> answer = {{{1, false, false, false, 0}, right}};
+            settings.updatePracticeCards([&](const std::string& stored) {
+                return slowly(addAnswersToStoredDeck(stored, answer));
+            });
+        }
+    }
+    return 0;
+}
