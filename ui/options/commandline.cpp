@@ -178,36 +178,33 @@ QStringList argumentList(int argc, const char* const* argv) {
     return arguments;
 }
 
-CommandLineResult parseCommandLine(const QStringList& arguments) {
-    QCommandLineParser parser;
+namespace {
+
+// The parser that knows the tool's own options.
+void addOwnOptions(QCommandLineParser& parser) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     for (const OwnOption& option : OwnOptions) {
         parser.addOption(QCommandLineOption(QString::fromLatin1(option.names).split(','),
                                             QString::fromUtf8(option.description),
                                             QString::fromLatin1(option.valueName)));
     }
-    const QStringList own = withoutToolkitOptions(
-        arguments.isEmpty() ? QStringList{QStringLiteral("klanglupe")} : arguments);
-    if (!parser.parse(own)) {
-        if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty()) {
-            return usageError("unknown option '" + writtenAs(own, unknown.first()) + "'");
-        }
-        QString problem = parser.errorText();
-        problem.replace(0, 1, problem.left(1).toLower());
-        if (problem.endsWith('.')) {
-            problem.chop(1);
-        }
-        return usageError(problem.toStdString());
+}
+
+// Why own, the arguments without the toolkit's options, could not be parsed.
+CommandLineExit parseError(const QCommandLineParser& parser, const QStringList& own) {
+    if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty()) {
+        return usageError("unknown option '" + writtenAs(own, unknown.first()) + "'");
     }
-    if (const QStringList positional = parser.positionalArguments(); !positional.isEmpty()) {
-        return usageError("unexpected argument '" + positional.first().toStdString() + "'");
+    QString problem = parser.errorText();
+    problem.replace(0, 1, problem.left(1).toLower());
+    if (problem.endsWith('.')) {
+        problem.chop(1);
     }
-    if (parser.isSet(QStringLiteral("help"))) {
-        return CommandLineExit{0, usageText(), {}};
-    }
-    if (parser.isSet(QStringLiteral("version"))) {
-        return CommandLineExit{0, versionText(), {}};
-    }
+    return usageError(problem.toStdString());
+}
+
+// The options of a run of the tool's window.
+CommandLineResult runOptionsOf(const QCommandLineParser& parser) {
     RunOptions options;
     options.soundOn = parser.isSet(QStringLiteral("sound"));
     options.practice = parser.isSet(QStringLiteral("practice"));
@@ -228,6 +225,28 @@ CommandLineResult parseCommandLine(const QStringList& arguments) {
         }
     }
     return options;
+}
+
+} // namespace
+
+CommandLineResult parseCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    addOwnOptions(parser);
+    const QStringList own = withoutToolkitOptions(
+        arguments.isEmpty() ? QStringList{QStringLiteral("klanglupe")} : arguments);
+    if (!parser.parse(own)) {
+        return parseError(parser, own);
+    }
+    if (const QStringList positional = parser.positionalArguments(); !positional.isEmpty()) {
+        return usageError("unexpected argument '" + positional.first().toStdString() + "'");
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        return CommandLineExit{0, usageText(), {}};
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        return CommandLineExit{0, versionText(), {}};
+    }
+    return runOptionsOf(parser);
 }
 
 } // namespace klanglupe

@@ -13,7 +13,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
+#include <QStringList>
 #include <QWidgetList>
+
+#include <algorithm>
+#include <utility>
 
 namespace klanglupe::platform {
 
@@ -148,6 +152,52 @@ QAccessibleInterface* controlInterface(const QString& className, QObject* object
 
 void installControlAccessibility() {
     QAccessible::installFactory(controlInterface);
+}
+
+AnswerDescription::AnswerDescription(QWidget& window, Fields fields)
+    : window_(window), fields_(std::move(fields)) {}
+
+void AnswerDescription::answerChanged() {
+    if (pending_) {
+        return;
+    }
+    pending_ = true;
+    QMetaObject::invokeMethod(
+        &window_, [this] { describe(); }, Qt::QueuedConnection);
+}
+
+void AnswerDescription::describe() {
+    pending_ = false;
+    std::vector<const CentredField*> fields = fields_();
+    // In reading order, left to right; each line a sentence of its own, so that the line breaks
+    // are heard as pauses.
+    std::stable_sort(fields.begin(), fields.end(), [](const auto* a, const auto* b) {
+        return a->geometry().left() < b->geometry().left();
+    });
+    QStringList lines;
+    for (const CentredField* field : fields) {
+        lines << field->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    const QString answer = lines.join(QLatin1String(". "));
+    // The window's focus child, also while another window is active for a moment.
+    QWidget* focused = window_.focusWidget();
+    if (focused != nullptr && focused->parentWidget() != &window_) {
+        focused = nullptr;
+    }
+    if (!described_.isNull() && described_ != focused) {
+        described_->setAccessibleDescription(QString());
+    }
+    described_ = focused;
+    if (focused == nullptr) {
+        return;
+    }
+    if (focused->accessibleDescription() != answer) {
+        focused->setAccessibleDescription(answer);
+    } else if (!answer.isEmpty()) {
+        // The same answer again is news all the same.
+        QAccessibleEvent event(focused, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 } // namespace klanglupe::platform

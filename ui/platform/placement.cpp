@@ -1,5 +1,14 @@
 #include "ui/platform/placement.h"
 
+#include "ui/platform/frameextents.h"
+
+#include <QGuiApplication>
+#include <QMargins>
+#include <QRect>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
 #include <algorithm>
 
 namespace klanglupe::platform {
@@ -16,6 +25,21 @@ int centredOffset(int screen, int outer) {
 QPoint centredTopLeft(QSize screen, QSize outer) {
     return {centredOffset(screen.width(), outer.width()),
             centredOffset(screen.height(), outer.height())};
+}
+
+void placeCentredOnPrimaryScreen(QWidget& top, QSize clientSize) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return;
+    }
+    top.winId(); // makes the native window, so that its frame can be known before mapping
+    const QMargins frame =
+        top.windowHandle() != nullptr ? frameExtentsBeforeMapping(*top.windowHandle()) : QMargins();
+    const QSize outer(clientSize.width() + frame.left() + frame.right(),
+                      clientSize.height() + frame.top() + frame.bottom());
+    const QPoint outerTopLeft =
+        screen->geometry().topLeft() + centredTopLeft(screen->geometry().size(), outer);
+    top.setGeometry(QRect(outerTopLeft + QPoint(frame.left(), frame.top()), clientSize));
 }
 
 } // namespace klanglupe::platform

@@ -6,7 +6,6 @@
 #include "ui/platform/exclusivegroup.h"
 #include "ui/platform/font.h"
 #include "ui/platform/fontface.h"
-#include "ui/platform/frameextents.h"
 #include "ui/platform/imageobject.h"
 #include "ui/platform/keyfilter.h"
 #include "ui/platform/picturecontrol.h"
@@ -16,7 +15,6 @@
 #include "ui/platform/windowloss.h"
 #include "ui/platform/windowsurface.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -25,7 +23,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QWindow>
 
 #include <algorithm>
@@ -108,9 +105,7 @@ struct Window::Impl {
     WindowSurface* windowSurface = nullptr; // a child of top
     KeyFilter* keyFilter = nullptr;         // a child of top
     std::unique_ptr<WindowLossWatch> lossWatch;
-    // Whether the answer's description waits to be given, and the control that holds it.
-    bool answerPending = false;
-    QPointer<QWidget> described;
+    std::unique_ptr<AnswerDescription> answerDescription;
     // Last, so that the widgets go first, while the handlers they might call still exist.
     std::unique_ptr<TopLevelWidget> top;
 
@@ -184,55 +179,53 @@ struct Window::Impl {
         }
     }
 
-    // The texts of the centred fields changed: once the event has been handled, they become the
-    // description of the control holding the focus, which a screen reader speaks for it. The
-    // focus stays on the clicked button while the answer appears, and the fields' own changes
-    // are not where the user is. Gathered once, so that the whole answer is heard once.
-    void answerChanged() {
-        if (answerPending || !top) {
-            return;
+    // The centred fields' texts changed: the answer is described anew once the event is handled.
+    void answerChanged() const {
+        if (answerDescription) {
+            answerDescription->answerChanged();
         }
-        answerPending = true;
-        QMetaObject::invokeMethod(
-            top.get(), [this] { describeAnswer(); }, Qt::QueuedConnection);
     }
 
-    void describeAnswer() {
-        answerPending = false;
+    // The answer fields as they are now, for the answer's description.
+    [[nodiscard]] std::vector<const CentredField*> answerFields() const {
         std::vector<const CentredField*> fields;
         for (const auto& [number, control] : controls) {
             if (control.kind == ControlKind::CentredField && !control.widget.isNull()) {
                 fields.push_back(static_cast<const CentredField*>(control.widget.data()));
             }
         }
-        // In reading order, left to right; each line a sentence of its own, so that the line
-        // breaks are heard as pauses.
-        std::stable_sort(fields.begin(), fields.end(), [](const auto* a, const auto* b) {
-            return a->geometry().left() < b->geometry().left();
+        return fields;
+    }
+
+    // The window with its surface and its keys, before it is placed and shown.
+    std::unique_ptr<TopLevelWidget> makeTopLevel(std::string_view title, QSize clientSize) {
+        auto made = std::make_unique<TopLevelWidget>();
+        made->setWindowTitle(toQString(title));
+        made->setWindowIcon(applicationIcon());
+        made->resize(clientSize);
+        made->setCloseRequestHandler([this] { requestClose(); });
+        windowSurface = new WindowSurface(made.get());
+        keyFilter = new KeyFilter(made.get());
+        keyFilter->setFunctionKeyHandler([this](int number) {
+            if (functionKey) {
+                functionKey(number);
+            }
         });
-        QStringList lines;
-        for (const CentredField* field : fields) {
-            lines << field->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        made->installEventFilter(keyFilter);
+        return made;
+    }
+
+    // A window destroyed by another program counts as the close request: the tool cannot go on
+    // without it.
+    void watchForLoss(const QWidget& shown) {
+        if (const QWindow* native = shown.windowHandle()) {
+            lossWatch = std::make_unique<WindowLossWatch>(*native, [this] { requestClose(); });
         }
-        const QString answer = lines.join(QLatin1String(". "));
-        // The window's focus child, also while another window is active for a moment.
-        QWidget* focused = top->focusWidget();
-        if (focused != nullptr && focused->parentWidget() != top.get()) {
-            focused = nullptr;
-        }
-        if (!described.isNull() && described != focused) {
-            described->setAccessibleDescription(QString());
-        }
-        described = focused;
-        if (focused == nullptr) {
-            return;
-        }
-        if (focused->accessibleDescription() != answer) {
-            focused->setAccessibleDescription(answer);
-        } else if (!answer.isEmpty()) {
-            // The same answer again is news all the same.
-            QAccessibleEvent event(focused, QAccessible::DescriptionChanged);
-            QAccessible::updateAccessibility(&event);
+    }
+
+    void requestClose() const {
+        if (closeRequest) {
+            closeRequest();
         }
     }
 
@@ -297,47 +290,15 @@ bool Window::open(std::string_view title, int clientWidth, int clientHeight) {
         return isOpen();
     }
     installControlAccessibility();
-    auto top = std::make_unique<TopLevelWidget>();
-    top->setWindowTitle(toQString(title));
-    top->setWindowIcon(applicationIcon());
-    top->resize(clientWidth, clientHeight);
-    top->setCloseRequestHandler([this] {
-        if (impl_->closeRequest) {
-            impl_->closeRequest();
-        }
-    });
-    impl_->windowSurface = new WindowSurface(top.get());
-    impl_->keyFilter = new KeyFilter(top.get());
-    impl_->keyFilter->setFunctionKeyHandler([this](int number) {
-        if (impl_->functionKey) {
-            impl_->functionKey(number);
-        }
-    });
-    top->installEventFilter(impl_->keyFilter);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        top->winId(); // makes the native window, so that its frame can be known before mapping
-        const QMargins frame =
-            top->windowHandle() ? frameExtentsBeforeMapping(*top->windowHandle()) : QMargins();
-        const QSize outer(clientWidth + frame.left() + frame.right(),
-                          clientHeight + frame.top() + frame.bottom());
-        const QPoint outerTopLeft =
-            screen->geometry().topLeft() + centredTopLeft(screen->geometry().size(), outer);
-        // Placed once, by the client area, so that no later knowledge of the frame moves it.
-        top->setGeometry(QRect(outerTopLeft + QPoint(frame.left(), frame.top()),
-                               QSize(clientWidth, clientHeight)));
-    }
+    const QSize clientSize(clientWidth, clientHeight);
+    auto top = impl_->makeTopLevel(title, clientSize);
+    placeCentredOnPrimaryScreen(*top, clientSize);
     // No control has the focus until the user moves it there: the window keeps it itself.
     top->setFocus(Qt::OtherFocusReason);
     top->show();
-    if (const QWindow* native = top->windowHandle()) {
-        // A window destroyed by another program counts as the close request: the tool cannot
-        // go on without it.
-        impl_->lossWatch = std::make_unique<WindowLossWatch>(*native, [this] {
-            if (impl_->closeRequest) {
-                impl_->closeRequest();
-            }
-        });
-    }
+    impl_->watchForLoss(*top);
+    impl_->answerDescription =
+        std::make_unique<AnswerDescription>(*top, [this] { return impl_->answerFields(); });
     impl_->top = std::move(top);
     return true;
 }
