@@ -28,10 +28,13 @@ class SessionError(Exception):
 
 
 class AtspiSession:
-    """with AtspiSession(program) as session: ... session.environment, session.program"""
+    """with AtspiSession(program[, arguments]) as session: ... session.environment, session.program
 
-    def __init__(self, program):
+    The program keeps its settings in the session's own folder, never the user's."""
+
+    def __init__(self, program, arguments=()):
         self._program_path = program
+        self._arguments = list(arguments)
         self._processes = []
         self._scratch = None
         self.environment = None
@@ -92,8 +95,9 @@ class AtspiSession:
         self.environment = environment
         self._wait_for(self._accessibility_bus_is_up, "the accessibility bus did not come up")
         program_environment = dict(environment, QT_ACCESSIBILITY="1",
-                                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        self.program = self._spawn([self._program_path], program_environment)
+                                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                                   XDG_CONFIG_HOME=os.path.join(self._scratch, "config"))
+        self.program = self._spawn([self._program_path] + self._arguments, program_environment)
 
     def _accessibility_bus_is_up(self):
         answer = subprocess.run(
