@@ -10,7 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -111,15 +111,7 @@ void PracticeStatisticsPage::showFigures(const CardDeck& deck,
                  figures.byRoot[root]);
     }
     addTally(*tallies_, QStringLiteral("Alle"), figures.total);
-    // As wide as its columns, so that every figure shows whole.
-    tallies_->resizeColumnsToContents();
-    int columnsWidth = 0;
-    for (int column = 0; column < tallies_->columnCount(); ++column) {
-        columnsWidth += std::max(tallies_->columnWidth(column),
-                                 tallies_->horizontalHeader()->sectionSizeHint(column));
-    }
-    tallies_->setFixedWidth(columnsWidth + 2 * tallies_->frameWidth() +
-                            tallies_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4);
+    fitTallyWidth();
 
     rounds_->setRowCount(0);
     for (const ScoreEntry& entry : history) {
@@ -135,8 +127,16 @@ void PracticeStatisticsPage::showFigures(const CardDeck& deck,
     }
 }
 
+void PracticeStatisticsPage::fitTallyWidth() {
+    // As wide as its columns at the font it is shown in, so that every figure shows whole.
+    tallies_->resizeColumnsToContents();
+    tallies_->setFixedWidth(tallies_->horizontalHeader()->length() + 2 * tallies_->frameWidth() +
+                            tallies_->verticalScrollBar()->sizeHint().width() + 2);
+}
+
 void PracticeStatisticsPage::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    fitTallyWidth();
     if (plot_ == nullptr) {
         makePlot();
     }

@@ -34,6 +34,7 @@ protected:
 
 private:
     void makePlot();
+    void fitTallyWidth();
 
     CardDeck deck_;
     std::vector<ScoreEntry> history_;
