@@ -182,3 +182,37 @@ TEST_F(PracticeWindowTest, APlayedHandAnswersTheOpenQuestion) {
 
 } // namespace
 } // namespace klanglupe
+
+namespace klanglupe {
+namespace {
+
+// With the keyboard alone: a question to play starts on the picture's keys, the arrows move
+// along them, Space marks one, Tab goes on to "Prüfen"; a screen reader hears what is marked.
+TEST_F(PracticeWindowTest, AChordIsPlayedWithTheKeyboardAlone) {
+    open(6, playing());
+    start();
+    const ChordResult chord = chordOf(question());
+    PracticeKeyboard& keyboard = window->keyboard();
+    ASSERT_TRUE(keyboard.hasFocus()) << "the question starts on the keys";
+    for (const KeyIndex key : keysOf(chord)) {
+        while (keyboard.cursorKey() < key) {
+            test::typeKey(Qt::Key_Right);
+        }
+        while (keyboard.cursorKey() > key) {
+            test::typeKey(Qt::Key_Left);
+        }
+        test::typeKey(Qt::Key_Space);
+    }
+    EXPECT_EQ(keyboard.playedKeys(), keysOf(chord));
+    EXPECT_EQ(keyboard.accessibleDescription().left(9).toStdString(), "Gewählt: ");
+    test::typeKey(Qt::Key_Tab);
+    EXPECT_EQ(test::focusName(), "Prüfen");
+    test::typeKey(Qt::Key_Space);
+    EXPECT_EQ(window->verdictLabel().text().toStdString(), "Richtig!");
+    EXPECT_EQ(test::focusName(), "Weiter");
+    EXPECT_FALSE(keyboard.hasFocus());
+    EXPECT_EQ(keyboard.focusPolicy(), Qt::NoFocus) << "a settled question's keys take no focus";
+}
+
+} // namespace
+} // namespace klanglupe

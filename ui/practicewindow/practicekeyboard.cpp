@@ -4,8 +4,10 @@
 #include "keyboard/discspan.h"
 #include "ui/mainwindow/mainwindow.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -107,12 +109,88 @@ void PracticeKeyboard::addRings(const std::vector<KeyIndex>& keys) {
 
 void PracticeKeyboard::clearMarks() {
     marks_.clear();
+    describePlayedKeys();
     update();
 }
 
 void PracticeKeyboard::setPlayable(bool playable) {
     playable_ = playable;
     setCursor(playable ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    setFocusPolicy(playable ? Qt::StrongFocus : Qt::NoFocus);
+    if (!playable && hasFocus()) {
+        clearFocus();
+    }
+    describePlayedKeys();
+    update();
+}
+
+QString PracticeKeyboard::keyName(KeyIndex key) const {
+    const std::string_view name = keyText(table_, NoteNameRow, key);
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())) +
+           (key > 12 ? QStringLiteral("'") : QString());
+}
+
+void PracticeKeyboard::describePlayedKeys() {
+    if (!playable_) {
+        setAccessibleDescription({});
+        return;
+    }
+    QStringList played;
+    for (const KeyIndex key : playedKeys()) {
+        played << keyName(key);
+    }
+    setAccessibleDescription(
+        (played.isEmpty() ? QStringLiteral("Keine Taste gewählt")
+                          : QStringLiteral("Gewählt: ") + played.join(QStringLiteral(", "))) +
+        QStringLiteral("; Taste ") + keyName(cursor_));
+}
+
+void PracticeKeyboard::toggle(KeyIndex key) {
+    const auto at = std::find_if(marks_.begin(), marks_.end(),
+                                 [&](const KeyMark& mark) { return mark.key == key; });
+    if (at != marks_.end()) {
+        marks_.erase(at);
+    } else {
+        marks_.push_back({key, NeutralMark});
+    }
+    describePlayedKeys();
+    update();
+    Q_EMIT playedKeysChanged();
+}
+
+void PracticeKeyboard::keyPressEvent(QKeyEvent* event) {
+    if (!playable_ || event->modifiers() != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+        cursor_ = std::max(1, cursor_ - 1);
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+        cursor_ = std::min(KeyTableLastColumn, cursor_ + 1);
+        break;
+    case Qt::Key_Space:
+        toggle(cursor_);
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    describePlayedKeys();
+    update();
+}
+
+void PracticeKeyboard::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void PracticeKeyboard::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 std::vector<KeyIndex> PracticeKeyboard::playedKeys() const {
@@ -166,15 +244,8 @@ void PracticeKeyboard::mousePressEvent(QMouseEvent* event) {
     if (!key) {
         return;
     }
-    const auto at = std::find_if(marks_.begin(), marks_.end(),
-                                 [&](const KeyMark& mark) { return mark.key == *key; });
-    if (at != marks_.end()) {
-        marks_.erase(at);
-    } else {
-        marks_.push_back({*key, NeutralMark});
-    }
-    update();
-    Q_EMIT playedKeysChanged();
+    cursor_ = *key;
+    toggle(*key);
 }
 
 const QImage& PracticeKeyboard::pictureFor(QSize devicePixels) {
@@ -224,6 +295,13 @@ void PracticeKeyboard::paintEvent(QPaintEvent* /*event*/) {
     shown.setDevicePixelRatio(ratio);
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), shown);
+    if (playable_ && hasFocus()) {
+        // The key the arrow keys have reached, framed in the desktop's highlight.
+        const QPointF centre = QPointF(pointOnPicture(table_, cursor_)) * scale();
+        const qreal half = (MarkRadius + RingInset + RingWidth + 2) * scale();
+        painter.setPen(QPen(palette().highlight().color(), std::max(1.0, 2 * scale())));
+        painter.drawRect(QRectF(centre - QPointF(half, half), QSizeF(2 * half, 2 * half)));
+    }
 }
 
 } // namespace klanglupe

@@ -27,7 +27,8 @@ struct KeyMark {
 
 // The keyboard picture of the practice window with marks over it, at any size: the picture and
 // the marks are drawn for the widget's device pixels, the marks as sharp discs of the main
-// window's radius times the scale. While playable, a click on a key marks or unmarks it.
+// window's radius times the scale. While playable, a click on a key marks or unmarks it; with
+// the focus, the arrow keys move along the keys and Space marks or unmarks the one shown framed.
 class PracticeKeyboard : public QWidget {
     Q_OBJECT
 
@@ -50,6 +51,9 @@ public:
     [[nodiscard]] std::vector<KeyIndex> playedKeys() const;
     void clearPlayedKeys();
 
+    // The key the arrow keys have reached, framed while the keyboard has the focus.
+    [[nodiscard]] KeyIndex cursorKey() const { return cursor_; }
+
     // The key under a point of the widget; none beside the keys.
     [[nodiscard]] std::optional<KeyIndex> keyAt(QPoint point) const;
     // Where key's mark stands on the widget now.
@@ -67,8 +71,15 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void toggle(KeyIndex key);
+    // What a screen reader says of the keys played and the one reached.
+    void describePlayedKeys();
+    [[nodiscard]] QString keyName(KeyIndex key) const;
     // The picture for this many device pixels, sharp where the factor is whole.
     [[nodiscard]] const QImage& pictureFor(QSize devicePixels);
 
@@ -77,6 +88,7 @@ private:
     const KeyTable& table_;
     std::vector<KeyMark> marks_;
     bool playable_ = false;
+    KeyIndex cursor_ = 1;
 };
 
 } // namespace klanglupe

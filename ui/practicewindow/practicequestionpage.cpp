@@ -124,7 +124,9 @@ void PracticeQuestionPage::makePlayControls() {
 }
 
 void PracticeQuestionPage::setTabOrder() {
-    QWidget::setTabOrder(&answer_->lastControl(), check_);
+    // The keys to play come before "Prüfen"; they take the focus only while they can be played.
+    QWidget::setTabOrder(&answer_->lastControl(), keyboard_);
+    QWidget::setTabOrder(keyboard_, check_);
     QWidget::setTabOrder(check_, giveUp_);
     QWidget::setTabOrder(giveUp_, next_);
     QWidget::setTabOrder(next_, hearAgain_);

@@ -313,7 +313,7 @@ void PracticeWindow::showQuestion() {
     }
     enableAnswerButtons();
     if (page.answering() == PracticeQuestionPage::Answering::ByKeys) {
-        page.checkButton().setFocus();
+        keyboard().setFocus();
     } else {
         answer().firstControl().setFocus();
     }
