@@ -136,6 +136,21 @@ TEST_F(MainWindowTexts, ShowWholeAtTheirPlaces) {
     EXPECT_EQ(cutTexts(*tool->window->widget()), std::vector<std::string>{});
 }
 
+// The main window's fonts are its own, not the desktop's: with the application's font one and a
+// half times as large its texts stay as they are, whole. (At one and a half times its own fonts
+// the note buttons' and the inversion buttons' texts would not fit their specified places.)
+TEST_F(MainWindowTexts, KeepTheirOwnFontsWhenTheDesktopsGrow) {
+    QWidget& window = *tool->window->widget();
+    const QFont before = QApplication::font();
+    QFont larger = before;
+    larger.setPointSizeF(before.pointSizeF() * 1.5);
+    QApplication::setFont(larger);
+    ASSERT_TRUE(test::showActive(window));
+    const std::vector<std::string> cut = cutTexts(window);
+    QApplication::setFont(before);
+    EXPECT_EQ(cut, std::vector<std::string>{});
+}
+
 // The board scales with the window: its controls at the main window's places times the scale,
 // the marks on their keys, the picture sharp at whole factors.
 struct ScaleRow {
