@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace klanglupe {
@@ -61,6 +62,14 @@ QWidget* PracticeEndPage::makeMissedArea(PracticeKeyboard& reviewKeyboard) {
     opened_->setWordWrap(true);
     opened_->setAccessibleName(QStringLiteral("Geöffnete Frage"));
     reviewKeyboard.setAccessibleName(QStringLiteral("Klaviatur der geöffneten Frage"));
+    reviewKeyboard.setWholeScalesOnly(true);
+    // The list as narrow as its lines allow, so that the picture has its own size beside it.
+    missed_->setWordWrap(true);
+    missed_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const QFontMetrics metrics = missed_->fontMetrics();
+    missed_->setMaximumWidth(metrics.horizontalAdvance(QStringLiteral("Gis-Moll, 2.Umkehrung")) +
+                             2 * metrics.averageCharWidth() + 2 * missed_->frameWidth() +
+                             missed_->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 
     auto* shown = new QVBoxLayout;
     shown->addWidget(&reviewKeyboard, 1);

@@ -80,8 +80,9 @@ QSize PracticeKeyboard::sizeHint() const {
 
 qreal PracticeKeyboard::scale() const {
     // The picture keeps its proportions in whatever room the widget is given.
-    return std::min(static_cast<qreal>(width()) / PictureSize.width(),
-                    static_cast<qreal>(height()) / PictureSize.height());
+    const qreal fits = std::min(static_cast<qreal>(width()) / PictureSize.width(),
+                                static_cast<qreal>(height()) / PictureSize.height());
+    return wholeScalesOnly_ && fits >= 1 ? std::floor(fits) : fits;
 }
 
 int PracticeKeyboard::heightForWidth(int width) const {

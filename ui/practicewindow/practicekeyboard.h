@@ -59,6 +59,9 @@ public:
     // Where key's mark stands on the widget now.
     [[nodiscard]] QPoint markCentre(KeyIndex key) const;
     [[nodiscard]] qreal scale() const;
+    // Beside a board: the picture grows by whole factors only, so that its pixels stay sharp
+    // blocks; below its own size it shrinks as the room asks.
+    void setWholeScalesOnly(bool whole) { wholeScalesOnly_ = whole; }
 
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] bool hasHeightForWidth() const override { return true; }
@@ -89,6 +92,7 @@ private:
     std::vector<KeyMark> marks_;
     bool playable_ = false;
     KeyIndex cursor_ = 1;
+    bool wholeScalesOnly_ = false;
 };
 
 } // namespace klanglupe
