@@ -174,7 +174,7 @@ TEST_F(PracticeEndToEnd, TheWindowFitsTheScreenWithRoomForAPanel) {
         << frame->x() << "," << frame->y() << " " << frame->width() << "x" << frame->height();
     EXPECT_LE(frame->bottom(), Screen.height() - PanelRoom);
     EXPECT_EQ(client->size(), QSize(710, 500));
-    EXPECT_TRUE(settledScreen().save(docsPath("screenshot-practice-choice-screen.png"), "PNG"));
+    EXPECT_FALSE(settledScreen().isNull());
     const QImage choice = tool->clientImage();
     EXPECT_TRUE(choice.save(docsPath("screenshot-practice-choice.png"), "PNG"));
 }
@@ -327,7 +327,6 @@ TEST_F(PracticeEndToEnd, AChordNamedIsPlayedOnThePictureKeys) {
     for (const KeyIndex key : played) {
         EXPECT_EQ(discMismatch(client, markOf(key), Neutral), "") << "key " << key;
     }
-    EXPECT_TRUE(client.save(docsPath("screenshot-practice-play-question.png"), "PNG"));
 
     tool->click(CheckPlace.center());
     tool->parkPointer();
