@@ -16,8 +16,8 @@ namespace klanglupe {
 
 namespace {
 
-// The picture's own size; without a picture, the size it has in the main window.
-constexpr QSize PictureSize{500, 160};
+// Without a picture, the built-in one's size, at which the key table's points hold.
+constexpr QSize NoPictureSize{500, 160};
 // The black keys reach down to this row of the picture and this far either side of their mark.
 constexpr int BlackKeyLastRow = 96;
 constexpr int BlackKeyHalfWidth = 12;
@@ -68,25 +68,26 @@ void drawDisc(QImage& image, QPoint centre, int radius, int hole, QRgb colour) {
 } // namespace
 
 PracticeKeyboard::PracticeKeyboard(const QImage& picture, const KeyTable& table, QWidget* parent)
-    : QWidget(parent), picture_(picture.convertToFormat(QImage::Format_RGB32)), table_(table) {
+    : QWidget(parent), picture_(picture.convertToFormat(QImage::Format_RGB32)), table_(table),
+      pictureSize_(picture.isNull() ? NoPictureSize : picture.size()) {
     setFocusPolicy(Qt::NoFocus);
     setAccessibleName(QStringLiteral("Klaviatur"));
-    resize(PictureSize);
+    resize(pictureSize_);
 }
 
 QSize PracticeKeyboard::sizeHint() const {
-    return PictureSize;
+    return pictureSize_;
 }
 
 qreal PracticeKeyboard::scale() const {
     // The picture keeps its proportions in whatever room the widget is given.
-    const qreal fits = std::min(static_cast<qreal>(width()) / PictureSize.width(),
-                                static_cast<qreal>(height()) / PictureSize.height());
+    const qreal fits = std::min(static_cast<qreal>(width()) / pictureSize_.width(),
+                                static_cast<qreal>(height()) / pictureSize_.height());
     return wholeScalesOnly_ && fits >= 1 ? std::floor(fits) : fits;
 }
 
 int PracticeKeyboard::heightForWidth(int width) const {
-    return width * PictureSize.height() / PictureSize.width();
+    return width * pictureSize_.height() / pictureSize_.width();
 }
 
 void PracticeKeyboard::showMarks(const ChordResult& chord, Colouring colouring) {
@@ -211,7 +212,7 @@ void PracticeKeyboard::clearPlayedKeys() {
 
 std::optional<KeyIndex> PracticeKeyboard::keyAt(QPoint point) const {
     const qreal s = scale();
-    if (s <= 0 || !QRectF(QPointF(0, 0), QSizeF(PictureSize) * s).contains(point)) {
+    if (s <= 0 || !QRectF(QPointF(0, 0), QSizeF(pictureSize_) * s).contains(point)) {
         return std::nullopt;
     }
     const QPointF onPicture = QPointF(point) / s;
@@ -275,7 +276,7 @@ const QImage& PracticeKeyboard::pictureFor(QSize devicePixels) {
 
 void PracticeKeyboard::paintEvent(QPaintEvent* /*event*/) {
     const qreal ratio = devicePixelRatioF();
-    const QSize device = (QSizeF(PictureSize) * scale() * ratio).toSize();
+    const QSize device = (QSizeF(pictureSize_) * scale() * ratio).toSize();
     if (device.isEmpty()) {
         return;
     }

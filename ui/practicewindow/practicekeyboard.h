@@ -89,6 +89,8 @@ private:
     QImage picture_;
     QImage scaledPicture_;
     const KeyTable& table_;
+    // The picture's own size, at which the key table's points hold.
+    QSize pictureSize_;
     std::vector<KeyMark> marks_;
     bool playable_ = false;
     KeyIndex cursor_ = 1;
