@@ -14,6 +14,7 @@
 #include "tests/support/rowname.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QImage>
 #include <QRect>
@@ -23,8 +24,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -386,8 +389,29 @@ TEST_P(WindowOperations, ChangeNoControlStateAndKeepTheAnswer) {
     clickAndExpect(14, {{20, Red}, {12, Blue}, {15, Blue}, {18, Green}}, "1.Umkehrung");
 }
 
-void waitBriefly() {
-    QThread::msleep(300);
+// Waits until the program has taken in everything the window system told it so far: it answers
+// a ping in its event loop, and the second answer comes once what arrived before the first has
+// been handled too.
+void waitForTheProgram(const ToolWindow& tool) {
+    XWatch watch(tool.session().display());
+    const std::uint32_t window = tool.windowId().toUInt();
+    for (int ping = 0; ping < 2; ++ping) {
+        EXPECT_TRUE(watch.pingAnswered(window, 10000)) << "the program does not answer";
+    }
+}
+
+// Waits until the window manager has given the window's frame the place or size `done` asks
+// for, then until the program has taken that in.
+void waitForTheFrame(const ToolWindow& tool, const std::function<bool(QRect)>& done) {
+    QElapsedTimer clock;
+    clock.start();
+    std::optional<QRect> frame = tool.frameRect();
+    while (!(frame && done(*frame)) && clock.elapsed() < 10000) {
+        QThread::msleep(20);
+        frame = tool.frameRect();
+    }
+    EXPECT_TRUE(frame && done(*frame)) << "the window manager did not do it";
+    waitForTheProgram(tool);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -397,34 +421,42 @@ INSTANTIATE_TEST_SUITE_P(
                         [](ToolWindow& tool) {
                             // Until the window manager has moved it, its old place is the
                             // one that clicks go to.
+                            const QRect before = tool.frameRect().value_or(QRect());
                             tool.windowCommand("windowmove", {"--sync", "40", "60"});
-                            waitBriefly();
+                            waitForTheFrame(tool, [&](QRect frame) {
+                                return frame.topLeft() != before.topLeft();
+                            });
                         }},
-        WindowOperation{"ResizeLargerAndSmaller",
-                        [](ToolWindow& tool) {
-                            tool.windowCommand("windowsize", {"--sync", "900", "700"});
-                            waitBriefly();
-                            tool.windowCommand("windowsize", {"--sync", "600", "400"});
-                            waitBriefly();
-                            tool.windowCommand("windowsize", {"--sync", "710", "500"});
-                            waitBriefly();
-                        }},
+        WindowOperation{
+            "ResizeLargerAndSmaller",
+            [](ToolWindow& tool) {
+                for (const QSize size : {QSize(900, 700), QSize(600, 400), QSize(710, 500)}) {
+                    const QRect before = tool.frameRect().value_or(QRect());
+                    tool.windowCommand("windowsize", {"--sync", QString::number(size.width()),
+                                                      QString::number(size.height())});
+                    waitForTheFrame(tool,
+                                    [&](QRect frame) { return frame.size() != before.size(); });
+                }
+            }},
         WindowOperation{"MinimiseAndRestore",
                         [](ToolWindow& tool) {
                             tool.windowCommand("windowminimize", {"--sync"});
-                            waitBriefly();
+                            waitForTheProgram(tool);
                             tool.windowCommand("windowactivate", {"--sync"});
-                            waitBriefly();
+                            waitForTheProgram(tool);
                         }},
         WindowOperation{"MaximiseAndRestore",
                         [](ToolWindow& tool) {
                             // A double click on the title bar toggles maximisation.
-                            for (int i = 0; i < 2; ++i) {
+                            const QRect normal = tool.frameRect().value_or(QRect());
+                            for (const bool maximised : {true, false}) {
                                 const auto frame = tool.frameRect();
                                 if (frame) {
                                     tool.clickScreen({frame->center().x(), frame->top() + 8}, 2);
                                 }
-                                waitBriefly();
+                                waitForTheFrame(tool, [&](QRect now) {
+                                    return (now.size() == normal.size()) != maximised;
+                                });
                             }
                         }}),
     test::RowName{});

@@ -1,8 +1,17 @@
 #include "ui/platform/keypresses.h"
 
+#include "ui/platform/windowkeys.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -108,6 +117,49 @@ TEST(KeyPresses, NumbersOutsideTheFunctionKeysNeverCount) {
     }
     EXPECT_TRUE(presses.pressCounts(12, false, 10));
     EXPECT_TRUE(presses.pressCounts(1, false, 10)) << "each key on its own";
+}
+
+// A window with a control that takes every key it can.
+struct KeyedWindow {
+    QWidget window;
+    QLineEdit* field = new QLineEdit(&window);
+
+    KeyedWindow() {
+        new QVBoxLayout(&window);
+        window.layout()->addWidget(field);
+    }
+};
+
+// The tool's keys are taken in the windows watched, from whatever has the focus there, and in
+// no other window; keys that are not the tool's still reach the control.
+TEST(WindowKeys, TakeTheToolsKeysOnlyInTheWindowsWatched) {
+    std::vector<int> taken;
+    WindowKeys keys([](int number) { return number == 6 || number == 9; },
+                    [&taken](int number) { taken.push_back(number); });
+    KeyedWindow watched;
+    KeyedWindow other;
+    keys.watch(watched.window);
+    for (QLineEdit* field : {watched.field, other.field}) {
+        QTest::keyClick(field, Qt::Key_F6);
+        QTest::keyClick(field, Qt::Key_F9);
+        QTest::keyClick(field, Qt::Key_F2);                  // not one of the tool's
+        QTest::keyClick(field, Qt::Key_F6, Qt::AltModifier); // the window system's
+        QTest::keyClick(field, Qt::Key_A);
+    }
+    EXPECT_EQ(taken, (std::vector<int>{6, 9}));
+    EXPECT_EQ(watched.field->text(), QStringLiteral("a"));
+    EXPECT_EQ(other.field->text(), QStringLiteral("a"));
+}
+
+TEST(WindowKeys, AWindowGoneIsWatchedNoMore) {
+    int taken = 0;
+    WindowKeys keys([](int) { return true; }, [&taken](int) { ++taken; });
+    auto window = std::make_unique<KeyedWindow>();
+    keys.watch(window->window);
+    window.reset();
+    KeyedWindow later; // may stand where the first one stood
+    QTest::keyClick(later.field, Qt::Key_F6);
+    EXPECT_EQ(taken, 0);
 }
 
 } // namespace

@@ -55,7 +55,7 @@ Features::Features(ToolData& tool, ToolSettings* settings, const RunOptions& opt
       soundWanted_(options.soundOn) {
     // Each control event re-creates the name field: its paint is the event's paint.
     sound_ =
-        std::make_unique<AnswerSound>([&tool] { return tool.window->control(gadget::NameField); },
+        std::make_unique<AnswerSound>([this] { return tool_.window->control(gadget::NameField); },
                                       services_.loadPlayer, sound::SoundSettings{});
     sound_->setPlayedHandler([this] { refreshShownSettings(); });
     tool_.answerObserver = sound_.get();

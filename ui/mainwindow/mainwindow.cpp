@@ -105,7 +105,10 @@ Place mainWindowPicturePlace() {
 }
 
 Place answerFieldPlace(gadget::GadgetNumber field) {
-    const std::optional<MainWindowControl> control = mainWindowControl(field);
+    // Asked on every control event: the two fields first.
+    const std::optional<MainWindowControl> control =
+        field == gadget::NotesField || field == gadget::NameField ? find(AnswerFields, field)
+                                                                  : mainWindowControl(field);
     if (!control) {
         return {};
     }
