@@ -3,6 +3,7 @@
 // into a file and listened to, the answers checked on screenshots.
 
 #include "tests/e2e/windowpoints.h"
+#include "tests/e2e/midipipe.h"
 #include "tests/e2e/toolwindow.h"
 #include "tests/e2e/xwatch.h"
 
@@ -189,20 +190,6 @@ TEST_F(FeaturesEndToEnd, SoundOnWithoutServerOrDeviceStillAnswers) {
     EXPECT_TRUE(tool->isRunning()) << tool->errorOutput().toStdString();
 }
 
-// The tool opens the pipe for reading once its window is shown; until then no writer can open it.
-int openWriter(const std::string& fifo) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 15000) {
-        const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-        if (writer >= 0) {
-            return writer;
-        }
-        QThread::msleep(50);
-    }
-    return -1;
-}
-
 TEST_F(FeaturesEndToEnd, AChordPlayedIntoTheMidiInputShowsAsTheSameChordClicked) {
     const std::string fifo = scratch.filePath("keyboard").toStdString();
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
@@ -215,7 +202,7 @@ TEST_F(FeaturesEndToEnd, AChordPlayedIntoTheMidiInputShowsAsTheSameChordClicked)
     tool->parkPointer();
     ASSERT_FALSE(showsAnAnswer(settledClient(false)));
 
-    const int writer = openWriter(fifo);
+    const int writer = openMidiPipeWriter(fifo);
     ASSERT_GE(writer, 0) << "the tool never opened " << fifo;
     // g h d f pressed one after the other, with running status.
     const std::vector<std::uint8_t> g7{0x90, 55, 90, 59, 90, 62, 90, 65, 90};

@@ -4,6 +4,7 @@
 
 #include "tests/e2e/toolwindow.h"
 #include "tests/e2e/windowpoints.h"
+#include "tests/e2e/midipipe.h"
 
 #include "chord/keytable.h"
 #include "controls/gadgetnumber.h"
@@ -17,11 +18,17 @@
 #include "ui/practicewindow/practiceboard.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -102,7 +109,8 @@ class PracticeEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(scratch.isValid()); }
 
-    void startTool(const std::optional<PracticeChoice>& stored = {}, QSize screen = Screen) {
+    void startTool(const std::optional<PracticeChoice>& stored = {}, QSize screen = Screen,
+                   const QStringList& more = {}) {
         if (stored) {
             QSettings kept(scratch.filePath("klanglupe/klanglupe.conf"), QSettings::IniFormat);
             kept.setValue("practice/choice", QString::fromStdString(serializeChoice(*stored)));
@@ -110,7 +118,8 @@ protected:
         session = std::make_unique<harness::XSession>(screen);
         ASSERT_TRUE(session->isReady()) << session->failure().toStdString();
         tool = std::make_unique<ToolWindow>(
-            *session, KLANGLUPE_BINARY, QStringList{"--practice", "--seed", QString::number(Seed)});
+            *session, KLANGLUPE_BINARY,
+            QStringList{"--practice", "--seed", QString::number(Seed)} + more);
         ASSERT_EQ(tool->waitForWindow(PracticeTitle).toStdString(), "");
         tool->parkPointer();
     }
@@ -339,6 +348,46 @@ TEST_F(PracticeEndToEnd, AChordNamedIsPlayedOnThePictureKeys) {
         EXPECT_TRUE(ringed(client, key)) << "the played key " << key << " is not ringed";
     }
     EXPECT_TRUE(client.save(docsPath("screenshot-practice-play.png"), "PNG"));
+}
+
+void send(int writer, const std::vector<std::uint8_t>& bytes) {
+    ASSERT_EQ(::write(writer, bytes.data(), bytes.size()), static_cast<::ssize_t>(bytes.size()));
+}
+
+// A chord to play, played on a MIDI keyboard through the pipe as a hand plays it: the keys one
+// after another with a human's gaps, the bass first. The verdict comes right, the chord marked.
+TEST_F(PracticeEndToEnd, AChordNamedIsPlayedOnTheMidiKeyboard) {
+    const std::string fifo = scratch.filePath("keyboard").toStdString();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    PracticeChoice playing;
+    playing.mode = PracticeMode::Play;
+    startTool(playing, Screen, {"--midi-input", QString::fromStdString(fifo)});
+    ReviewSchedule schedule(CardDeck{}, allowedChords(playing), Seed);
+    const PracticeRound round = startReviewRound(schedule, 10);
+    const ChordSelection question = round.currentQuestion().value_or(ChordSelection{});
+    const ChordResult chord = questionChord(question, table).value_or(ChordResult{});
+    tool->key("alt+s");
+    settled([](const QImage& image) { return !showsAnAnswer(image); });
+
+    const int writer = openMidiPipeWriter(fifo);
+    ASSERT_GE(writer, 0) << "the tool never opened " << fifo;
+    std::vector<KeyIndex> keys = keysOf(chord);
+    std::sort(keys.begin(), keys.end()); // the inversion's bass first, as a hand starts
+    const std::vector<int> gapsMs{0, 140, 60};
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        QThread::msleep(static_cast<unsigned long>(gapsMs[i % gapsMs.size()]));
+        send(writer, {0x90, static_cast<std::uint8_t>(47 + keys[i]), 80});
+    }
+    const QImage right = settled([](const QImage& image) {
+        return verdictShare(image, RightVerdictColour) > 0.5 && showsAnAnswer(image);
+    });
+    EXPECT_GT(verdictShare(right, RightVerdictColour), 0.5) << "the hand was not judged right";
+    EXPECT_EQ(marksMismatch(right, chord, true), "");
+    for (const KeyIndex key : keys) {
+        send(writer, {0x80, static_cast<std::uint8_t>(47 + key), 0});
+    }
+    ::close(writer);
+    EXPECT_TRUE(tool->isRunning());
 }
 
 } // namespace

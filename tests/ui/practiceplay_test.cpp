@@ -216,3 +216,26 @@ TEST_F(PracticeWindowTest, AChordIsPlayedWithTheKeyboardAlone) {
 
 } // namespace
 } // namespace klanglupe
+
+namespace klanglupe {
+namespace {
+
+// A chord to play answered by a chord the MIDI keyboard formed, as the tool names it: right when
+// it is the one asked in its inversion, wrong with the bass named when only the inversion differs.
+TEST_F(PracticeWindowTest, AChordToPlayIsAnsweredByAPlayedChord) {
+    open(6, playing());
+    start();
+    const ChordSelection asked = question();
+    EXPECT_TRUE(window->answerWithPlayedChord(asked));
+    EXPECT_EQ(window->verdictLabel().text().toStdString(), "Richtig!");
+    click(window->nextButton());
+    ChordSelection otherInversion = question();
+    otherInversion.inversion = (otherInversion.inversion + 1) % 3;
+    EXPECT_TRUE(window->answerWithPlayedChord(otherInversion));
+    const std::string verdict = window->verdictLabel().text().toStdString();
+    EXPECT_NE(verdict.find("im Bass gehört"), std::string::npos) << verdict;
+    EXPECT_EQ(verdict.find("zu viel"), std::string::npos) << verdict;
+}
+
+} // namespace
+} // namespace klanglupe

@@ -522,10 +522,15 @@ void PracticeWindow::play(const ChordSelection& chord, sound::PlayStyle style) {
 }
 
 bool PracticeWindow::answerWithPlayedChord(const ChordSelection& chord) {
-    if (!waitsForAnAnswer() ||
-        questionPage_->answering() != PracticeQuestionPage::Answering::ByName ||
-        !questionChord(chord, *services_.keyTable)) {
+    const std::optional<ChordResult> played = questionChord(chord, *services_.keyTable);
+    if (!waitsForAnAnswer() || !played) {
         return false;
+    }
+    if (questionPage_->answering() == PracticeQuestionPage::Answering::ByKeys) {
+        // A chord to play, answered by a hand that formed one: its tones and its bass are what
+        // the judge weighs, so the chord's keys as the main window marks them stand for the hand.
+        judgePlayedNotes(sound::midiNotesOf(*played));
+        return true;
     }
     answer().showSelection(chord);
     checkAnswer();

@@ -66,7 +66,8 @@ public:
     // window has no open question, or when notes name no chord of the tool for a question
     // answered by name (the main window then shows what was played).
     bool takePlayedNotes(std::span<const int> midiNotes);
-    // A chord named on a MIDI keyboard answers the open question; false as above.
+    // A chord played on a MIDI keyboard, as the tool names it, answers the open question: by
+    // name, or, for a chord to play, by its tones and its bass; false as above.
     bool answerWithPlayedChord(const ChordSelection& chord);
 
     // The moment a finished round is kept with; now unless a test sets another clock.
