@@ -15,7 +15,7 @@ constexpr std::array<std::string_view, 9> FieldNames = {
     "majorSevenths", "inversions", "length", "mode",
 };
 
-constexpr std::array<std::string_view, 3> ModeNames = {"see", "hear", "both"};
+constexpr std::array<std::string_view, 4> ModeNames = {"see", "hear", "both", "play"};
 constexpr std::array<std::string_view, 3> LengthTexts = {"5", "10", "20"};
 static_assert(RoundLengths.size() == LengthTexts.size());
 

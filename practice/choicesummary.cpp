@@ -26,6 +26,8 @@ std::string_view modeText(PracticeMode mode) {
         return "Hören";
     case PracticeMode::Both:
         return "Sehen und Hören";
+    case PracticeMode::Play:
+        return "Spielen";
     case PracticeMode::See:
         break;
     }

@@ -14,17 +14,17 @@ namespace {
 constexpr int Octave = 12;
 
 struct ToneKey {
-    ChordTone tone;
+    QuestionTone tone;
     KeyIndex key;
 };
 
 // The chord's tones and their keys on the picture; the bass first.
 std::vector<ToneKey> toneKeys(const ChordResult& chord) {
-    std::vector<ToneKey> tones = {{ChordTone::Root, chord.rootKey},
-                                  {ChordTone::Third, chord.thirdKey},
-                                  {ChordTone::Fifth, chord.fifthKey}};
+    std::vector<ToneKey> tones = {{QuestionTone::Root, chord.rootKey},
+                                  {QuestionTone::Third, chord.thirdKey},
+                                  {QuestionTone::Fifth, chord.fifthKey}};
     if (chord.hasSeventh) {
-        tones.push_back({ChordTone::Seventh, chord.seventhKey});
+        tones.push_back({QuestionTone::Seventh, chord.seventhKey});
     }
     std::stable_sort(tones.begin(), tones.end(),
                      [](const ToneKey& a, const ToneKey& b) { return a.key < b.key; });
@@ -41,7 +41,7 @@ PlayedMistakes check(const ChordSelection& question,
     const std::optional<ChordResult> chord = buildChord(question, table);
     const std::vector<ToneKey> tones = chord ? toneKeys(*chord) : std::vector<ToneKey>{};
     const auto classOf = [](KeyIndex key) { return (key - 1) % Octave; };
-    const auto toneOf = [&](std::optional<int> pitchClass) -> std::optional<ChordTone> {
+    const auto toneOf = [&](std::optional<int> pitchClass) -> std::optional<QuestionTone> {
         for (const ToneKey& tone : tones) {
             if (pitchClass && classOf(tone.key) == *pitchClass) {
                 return tone.tone;
@@ -53,7 +53,7 @@ PlayedMistakes check(const ChordSelection& question,
     std::array<bool, 4> heard{};
     bool bassSeen = false;
     for (const auto& [value, pitchClass] : played) {
-        const std::optional<ChordTone> tone = toneOf(pitchClass);
+        const std::optional<QuestionTone> tone = toneOf(pitchClass);
         if (!tone) {
             mistakes.wrong.push_back(value);
         } else {

@@ -10,7 +10,7 @@
 namespace klanglupe {
 
 // The tones of a chord by their role, in root-position order.
-enum class ChordTone { Root, Third, Fifth, Seventh };
+enum class QuestionTone { Root, Third, Fifth, Seventh };
 
 // How a played chord differs from the one asked by name ("G7, 2. Umkehrung").
 //
@@ -22,11 +22,11 @@ enum class ChordTone { Root, Third, Fifth, Seventh };
 // this one rule, the one by which the main window names a played chord.
 struct PlayedMistakes {
     std::vector<int> wrong;            // the played keys that are no tone of the chord, ascending
-    std::vector<ChordTone> missing;    // the chord's tones not played, in root-position order
+    std::vector<QuestionTone> missing; // the chord's tones not played, in root-position order
     std::vector<KeyIndex> missingKeys; // where the missing tones lie in the asked inversion on
                                        // the picture (as the main window marks it), same order
     bool bassRight = false;            // the lowest played key is the inversion's bass tone
-    std::optional<ChordTone> bass;     // the tone played lowest; none when that key is no tone
+    std::optional<QuestionTone> bass;  // the tone played lowest; none when that key is no tone
                                        // of the chord or nothing was played
 
     [[nodiscard]] bool right() const { return wrong.empty() && missing.empty() && bassRight; }

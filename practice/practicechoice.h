@@ -10,8 +10,9 @@ namespace klanglupe {
 // Which roots are asked: all twelve, or only the white keys c d e f g a h.
 enum class RootSet { All, WhiteKeys };
 
-// How a question is put: marked on the keyboard picture, played, or both.
-enum class PracticeMode { See, Hear, Both };
+// How a question is put: marked on the keyboard picture, played, or both, and the chord named;
+// or the other way round, the chord named ("G7, 2. Umkehrung") and the learner plays it.
+enum class PracticeMode { See, Hear, Both, Play };
 
 // The round lengths the learner can pick.
 inline constexpr std::array<int, 3> RoundLengths = {5, 10, 20};
@@ -53,10 +54,14 @@ enum class ChoiceProblem {
 [[nodiscard]] bool allowsChord(const PracticeChoice& choice, const ChordSelection& chord);
 
 [[nodiscard]] constexpr bool showsChord(PracticeMode mode) {
-    return mode != PracticeMode::Hear;
+    return mode == PracticeMode::See || mode == PracticeMode::Both;
 }
 [[nodiscard]] constexpr bool playsChord(PracticeMode mode) {
-    return mode != PracticeMode::See;
+    return mode == PracticeMode::Hear || mode == PracticeMode::Both;
+}
+// Whether the learner answers on the keys, the chord being named.
+[[nodiscard]] constexpr bool answeredOnKeys(PracticeMode mode) {
+    return mode == PracticeMode::Play;
 }
 
 } // namespace klanglupe

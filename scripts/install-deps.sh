@@ -6,6 +6,7 @@ set -euo pipefail
 run_packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-qpa-plugins qt6-wayland libgl-dev libxcb1-dev libasound2-dev
+    qt6-charts-dev libqt6opengl6-dev libqt6charts6
     libfluidsynth-dev libpulse-dev timgm6mb-soundfont
     fonts-liberation fonts-dejavu-core
 )

@@ -40,7 +40,8 @@ class SessionError(Exception):
 class AtspiSession:
     """with AtspiSession(program) as session: ... session.environment, session.program
 
-    arguments go to the program; screen is the X screen's size, "WIDTHxHEIGHT"."""
+    arguments go to the program; screen is the X screen's size, "WIDTHxHEIGHT". The program keeps
+    its settings in the session's own folder, never the user's."""
 
     def __init__(self, program, arguments=(), screen="1280x1024"):
         self._program_path = program
@@ -106,7 +107,8 @@ class AtspiSession:
         self.environment = environment
         self._wait_for(self._accessibility_bus_is_up, "the accessibility bus did not come up")
         program_environment = dict(environment, QT_ACCESSIBILITY="1",
-                                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+                                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                                   XDG_CONFIG_HOME=os.path.join(self._scratch, "config"))
         self.program = self._spawn([self._program_path] + self._arguments, program_environment)
 
     def _accessibility_bus_is_up(self):

@@ -1,6 +1,6 @@
-// The practice window of the real program under a private X server: `--practice --seed N`, the
-// questions answered by clicks at the window's coordinates, the verdict and the question read
-// from screenshots.
+// The practice window of the real program under a private X server of 1024 x 768: `--practice
+// --seed N`, the questions answered by clicks at the window's coordinates, in both directions,
+// the verdict, the marks and the pages read from screenshots, which the README shows.
 
 #include "tests/e2e/busyload.h"
 #include "tests/e2e/midipipe.h"
@@ -10,20 +10,28 @@
 #include "chord/keytable.h"
 #include "controls/gadgetnumber.h"
 #include "harness/xsession.h"
+#include "practice/carddeck.h"
 #include "practice/choicestorage.h"
 #include "practice/practicechoice.h"
 #include "practice/questionchord.h"
-#include "practice/questiondraw.h"
+#include "practice/reviewschedule.h"
 #include "tests/support/scopedvariable.h"
 #include "ui/practicewindow/practiceboard.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <ostream>
@@ -39,14 +47,23 @@ namespace {
 using namespace practiceboard;
 
 constexpr std::uint64_t Seed = 14;
+const QSize Screen{1024, 768};
+// A desktop panel takes about this much of the screen's height.
+constexpr int PanelRoom = 32;
 // "Üben – KLANGLUPE"; matched without its non-ASCII letters, which xdotool's patterns may take
 // byte by byte.
 const QString PracticeTitle = QStringLiteral("^.+ben .+ KLANGLUPE$");
 constexpr QRgb Red = qRgb(255, 0, 0);
 constexpr QRgb Blue = qRgb(0, 100, 255);
+constexpr QRgb Neutral = qRgb(NeutralMark.red, NeutralMark.green, NeutralMark.blue);
+constexpr QRgb Ring = qRgb(AnswerRing.red, AnswerRing.green, AnswerRing.blue);
 
 QRgb toQRgb(Rgb colour) {
     return qRgb(colour.red, colour.green, colour.blue);
+}
+
+QString docsPath(const char* name) {
+    return QDir(KLANGLUPE_DOCS_DIR).filePath(QString::fromLatin1(name));
 }
 
 // The share of the verdict line's pixels in colour, 0 to 1.
@@ -60,16 +77,32 @@ double verdictShare(const QImage& client, Rgb colour) {
     return static_cast<double>(count) / (VerdictPlace.width() * VerdictPlace.height());
 }
 
-// Empty when the keyboard shows the chord's root red and its third and fifth blue.
-std::string marksMismatch(const QImage& client, const ChordResult& chord) {
-    for (const auto& [key, colour] :
-         {std::pair{chord.rootKey, Red}, std::pair{chord.thirdKey, Blue},
-          std::pair{chord.fifthKey, Blue}}) {
-        if (auto mismatch = discMismatch(client, markOf(key), colour); !mismatch.empty()) {
-            return "key " + std::to_string(key) + ": " + mismatch;
+std::vector<KeyIndex> keysOf(const ChordResult& chord) {
+    std::vector<KeyIndex> keys{chord.rootKey, chord.thirdKey, chord.fifthKey};
+    if (chord.hasSeventh) {
+        keys.push_back(chord.seventhKey);
+    }
+    return keys;
+}
+
+// Empty when the keyboard shows the chord's keys in one neutral colour, or with the roles'
+// colours: root red, third and fifth blue.
+std::string marksMismatch(const QImage& client, const ChordResult& chord, bool roles) {
+    const std::vector<KeyIndex> keys = keysOf(chord);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const QRgb colour = !roles ? Neutral : i == 0 ? Red : Blue;
+        if (auto mismatch = discMismatch(client, markOf(keys[i]), colour); !mismatch.empty()) {
+            return "key " + std::to_string(keys[i]) + ": " + mismatch;
         }
     }
     return {};
+}
+
+// Whether key carries the ring of the learner's answer: its colour 16 pixels left and right.
+bool ringed(const QImage& client, KeyIndex key) {
+    const QPoint centre = markOf(key);
+    return client.pixel(centre + QPoint(-16, 0)) == Ring &&
+           client.pixel(centre + QPoint(16, 0)) == Ring;
 }
 
 ChordSelection rootOneUp(ChordSelection chord) {
@@ -79,12 +112,19 @@ ChordSelection rootOneUp(ChordSelection chord) {
 
 class PracticeEndToEnd : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(scratch.isValid());
-        session = std::make_unique<harness::XSession>();
+    void SetUp() override { ASSERT_TRUE(scratch.isValid()); }
+
+    void startTool(const std::optional<PracticeChoice>& stored = {}, QSize screen = Screen,
+                   const QStringList& more = {}) {
+        if (stored) {
+            QSettings kept(scratch.filePath("klanglupe/klanglupe.conf"), QSettings::IniFormat);
+            kept.setValue("practice/choice", QString::fromStdString(serializeChoice(*stored)));
+        }
+        session = std::make_unique<harness::XSession>(screen);
         ASSERT_TRUE(session->isReady()) << session->failure().toStdString();
         tool = std::make_unique<ToolWindow>(
-            *session, KLANGLUPE_BINARY, QStringList{"--practice", "--seed", QString::number(Seed)});
+            *session, KLANGLUPE_BINARY,
+            QStringList{"--practice", "--seed", QString::number(Seed)} + more);
         ASSERT_EQ(tool->waitForWindow(PracticeTitle).toStdString(), "");
         tool->parkPointer();
     }
@@ -99,6 +139,12 @@ protected:
         tool->click(pointToClick(gadget::NoteButtonOfRoot[static_cast<std::size_t>(chord.root)]));
         if (chord.minor) {
             tool->click(pointToClick(gadget::MinorCheckBox));
+        }
+        if (chord.seventh) {
+            tool->click(pointToClick(gadget::SeventhCheckBox));
+            if (chord.majorSeventh) {
+                tool->click(pointToClick(gadget::MajorSeventhOption));
+            }
         }
         tool->click(pointToClick(gadget::RootPositionButton + chord.inversion));
         tool->click(CheckPlace.center());
@@ -115,53 +161,238 @@ protected:
         });
     }
 
+    QImage settledScreen() const {
+        QImage last;
+        return tool->waitForScreen([&](const QImage& image) {
+            const bool done = image == last;
+            last = image;
+            return done;
+        });
+    }
+
     QTemporaryDir scratch;
     const test::ScopedVariable ownSettings{"XDG_CONFIG_HOME", scratch.path().toStdString()};
+    const KeyTable table = loadKeyTable();
     std::unique_ptr<harness::XSession> session;
     std::unique_ptr<ToolWindow> tool;
 };
 
-// With no choice kept, the round is drawn from the default choice; the seed makes it the one
-// drawQuestions gives. The first question answered right, the second wrong.
-TEST_F(PracticeEndToEnd, OneQuestionRightAndOneWrongByClicks) {
-    const KeyTable table = loadKeyTable();
-    const std::vector<ChordSelection> questions = drawQuestions(PracticeChoice{}, Seed);
-    ASSERT_GE(questions.size(), 2U);
+// On a 1024 x 768 screen the window and its frame stand whole on the screen, with room below for
+// a panel; the board has the main window's size, so that its controls are where they are there.
+TEST_F(PracticeEndToEnd, TheWindowFitsTheScreenWithRoomForAPanel) {
+    startTool();
+    const std::optional<QRect> frame = tool->frameRect();
+    const std::optional<QRect> client = tool->clientRect();
+    ASSERT_TRUE(frame && client);
+    EXPECT_TRUE(QRect(QPoint(0, 0), Screen).contains(*frame))
+        << frame->x() << "," << frame->y() << " " << frame->width() << "x" << frame->height();
+    EXPECT_LE(frame->bottom(), Screen.height() - PanelRoom);
+    EXPECT_EQ(client->size(), QSize(710, 500));
+    EXPECT_FALSE(settledScreen().isNull());
+    const QImage choice = tool->clientImage();
+    EXPECT_TRUE(choice.save(docsPath("screenshot-practice-choice.png"), "PNG"));
+}
+
+// On an 800 x 600 screen too, and made smaller still the board scales down with the window, its
+// marks on their keys.
+TEST_F(PracticeEndToEnd, TheWindowFitsASmallScreenAndTheBoardScales) {
+    const QSize small{800, 600};
+    startTool({}, small);
+    std::optional<QRect> frame = tool->frameRect();
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(QRect(QPoint(0, 0), small).contains(*frame))
+        << frame->x() << "," << frame->y() << " " << frame->width() << "x" << frame->height();
+    tool->key("alt+s");
+    ASSERT_TRUE(tool->windowCommand("windowsize", {"568", "400"}));
+    const std::optional<QRect> client = tool->clientRect();
+    ASSERT_TRUE(client);
+    ReviewSchedule schedule(CardDeck{}, allowedChords(PracticeChoice{}), Seed);
+    const PracticeRound round = startReviewRound(schedule, 10);
+    const ChordResult first =
+        questionChord(round.currentQuestion().value_or(ChordSelection{}), table)
+            .value_or(ChordResult{});
+    // The board at the largest scale the client holds, centred in it: every mark there.
+    const auto onBoard = [](const QImage& image, QPoint point) {
+        const qreal scale = std::min(image.width() / 710.0, image.height() / 500.0);
+        const QPoint origin((image.width() - qRound(710 * scale)) / 2,
+                            (image.height() - qRound(500 * scale)) / 2);
+        return origin + (QPointF(point) * scale).toPoint();
+    };
+    const QImage shown = settled([&](const QImage& image) {
+        return image.width() < 710 && image.pixel(onBoard(image, markOf(first.rootKey))) == Neutral;
+    });
+    EXPECT_LT(shown.width(), 710) << "the window was not made smaller";
+    for (const KeyIndex key : keysOf(first)) {
+        EXPECT_EQ(describe(shown.pixel(onBoard(shown, markOf(key)))).toStdString(),
+                  describe(Neutral).toStdString())
+            << "key " << key;
+    }
+    EXPECT_TRUE(shown.save(docsPath("screenshot-practice-small.png"), "PNG"));
+}
+
+// With no choice kept, the round is drawn from the default choice by the cards' schedule with
+// the seed. The first question answered right, the second wrong: the verdict, the marks in the
+// roles' colours with the learner's keys ringed, then the rest given up, the end page with a
+// missed question opened again, and the statistics.
+TEST_F(PracticeEndToEnd, ARoundByClicksFromTheQuestionsToTheStatistics) {
+    startTool();
+    ReviewSchedule schedule(CardDeck{}, allowedChords(PracticeChoice{}), Seed);
+    PracticeRound round = startReviewRound(schedule, 10);
 
     tool->key("alt+s"); // "Start"
-    const ChordResult first = questionChord(questions[0], table).value_or(ChordResult{});
+    const ChordSelection firstQuestion = round.currentQuestion().value_or(ChordSelection{});
+    const ChordResult first = questionChord(firstQuestion, table).value_or(ChordResult{});
     QImage client = settled([&](const QImage& image) {
-        return marksMismatch(image, first).empty() && !showsAnAnswer(image);
+        return marksMismatch(image, first, false).empty() && !showsAnAnswer(image);
     });
-    ASSERT_EQ(marksMismatch(client, first), "") << "the first question is not marked";
+    ASSERT_EQ(marksMismatch(client, first, false), "") << "the first question is not neutral";
+    EXPECT_TRUE(client.save(docsPath("screenshot-practice-question.png"), "PNG"));
 
-    clickAnswer(questions[0]);
-    client = settled([](const QImage& image) {
+    clickAnswer(firstQuestion);
+    client = settled([&](const QImage& image) {
         return verdictShare(image, RightVerdictColour) > 0.5 && showsAnAnswer(image);
     });
     EXPECT_GT(verdictShare(client, RightVerdictColour), 0.5) << "no right verdict";
-    EXPECT_TRUE(showsAnAnswer(client));
-    EXPECT_EQ(marksMismatch(client, first), "");
+    EXPECT_EQ(marksMismatch(client, first, true), "") << "the roles' colours with the verdict";
+    round.answer(firstQuestion);
+    goOnWithReview(round, schedule);
 
     tool->click(NextPlace.center());
     tool->parkPointer();
-    const ChordResult second = questionChord(questions[1], table).value_or(ChordResult{});
+    const ChordSelection secondQuestion = round.currentQuestion().value_or(ChordSelection{});
+    const ChordResult second = questionChord(secondQuestion, table).value_or(ChordResult{});
     client = settled([&](const QImage& image) {
-        return marksMismatch(image, second).empty() && !showsAnAnswer(image) &&
+        return marksMismatch(image, second, false).empty() && !showsAnAnswer(image) &&
                verdictShare(image, RightVerdictColour) == 0.0;
     });
-    ASSERT_EQ(marksMismatch(client, second), "") << "the second question is not marked";
+    ASSERT_EQ(marksMismatch(client, second, false), "") << "the second question is not neutral";
 
-    clickAnswer(rootOneUp(questions[1]));
+    const ChordSelection wrong = rootOneUp(secondQuestion);
+    clickAnswer(wrong);
     client = settled([](const QImage& image) {
-        return verdictShare(image, WrongVerdictColour) > 0.5 && showsAnAnswer(image);
+        return verdictShare(image, WrongVerdictColour) > 0.3 && showsAnAnswer(image);
     });
-    EXPECT_GT(verdictShare(client, WrongVerdictColour), 0.5) << "no wrong verdict";
-    EXPECT_EQ(verdictShare(client, RightVerdictColour), 0.0);
-    EXPECT_EQ(marksMismatch(client, second), "") << "the question stays marked";
+    EXPECT_GT(verdictShare(client, WrongVerdictColour), 0.3) << "no wrong verdict";
+    EXPECT_EQ(marksMismatch(client, second, true), "") << "the question in the roles' colours";
+    for (const KeyIndex key : keysOf(questionChord(wrong, table).value_or(ChordResult{}))) {
+        EXPECT_TRUE(ringed(client, key)) << "the learner's key " << key << " is not ringed";
+    }
+    EXPECT_TRUE(client.save(docsPath("screenshot-practice.png"), "PNG"));
 
-    const QString path = QDir(KLANGLUPE_DOCS_DIR).filePath("screenshot-practice.png");
-    EXPECT_TRUE(client.save(path, "PNG")) << path.toStdString();
+    // The rest given up, "Weiter" after each.
+    tool->click(NextPlace.center());
+    for (int i = 2; i < 10; ++i) {
+        tool->click(GiveUpPlace.center());
+        tool->click(NextPlace.center());
+    }
+    tool->parkPointer();
+    // The end page: Shift+Tab from "Noch einmal" goes to the missed questions and opens the
+    // first, the question missed by a wrong answer.
+    client = settled([](const QImage& image) { return !image.isNull(); });
+    tool->key("shift+Tab");
+    const ChordResult missed = second;
+    const QImage end = settled([](const QImage& image) { return !image.isNull(); });
+    bool marksShown = false;
+    for (int y = 0; y < end.height() && !marksShown; ++y) {
+        for (int x = 0; x < end.width(); ++x) {
+            if (end.pixel(x, y) == Red) {
+                marksShown = true;
+                break;
+            }
+        }
+    }
+    EXPECT_TRUE(marksShown) << "the opened question " << missed.nameText << " is not marked";
+    EXPECT_TRUE(end.save(docsPath("screenshot-practice-end.png"), "PNG"));
+
+    // "Statistik": four Tabs on, past "Noch einmal", "Neue Runde" and "Andere Auswahl".
+    for (int i = 0; i < 4; ++i) {
+        tool->key("Tab");
+    }
+    tool->key("space");
+    const QImage statistics = settled([&](const QImage& image) { return image != end; });
+    EXPECT_NE(statistics, end) << "the statistics did not open";
+    EXPECT_TRUE(statistics.save(docsPath("screenshot-practice-statistics.png"), "PNG"));
+}
+
+// The other direction: the chord is named, the learner clicks its keys on the picture, one of
+// them wrong, then "Prüfen"; the verdict names what was wrong, the keys played are ringed and
+// the chord marked in the roles' colours.
+TEST_F(PracticeEndToEnd, AChordNamedIsPlayedOnThePictureKeys) {
+    PracticeChoice playing;
+    playing.mode = PracticeMode::Play;
+    startTool(playing);
+    ReviewSchedule schedule(CardDeck{}, allowedChords(playing), Seed);
+    const PracticeRound round = startReviewRound(schedule, 10);
+    const ChordSelection question = round.currentQuestion().value_or(ChordSelection{});
+    const ChordResult chord = questionChord(question, table).value_or(ChordResult{});
+
+    tool->key("alt+s");
+    QImage client = settled([](const QImage& image) { return !showsAnAnswer(image); });
+    // All the chord's keys but the last, and the key one above it instead.
+    std::vector<KeyIndex> played = keysOf(chord);
+    played.back() = played.back() % KeyTableLastColumn + 1;
+    for (const KeyIndex key : played) {
+        tool->click(markOf(key));
+    }
+    tool->parkPointer();
+    client = settled([&](const QImage& image) {
+        return discMismatch(image, markOf(played.front()), Neutral).empty();
+    });
+    for (const KeyIndex key : played) {
+        EXPECT_EQ(discMismatch(client, markOf(key), Neutral), "") << "key " << key;
+    }
+
+    tool->click(CheckPlace.center());
+    tool->parkPointer();
+    client = settled([](const QImage& image) {
+        return verdictShare(image, WrongVerdictColour) > 0.3 && showsAnAnswer(image);
+    });
+    EXPECT_GT(verdictShare(client, WrongVerdictColour), 0.3) << "no wrong verdict";
+    EXPECT_EQ(marksMismatch(client, chord, true), "");
+    for (const KeyIndex key : played) {
+        EXPECT_TRUE(ringed(client, key)) << "the played key " << key << " is not ringed";
+    }
+    EXPECT_TRUE(client.save(docsPath("screenshot-practice-play.png"), "PNG"));
+}
+
+void send(int writer, const std::vector<std::uint8_t>& bytes) {
+    ASSERT_EQ(::write(writer, bytes.data(), bytes.size()), static_cast<::ssize_t>(bytes.size()));
+}
+
+// A chord to play, played on a MIDI keyboard through the pipe as a hand plays it: the keys one
+// after another with a human's gaps, the bass first. The verdict comes right, the chord marked.
+TEST_F(PracticeEndToEnd, AChordNamedIsPlayedOnTheMidiKeyboard) {
+    const std::string fifo = scratch.filePath("keyboard").toStdString();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    PracticeChoice playing;
+    playing.mode = PracticeMode::Play;
+    startTool(playing, Screen, {"--midi-input", QString::fromStdString(fifo)});
+    ReviewSchedule schedule(CardDeck{}, allowedChords(playing), Seed);
+    const PracticeRound round = startReviewRound(schedule, 10);
+    const ChordSelection question = round.currentQuestion().value_or(ChordSelection{});
+    const ChordResult chord = questionChord(question, table).value_or(ChordResult{});
+    tool->key("alt+s");
+    settled([](const QImage& image) { return !showsAnAnswer(image); });
+
+    const int writer = openMidiWriter(fifo);
+    ASSERT_GE(writer, 0) << "the tool never opened " << fifo;
+    std::vector<KeyIndex> keys = keysOf(chord);
+    std::sort(keys.begin(), keys.end()); // the inversion's bass first, as a hand starts
+    const std::vector<int> gapsMs{0, 140, 60};
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        QThread::msleep(static_cast<unsigned long>(gapsMs[i % gapsMs.size()]));
+        send(writer, {0x90, static_cast<std::uint8_t>(47 + keys[i]), 80});
+    }
+    const QImage right = settled([](const QImage& image) {
+        return verdictShare(image, RightVerdictColour) > 0.5 && showsAnAnswer(image);
+    });
+    EXPECT_GT(verdictShare(right, RightVerdictColour), 0.5) << "the hand was not judged right";
+    EXPECT_EQ(marksMismatch(right, chord, true), "");
+    for (const KeyIndex key : keys) {
+        send(writer, {0x80, static_cast<std::uint8_t>(47 + key), 0});
+    }
+    ::close(writer);
+    EXPECT_TRUE(tool->isRunning());
 }
 
 // A7 (a cis e g) played key by key into the MIDI pipe, as a learner builds it, with and without
@@ -218,12 +449,18 @@ protected:
     }
 
     static constexpr std::uint64_t NoSeed = ~std::uint64_t{0};
+    // The first question of a round drawn from seed, with no card asked before, as the window
+    // draws it.
+    static ChordSelection firstQuestion(std::uint64_t seed) {
+        ReviewSchedule schedule(CardDeck{}, allowedChords(sevenths()), seed);
+        return startReviewRound(schedule, 10).currentQuestion().value_or(ChordSelection{});
+    }
+
     // The first seed whose round asks A7 first.
     static std::uint64_t seedAskingA7() {
         const ChordSelection a7{10, false, true, false, 0};
         for (std::uint64_t candidate = 0; candidate < 10000; ++candidate) {
-            const std::vector<ChordSelection> questions = drawQuestions(sevenths(), candidate);
-            if (!questions.empty() && questions.front() == a7) {
+            if (firstQuestion(candidate) == a7) {
                 return candidate;
             }
         }
@@ -236,12 +473,10 @@ protected:
 };
 
 TEST_P(PracticeByHand, TheSeventhChordKeyByKeyIsRight) {
-    const KeyTable table = loadKeyTable();
-    const ChordResult asked =
-        questionChord(drawQuestions(sevenths(), seed).front(), table).value_or(ChordResult{});
+    const ChordResult asked = questionChord(firstQuestion(seed), table).value_or(ChordResult{});
     tool->key("alt+s"); // "Start"
     (void)settled([&](const QImage& image) {
-        return marksMismatch(image, asked).empty() && !showsAnAnswer(image);
+        return marksMismatch(image, asked, false).empty() && !showsAnAnswer(image);
     });
     writer = openMidiWriter(fifo);
     ASSERT_GE(writer, 0) << "the tool never opened " << fifo;

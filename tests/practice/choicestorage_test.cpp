@@ -37,6 +37,10 @@ const ChoiceCase Choices[] = {
          c.roundLength = 20;
          c.mode = PracticeMode::Both;
      })},
+    {"SeventhsPlayed", changed([](PracticeChoice& c) {
+         c.sevenths = true;
+         c.mode = PracticeMode::Play;
+     })},
     // Stored as the learner left it, so that the window can show why "start" is disabled.
     {"NothingChosen", changed([](PracticeChoice& c) {
          c.major = false;

@@ -43,6 +43,8 @@ const SummaryCase Summaries[] = {
          c.mode = PracticeMode::Both;
      }),
      "Alle Töne; Keine; Keine; Keine; 20 Fragen; Sehen und Hören"},
+    {"DefaultPlayed", changed([](PracticeChoice& c) { c.mode = PracticeMode::Play; }),
+     "Alle Töne; Dur, Moll; Dreiklänge; Grundakkord, 1.Umkehrung, 2.Umkehrung; 10 Fragen; Spielen"},
 };
 
 class ChoiceSummary : public ::testing::TestWithParam<SummaryCase> {};

@@ -18,7 +18,7 @@ void PrintTo(const PlayedMistakes& m, std::ostream* os) {
         *os << " " << key;
     }
     *os << "; missing";
-    for (const ChordTone tone : m.missing) {
+    for (const QuestionTone tone : m.missing) {
         *os << " " << static_cast<int>(tone);
     }
     *os << " at";
@@ -40,9 +40,9 @@ namespace {
 const ChordSelection G7SecondInversion{8, false, true, false, 2};
 const ChordSelection CMajor{1, false, false, false, 0};
 
-using enum ChordTone;
+using enum QuestionTone;
 
-PlayedMistakes rightWith(ChordTone bass) {
+PlayedMistakes rightWith(QuestionTone bass) {
     return {{}, {}, {}, true, bass};
 }
 

@@ -113,7 +113,8 @@ TEST_F(DictionaryWindowTest, ChosenByClicksShowsNameNotesKeysAndPlaysIt) {
     EXPECT_EQ(title(), "Es-Dur, 1. Umkehrung (Es/G)");
     EXPECT_EQ(notes(), "g, b, es");
     EXPECT_EQ(window->nameEdit().text().toStdString(), "Es/G");
-    const std::vector<KeyMark> expected{{7, {0, 100, 255}}, {10, {0, 100, 255}}, {15, {255, 0, 0}}};
+    const std::vector<DictionaryKeyMark> expected{
+        {7, {0, 100, 255}}, {10, {0, 100, 255}}, {15, {255, 0, 0}}};
     EXPECT_EQ(window->keyboard().marks(), expected);
     ASSERT_FALSE(player.played.empty());
     EXPECT_EQ(player.played.back().notes, (std::vector<int>{55, 58, 63}));
@@ -311,7 +312,7 @@ TEST_F(DictionaryWindowTest, EveryChordInEveryInversionFitsTheKeyboardAndTheLege
                 const SpelledChord spelled = spellChord(chord);
                 ASSERT_EQ(window->keyboard().marks().size(), std::size_t(spelled.count))
                     << chordSymbol(chord, NoteLanguage::German) << " lies off the keyboard";
-                for (const KeyMark& mark : window->keyboard().marks()) {
+                for (const DictionaryKeyMark& mark : window->keyboard().marks()) {
                     EXPECT_TRUE(
                         legend.count({mark.colour.red, mark.colour.green, mark.colour.blue}) == 1);
                 }
@@ -324,7 +325,7 @@ TEST_F(DictionaryWindowTest, EveryChordInEveryInversionFitsTheKeyboardAndTheLege
     const DictionaryChord widest{H, kindWithSymbol("9"), 0};
     ASSERT_TRUE(window->showChord(widest));
     const QImage image = window->keyboard().grab().toImage();
-    for (const KeyMark& mark : window->keyboard().marks()) {
+    for (const DictionaryKeyMark& mark : window->keyboard().marks()) {
         EXPECT_EQ(pixelAt(image, window->keyboard().markCentre(mark.height)), mark.colour)
             << "key " << mark.height;
     }
@@ -338,7 +339,7 @@ TEST(DictionaryKeyboard, StaysSharpAtTwiceTheDevicePixels) {
     image.setDevicePixelRatio(2);
     image.fill(Qt::magenta);
     keyboard.render(&image);
-    for (const KeyMark& mark : keyboard.marks()) {
+    for (const DictionaryKeyMark& mark : keyboard.marks()) {
         const QPointF centre = keyboard.markCentre(mark.height) * 2;
         EXPECT_EQ(pixelAt(image, centre), mark.colour) << mark.height;
     }
@@ -361,8 +362,10 @@ TEST(DictionaryKeyboard, ANewChordLeavesNoCircleOfTheOldOne) {
     DictionaryKeyboard keyboard;
     keyboard.resize(keyboard.sizeHint());
     ASSERT_TRUE(test::showActive(keyboard));
-    const std::vector<KeyMark> cMajor{{0, {255, 0, 0}}, {4, {0, 100, 255}}, {7, {0, 100, 255}}};
-    const std::vector<KeyMark> dMajor{{2, {255, 0, 0}}, {6, {0, 100, 255}}, {9, {0, 100, 255}}};
+    const std::vector<DictionaryKeyMark> cMajor{
+        {0, {255, 0, 0}}, {4, {0, 100, 255}}, {7, {0, 100, 255}}};
+    const std::vector<DictionaryKeyMark> dMajor{
+        {2, {255, 0, 0}}, {6, {0, 100, 255}}, {9, {0, 100, 255}}};
     keyboard.setMarks(cMajor);
     QCoreApplication::processEvents();
     keyboard.setMarks(dMajor);
@@ -371,11 +374,11 @@ TEST(DictionaryKeyboard, ANewChordLeavesNoCircleOfTheOldOne) {
     const QImage shown =
         keyboard.window()->windowHandle()->screen()->grabWindow(keyboard.winId()).toImage();
     ASSERT_FALSE(shown.isNull());
-    for (const KeyMark& old : cMajor) {
+    for (const DictionaryKeyMark& old : cMajor) {
         const Rgb fill = old.height % 12 == 0 ? Rgb{204, 255, 255} : Rgb{255, 255, 255};
         EXPECT_EQ(pixelAt(shown, keyboard.markCentre(old.height)), fill) << "key " << old.height;
     }
-    for (const KeyMark& mark : dMajor) {
+    for (const DictionaryKeyMark& mark : dMajor) {
         EXPECT_EQ(pixelAt(shown, keyboard.markCentre(mark.height)), mark.colour)
             << "key " << mark.height;
     }

@@ -32,6 +32,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -128,6 +130,37 @@ inline std::vector<std::pair<KeyIndex, Rgb>> marksOf(const ChordResult& chord) {
     return marks;
 }
 
+// The chord's keys as a question marks them: every key in the one neutral colour.
+inline std::vector<std::pair<KeyIndex, Rgb>> neutralMarksOf(const ChordResult& chord) {
+    std::vector<std::pair<KeyIndex, Rgb>> marks = marksOf(chord);
+    for (auto& mark : marks) {
+        mark.second = NeutralMark;
+    }
+    return marks;
+}
+
+// The keys ringed on the keyboard (the learner's answer beside the right one), ascending.
+inline std::vector<KeyIndex> ringedKeys(const PracticeKeyboard& keyboard) {
+    std::vector<KeyIndex> keys;
+    for (const PictureKeyMark& mark : keyboard.marks()) {
+        if (mark.shape == PictureKeyMark::Shape::Ring) {
+            keys.push_back(mark.key);
+        }
+    }
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+// A chord's keys, ascending.
+inline std::vector<KeyIndex> keysOf(const ChordResult& chord) {
+    std::vector<KeyIndex> keys{chord.rootKey, chord.thirdKey, chord.fifthKey};
+    if (chord.hasSeventh) {
+        keys.push_back(chord.seventhKey);
+    }
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
 // Empty when the grabbed keyboard shows exactly these marks: every pixel of each marked key's
 // disc (radius 10 round its point, less the picture's place in the main window) in the
 // mark's colour, every pixel of its square outside the disc and every pixel round an unmarked
@@ -166,10 +199,20 @@ inline std::string keyboardMismatch(PracticeKeyboard& keyboard, const KeyTable& 
     return {};
 }
 
-// The colour of the verdict line, read from its middle row beside the text.
+// The colour of the verdict line: the colour most of its pixels have, its ground.
 inline Rgb verdictColour(QLabel& verdict) {
     const QImage grabbed = verdict.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    return pixelAt(grabbed, 3, grabbed.height() / 2);
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < grabbed.height(); ++y) {
+        for (int x = 0; x < grabbed.width(); ++x) {
+            ++counts[grabbed.pixel(x, y)];
+        }
+    }
+    const auto most =
+        std::max_element(counts.begin(), counts.end(),
+                         [](const auto& a, const auto& b) { return a.second < b.second; });
+    return most == counts.end() ? Rgb{}
+                                : Rgb{qRed(most->first), qGreen(most->first), qBlue(most->first)};
 }
 
 inline std::vector<std::string> itemsOf(const QListWidget& list) {
@@ -209,7 +252,7 @@ protected:
             services.player = [this]() -> sound::ChordPlayer* { return &player; };
         }
         window = std::make_unique<PracticeWindow>(std::move(services), seed);
-        window->setClock([] { return QDate(2026, 12, 20); });
+        window->setClock([] { return QDateTime(QDate(2026, 12, 20), QTime(18, 5)); });
         ASSERT_TRUE(showActive(*window));
     }
 

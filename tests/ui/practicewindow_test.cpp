@@ -1,10 +1,12 @@
 #include "ui/practicewindow/practicewindow.h"
 
 #include "practice/choicesummary.h"
-#include "practice/questiondraw.h"
+#include "practice/reviewschedule.h"
 #include "practice/scorehistory.h"
 #include "tests/support/rowname.h"
 #include "tests/ui/practicetestsupport.h"
+#include "ui/practicewindow/practiceboard.h"
+#include "ui/practicewindow/practiceverdict.h"
 
 #include <gtest/gtest.h>
 
@@ -41,9 +43,10 @@ ChordSelection nextInversion(ChordSelection chord) {
     return chord;
 }
 
-// The list line of a missed question: its name text on one line.
-std::string listed(const ChordResult& chord) {
-    return QString::fromStdString(chord.nameText).replace('\r', ' ').trimmed().toStdString();
+// The list line of a missed question: the chord in words, its inversion by name.
+std::string listed(const ChordSelection& chord) {
+    static const KeyTable table = loadKeyTable();
+    return chordInWords(chord, table).toStdString();
 }
 
 enum class Outcome { Right, Wrong, GiveUp };
@@ -63,7 +66,9 @@ TEST_F(PracticeWindowTest, WholeRoundByClicks) {
         const ChordResult chord = chordOf(asked);
         EXPECT_EQ(window->counterLabel().text().toStdString(),
                   "Frage " + std::to_string(i + 1) + " von 5");
-        EXPECT_EQ(test::keyboardMismatch(window->keyboard(), table, test::marksOf(chord)), "");
+        EXPECT_EQ(test::keyboardMismatch(window->keyboard(), table, test::neutralMarksOf(chord)),
+                  "")
+            << "one colour while the question is open";
         EXPECT_EQ(fieldText(window->nameField()), "");
         EXPECT_EQ(fieldText(window->notesField()), "");
         EXPECT_EQ(window->verdictLabel().text().toStdString(), "");
@@ -82,7 +87,8 @@ TEST_F(PracticeWindowTest, WholeRoundByClicks) {
         case Outcome::Wrong:
             clickAnswer(window->answer(), rootOneUp(asked));
             click(window->checkButton());
-            verdict = "Falsch: Grundton";
+            verdict = "Falsch: Grundton\n" +
+                      answerBesideQuestion(rootOneUp(asked), asked, table).toStdString();
             colour = WrongVerdictColour;
             missed.push_back(asked);
             break;
@@ -107,13 +113,13 @@ TEST_F(PracticeWindowTest, WholeRoundByClicks) {
     EXPECT_EQ(window->scoreLabel().text().toStdString(), "2 von 5 richtig");
     std::vector<std::string> missedNames;
     for (const ChordSelection& chord : missed) {
-        missedNames.push_back(listed(chordOf(chord)));
+        missedNames.push_back(listed(chord));
     }
     EXPECT_EQ(itemsOf(window->missedList()), missedNames);
-    const std::string entry = "2026-12-20: 2 von 5 richtig – " + choiceSummary(roundOf(5));
+    const std::string entry = "20.12.2026, 18:05 – 2 von 5 richtig – " + choiceSummary(roundOf(5));
     EXPECT_EQ(itemsOf(window->endHistoryList()), std::vector<std::string>{entry});
     EXPECT_EQ(parseHistory(settings->practiceHistory()),
-              (std::vector<ScoreEntry>{{"2026-12-20", roundOf(5), 2, 5}}));
+              (std::vector<ScoreEntry>{{"2026-12-20T18:05", roundOf(5), 2, 5}}));
 
     ASSERT_TRUE(window->againButton().isEnabled());
     click(window->againButton());
@@ -133,7 +139,7 @@ TEST_F(PracticeWindowTest, WholeRoundByClicks) {
     // The newest round first.
     EXPECT_EQ(itemsOf(window->endHistoryList()),
               (std::vector<std::string>{
-                  "2026-12-20: 3 von 3 richtig – " + choiceSummary(roundOf(5)), entry}));
+                  "20.12.2026, 18:05 – 3 von 3 richtig – " + choiceSummary(roundOf(5)), entry}));
 }
 
 // Each kind of wrong answer is named in the verdict, and what was asked is shown, not the
@@ -207,13 +213,17 @@ TEST_P(WrongAnswerTest, NamesTheWrongPartsAndShowsTheQuestion) {
         if (verdict.empty()) {
             verdict = asked.inversion == 3 ? "Falsch: Sept, Umkehrung" : "Falsch: Sept";
         }
-        EXPECT_EQ(window->verdictLabel().text().toStdString(), verdict);
+        EXPECT_EQ(window->verdictLabel().text().toStdString(),
+                  verdict + "\n" + answerBesideQuestion(answer, asked, table).toStdString());
+        EXPECT_EQ(window->verdictLabel().accessibleName(), window->verdictLabel().text());
         EXPECT_EQ(test::verdictColour(window->verdictLabel()), WrongVerdictColour);
         EXPECT_EQ(window->round().asked().front().outcome, QuestionOutcome::Wrong);
         const ChordResult chord = chordOf(asked);
         EXPECT_EQ(fieldText(window->nameField()), chord.nameText);
         EXPECT_EQ(fieldText(window->notesField()), chord.notesText);
         EXPECT_EQ(test::keyboardMismatch(window->keyboard(), table, test::marksOf(chord)), "");
+        EXPECT_EQ(test::ringedKeys(window->keyboard()), test::keysOf(chordOf(answer)))
+            << "the learner's answer ringed beside the right one";
         EXPECT_FALSE(window->answer().isEnabled()) << "the answer stays as it was checked";
     }
 }
@@ -346,27 +356,36 @@ TEST_F(PracticeWindowTest, KeysGiveUpAndStopAtTheEnds) {
 
 // The same seed asks the same round; the next round of a seeded series differs from it.
 TEST_F(PracticeWindowTest, ASeedRepeatsTheRound) {
+    // Every question given up: the same seed with the same answers and no cards kept asks the
+    // same round, the one the schedule draws.
     auto questionsOf = [this](std::uint64_t seed) {
+        settings->updatePracticeCards([](const std::string&) { return std::string(); });
         open(seed, roundOf(10));
         start();
         std::vector<ChordSelection> asked;
-        for (const AskedQuestion& q : window->round().asked()) {
-            asked.push_back(q.question);
+        for (int i = 0; i < 10; ++i) {
+            asked.push_back(question());
+            click(window->giveUpButton());
+            click(window->nextButton());
         }
         return asked;
     };
     const auto first = questionsOf(99);
     EXPECT_EQ(questionsOf(99), first);
-    EXPECT_EQ(first, drawQuestions(roundOf(10), 99));
-    for (int i = 0; i < 10; ++i) {
-        click(window->giveUpButton());
-        click(window->nextButton());
+    ReviewSchedule schedule(CardDeck{}, allowedChords(roundOf(10)), 99);
+    PracticeRound round = startReviewRound(schedule, 10);
+    std::vector<ChordSelection> expected;
+    while (!round.finished()) {
+        expected.push_back(round.currentQuestion().value_or(ChordSelection{}));
+        round.giveUp();
+        goOnWithReview(round, schedule);
     }
+    EXPECT_EQ(first, expected);
+    EXPECT_EQ(parseDeck(settings->practiceCards()), schedule.deck()) << "the cards are kept";
+
     click(window->newRoundButton());
     EXPECT_EQ(window->round().size(), 10U);
-    EXPECT_NE(window->round().asked().front().question == first.front() &&
-                  window->round().asked().back().question == first.back(),
-              true);
+    EXPECT_EQ(window->round().currentIndex(), 0U);
 }
 
 // Why "Start" cannot start: each problem the choice can have, made by clicks.
@@ -492,7 +511,8 @@ TEST_P(SoundModesTest, HearingModesNeedSound) {
     EXPECT_EQ(player.played.size(), offered ? 1U : 0U);
     EXPECT_EQ(window->hearAgainButton().isVisible(), offered);
     EXPECT_EQ(window->arpeggioButton().isVisible(), offered);
-    EXPECT_EQ(test::keyboardMismatch(window->keyboard(), table, test::marksOf(chordOf(question()))),
+    EXPECT_EQ(test::keyboardMismatch(window->keyboard(), table,
+                                     test::neutralMarksOf(chordOf(question()))),
               "")
         << "both modes show the chord";
 }
@@ -519,7 +539,7 @@ TEST_F(PracticeWindowTest, APlayedChordAnswersTheOpenQuestionOnly) {
     click(window->nextButton());
     const ChordSelection wrong = nextInversion(question());
     EXPECT_TRUE(window->answerWithPlayedChord(wrong));
-    EXPECT_EQ(window->verdictLabel().text().toStdString(), "Falsch: Umkehrung");
+    EXPECT_EQ(window->verdictLabel().text().section('\n', 0, 0).toStdString(), "Falsch: Umkehrung");
     EXPECT_EQ(window->round().rightCount(), 1);
 
     click(window->nextButton());

@@ -50,18 +50,19 @@ DictionaryKeyboard::DictionaryKeyboard(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void DictionaryKeyboard::setMarks(std::vector<KeyMark> marks) {
-    std::erase_if(marks,
-                  [](const KeyMark& mark) { return mark.height < 0 || mark.height >= KeyCount; });
+void DictionaryKeyboard::setMarks(std::vector<DictionaryKeyMark> marks) {
+    std::erase_if(marks, [](const DictionaryKeyMark& mark) {
+        return mark.height < 0 || mark.height >= KeyCount;
+    });
     if (marks == marks_) {
         return;
     }
     // Only where a circle goes or comes.
     QRegion changed;
-    for (const KeyMark& mark : marks_) {
+    for (const DictionaryKeyMark& mark : marks_) {
         changed += markBounds(mark);
     }
-    for (const KeyMark& mark : marks) {
+    for (const DictionaryKeyMark& mark : marks) {
         changed += markBounds(mark);
     }
     marks_ = std::move(marks);
@@ -133,7 +134,7 @@ void DictionaryKeyboard::drawKeys(QPainter& painter, double ratio) const {
     }
 }
 
-QRect DictionaryKeyboard::markBounds(const KeyMark& mark) const {
+QRect DictionaryKeyboard::markBounds(const DictionaryKeyMark& mark) const {
     const double radius = markRadius() + 2; // the rim and the smoothing around it
     const QPointF centre = markCentre(mark.height);
     return QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius).toAlignedRect();
@@ -157,7 +158,7 @@ void DictionaryKeyboard::paintEvent(QPaintEvent* /*event*/) {
     painter.drawPixmap(0, 0, keys_);
     painter.setRenderHint(QPainter::Antialiasing, true);
     const double radius = markRadius();
-    for (const KeyMark& mark : marks_) {
+    for (const DictionaryKeyMark& mark : marks_) {
         const QColor colour = toColor(mark.colour);
         // A thin dark rim keeps a light circle visible on a white key.
         painter.setPen(QPen(isBlackKey(mark.height) ? colour : colour.darker(150), 1));

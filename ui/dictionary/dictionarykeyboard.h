@@ -13,11 +13,11 @@ namespace klanglupe {
 
 // A key marked on the dictionary's keyboard: its height in semitones above the keyboard's lowest
 // c (0 to KeyCount - 1) and the colour of its circle.
-struct KeyMark {
+struct DictionaryKeyMark {
     int height = 0;
     Rgb colour;
 
-    friend bool operator==(const KeyMark&, const KeyMark&) = default;
+    friend bool operator==(const DictionaryKeyMark&, const DictionaryKeyMark&) = default;
 };
 
 // The dictionary's keyboard: three octaves from c, wide enough for every chord of the
@@ -33,8 +33,8 @@ public:
     explicit DictionaryKeyboard(QWidget* parent = nullptr);
 
     // Marks outside the keyboard are left out.
-    void setMarks(std::vector<KeyMark> marks);
-    [[nodiscard]] const std::vector<KeyMark>& marks() const { return marks_; }
+    void setMarks(std::vector<DictionaryKeyMark> marks);
+    [[nodiscard]] const std::vector<DictionaryKeyMark>& marks() const { return marks_; }
 
     // Where the key's circle stands, in the widget's coordinates.
     [[nodiscard]] QPointF markCentre(int height) const;
@@ -51,10 +51,10 @@ private:
     // The key's outline for a paint device of the given device pixel ratio.
     [[nodiscard]] QRectF keyRect(int height, double ratio) const;
     [[nodiscard]] double markRadius() const;
-    [[nodiscard]] QRect markBounds(const KeyMark& mark) const;
+    [[nodiscard]] QRect markBounds(const DictionaryKeyMark& mark) const;
     void drawKeys(QPainter& painter, double ratio) const;
 
-    std::vector<KeyMark> marks_;
+    std::vector<DictionaryKeyMark> marks_;
     QPixmap keys_; // the keys without marks, at the last paint's size and ratio
 };
 

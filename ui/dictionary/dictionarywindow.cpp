@@ -343,7 +343,7 @@ void DictionaryWindow::showAnswer(const QString& otherNames) {
     const SpelledChord spelled = spellChord(chord_);
     title_->setText(text(chordTitle(chord_, language_)));
     notes_->setText(text(noteList(spelled, language_)));
-    std::vector<KeyMark> marks;
+    std::vector<DictionaryKeyMark> marks;
     QStringList described;
     for (const ChordTone& tone : spelled.tones()) {
         marks.push_back({tone.height, colourOfRole(tone.role)});

@@ -1,7 +1,11 @@
 #include "ui/practicewindow/practiceanswer.h"
 
+#include "chord/chordbuilder.h"
 #include "controls/gadgetnumber.h"
+#include "controls/seventhrule.h"
 #include "ui/mainwindow/mainwindow.h"
+#include "ui/platform/exclusivegroup.h"
+#include "ui/practicewindow/scaledboard.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -21,13 +25,17 @@ namespace {
 
 constexpr int ThirdInversion = 3;
 
+// The note buttons' font, in points, as the main window gives them.
+constexpr qreal NoteFontPoints = 14;
+
 // Creates control n of the main window on the board, at its place there and with its text.
-template <typename Control> Control* placed(QWidget& board, gadget::GadgetNumber n) {
+template <typename Control>
+Control* placed(ScaledBoard& board, gadget::GadgetNumber n, qreal pointSize = 0) {
     const std::optional<MainWindowControl> look = mainWindowControl(n);
     auto* control = new Control(&board);
     if (look) {
         const platform::Place& place = look->place;
-        control->setGeometry(place.left, place.top, place.width, place.height);
+        board.place(*control, QRect(place.left, place.top, place.width, place.height), pointSize);
         if constexpr (std::is_base_of_v<QAbstractButton, Control>) {
             const QString text =
                 QString::fromUtf8(look->text.data(), static_cast<qsizetype>(look->text.size()));
@@ -38,8 +46,9 @@ template <typename Control> Control* placed(QWidget& board, gadget::GadgetNumber
     return control;
 }
 
-QPushButton* toggleButton(QWidget& board, gadget::GadgetNumber n, QButtonGroup& group, int id) {
-    auto* button = placed<QPushButton>(board, n);
+QPushButton* toggleButton(ScaledBoard& board, gadget::GadgetNumber n, QButtonGroup& group, int id,
+                          qreal pointSize = 0) {
+    auto* button = placed<QPushButton>(board, n, pointSize);
     button->setCheckable(true);
     group.addButton(button, id);
     return button;
@@ -78,35 +87,38 @@ int arrowStep(int key) {
     }
 }
 
-// Unchecks the group's checked button, which an exclusive group does not allow by a click.
-void uncheckAll(QButtonGroup& group) {
-    if (QAbstractButton* checked = group.checkedButton()) {
-        group.setExclusive(false);
-        checked->setChecked(false);
-        group.setExclusive(true);
+} // namespace
+
+PracticeAnswer::PracticeAnswer(ScaledBoard& board) : QObject(&board) {
+    noteGroup_ = new QButtonGroup(this);
+    inversionGroup_ = new QButtonGroup(this);
+    makeFrames(board);
+    makeNoteButtons(board);
+    makeChordControls(board);
+    setTabOrder();
+    connectControls();
+    applySeventhRule();
+}
+
+void PracticeAnswer::makeFrames(ScaledBoard& board) {
+    // The frames first, so that the controls they surround lie above them; they take no click.
+    constexpr std::array frameNumbers{gadget::MinorFrame, gadget::SeventhFrame,
+                                      gadget::OptionFrame};
+    for (std::size_t i = 0; i < frames_.size(); ++i) {
+        frames_[i] = placed<QGroupBox>(board, frameNumbers[i]);
+        frames_[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 }
 
-} // namespace
-
-PracticeAnswer::PracticeAnswer(QWidget& board) : QObject(&board) {
-    noteGroup_ = new QButtonGroup(this);
-    inversionGroup_ = new QButtonGroup(this);
-
-    // The frames first, so that the controls they surround lie above them; they take no click.
-    for (std::size_t i = 0; i < frames_.size(); ++i) {
-        frames_[i] = placed<QGroupBox>(
-            board, std::array{gadget::MinorFrame, gadget::SeventhFrame, gadget::OptionFrame}[i]);
-        frames_[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-    QFont noteFont = board.font();
-    noteFont.setPointSize(14);
+void PracticeAnswer::makeNoteButtons(ScaledBoard& board) {
     for (RootIndex root = 1; root <= 12; ++root) {
-        QPushButton* button = toggleButton(
-            board, gadget::NoteButtonOfRoot[static_cast<std::size_t>(root)], *noteGroup_, root);
-        button->setFont(noteFont);
-        notes_[static_cast<std::size_t>(root - 1)] = button;
+        notes_[static_cast<std::size_t>(root - 1)] =
+            toggleButton(board, gadget::NoteButtonOfRoot[static_cast<std::size_t>(root)],
+                         *noteGroup_, root, NoteFontPoints);
     }
+}
+
+void PracticeAnswer::makeChordControls(ScaledBoard& board) {
     minor_ = placed<QCheckBox>(board, gadget::MinorCheckBox);
     for (int i = 0; i <= ThirdInversion; ++i) {
         inversions_[static_cast<std::size_t>(i)] =
@@ -116,7 +128,9 @@ PracticeAnswer::PracticeAnswer(QWidget& board) : QObject(&board) {
     minorSeventh_ = placed<QRadioButton>(board, gadget::MinorSeventhOption);
     majorSeventh_ = placed<QRadioButton>(board, gadget::MajorSeventhOption);
     minorSeventh_->setChecked(true);
+}
 
+void PracticeAnswer::setTabOrder() {
     // Tab: the notes (one stop, the arrows move within them), "Moll", "Sept", the kind of
     // seventh, the inversions.
     QWidget* previous = nullptr;
@@ -132,7 +146,9 @@ PracticeAnswer::PracticeAnswer(QWidget& board) : QObject(&board) {
         QWidget::setTabOrder(previous, next);
         previous = next;
     }
+}
 
+void PracticeAnswer::connectControls() {
     // Exclusive buttons keep one stop for Tab; within them the arrows move and choose, as they do
     // among option buttons.
     for (QPushButton* button : notes_) {
@@ -141,17 +157,16 @@ PracticeAnswer::PracticeAnswer(QWidget& board) : QObject(&board) {
     for (QPushButton* button : inversions_) {
         button->installEventFilter(this);
     }
-
-    connect(noteGroup_, &QButtonGroup::buttonClicked, this, [this] { Q_EMIT changed(); });
-    connect(inversionGroup_, &QButtonGroup::buttonClicked, this, [this] { Q_EMIT changed(); });
-    connect(minor_, &QCheckBox::clicked, this, [this] { Q_EMIT changed(); });
+    const auto report = [this] { Q_EMIT changed(); };
+    connect(noteGroup_, &QButtonGroup::buttonClicked, this, report);
+    connect(inversionGroup_, &QButtonGroup::buttonClicked, this, report);
+    connect(minor_, &QCheckBox::clicked, this, report);
     connect(seventh_, &QCheckBox::clicked, this, [this] {
         applySeventhRule();
         Q_EMIT changed();
     });
-    connect(minorSeventh_, &QRadioButton::clicked, this, [this] { Q_EMIT changed(); });
-    connect(majorSeventh_, &QRadioButton::clicked, this, [this] { Q_EMIT changed(); });
-    applySeventhRule();
+    connect(minorSeventh_, &QRadioButton::clicked, this, report);
+    connect(majorSeventh_, &QRadioButton::clicked, this, report);
 }
 
 bool PracticeAnswer::eventFilter(QObject* watched, QEvent* event) {
@@ -177,11 +192,26 @@ bool PracticeAnswer::eventFilter(QObject* watched, QEvent* event) {
 void PracticeAnswer::applySeventhRule() {
     const bool seventh = seventh_->isChecked();
     if (!seventh && inversions_[ThirdInversion]->isChecked()) {
-        uncheckAll(*inversionGroup_);
+        platform::uncheckGroup(*inversionGroup_);
     }
-    inversions_[ThirdInversion]->setEnabled(enabled_ && seventh);
-    minorSeventh_->setEnabled(enabled_ && seventh);
-    majorSeventh_->setEnabled(enabled_ && seventh);
+    gadget::applySeventhRule(seventh, [this](gadget::GadgetNumber number, bool usable) {
+        if (QWidget* control = seventhControl(number)) {
+            control->setEnabled(enabled_ && usable);
+        }
+    });
+}
+
+QWidget* PracticeAnswer::seventhControl(int number) const {
+    switch (number) {
+    case gadget::ThirdInversionButton:
+        return inversions_[ThirdInversion];
+    case gadget::MinorSeventhOption:
+        return minorSeventh_;
+    case gadget::MajorSeventhOption:
+        return majorSeventh_;
+    default:
+        return nullptr;
+    }
 }
 
 void PracticeAnswer::setEnabled(bool enabled) {
@@ -194,6 +224,19 @@ void PracticeAnswer::setEnabled(bool enabled) {
         control->setEnabled(enabled);
     }
     applySeventhRule();
+}
+
+void PracticeAnswer::setVisible(bool visible) {
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             minor_, seventh_, minorSeventh_, majorSeventh_, frames_[0], frames_[1], frames_[2]}) {
+        control->setVisible(visible);
+    }
+    for (QPushButton* button : notes_) {
+        button->setVisible(visible);
+    }
+    for (QPushButton* button : inversions_) {
+        button->setVisible(visible);
+    }
 }
 
 ChordSelection PracticeAnswer::selection() const {
@@ -211,25 +254,35 @@ bool PracticeAnswer::complete() const {
 
 void PracticeAnswer::showSelection(const ChordSelection& chord) {
     clear();
-    if (chord.root < 1 || chord.root > 12 || chord.inversion < 0 ||
-        chord.inversion > ThirdInversion || (chord.inversion == ThirdInversion && !chord.seventh)) {
+    if (!isBuildable(chord)) {
         return;
     }
     notes_[static_cast<std::size_t>(chord.root - 1)]->setChecked(true);
     minor_->setChecked(chord.minor);
     seventh_->setChecked(chord.seventh);
     (chord.seventh && chord.majorSeventh ? majorSeventh_ : minorSeventh_)->setChecked(true);
+    keepTabOnCheckedOption();
     applySeventhRule();
     inversions_[static_cast<std::size_t>(chord.inversion)]->setChecked(true);
 }
 
 void PracticeAnswer::clear() {
-    uncheckAll(*noteGroup_);
-    uncheckAll(*inversionGroup_);
+    platform::uncheckGroup(*noteGroup_);
+    platform::uncheckGroup(*inversionGroup_);
     minor_->setChecked(false);
     seventh_->setChecked(false);
     minorSeventh_->setChecked(true);
+    keepTabOnCheckedOption();
     applySeventhRule();
+}
+
+void PracticeAnswer::keepTabOnCheckedOption() {
+    // Tab stops at the checked one of "7" and "maj7" only. The toolkit moves that stop when the
+    // arrows choose, not when the program does; without this, Tab would skip a "7" checked here
+    // after "maj7" was chosen by the arrows.
+    for (QRadioButton* option : {minorSeventh_, majorSeventh_}) {
+        option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    }
 }
 
 QPushButton& PracticeAnswer::noteButton(RootIndex root) const {

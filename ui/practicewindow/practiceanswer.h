@@ -15,6 +15,8 @@ class QWidget;
 
 namespace klanglupe {
 
+class ScaledBoard;
+
 // The learner's answer, in the controls of the main window at the main window's places on the
 // given board: twelve note buttons as one octave of a keyboard, "Moll", "Sept" with "7" and
 // "maj7", and the four inversions. The note buttons and the inversions are exclusive;
@@ -23,7 +25,7 @@ class PracticeAnswer : public QObject {
     Q_OBJECT
 
 public:
-    explicit PracticeAnswer(QWidget& board);
+    explicit PracticeAnswer(ScaledBoard& board);
 
     // What the controls say: root NoRoot while no note button is pressed, inversion
     // NoInversion while no inversion is chosen.
@@ -37,6 +39,8 @@ public:
     // A checked answer stays to be seen, disabled.
     void setEnabled(bool enabled);
     [[nodiscard]] bool isEnabled() const { return enabled_; }
+    // Hidden while the learner answers on the keyboard instead.
+    void setVisible(bool visible);
 
     // root 1 (C) .. 12 (H); inversion 0 .. 3.
     [[nodiscard]] QPushButton& noteButton(RootIndex root) const;
@@ -57,7 +61,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void makeFrames(ScaledBoard& board);
+    void makeNoteButtons(ScaledBoard& board);
+    void makeChordControls(ScaledBoard& board);
+    void setTabOrder();
+    void connectControls();
     void applySeventhRule();
+    void keepTabOnCheckedOption();
+    [[nodiscard]] QWidget* seventhControl(int number) const;
 
     std::array<QPushButton*, 12> notes_{};
     std::array<QPushButton*, 4> inversions_{};

@@ -32,11 +32,16 @@ QGroupBox* group(const QString& title, std::initializer_list<QWidget*> widgets) 
     return box;
 }
 
-// A line that says why something is not offered; hidden while there is nothing to say.
+// A line that says why something is not offered; hidden while there is nothing to say, its room
+// kept, so that nothing moves when it comes or goes.
 QLabel* reasonLine(const QString& description) {
     auto* label = new QLabel;
     label->setWordWrap(true);
     label->setAccessibleDescription(description);
+    QSizePolicy policy = label->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    label->setSizePolicy(policy);
+    label->setMinimumHeight(2 * label->fontMetrics().lineSpacing());
     label->hide();
     return label;
 }
@@ -47,15 +52,23 @@ void showReason(QLabel& label, const QString& text) {
     label.setVisible(!text.isEmpty());
 }
 
-constexpr std::array<PracticeMode, 3> Modes{PracticeMode::See, PracticeMode::Hear,
-                                            PracticeMode::Both};
+constexpr std::array<PracticeMode, 4> Modes{PracticeMode::See, PracticeMode::Hear,
+                                            PracticeMode::Both, PracticeMode::Play};
 
 } // namespace
 
 PracticeChoicePanel::PracticeChoicePanel(QWidget* parent) : QWidget(parent) {
-    allRoots_ = namedButton<QRadioButton>(QStringLiteral("alle"), QStringLiteral("Töne: alle"));
-    whiteRoots_ = namedButton<QRadioButton>(QStringLiteral("nur weiße Tasten"),
-                                            QStringLiteral("Töne: nur weiße Tasten"));
+    makeChordChoice();
+    makeRoundChoice();
+    layOut();
+    connectControls();
+    showChoice(PracticeChoice{});
+}
+
+void PracticeChoicePanel::makeChordChoice() {
+    allRoots_ = namedButton<QRadioButton>(QStringLiteral("Alle"), QStringLiteral("Töne: Alle"));
+    whiteRoots_ = namedButton<QRadioButton>(QStringLiteral("Nur weiße Tasten"),
+                                            QStringLiteral("Töne: Nur weiße Tasten"));
     major_ = namedButton<QCheckBox>(QStringLiteral("Dur"));
     minor_ = namedButton<QCheckBox>(QStringLiteral("Moll"));
     triads_ = namedButton<QCheckBox>(QStringLiteral("Dreiklänge"));
@@ -68,6 +81,9 @@ PracticeChoicePanel::PracticeChoicePanel(QWidget* parent) : QWidget(parent) {
     for (std::size_t i = 0; i < inversions_.size(); ++i) {
         inversions_[i] = namedButton<QCheckBox>(inversionTexts[i]);
     }
+}
+
+void PracticeChoicePanel::makeRoundChoice() {
     for (std::size_t i = 0; i < lengths_.size(); ++i) {
         const QString count = QString::number(RoundLengths[i]);
         lengths_[i] = namedButton<QRadioButton>(count, count + QStringLiteral(" Fragen"));
@@ -75,12 +91,16 @@ PracticeChoicePanel::PracticeChoicePanel(QWidget* parent) : QWidget(parent) {
     modes_[0] = namedButton<QRadioButton>(QStringLiteral("Sehen"));
     modes_[1] = namedButton<QRadioButton>(QStringLiteral("Hören"));
     modes_[2] = namedButton<QRadioButton>(QStringLiteral("Beides"));
-    soundReason_ = reasonLine(QStringLiteral("Warum nur Sehen geht"));
+    modes_[3] = namedButton<QRadioButton>(QStringLiteral("Spielen"),
+                                          QStringLiteral("Spielen: der Akkord wird genannt"));
+    soundReason_ = reasonLine(QStringLiteral("Warum nur Sehen und Spielen gehen"));
     // Alt+S starts from anywhere on the page.
     start_ = namedButton<QPushButton>(QStringLiteral("&Start"), QStringLiteral("Start"));
     start_->setDefault(true);
     problem_ = reasonLine(QStringLiteral("Warum die Runde nicht beginnen kann"));
+}
 
+void PracticeChoicePanel::layOut() {
     auto* grid = new QGridLayout;
     grid->addWidget(group(QStringLiteral("Töne"), {allRoots_, whiteRoots_}), 0, 0);
     grid->addWidget(group(QStringLiteral("Dur / Moll"), {major_, minor_}), 0, 1);
@@ -89,15 +109,23 @@ PracticeChoicePanel::PracticeChoicePanel(QWidget* parent) : QWidget(parent) {
                           {inversions_[0], inversions_[1], inversions_[2], inversions_[3]}),
                     1, 0);
     grid->addWidget(group(QStringLiteral("Fragen"), {lengths_[0], lengths_[1], lengths_[2]}), 1, 1);
-    grid->addWidget(group(QStringLiteral("Art"), {modes_[0], modes_[1], modes_[2], soundReason_}),
-                    1, 2);
+    grid->addWidget(group(QStringLiteral("Art"), {modes_[0], modes_[1], modes_[2], modes_[3]}), 1,
+                    2);
+    // The columns share the width alike, whatever their texts, so that no line that comes or
+    // goes moves them.
+    for (int column = 0; column < 3; ++column) {
+        grid->setColumnStretch(column, 1);
+    }
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(grid);
+    layout->addWidget(soundReason_);
     layout->addWidget(start_, 0, Qt::AlignLeft);
     layout->addWidget(problem_);
+}
 
+void PracticeChoicePanel::connectControls() {
     for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
         if (button != start_) {
             connect(button, &QAbstractButton::clicked, this, &PracticeChoicePanel::userChanged);
@@ -108,7 +136,6 @@ PracticeChoicePanel::PracticeChoicePanel(QWidget* parent) : QWidget(parent) {
             Q_EMIT startRequested();
         }
     });
-    showChoice(PracticeChoice{});
 }
 
 void PracticeChoicePanel::userChanged() {
@@ -135,7 +162,8 @@ void PracticeChoicePanel::showChoice(const PracticeChoice& choice) {
     for (std::size_t i = 0; i < lengths_.size(); ++i) {
         lengths_[i]->setChecked(RoundLengths[i] == choice.roundLength);
     }
-    modeOption(soundAvailable_ ? choice.mode : PracticeMode::See).setChecked(true);
+    modeOption(soundAvailable_ || !playsChord(choice.mode) ? choice.mode : PracticeMode::See)
+        .setChecked(true);
     showProblem();
 }
 
@@ -169,7 +197,7 @@ void PracticeChoicePanel::showSoundUnavailable(const QString& reason) {
     soundAvailable_ = reason.isEmpty();
     modes_[1]->setEnabled(soundAvailable_);
     modes_[2]->setEnabled(soundAvailable_);
-    if (!soundAvailable_ && !modes_[0]->isChecked()) {
+    if (!soundAvailable_ && (modes_[1]->isChecked() || modes_[2]->isChecked())) {
         modes_[0]->setChecked(true);
     }
     showReason(*soundReason_, reason);

@@ -15,8 +15,9 @@ class QRadioButton;
 namespace klanglupe {
 
 // The choice of what to practise: the roots, Dur and Moll, the kinds of chord, the inversions,
-// the number of questions and how a question is put. "Start" is enabled only for a choice that
-// can start a round; otherwise a line says why. "Hören" and "Beides" need sound.
+// the number of questions and how a question is put (shown, heard, both, or named to be played).
+// "Start" is enabled only for a choice that can start a round; otherwise a line says why. "Hören"
+// and "Beides" need sound.
 class PracticeChoicePanel : public QWidget {
     Q_OBJECT
 
@@ -52,6 +53,10 @@ Q_SIGNALS:
     void startRequested();
 
 private:
+    void makeChordChoice();
+    void makeRoundChoice();
+    void layOut();
+    void connectControls();
     void userChanged();
     void showProblem();
 
@@ -64,7 +69,7 @@ private:
     QCheckBox* majorSevenths_;
     std::array<QCheckBox*, 4> inversions_{};
     std::array<QRadioButton*, RoundLengths.size()> lengths_{};
-    std::array<QRadioButton*, 3> modes_{};
+    std::array<QRadioButton*, 4> modes_{};
     QLabel* soundReason_;
     QPushButton* start_;
     QLabel* problem_;

@@ -2,54 +2,99 @@
 
 #include "chord/chordresult.h"
 #include "chord/keytable.h"
-#include "keyboard/drawingsurface.h"
+#include "keyboard/colour.h"
+#include "ui/practicewindow/practiceboard.h"
 
 #include <QImage>
 #include <QPoint>
 #include <QWidget>
 
+#include <optional>
+#include <vector>
+
 namespace klanglupe {
 
-namespace platform {
-class WindowSurface;
-}
+// One key's mark: a filled disc as the main window draws it, or a ring round the key's point
+// (the learner's own answer beside the right one).
+struct PictureKeyMark {
+    enum class Shape { Disc, Ring };
+    KeyIndex key = 0;
+    Rgb colour;
+    Shape shape = Shape::Disc;
 
-// Passes circles on to another surface, moved by a fixed offset: the marking code places its
-// circles in the main window's client coordinates, and a picture elsewhere needs only the shift.
-class ShiftedSurface : public DrawingSurface {
-public:
-    ShiftedSurface(DrawingSurface& target, QPoint offset) : target_(target), offset_(offset) {}
-
-    bool beginDrawing() override { return target_.beginDrawing(); }
-    void drawFilledCircle(int centreX, int centreY, int radius, Rgb colour) override;
-    void endDrawing() override { target_.endDrawing(); }
-
-private:
-    DrawingSurface& target_;
-    QPoint offset_;
+    friend bool operator==(const PictureKeyMark&, const PictureKeyMark&) = default;
 };
 
-// Where the keyboard picture stands in the main window; its marks are placed relative to that.
-inline constexpr QPoint MainWindowPictureOrigin{0, 330};
-
-// The keyboard picture of the practice window with a question's marks over it: the same picture,
-// and the same circles drawn by the same marking code as in the main window.
+// The keyboard picture of the practice window with marks over it, at any size: the picture and
+// the marks are drawn for the widget's device pixels, the marks as sharp discs of the main
+// window's radius times the scale. While playable, a click on a key marks or unmarks it; with
+// the focus, the arrow keys move along the keys and Space marks or unmarks the one shown framed.
 class PracticeKeyboard : public QWidget {
-public:
-    PracticeKeyboard(const QImage& picture, QWidget* parent = nullptr);
+    Q_OBJECT
 
-    // Clears the marks, then marks the chord's keys: root red, third and fifth blue, seventh green.
-    void showMarks(const ChordResult& chord, const KeyTable& table);
+public:
+    PracticeKeyboard(const QImage& picture, const KeyTable& table, QWidget* parent = nullptr);
+
+    // The chord's keys: root red, third and fifth blue, seventh green; or all neutral.
+    enum class Colouring { Roles, Neutral };
+    void showMarks(const ChordResult& chord, Colouring colouring);
+    // Rings round these keys, over the marks already shown.
+    void addRings(const std::vector<KeyIndex>& keys);
     void clearMarks();
-    [[nodiscard]] bool marked() const { return marked_; }
+    [[nodiscard]] bool marked() const { return !marks_.empty(); }
+    [[nodiscard]] const std::vector<PictureKeyMark>& marks() const { return marks_; }
+
+    // Playing: each click on a key marks it (neutral) or takes its mark away.
+    void setPlayable(bool playable);
+    [[nodiscard]] bool isPlayable() const { return playable_; }
+    // The keys marked by clicks, ascending.
+    [[nodiscard]] std::vector<KeyIndex> playedKeys() const;
+    void clearPlayedKeys();
+
+    // The key the arrow keys have reached, framed while the keyboard has the focus.
+    [[nodiscard]] KeyIndex cursorKey() const { return cursor_; }
+
+    // The key under a point of the widget; none beside the keys.
+    [[nodiscard]] std::optional<KeyIndex> keyAt(QPoint point) const;
+    // Where key's mark stands on the widget now.
+    [[nodiscard]] QPoint markCentre(KeyIndex key) const;
+    [[nodiscard]] qreal scale() const;
+    // Beside a board: the picture grows by whole factors only, so that its pixels stay sharp
+    // blocks; below its own size it shrinks as the room asks.
+    void setWholeScalesOnly(bool whole) { wholeScalesOnly_ = whole; }
+
+    [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] bool hasHeightForWidth() const override { return true; }
+    [[nodiscard]] int heightForWidth(int width) const override;
+
+Q_SIGNALS:
+    // A click marked or unmarked a key.
+    void playedKeysChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void toggle(KeyIndex key);
+    // What a screen reader says of the keys played and the one reached.
+    void describePlayedKeys();
+    [[nodiscard]] QString keyName(KeyIndex key) const;
+    // The picture for this many device pixels, sharp where the factor is whole.
+    [[nodiscard]] const QImage& pictureFor(QSize devicePixels);
+
     QImage picture_;
-    platform::WindowSurface* surface_;
-    bool marked_ = false;
+    QImage scaledPicture_;
+    const KeyTable& table_;
+    // The picture's own size, at which the key table's points hold.
+    QSize pictureSize_;
+    std::vector<PictureKeyMark> marks_;
+    bool playable_ = false;
+    KeyIndex cursor_ = 1;
+    bool wholeScalesOnly_ = false;
 };
 
 } // namespace klanglupe

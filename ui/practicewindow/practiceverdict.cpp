@@ -1,6 +1,12 @@
 #include "ui/practicewindow/practiceverdict.h"
 
+#include "chord/chordbuilder.h"
+
 #include <QStringList>
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
 
 namespace klanglupe {
 
@@ -30,6 +36,110 @@ QString verdictText(const AnswerMistakes& mistakes) {
         wrong << QStringLiteral("Umkehrung");
     }
     return QStringLiteral("Falsch: ") + wrong.join(QStringLiteral(", "));
+}
+
+QString chordInWords(const ChordSelection& chord, const KeyTable& table) {
+    static const std::array<QString, 4> inversionNames{
+        QStringLiteral("Grundakkord"), QStringLiteral("1.Umkehrung"), QStringLiteral("2.Umkehrung"),
+        QStringLiteral("3.Umkehrung")};
+    QString name;
+    if (chord.root < 1 || chord.root > 12) {
+        name = QStringLiteral("kein Grundton");
+    } else if (!chord.seventh) {
+        const std::string_view root = keyText(table, KeyNameRow, chord.root);
+        name = QString::fromUtf8(root.data(), static_cast<qsizetype>(root.size())) +
+               (chord.minor ? QStringLiteral("-Moll") : QStringLiteral("-Dur"));
+    } else {
+        // The seventh chords by the name the main window writes under the inversion.
+        ChordSelection rootPosition = chord;
+        rootPosition.inversion = 0;
+        const std::optional<ChordResult> built = buildChord(rootPosition, table);
+        const QString nameText = built ? QString::fromStdString(built->nameText) : QString();
+        name = nameText.section(QLatin1Char('\r'), -1);
+    }
+    const QString inversion =
+        chord.inversion >= 0 && chord.inversion < static_cast<int>(inversionNames.size())
+            ? inversionNames[static_cast<std::size_t>(chord.inversion)]
+            : QStringLiteral("keine Umkehrung");
+    return name + QStringLiteral(", ") + inversion;
+}
+
+QString answerBesideQuestion(const ChordSelection& answer, const ChordSelection& question,
+                             const KeyTable& table) {
+    return QStringLiteral("Deine Antwort: ") + chordInWords(answer, table) +
+           QStringLiteral(" – richtig: ") + chordInWords(question, table);
+}
+
+namespace {
+
+QString fromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString toneName(QuestionTone tone) {
+    switch (tone) {
+    case QuestionTone::Root:
+        return QStringLiteral("Grundton");
+    case QuestionTone::Third:
+        return QStringLiteral("Terz");
+    case QuestionTone::Fifth:
+        return QStringLiteral("Quinte");
+    case QuestionTone::Seventh:
+        return QStringLiteral("Septime");
+    }
+    return {};
+}
+
+// The tone an inversion puts in the bass.
+QuestionTone bassOf(int inversion) {
+    constexpr std::array<QuestionTone, 4> bass{QuestionTone::Root, QuestionTone::Third,
+                                               QuestionTone::Fifth, QuestionTone::Seventh};
+    return bass[static_cast<std::size_t>(std::clamp(inversion, 0, 3))];
+}
+
+QString keyName(int key, PlayedOn playedOn, const KeyTable& table) {
+    if (playedOn == PlayedOn::MidiKeyboard) {
+        return key >= 0 ? fromView(keyText(table, NoteNameRow, key % 12 + 1)) : QStringLiteral("?");
+    }
+    if (key < 1 || key > KeyTableLastColumn) {
+        return QStringLiteral("?");
+    }
+    return fromView(keyText(table, NoteNameRow, key)) +
+           (key > 12 ? QStringLiteral("'") : QString());
+}
+
+} // namespace
+
+QString playedVerdictText(const PlayedMistakes& mistakes, const ChordSelection& question,
+                          PlayedOn playedOn, const KeyTable& table) {
+    if (mistakes.right()) {
+        return QStringLiteral("Richtig!");
+    }
+    QStringList parts;
+    if (!mistakes.wrong.empty()) {
+        QStringList names;
+        for (const int key : mistakes.wrong) {
+            names << keyName(key, playedOn, table);
+        }
+        parts << QStringLiteral("zu viel: ") + names.join(QStringLiteral(", "));
+    }
+    if (!mistakes.missing.empty()) {
+        QStringList names;
+        for (const QuestionTone tone : mistakes.missing) {
+            names << toneName(tone);
+        }
+        parts << (mistakes.missing.size() == 1 ? QStringLiteral("es fehlt: ")
+                                               : QStringLiteral("es fehlen: ")) +
+                     names.join(QStringLiteral(", "));
+    }
+    if (!mistakes.bassRight) {
+        const QuestionTone wanted = bassOf(question.inversion);
+        parts << QStringLiteral("im Bass gehört ") +
+                     (wanted == QuestionTone::Root ? QStringLiteral("der ")
+                                                   : QStringLiteral("die ")) +
+                     toneName(wanted);
+    }
+    return QStringLiteral("Falsch – ") + parts.join(QStringLiteral("; "));
 }
 
 QString choiceProblemText(ChoiceProblem problem) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "chord/chordselection.h"
+#include "chord/keytable.h"
 #include "practice/answercheck.h"
+#include "practice/playedcheck.h"
 #include "practice/practicechoice.h"
 
 #include <QString>
@@ -10,6 +13,25 @@ namespace klanglupe {
 // "Richtig!" for a right answer, else "Falsch: " and the wrong parts in the order of the answer
 // controls, e.g. "Falsch: Grundton, Umkehrung".
 [[nodiscard]] QString verdictText(const AnswerMistakes& mistakes);
+
+// A chord in words as the learner chose it: the triads by root and quality, the seventh chords
+// by the name the main window gives them, then the inversion: "G-Dur, Grundakkord",
+// "Fis-Moll, 1.Umkehrung", "G7, 2.Umkehrung". An answer without a root or inversion says so:
+// "kein Grundton", "keine Umkehrung".
+[[nodiscard]] QString chordInWords(const ChordSelection& chord, const KeyTable& table);
+
+// After a wrong answer, the learner's beside the right one: "Deine Antwort: G-Dur, Grundakkord –
+// richtig: Fis-Dur, Grundakkord".
+[[nodiscard]] QString answerBesideQuestion(const ChordSelection& answer,
+                                           const ChordSelection& question, const KeyTable& table);
+
+// The verdict on keys played for a named chord: "Richtig!", else what was wrong, e.g.
+// "Falsch – zu viel: fis', gis; es fehlt: Quinte; im Bass gehört die Terz". Wrong keys are named
+// as keys of the picture (the second octave primed), or for MIDI notes by their note name.
+enum class PlayedOn { Picture, MidiKeyboard };
+[[nodiscard]] QString playedVerdictText(const PlayedMistakes& mistakes,
+                                        const ChordSelection& question, PlayedOn playedOn,
+                                        const KeyTable& table);
 
 inline const QString GivenUpText = QStringLiteral("Aufgegeben");
 

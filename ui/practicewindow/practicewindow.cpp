@@ -1,32 +1,36 @@
 #include "ui/practicewindow/practicewindow.h"
 
+#include "chord/chordbuilder.h"
+#include "chord/chordrecognition.h"
+#include "practice/carddeck.h"
 #include "practice/choicestorage.h"
-#include "practice/choicesummary.h"
+#include "practice/historytext.h"
+#include "practice/playquestiontext.h"
 #include "practice/questionchord.h"
-#include "practice/questiondraw.h"
 #include "sound/chordnotes.h"
-#include "controls/gadgetnumber.h"
 #include "ui/dialogs/desktoplook.h"
-#include "ui/mainwindow/mainwindow.h"
+#include "ui/options/toolsettings.h"
+#include "ui/practicewindow/practiceaccessibility.h"
 #include "ui/practicewindow/practiceanswer.h"
 #include "ui/practicewindow/practiceboard.h"
 #include "ui/practicewindow/practicechoicepanel.h"
+#include "ui/practicewindow/practiceendpage.h"
 #include "ui/practicewindow/practicekeyboard.h"
+#include "ui/practicewindow/practicequestionpage.h"
+#include "ui/practicewindow/practicestatisticspage.h"
 #include "ui/practicewindow/practiceverdict.h"
-#include "ui/options/toolsettings.h"
 
 #include <QEvent>
-#include <QFontInfo>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -34,70 +38,38 @@ namespace klanglupe {
 
 namespace {
 
-QColor toColor(Rgb colour) {
-    return {colour.red, colour.green, colour.blue};
+// Where MIDI notes lie on the picture's two octaves: each pitch on its lowest key above the key
+// below it, so that a hand's shape shows as it was played, as far as two octaves hold it.
+std::vector<KeyIndex> keysOfNotes(std::span<const int> midiNotes) {
+    std::vector<int> notes(midiNotes.begin(), midiNotes.end());
+    std::sort(notes.begin(), notes.end());
+    std::vector<KeyIndex> keys;
+    for (const int note : notes) {
+        if (note < 0) {
+            continue;
+        }
+        KeyIndex key = note % 12 + 1;
+        while (!keys.empty() && key <= keys.back() && key + 12 <= KeyTableLastColumn) {
+            key += 12;
+        }
+        if (keys.empty() || key > keys.back()) {
+            keys.push_back(key);
+        }
+    }
+    return keys;
 }
 
-// A text as the main window shows it: each carriage return starts a new line.
-QString shownText(const std::string& text) {
-    return QString::fromStdString(text).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-}
-
-// One line for a list: the carriage returns as spaces.
-QString oneLine(const std::string& text) {
-    return QString::fromStdString(text).replace(QLatin1Char('\r'), QLatin1Char(' ')).trimmed();
-}
-
-using namespace practiceboard;
-
-template <typename Widget> Widget* placedOn(QWidget& board, const QRect& place) {
-    auto* widget = new Widget(&board);
-    widget->setGeometry(place);
-    return widget;
-}
-
-QPushButton* button(const QString& text) {
-    auto* made = new QPushButton(text);
-    made->setAccessibleName(text);
-    return made;
-}
-
-QPushButton* placedButton(QWidget& board, const QString& text, const QRect& place) {
-    auto* made = placedOn<QPushButton>(board, place);
-    made->setText(text);
-    made->setAccessibleName(text);
-    return made;
-}
-
-// A field like the main window's answer field n, at its place: centred lines on their coloured
-// ground.
-QLabel* answerField(QWidget& board, const QString& name, gadget::GadgetNumber n) {
-    const platform::Place place = mainWindowControl(n).value_or(MainWindowControl{}).place;
-    auto* field = placedOn<QLabel>(board, {place.left, place.top,
-                                           n == gadget::NotesField ? NotesFieldWidth : place.width,
-                                           place.height});
-    field->setAccessibleName(name);
-    field->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    field->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    field->setAutoFillBackground(true);
-    QPalette palette = field->palette();
-    palette.setColor(QPalette::Window, toColor(AnswerBackground));
-    field->setPalette(palette);
-    QFont font = field->font();
-    font.setPointSize(20);
-    field->setFont(font);
-    return field;
-}
-
-QListWidget* historyList() {
-    auto* list = new QListWidget;
-    list->setAccessibleName(QStringLiteral("Bisherige Runden"));
-    list->setSelectionMode(QAbstractItemView::NoSelection);
-    return list;
-}
-
-QString scoreText(int right, int total) {
-    return QStringLiteral("%1 von %2 richtig").arg(right).arg(total);
+// The keys of a chord as the main window marks them; none for a selection it rejects.
+std::vector<KeyIndex> keysOf(const ChordSelection& chord, const KeyTable& table) {
+    const std::optional<ChordResult> built = questionChord(chord, table);
+    if (!built) {
+        return {};
+    }
+    std::vector<KeyIndex> keys{built->rootKey, built->thirdKey, built->fifthKey};
+    if (built->hasSeventh) {
+        keys.push_back(built->seventhKey);
+    }
+    return keys;
 }
 
 } // namespace
@@ -105,7 +77,8 @@ QString scoreText(int right, int total) {
 PracticeWindow::PracticeWindow(PracticeServices services, std::optional<std::uint64_t> seed,
                                QWidget* parent)
     : QWidget(parent, Qt::Window), services_(std::move(services)), seed_(seed),
-      today_([] { return QDate::currentDate(); }) {
+      now_([] { return QDateTime::currentDateTime(); }) {
+    installPracticeAccessibility();
     setWindowTitle(QStringLiteral("Üben – KLANGLUPE"));
     setObjectName(QStringLiteral("practice"));
     if (services_.settings != nullptr) {
@@ -117,29 +90,54 @@ PracticeWindow::PracticeWindow(PracticeServices services, std::optional<std::uin
     pages_->addWidget(makeChoicePage());
     pages_->addWidget(makeQuestionPage());
     pages_->addWidget(makeEndPage());
+    pages_->addWidget(makeStatisticsPage());
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0); // the question's board starts at the corner
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(pages_);
 
     // Escape closes the window, as it closes the tool's other windows; the round waits.
     auto* escape = new QShortcut(QKeySequence::Cancel, this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 
-    refreshSound();
+    redrawChoicePage();
     showHistory();
     applyDesktopLook(*this);
+    placeOnScreen();
 }
 
 PracticeWindow::~PracticeWindow() = default;
 
+void PracticeWindow::placeOnScreen() {
+    // The board's own size when the screen has room for it beside a panel, else as much as the
+    // screen's free area holds; the board scales to whatever size the window is given.
+    const QSize wanted = questionPage_->sizeHint().expandedTo(minimumSizeHint());
+    QScreen* screen = this->screen();
+    if (screen == nullptr) {
+        resize(wanted);
+        return;
+    }
+    const QRect free = screen->availableGeometry();
+    // Room for the window manager's frame, which is not known before the window is shown: a
+    // caption and thin borders.
+    const QSize frame(16, 40);
+    resize(wanted.boundedTo(free.size() - frame));
+    // Centred in the screen's free area, so that the frame stays clear of a panel.
+    move(free.left() + std::max(0, (free.width() - width() - frame.width()) / 2),
+         free.top() + std::max(0, (free.height() - height() - frame.height()) / 2));
+}
+
 QWidget* PracticeWindow::makeChoicePage() {
     auto* page = new QWidget;
     choicePanel_ = new PracticeChoicePanel;
-    choiceHistory_ = historyList();
+    choiceHistory_ = makeHistoryList();
+    choiceStatistics_ = new QPushButton(QStringLiteral("Statistik"));
+    choiceStatistics_->setAccessibleName(choiceStatistics_->text());
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(choicePanel_);
     layout->addWidget(new QLabel(QStringLiteral("Bisherige Runden:")));
     layout->addWidget(choiceHistory_, 1);
+    layout->addWidget(choiceStatistics_, 0, Qt::AlignLeft);
+    connect(choiceStatistics_, &QPushButton::clicked, this, &PracticeWindow::showStatistics);
 
     connect(choicePanel_, &PracticeChoicePanel::choiceChanged, this, [this] {
         choice_ = choicePanel_->choice();
@@ -154,97 +152,68 @@ QWidget* PracticeWindow::makeChoicePage() {
 }
 
 QWidget* PracticeWindow::makeQuestionPage() {
-    // The question stands on a board of the main window's size, each control the main window
-    // also has at its place there, so that the learner finds them where they are used to.
-    auto* board = new QWidget;
-    board->setFixedSize(BoardSize);
-    answer_ = new PracticeAnswer(*board);
-    counter_ = placedOn<QLabel>(*board, CounterPlace);
-    QFont counterFont = counter_->font();
-    counterFont.setBold(true);
-    counter_->setFont(counterFont);
-    check_ = placedButton(*board, QStringLiteral("Prüfen"), CheckPlace);
-    giveUp_ = placedButton(*board, QStringLiteral("Aufgeben"), GiveUpPlace);
-    next_ = placedButton(*board, QStringLiteral("Weiter"), NextPlace);
-    verdict_ = placedOn<QLabel>(*board, VerdictPlace);
-    verdict_->setAccessibleName(QStringLiteral("Ergebnis"));
-    verdict_->setAlignment(Qt::AlignCenter);
-    verdict_->setWordWrap(true);
-    verdict_->setAutoFillBackground(true);
-    QFont verdictFont = verdict_->font();
-    verdictFont.setBold(true);
-    verdict_->setFont(verdictFont);
-    nameField_ = answerField(*board, QStringLiteral("Name des Akkords"), gadget::NameField);
-    notesField_ = answerField(*board, QStringLiteral("Töne des Akkords"), gadget::NotesField);
-    keyboard_ = new PracticeKeyboard(services_.keyboardPicture, board);
-    keyboard_->move(MainWindowPictureOrigin);
-    hearAgain_ = placedButton(*board, QStringLiteral("Noch einmal hören"), HearAgainPlace);
-    arpeggio_ = placedButton(*board, QStringLiteral("Als Arpeggio"), ArpeggioPlace);
-
-    QWidget::setTabOrder(&answer_->lastControl(), check_);
-    QWidget::setTabOrder(check_, giveUp_);
-    QWidget::setTabOrder(giveUp_, next_);
-    QWidget::setTabOrder(next_, hearAgain_);
-    QWidget::setTabOrder(hearAgain_, arpeggio_);
-
-    connect(answer_, &PracticeAnswer::changed, this, &PracticeWindow::enableAnswerButtons);
-    connect(check_, &QPushButton::clicked, this, &PracticeWindow::checkAnswer);
-    connect(giveUp_, &QPushButton::clicked, this, &PracticeWindow::giveUp);
-    connect(next_, &QPushButton::clicked, this, &PracticeWindow::goOn);
-    connect(hearAgain_, &QPushButton::clicked, this,
-            [this] { play(sound::PlayStyle::ArpeggioThenChord); });
-    connect(arpeggio_, &QPushButton::clicked, this,
-            [this] { play(sound::PlayStyle::ArpeggioOnly); });
-
-    // The board keeps its place at the top left, as the main window's controls do, when the
-    // window grows.
-    auto* page = new QWidget;
-    auto* layout = new QGridLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(board, 0, 0, Qt::AlignLeft | Qt::AlignTop);
-    layout->setRowStretch(1, 1);
-    layout->setColumnStretch(1, 1);
-    return page;
+    questionPage_ = new PracticeQuestionPage(services_.keyboardPicture, *services_.keyTable);
+    PracticeQuestionPage& page = *questionPage_;
+    connect(&page.answer(), &PracticeAnswer::changed, this, &PracticeWindow::enableAnswerButtons);
+    connect(&page.keyboard(), &PracticeKeyboard::playedKeysChanged, this,
+            &PracticeWindow::enableAnswerButtons);
+    connect(&page.checkButton(), &QPushButton::clicked, this, [this] {
+        if (questionPage_->answering() == PracticeQuestionPage::Answering::ByKeys) {
+            judgeClickedKeys();
+        } else {
+            checkAnswer();
+        }
+    });
+    connect(&page.giveUpButton(), &QPushButton::clicked, this, &PracticeWindow::giveUp);
+    connect(&page.nextButton(), &QPushButton::clicked, this, &PracticeWindow::goOn);
+    connect(&page.hearAgainButton(), &QPushButton::clicked, this, [this] {
+        if (const auto question = round_.currentQuestion()) {
+            play(*question, sound::PlayStyle::ArpeggioThenChord);
+        }
+    });
+    connect(&page.arpeggioButton(), &QPushButton::clicked, this, [this] {
+        if (const auto question = round_.currentQuestion()) {
+            play(*question, sound::PlayStyle::ArpeggioOnly);
+        }
+    });
+    return questionPage_;
 }
 
 QWidget* PracticeWindow::makeEndPage() {
-    auto* page = new QWidget;
-    score_ = new QLabel;
-    QFont scoreFont = score_->font();
-    scoreFont.setPointSizeF(QFontInfo(scoreFont).pointSizeF() * 2);
-    scoreFont.setBold(true);
-    score_->setFont(scoreFont);
-    missed_ = new QListWidget;
-    missed_->setAccessibleName(QStringLiteral("Verpasste Fragen"));
-    missed_->setSelectionMode(QAbstractItemView::NoSelection);
-    again_ = button(QStringLiteral("Noch einmal"));
-    again_->setAccessibleDescription(QStringLiteral("Nur die verpassten Fragen noch einmal"));
-    newRound_ = button(QStringLiteral("Neue Runde"));
-    otherChoice_ = button(QStringLiteral("Andere Auswahl"));
-    endHistory_ = historyList();
-
-    auto* actions = new QHBoxLayout;
-    actions->addWidget(again_);
-    actions->addWidget(newRound_);
-    actions->addWidget(otherChoice_);
-    actions->addStretch(1);
-
-    auto* layout = new QVBoxLayout(page);
-    layout->addWidget(score_);
-    layout->addWidget(new QLabel(QStringLiteral("Verpasst:")));
-    layout->addWidget(missed_, 1);
-    layout->addLayout(actions);
-    layout->addWidget(new QLabel(QStringLiteral("Bisherige Runden:")));
-    layout->addWidget(endHistory_, 1);
-
-    connect(again_, &QPushButton::clicked, this, [this] { startRound(round_.again()); });
-    connect(newRound_, &QPushButton::clicked, this, &PracticeWindow::startNewRound);
-    connect(otherChoice_, &QPushButton::clicked, this, [this] {
-        refreshSound();
+    reviewKeyboard_ = new PracticeKeyboard(services_.keyboardPicture, *services_.keyTable);
+    endPage_ = new PracticeEndPage(*reviewKeyboard_);
+    connect(endPage_, &PracticeEndPage::missedOpened, this, &PracticeWindow::openMissed);
+    connect(&endPage_->againButton(), &QPushButton::clicked, this,
+            [this] { startRound(round_.again(), false); });
+    connect(&endPage_->newRoundButton(), &QPushButton::clicked, this,
+            &PracticeWindow::startNewRound);
+    connect(&endPage_->statisticsButton(), &QPushButton::clicked, this,
+            &PracticeWindow::showStatistics);
+    connect(&endPage_->otherChoiceButton(), &QPushButton::clicked, this, [this] {
+        redrawChoicePage();
         pages_->setCurrentIndex(static_cast<int>(Page::Choice));
         choicePanel_->startButton().setFocus();
     });
-    return page;
+    return endPage_;
+}
+
+QWidget* PracticeWindow::makeStatisticsPage() {
+    statisticsPage_ = new PracticeStatisticsPage;
+    connect(&statisticsPage_->backButton(), &QPushButton::clicked, this, [this] {
+        pages_->setCurrentIndex(static_cast<int>(statisticsFrom_));
+        (statisticsFrom_ == Page::End ? &endPage_->statisticsButton() : choiceStatistics_)
+            ->setFocus();
+    });
+    return statisticsPage_;
+}
+
+void PracticeWindow::showStatistics() {
+    statisticsFrom_ = page();
+    statisticsPage_->showFigures(
+        parseDeck(services_.settings != nullptr ? services_.settings->practiceCards() : ""),
+        history_);
+    pages_->setCurrentIndex(static_cast<int>(Page::Statistics));
+    statisticsPage_->backButton().setFocus();
 }
 
 PracticeWindow::Page PracticeWindow::page() const {
@@ -256,7 +225,18 @@ sound::ChordPlayer* PracticeWindow::soundingPlayer() const {
     return player != nullptr && player->unavailableReason().empty() ? player : nullptr;
 }
 
-void PracticeWindow::refreshSound() {
+void PracticeWindow::stopSound() {
+    // Only what this window played is stopped: the main window's answer may be sounding.
+    if (!played_ || !services_.player) {
+        return;
+    }
+    if (sound::ChordPlayer* player = services_.player()) {
+        player->stop();
+    }
+    played_ = false;
+}
+
+void PracticeWindow::redrawChoicePage() {
     sound::ChordPlayer* player = services_.player ? services_.player() : nullptr;
     QString reason;
     if (player == nullptr) {
@@ -283,91 +263,192 @@ std::uint64_t PracticeWindow::nextSeed() {
 
 void PracticeWindow::startNewRound() {
     roundChoice_ = choicePanel_->choice();
-    startRound(PracticeRound(drawQuestions(roundChoice_, nextSeed())));
+    const CardDeck deck =
+        parseDeck(services_.settings != nullptr ? services_.settings->practiceCards() : "");
+    schedule_.emplace(deck, allowedChords(roundChoice_), nextSeed());
+    PracticeRound round =
+        checkChoice(roundChoice_) == ChoiceProblem::None
+            ? startReviewRound(*schedule_, static_cast<std::size_t>(roundChoice_.roundLength))
+            : PracticeRound();
+    startRound(std::move(round), true);
 }
 
-void PracticeWindow::startRound(PracticeRound round) {
+void PracticeWindow::startRound(PracticeRound round, bool drawnBySchedule) {
+    stopSound();
     round_ = std::move(round);
+    drawnBySchedule_ = drawnBySchedule && schedule_.has_value();
     if (round_.finished()) {
         showEnd();
         return;
     }
     pages_->setCurrentIndex(static_cast<int>(Page::Question));
     const bool hears = playsChord(roundChoice_.mode);
-    hearAgain_->setVisible(hears);
-    arpeggio_->setVisible(hears);
+    questionPage_->hearAgainButton().setVisible(hears);
+    questionPage_->arpeggioButton().setVisible(hears);
+    questionPage_->setAnswering(answeredOnKeys(roundChoice_.mode)
+                                    ? PracticeQuestionPage::Answering::ByKeys
+                                    : PracticeQuestionPage::Answering::ByName);
     showQuestion();
 }
 
 void PracticeWindow::showQuestion() {
-    counter_->setText(
-        QStringLiteral("Frage %1 von %2").arg(round_.currentIndex() + 1).arg(round_.size()));
-    counter_->setAccessibleName(counter_->text());
-    answer_->clear();
-    answer_->setEnabled(true);
-    verdict_->clear();
-    verdict_->setAccessibleDescription({});
-    verdict_->setPalette(palette());
-    nameField_->clear();
-    notesField_->clear();
-    keyboard_->clearMarks();
+    PracticeQuestionPage& page = *questionPage_;
+    page.showCounter(static_cast<int>(round_.currentIndex()) + 1, static_cast<int>(round_.size()));
+    answer().clear();
+    answer().setEnabled(true);
+    page.clearVerdict();
+    page.clearChordTexts();
+    keyboard().clearMarks();
+    const std::optional<ChordSelection> question = round_.currentQuestion();
     const std::optional<ChordResult> chord = currentChord(round_, *services_.keyTable);
     if (chord && showsChord(roundChoice_.mode)) {
-        keyboard_->showMarks(*chord, *services_.keyTable);
+        // One colour for every key: the roles would give the root and the inversion away.
+        keyboard().showMarks(*chord, PracticeKeyboard::Colouring::Neutral);
+    }
+    if (page.answering() == PracticeQuestionPage::Answering::ByKeys) {
+        keyboard().setPlayable(true);
+        page.showPlayQuestion(
+            question ? QString::fromStdString(playQuestionText(*question, *services_.keyTable))
+                     : QString());
     }
     enableAnswerButtons();
-    answer_->firstControl().setFocus();
-    if (playsChord(roundChoice_.mode)) {
-        play(sound::PlayStyle::ArpeggioThenChord);
+    if (page.answering() == PracticeQuestionPage::Answering::ByKeys) {
+        keyboard().setFocus();
+    } else {
+        answer().firstControl().setFocus();
     }
+    if (question && playsChord(roundChoice_.mode)) {
+        play(*question, sound::PlayStyle::ArpeggioThenChord);
+    }
+}
+
+bool PracticeWindow::questionOpen() const {
+    return !round_.finished() && round_.currentOutcome() == QuestionOutcome::Open;
+}
+
+bool PracticeWindow::waitsForAnAnswer() const {
+    return isVisible() && page() == Page::Question && questionOpen();
 }
 
 void PracticeWindow::enableAnswerButtons() {
-    const bool open = round_.currentOutcome() == QuestionOutcome::Open && !round_.finished();
-    check_->setEnabled(open && answer_->complete());
-    giveUp_->setEnabled(open);
-    next_->setEnabled(!open);
+    const bool open = questionOpen();
+    const bool ready = questionPage_->answering() == PracticeQuestionPage::Answering::ByKeys
+                           ? !keyboard().playedKeys().empty()
+                           : answer().complete();
+    checkButton().setEnabled(open && ready);
+    giveUpButton().setEnabled(open);
+    nextButton().setEnabled(!open);
 }
 
 void PracticeWindow::checkAnswer() {
-    if (round_.finished() || round_.currentOutcome() != QuestionOutcome::Open) {
+    if (!questionOpen()) {
         return;
     }
-    const std::optional<AnswerMistakes> mistakes = round_.answer(answer_->selection());
-    if (!mistakes) {
+    const ChordSelection given = answer().selection();
+    const std::optional<ChordSelection> question = round_.currentQuestion();
+    const std::optional<AnswerMistakes> mistakes = round_.answer(given);
+    if (!mistakes || !question) {
         return;
     }
-    settle(verdictText(*mistakes), mistakes->right() ? practiceboard::RightVerdictColour
-                                                     : practiceboard::WrongVerdictColour);
+    if (mistakes->right()) {
+        settle(verdictText(*mistakes), practiceboard::RightVerdictColour, {});
+        return;
+    }
+    settle(verdictText(*mistakes) + QLatin1Char('\n') +
+               answerBesideQuestion(given, *question, *services_.keyTable),
+           practiceboard::WrongVerdictColour, keysOf(given, *services_.keyTable));
+}
+
+void PracticeWindow::judgeClickedKeys() {
+    const std::optional<ChordSelection> question = round_.currentQuestion();
+    if (!questionOpen() || !question) {
+        return;
+    }
+    const std::vector<KeyIndex> keys = keyboard().playedKeys();
+    settlePlayed(checkPlayedKeys(*question, keys, *services_.keyTable), PlayedOn::Picture, keys);
+}
+
+void PracticeWindow::judgePlayedNotes(std::span<const int> midiNotes) {
+    const std::optional<ChordSelection> question = round_.currentQuestion();
+    if (!questionOpen() || !question) {
+        return;
+    }
+    settlePlayed(checkPlayedNotes(*question, midiNotes, *services_.keyTable),
+                 PlayedOn::MidiKeyboard, keysOfNotes(midiNotes));
+}
+
+void PracticeWindow::settlePlayed(const PlayedMistakes& mistakes, PlayedOn playedOn,
+                                  const std::vector<KeyIndex>& playedKeys) {
+    const std::optional<ChordSelection> question = round_.currentQuestion();
+    if (!question) {
+        return;
+    }
+    // The round keeps its own record: a right play counts as the question's answer, a wrong one
+    // as an answer that is not the question.
+    ChordSelection asAnswer = *question;
+    if (!mistakes.right()) {
+        asAnswer.root = NoRoot;
+    }
+    round_.answer(asAnswer);
+    settle(playedVerdictText(mistakes, *question, playedOn, *services_.keyTable),
+           mistakes.right() ? practiceboard::RightVerdictColour : practiceboard::WrongVerdictColour,
+           playedKeys);
 }
 
 void PracticeWindow::giveUp() {
-    if (round_.finished() || round_.currentOutcome() != QuestionOutcome::Open) {
+    if (!questionOpen()) {
         return;
     }
     round_.giveUp();
-    settle(GivenUpText, practiceboard::GivenUpVerdictColour);
+    settle(GivenUpText, practiceboard::GivenUpVerdictColour, {});
 }
 
-void PracticeWindow::settle(const QString& verdict, Rgb colour) {
-    verdict_->setText(verdict);
-    verdict_->setAccessibleName(verdict);
-    QPalette shown = verdict_->palette();
-    shown.setColor(QPalette::Window, toColor(colour));
-    shown.setColor(QPalette::WindowText, Qt::white);
-    verdict_->setPalette(shown);
+void PracticeWindow::settle(const QString& verdict, Rgb colour,
+                            const std::vector<KeyIndex>& answerKeys) {
+    PracticeQuestionPage& page = *questionPage_;
+    page.showVerdict(verdict, colour);
+    keyboard().setPlayable(false);
     if (const std::optional<ChordResult> chord = currentChord(round_, *services_.keyTable)) {
-        nameField_->setText(shownText(chord->nameText));
-        notesField_->setText(shownText(chord->notesText));
-        keyboard_->showMarks(*chord, *services_.keyTable);
+        page.showChordTexts(*chord);
+        keyboard().showMarks(*chord, PracticeKeyboard::Colouring::Roles);
+        keyboard().addRings(answerKeys);
     }
     enableAnswerButtons();
-    next_->setFocus(); // before the answer's controls are disabled, which would move it
-    answer_->setEnabled(false);
+    page.nextButton().setFocus(); // before the answer's controls are disabled, which would move it
+    answer().setEnabled(false);
+}
+
+void PracticeWindow::recordInDeck() {
+    if (!schedule_ || round_.finished()) {
+        return;
+    }
+    if (drawnBySchedule_) {
+        goOnWithReview(round_, *schedule_);
+    } else {
+        const AskedQuestion& asked = round_.asked()[round_.currentIndex()];
+        schedule_->record(asked.question, asked.outcome == QuestionOutcome::Right);
+        round_.next();
+    }
+    saveDeck();
+}
+
+void PracticeWindow::saveDeck() {
+    if (services_.settings == nullptr || !schedule_ || schedule_->unsaved().empty()) {
+        return;
+    }
+    // On what is stored at this moment, which holds another running instance's answers too.
+    const std::vector<CardAnswer> answers = schedule_->unsaved();
+    const std::string stored = services_.settings->updatePracticeCards(
+        [&answers](const std::string& kept) { return addAnswersToStoredDeck(kept, answers); });
+    schedule_->stored(parseDeck(stored));
 }
 
 void PracticeWindow::goOn() {
-    round_.next();
+    if (schedule_) {
+        recordInDeck();
+    } else {
+        round_.next();
+    }
     if (round_.finished()) {
         showEnd();
     } else {
@@ -376,91 +457,168 @@ void PracticeWindow::goOn() {
 }
 
 void PracticeWindow::showEnd() {
-    if (services_.player && played_) {
-        if (sound::ChordPlayer* player = services_.player()) {
-            player->stop();
-        }
-    }
+    stopSound();
     const int total = static_cast<int>(round_.size());
-    score_->setText(scoreText(round_.rightCount(), total));
-    score_->setAccessibleName(score_->text());
-    missed_->clear();
-    for (const ChordSelection& question : round_.missed()) {
-        if (const std::optional<ChordResult> chord = questionChord(question, *services_.keyTable)) {
-            missed_->addItem(oneLine(chord->nameText));
-        }
-    }
+    scoreLabel().setText(QString::fromStdString(scoreText(round_.rightCount(), total)));
+    scoreLabel().setAccessibleName(scoreLabel().text());
+    // The list is filled once the focus is on the page's button: a list that took the focus on
+    // its way there would open its first line, and play it.
+    endPage_->showMissed({}, {});
+    reviewKeyboard_->clearMarks();
     if (total > 0) {
-        addScore(history_, {today_().toString(Qt::ISODate).toStdString(), roundChoice_,
-                            round_.rightCount(), total});
+        const QDateTime now = now_();
+        const ScoreEntry entry{storedWhen(now.date().year(), now.date().month(), now.date().day(),
+                                          now.time().hour(), now.time().minute()),
+                               roundChoice_, round_.rightCount(), total};
         if (services_.settings != nullptr) {
-            services_.settings->setPracticeHistory(serializeHistory(history_));
+            // Beside what another running instance may have kept meanwhile.
+            const std::string stored =
+                services_.settings->updatePracticeHistory([&entry](const std::string& kept) {
+                    return addScoresToStoredHistory(kept, std::span(&entry, 1));
+                });
+            history_ = parseHistory(stored);
+        } else {
+            addScore(history_, entry);
         }
     }
     showHistory();
-    again_->setEnabled(!round_.missed().empty());
+    againButton().setEnabled(!round_.missed().empty());
     pages_->setCurrentIndex(static_cast<int>(Page::End));
-    (again_->isEnabled() ? again_ : newRound_)->setFocus();
+    (againButton().isEnabled() ? &againButton() : &newRoundButton())->setFocus();
+    QStringList texts;
+    for (const ChordSelection& question : round_.missed()) {
+        texts << chordInWords(question, *services_.keyTable);
+    }
+    endPage_->showMissed(round_.missed(), texts);
+}
+
+void PracticeWindow::openMissed(const ChordSelection& question) {
+    if (const std::optional<ChordResult> chord = questionChord(question, *services_.keyTable)) {
+        reviewKeyboard_->showMarks(*chord, PracticeKeyboard::Colouring::Roles);
+        endPage_->showOpened(chordInWords(question, *services_.keyTable) + QStringLiteral(": ") +
+                             QString::fromStdString(chord->notesText).trimmed());
+        play(question, sound::PlayStyle::ArpeggioThenChord);
+    }
 }
 
 void PracticeWindow::showHistory() {
-    for (QListWidget* list : {choiceHistory_, endHistory_}) {
+    for (QListWidget* list : {choiceHistory_, &endHistoryList()}) {
         list->clear();
         for (auto entry = history_.rbegin(); entry != history_.rend(); ++entry) {
-            list->addItem(QString::fromStdString(entry->date) + QStringLiteral(": ") +
-                          scoreText(entry->right, entry->total) + QStringLiteral(" – ") +
-                          QString::fromStdString(choiceSummary(entry->choice)));
+            list->addItem(QString::fromStdString(historyEntryText(*entry)));
         }
     }
 }
 
-void PracticeWindow::play(sound::PlayStyle style) {
-    const std::optional<ChordResult> chord = currentChord(round_, *services_.keyTable);
+void PracticeWindow::play(const ChordSelection& chord, sound::PlayStyle style) {
+    const std::optional<ChordResult> built = questionChord(chord, *services_.keyTable);
     sound::ChordPlayer* player = soundingPlayer();
-    if (!chord || player == nullptr) {
+    if (!built || player == nullptr) {
         return;
     }
-    const std::vector<int> notes = sound::midiNotesOf(*chord);
+    const std::vector<int> notes = sound::midiNotesOf(*built);
     player->play(notes, style);
     played_ = true;
 }
 
-bool PracticeWindow::waitsForAnAnswer() const {
-    return isVisible() && page() == Page::Question && !round_.finished() &&
-           round_.currentOutcome() == QuestionOutcome::Open;
-}
-
 bool PracticeWindow::answerWithPlayedChord(const ChordSelection& chord) {
-    if (!waitsForAnAnswer() || !questionChord(chord, *services_.keyTable)) {
+    const std::optional<ChordResult> played = questionChord(chord, *services_.keyTable);
+    if (!waitsForAnAnswer() || !played) {
         return false;
     }
-    answer_->showSelection(chord);
+    if (questionPage_->answering() == PracticeQuestionPage::Answering::ByKeys) {
+        // A chord to play, answered by a hand that formed one: its tones and its bass are what
+        // the judge weighs, so the chord's keys as the main window marks them stand for the hand.
+        judgePlayedNotes(sound::midiNotesOf(*played));
+        return true;
+    }
+    answer().showSelection(chord);
     checkAnswer();
+    return true;
+}
+
+bool PracticeWindow::takePlayedNotes(std::span<const int> midiNotes) {
+    if (!waitsForAnAnswer()) {
+        return false;
+    }
+    if (questionPage_->answering() == PracticeQuestionPage::Answering::ByName) {
+        const std::optional<ChordSelection> chord = recognizeChord(midiNotes);
+        return chord && answerWithPlayedChord(*chord);
+    }
+    judgePlayedNotes(midiNotes);
     return true;
 }
 
 void PracticeWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (page() == Page::Choice) {
-        refreshSound();
+        redrawChoicePage();
     }
 }
 
 void PracticeWindow::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
-    if (played_ && services_.player) {
-        if (sound::ChordPlayer* player = services_.player()) {
-            player->stop();
-        }
-    }
+    stopSound();
 }
 
 void PracticeWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     // Sound may have been switched on or off in the settings meanwhile.
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && page() == Page::Choice) {
-        refreshSound();
+        redrawChoicePage();
     }
+}
+
+PracticeAnswer& PracticeWindow::answer() const {
+    return questionPage_->answer();
+}
+PracticeKeyboard& PracticeWindow::keyboard() const {
+    return questionPage_->keyboard();
+}
+QLabel& PracticeWindow::counterLabel() const {
+    return questionPage_->counterLabel();
+}
+QLabel& PracticeWindow::verdictLabel() const {
+    return questionPage_->verdictLabel();
+}
+QLabel& PracticeWindow::nameField() const {
+    return questionPage_->nameField();
+}
+QLabel& PracticeWindow::notesField() const {
+    return questionPage_->notesField();
+}
+QPushButton& PracticeWindow::checkButton() const {
+    return questionPage_->checkButton();
+}
+QPushButton& PracticeWindow::giveUpButton() const {
+    return questionPage_->giveUpButton();
+}
+QPushButton& PracticeWindow::nextButton() const {
+    return questionPage_->nextButton();
+}
+QPushButton& PracticeWindow::hearAgainButton() const {
+    return questionPage_->hearAgainButton();
+}
+QPushButton& PracticeWindow::arpeggioButton() const {
+    return questionPage_->arpeggioButton();
+}
+QLabel& PracticeWindow::scoreLabel() const {
+    return endPage_->scoreLabel();
+}
+QListWidget& PracticeWindow::missedList() const {
+    return endPage_->missedList();
+}
+QPushButton& PracticeWindow::againButton() const {
+    return endPage_->againButton();
+}
+QPushButton& PracticeWindow::newRoundButton() const {
+    return endPage_->newRoundButton();
+}
+QPushButton& PracticeWindow::otherChoiceButton() const {
+    return endPage_->otherChoiceButton();
+}
+QListWidget& PracticeWindow::endHistoryList() const {
+    return endPage_->historyList();
 }
 
 } // namespace klanglupe

@@ -5,17 +5,19 @@
 #include "keyboard/colour.h"
 #include "practice/practicechoice.h"
 #include "practice/practiceround.h"
+#include "practice/playedcheck.h"
+#include "practice/reviewschedule.h"
 #include "practice/scorehistory.h"
 #include "sound/chordplayer.h"
-#include "ui/practicewindow/practiceboard.h"
 
-#include <QDate>
+#include <QDateTime>
 #include <QImage>
 #include <QWidget>
 
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 class QLabel;
@@ -25,9 +27,13 @@ class QStackedWidget;
 
 namespace klanglupe {
 
+enum class PlayedOn;
 class PracticeAnswer;
 class PracticeChoicePanel;
+class PracticeEndPage;
 class PracticeKeyboard;
+class PracticeQuestionPage;
+class PracticeStatisticsPage;
 class ToolSettings;
 
 // What the practice window uses of the running tool. The player is asked for only when a
@@ -42,45 +48,59 @@ struct PracticeServices {
 // "Üben": the tool asks chords, the learner answers, a score at the end of a round. Three
 // pages: the choice of what to practise, the questions one by one, and the score.
 class PracticeWindow : public QWidget {
+    Q_OBJECT
+
 public:
-    enum class Page { Choice, Question, End };
+    enum class Page { Choice, Question, End, Statistics };
 
     // seed: repeats a round exactly; without one every round is new.
     PracticeWindow(PracticeServices services, std::optional<std::uint64_t> seed,
                    QWidget* parent = nullptr);
     ~PracticeWindow() override;
 
-    // A chord played on a MIDI keyboard answers the open question; false when the window has
-    // no open question to answer.
-    bool answerWithPlayedChord(const ChordSelection& chord);
-    // Whether a question is open for an answer (a played chord is then this window's).
+    // Whether a question is open for an answer: a chord played on a MIDI keyboard is then this
+    // window's, not the main window's.
     [[nodiscard]] bool waitsForAnAnswer() const;
+    // The one way in for a hand played on a MIDI keyboard, once it has finished: the held MIDI
+    // notes answer the open question, as keys to play or as the chord they name. False when the
+    // window has no open question, or when notes name no chord of the tool for a question
+    // answered by name (the main window then shows what was played).
+    bool takePlayedNotes(std::span<const int> midiNotes);
+    // A chord played on a MIDI keyboard, as the tool names it, answers the open question: by
+    // name, or, for a chord to play, by its tones and its bass; false as above.
+    bool answerWithPlayedChord(const ChordSelection& chord);
 
-    // The date a finished round is kept with; today unless a test sets another clock.
-    void setClock(std::function<QDate()> today) { today_ = std::move(today); }
+    // The moment a finished round is kept with; now unless a test sets another clock.
+    void setClock(std::function<QDateTime()> now) { now_ = std::move(now); }
 
     [[nodiscard]] Page page() const;
     [[nodiscard]] const PracticeRound& round() const { return round_; }
     [[nodiscard]] PracticeChoicePanel& choicePanel() const { return *choicePanel_; }
-    [[nodiscard]] PracticeAnswer& answer() const { return *answer_; }
-    [[nodiscard]] PracticeKeyboard& keyboard() const { return *keyboard_; }
-    [[nodiscard]] QLabel& counterLabel() const { return *counter_; }
-    [[nodiscard]] QLabel& verdictLabel() const { return *verdict_; }
-    [[nodiscard]] QLabel& nameField() const { return *nameField_; }
-    [[nodiscard]] QLabel& notesField() const { return *notesField_; }
-    [[nodiscard]] QPushButton& checkButton() const { return *check_; }
-    [[nodiscard]] QPushButton& giveUpButton() const { return *giveUp_; }
-    [[nodiscard]] QPushButton& nextButton() const { return *next_; }
-    [[nodiscard]] QPushButton& hearAgainButton() const { return *hearAgain_; }
-    [[nodiscard]] QPushButton& arpeggioButton() const { return *arpeggio_; }
-    [[nodiscard]] QLabel& scoreLabel() const { return *score_; }
-    [[nodiscard]] QListWidget& missedList() const { return *missed_; }
-    [[nodiscard]] QPushButton& againButton() const { return *again_; }
-    [[nodiscard]] QPushButton& newRoundButton() const { return *newRound_; }
-    [[nodiscard]] QPushButton& otherChoiceButton() const { return *otherChoice_; }
+    [[nodiscard]] PracticeQuestionPage& questionPage() const { return *questionPage_; }
+    [[nodiscard]] PracticeEndPage& endPage() const { return *endPage_; }
+    [[nodiscard]] PracticeStatisticsPage& statisticsPage() const { return *statisticsPage_; }
+    // "Statistik" on the choice page.
+    [[nodiscard]] QPushButton& choiceStatisticsButton() const { return *choiceStatistics_; }
+    [[nodiscard]] PracticeAnswer& answer() const;
+    [[nodiscard]] PracticeKeyboard& keyboard() const;
+    [[nodiscard]] PracticeKeyboard& reviewKeyboard() const { return *reviewKeyboard_; }
+    [[nodiscard]] QLabel& counterLabel() const;
+    [[nodiscard]] QLabel& verdictLabel() const;
+    [[nodiscard]] QLabel& nameField() const;
+    [[nodiscard]] QLabel& notesField() const;
+    [[nodiscard]] QPushButton& checkButton() const;
+    [[nodiscard]] QPushButton& giveUpButton() const;
+    [[nodiscard]] QPushButton& nextButton() const;
+    [[nodiscard]] QPushButton& hearAgainButton() const;
+    [[nodiscard]] QPushButton& arpeggioButton() const;
+    [[nodiscard]] QLabel& scoreLabel() const;
+    [[nodiscard]] QListWidget& missedList() const;
+    [[nodiscard]] QPushButton& againButton() const;
+    [[nodiscard]] QPushButton& newRoundButton() const;
+    [[nodiscard]] QPushButton& otherChoiceButton() const;
     // The kept scores, on the choice page and on the score page; newest first.
     [[nodiscard]] QListWidget& choiceHistoryList() const { return *choiceHistory_; }
-    [[nodiscard]] QListWidget& endHistoryList() const { return *endHistory_; }
+    [[nodiscard]] QListWidget& endHistoryList() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -91,56 +111,65 @@ private:
     QWidget* makeChoicePage();
     QWidget* makeQuestionPage();
     QWidget* makeEndPage();
+    QWidget* makeStatisticsPage();
+    void showStatistics();
+    void placeOnScreen();
 
     // The player while it can sound; nullptr otherwise.
     [[nodiscard]] sound::ChordPlayer* soundingPlayer() const;
-    void refreshSound();
+    void stopSound();
+    // The choice page as it is now: the kept choice, and which ways of asking sound allows.
+    void redrawChoicePage();
     void saveChoice();
     [[nodiscard]] std::uint64_t nextSeed();
 
     void startNewRound();
-    void startRound(PracticeRound round);
+    // drawnBySchedule: the round goes on with the schedule's next draw at each "Weiter".
+    void startRound(PracticeRound round, bool drawnBySchedule);
     void showQuestion();
+    [[nodiscard]] bool questionOpen() const;
     void checkAnswer();
+    // Judges keys played for the named chord, from the picture or from a MIDI keyboard.
+    void judgeClickedKeys();
+    void judgePlayedNotes(std::span<const int> midiNotes);
+    void settlePlayed(const PlayedMistakes& mistakes, PlayedOn playedOn,
+                      const std::vector<KeyIndex>& playedKeys);
+    // The settled question's outcome into the cards, stored at once beside what other running
+    // instances stored.
+    void recordInDeck();
+    void saveDeck();
     void giveUp();
     void goOn();
-    // Shows what was asked in full once the question is settled.
-    void settle(const QString& verdict, Rgb colour);
+    // Shows what was asked in full once the question is settled, with the learner's keys ringed.
+    void settle(const QString& verdict, Rgb colour, const std::vector<KeyIndex>& answerKeys);
     void showEnd();
     void showHistory();
-    void play(sound::PlayStyle style);
+    void openMissed(const ChordSelection& question);
+    void play(const ChordSelection& chord, sound::PlayStyle style);
     void enableAnswerButtons();
 
     PracticeServices services_;
     std::optional<std::uint64_t> seed_;
     std::uint64_t roundsDrawn_ = 0;
-    std::function<QDate()> today_;
+    std::function<QDateTime()> now_;
     PracticeChoice choice_;      // as the learner last chose it
     PracticeChoice roundChoice_; // what the round being asked was drawn from
     PracticeRound round_;
+    // Draws a round's questions by the learner's cards; rounds of missed questions go without.
+    std::optional<ReviewSchedule> schedule_;
+    bool drawnBySchedule_ = false;
     std::vector<ScoreEntry> history_;
     bool played_ = false;
 
     QStackedWidget* pages_ = nullptr;
     PracticeChoicePanel* choicePanel_ = nullptr;
     QListWidget* choiceHistory_ = nullptr;
-    QLabel* counter_ = nullptr;
-    PracticeAnswer* answer_ = nullptr;
-    QPushButton* check_ = nullptr;
-    QPushButton* giveUp_ = nullptr;
-    QPushButton* next_ = nullptr;
-    QLabel* verdict_ = nullptr;
-    QLabel* nameField_ = nullptr;
-    QLabel* notesField_ = nullptr;
-    PracticeKeyboard* keyboard_ = nullptr;
-    QPushButton* hearAgain_ = nullptr;
-    QPushButton* arpeggio_ = nullptr;
-    QLabel* score_ = nullptr;
-    QListWidget* missed_ = nullptr;
-    QPushButton* again_ = nullptr;
-    QPushButton* newRound_ = nullptr;
-    QPushButton* otherChoice_ = nullptr;
-    QListWidget* endHistory_ = nullptr;
+    PracticeQuestionPage* questionPage_ = nullptr;
+    PracticeEndPage* endPage_ = nullptr;
+    PracticeKeyboard* reviewKeyboard_ = nullptr;
+    PracticeStatisticsPage* statisticsPage_ = nullptr;
+    QPushButton* choiceStatistics_ = nullptr;
+    Page statisticsFrom_ = Page::Choice;
 };
 
 } // namespace klanglupe

@@ -1,0 +1,163 @@
+#!/usr/bin/python3
+"""The practice window as a screen reader sees it through the real accessibility bus.
+
+    practice_accessibility_check.py PROGRAM
+
+Runs PROGRAM --practice in a private session (see atspisession.py), starts a round and answers it
+through the Action interface as a screen reader's user does: the window is a frame, the verdict's
+name is renewed for each question, and on the end page exactly one object has the focus. Every
+check prints "ok" or "FAIL" with what it saw; the exit code is 1 when one failed.
+"""
+
+import sys
+import os
+import time
+
+from atspisession import AtspiSession, SessionError
+
+TITLE = "Üben – KLANGLUPE"
+OPEN_VERDICT = "Ergebnis: noch nicht geprüft"
+QUESTIONS = 10
+
+
+def pump(glib, seconds):
+    context = glib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.01)
+
+
+def wait_until(glib, condition, timeout=20):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        if condition():
+            return True
+        pump(glib, 0.05)
+    return False
+
+
+def walk(node, depth=0):
+    """Every object below node, the node first."""
+    if node is None or depth > 40:
+        return
+    yield node
+    for child in node:
+        yield from walk(child, depth + 1)
+
+
+def find_frame(pyatspi, glib):
+    found = []
+
+    def look():
+        desktop = pyatspi.Registry.getDesktop(0)
+        for index in range(desktop.childCount):
+            application = desktop.getChildAtIndex(index)
+            if application is None or application.name != "klanglupe":
+                continue
+            for frame in application:
+                if frame.name == TITLE:
+                    found.append(frame)
+                    return True
+        return False
+
+    wait_until(glib, look)
+    return found[0] if found else None
+
+
+def showing(pyatspi, node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def find(pyatspi, frame, name, role=None):
+    for node in walk(frame):
+        if node.name == name and (role is None or node.getRoleName() == role) and \
+                showing(pyatspi, node):
+            return node
+    return None
+
+
+def run(program):
+    results = []
+
+    def check(name, passed, seen=""):
+        results.append((name, bool(passed), seen))
+
+    with AtspiSession(program, ["--practice", "--seed", "14"]) as session:
+        os.environ.update(session.environment)
+        import pyatspi  # connects to the session's buses
+        from gi.repository import GLib
+
+        frame = find_frame(pyatspi, GLib)
+        check("the practice window is a frame", frame is not None and
+              frame.getRoleName() == "frame",
+              None if frame is None else (frame.name, frame.getRoleName()))
+        if frame is None:
+            return report(results)
+        wait_until(GLib, lambda: frame.getState().contains(pyatspi.STATE_ACTIVE))
+
+        def press(name):
+            button = find(pyatspi, frame, name, "push button")
+            if button is None:
+                return False
+            button.queryAction().doAction(0)
+            pump(GLib, 0.15)
+            return True
+
+        check("Start is pressed", press("Start"))
+        verdict_names = []
+        open_names = []
+        for question in range(QUESTIONS):
+            verdict = None
+
+            def open_verdict():
+                nonlocal verdict
+                verdict = find(pyatspi, frame, OPEN_VERDICT, "label")
+                return verdict is not None
+
+            open_names.append(wait_until(GLib, open_verdict, 5))
+            press("Aufgeben")
+            wait_until(GLib, lambda: verdict.name != OPEN_VERDICT, 5)
+            verdict_names.append(verdict.name)
+            press("Weiter")
+        check("each question's verdict is named afresh while it is open", all(open_names),
+              open_names)
+        check("each verdict is named as it is shown", verdict_names == ["Aufgegeben"] * QUESTIONS,
+              verdict_names)
+
+        def end_page():
+            return find(pyatspi, frame, "Noch einmal", "push button") is not None
+
+        check("the end page comes", wait_until(GLib, end_page, 10))
+        again = find(pyatspi, frame, "Noch einmal", "push button")
+        wait_until(GLib, lambda: again is not None and
+                   again.getState().contains(pyatspi.STATE_FOCUSED), 5)
+        focused = [(node.name, node.getRoleName()) for node in walk(frame)
+                   if node.getState().contains(pyatspi.STATE_FOCUSED)]
+        check("one object has the focus on the end page", focused == [("Noch einmal",
+                                                                          "push button")],
+              focused)
+    return report(results)
+
+
+def report(results):
+    for name, passed, seen in results:
+        print("%-4s %s%s" % ("ok" if passed else "FAIL", name,
+                             "" if passed or seen == "" else "\n     saw: %r" % (seen,)))
+    return 0 if results and all(passed for _, passed, _ in results) else 1
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    try:
+        return run(sys.argv[1])
+    except SessionError as error:
+        print("FAIL %s" % error)
+        return 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

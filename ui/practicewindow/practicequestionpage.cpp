@@ -1,0 +1,181 @@
+#include "ui/practicewindow/practicequestionpage.h"
+
+#include "controls/gadgetnumber.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/practicewindow/practiceanswer.h"
+#include "ui/practicewindow/practiceboard.h"
+#include "ui/practicewindow/practicekeyboard.h"
+#include "ui/practicewindow/scaledboard.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include <string>
+
+namespace klanglupe {
+
+namespace {
+
+using namespace practiceboard;
+
+// The verdict's name while a question is open, renewed for each question.
+const QString OpenVerdictName = QStringLiteral("Ergebnis: noch nicht geprüft");
+
+QColor toColor(Rgb colour) {
+    return {colour.red, colour.green, colour.blue};
+}
+
+// A text as the main window shows it: each carriage return starts a new line.
+QString shownText(const std::string& text) {
+    return QString::fromStdString(text).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+QRect toRect(const platform::Place& place) {
+    return {place.left, place.top, place.width, place.height};
+}
+
+QPushButton* placedButton(ScaledBoard& board, const QString& text, const QRect& place) {
+    auto* button = new QPushButton(text);
+    button->setAccessibleName(text);
+    board.place(*button, place);
+    return button;
+}
+
+QLabel* boldLabel(bool bold) {
+    auto* label = new QLabel;
+    QFont font = label->font();
+    font.setBold(bold);
+    label->setFont(font);
+    return label;
+}
+
+// A field like the main window's answer field n, at its place: centred lines on their coloured
+// ground, as wide as the main window makes it for an answer.
+QLabel* answerField(ScaledBoard& board, const QString& name, gadget::GadgetNumber n) {
+    const QRect place = toRect(answerFieldPlace(n));
+    auto* field = new QLabel;
+    field->setAccessibleName(name);
+    field->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    field->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    field->setAutoFillBackground(true);
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Window, toColor(AnswerBackground));
+    field->setPalette(palette);
+    board.place(*field, place, AnswerFieldPoints, ScaledBoard::Text::Changing);
+    return field;
+}
+
+} // namespace
+
+PracticeQuestionPage::PracticeQuestionPage(const QImage& picture, const KeyTable& table,
+                                           QWidget* parent)
+    : QWidget(parent) {
+    const ClientSize client = mainWindowClientSize();
+    board_ = new ScaledBoard(QSize(client.width, client.height));
+    answer_ = new PracticeAnswer(*board_);
+    makeRoundControls();
+    makeAnswerFields();
+    keyboard_ = new PracticeKeyboard(picture, table);
+    // At the picture's own size, which replaces the size the main window asks for.
+    board_->place(*keyboard_,
+                  QRect(toRect(mainWindowPicturePlace()).topLeft(), keyboard_->sizeHint()));
+    makePlayControls();
+    setTabOrder();
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(board_);
+    setAnswering(Answering::ByName);
+}
+
+void PracticeQuestionPage::makeRoundControls() {
+    counter_ = boldLabel(true);
+    board_->place(*counter_, CounterPlace);
+    check_ = placedButton(*board_, QStringLiteral("Prüfen"), CheckPlace);
+    giveUp_ = placedButton(*board_, QStringLiteral("Aufgeben"), GiveUpPlace);
+    next_ = placedButton(*board_, QStringLiteral("Weiter"), NextPlace);
+    verdict_ = boldLabel(true);
+    verdict_->setAccessibleName(OpenVerdictName);
+    verdict_->setAlignment(Qt::AlignCenter);
+    verdict_->setWordWrap(true);
+    verdict_->setAutoFillBackground(true);
+    board_->place(*verdict_, VerdictPlace, 0, ScaledBoard::Text::Changing);
+}
+
+void PracticeQuestionPage::makeAnswerFields() {
+    nameField_ = answerField(*board_, QStringLiteral("Name des Akkords"), gadget::NameField);
+    notesField_ = answerField(*board_, QStringLiteral("Töne des Akkords"), gadget::NotesField);
+}
+
+void PracticeQuestionPage::makePlayControls() {
+    hearAgain_ = placedButton(*board_, QStringLiteral("Noch einmal hören"), HearAgainPlace);
+    arpeggio_ = placedButton(*board_, QStringLiteral("Als Arpeggio"), ArpeggioPlace);
+    playQuestion_ = new QLabel;
+    playQuestion_->setAlignment(Qt::AlignCenter);
+    playQuestion_->setWordWrap(true);
+    board_->place(*playQuestion_, PlayQuestionPlace, PlayQuestionPoints,
+                  ScaledBoard::Text::Changing);
+    playHint_ = new QLabel(QStringLiteral("Tasten anklicken oder auf dem MIDI-Keyboard spielen, "
+                                          "dann Prüfen."));
+    playHint_->setWordWrap(true);
+    playHint_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    board_->place(*playHint_, PlayHintPlace);
+}
+
+void PracticeQuestionPage::setTabOrder() {
+    // The keys to play come before "Prüfen"; they take the focus only while they can be played.
+    QWidget::setTabOrder(&answer_->lastControl(), keyboard_);
+    QWidget::setTabOrder(keyboard_, check_);
+    QWidget::setTabOrder(check_, giveUp_);
+    QWidget::setTabOrder(giveUp_, next_);
+    QWidget::setTabOrder(next_, hearAgain_);
+    QWidget::setTabOrder(hearAgain_, arpeggio_);
+}
+
+void PracticeQuestionPage::setAnswering(Answering answering) {
+    answering_ = answering;
+    const bool byKeys = answering == Answering::ByKeys;
+    answer_->setVisible(!byKeys);
+    playQuestion_->setVisible(byKeys);
+    playHint_->setVisible(byKeys);
+    keyboard_->setPlayable(byKeys);
+}
+
+void PracticeQuestionPage::showCounter(int number, int total) {
+    counter_->setText(QStringLiteral("Frage %1 von %2").arg(number).arg(total));
+    counter_->setAccessibleName(counter_->text());
+}
+
+void PracticeQuestionPage::clearVerdict() {
+    verdict_->clear();
+    verdict_->setAccessibleName(OpenVerdictName);
+    verdict_->setAccessibleDescription({});
+    verdict_->setPalette(palette());
+}
+
+void PracticeQuestionPage::showVerdict(const QString& text, Rgb colour) {
+    verdict_->setText(text);
+    verdict_->setAccessibleName(text);
+    QPalette shown = verdict_->palette();
+    shown.setColor(QPalette::Window, toColor(colour));
+    shown.setColor(QPalette::WindowText, Qt::white);
+    verdict_->setPalette(shown);
+}
+
+void PracticeQuestionPage::showChordTexts(const ChordResult& chord) {
+    nameField_->setText(shownText(chord.nameText));
+    notesField_->setText(shownText(chord.notesText));
+}
+
+void PracticeQuestionPage::clearChordTexts() {
+    nameField_->clear();
+    notesField_->clear();
+}
+
+void PracticeQuestionPage::showPlayQuestion(const QString& text) {
+    playQuestion_->setText(text);
+    playQuestion_->setAccessibleName(text);
+}
+
+} // namespace klanglupe

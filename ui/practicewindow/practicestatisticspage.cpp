@@ -1,0 +1,163 @@
+#include "ui/practicewindow/practicestatisticspage.h"
+
+#include "practice/chordkind.h"
+#include "practice/historytext.h"
+#include "practice/practicestatistics.h"
+#include "ui/dialogs/desktoplook.h"
+#include "ui/practicewindow/progresschart.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+namespace klanglupe {
+
+namespace {
+
+constexpr std::array<const char*, 4> InversionNames{"Grundakkord", "1.Umkehrung", "2.Umkehrung",
+                                                    "3.Umkehrung"};
+constexpr std::array<const char*, 12> RootNames{"C",   "Cis", "D",   "Dis", "E",   "F",
+                                                "Fis", "G",   "Gis", "A",   "Ais", "H"};
+
+QString percent(const Tally& tally) {
+    return tally.asked == 0 ? QStringLiteral("–")
+                            : QStringLiteral("%1 %").arg(qRound(tally.share() * 100));
+}
+
+QTableWidget* table(const QString& name, const QStringList& headers) {
+    auto* made = new QTableWidget(0, static_cast<int>(headers.size()));
+    made->setAccessibleName(name);
+    made->setHorizontalHeaderLabels(headers);
+    made->verticalHeader()->hide();
+    made->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    made->setSelectionMode(QAbstractItemView::NoSelection);
+    made->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    made->horizontalHeader()->setStretchLastSection(true);
+    made->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    made->verticalHeader()->setDefaultSectionSize(made->fontMetrics().height() + 6);
+    return made;
+}
+
+void addRow(QTableWidget& table, const QStringList& cells) {
+    const int row = table.rowCount();
+    table.insertRow(row);
+    for (int column = 0; column < cells.size(); ++column) {
+        table.setItem(row, column, new QTableWidgetItem(cells[column]));
+    }
+}
+
+void addTally(QTableWidget& table, const QString& what, const Tally& tally) {
+    addRow(table,
+           {what, QStringLiteral("%1 / %2").arg(tally.right).arg(tally.asked), percent(tally)});
+}
+
+} // namespace
+
+PracticeStatisticsPage::PracticeStatisticsPage(QWidget* parent) : QWidget(parent) {
+    tallies_ = table(
+        QStringLiteral("Richtig nach Art, Umkehrung und Grundton"),
+        {QStringLiteral("Was"), QStringLiteral("Richtig / gefragt"), QStringLiteral("Anteil")});
+    rounds_ =
+        table(QStringLiteral("Verlauf der Runden"),
+              {QStringLiteral("Runde"), QStringLiteral("Ergebnis"), QStringLiteral("Anteil")});
+    back_ = new QPushButton(QStringLiteral("Zurück"));
+    back_->setAccessibleName(back_->text());
+
+    plotArea_ = new QVBoxLayout;
+    plotArea_->setContentsMargins(0, 0, 0, 0);
+    auto* right = new QVBoxLayout;
+    right->addLayout(plotArea_, 3);
+    right->addWidget(rounds_, 1);
+    auto* columns = new QHBoxLayout;
+    columns->addWidget(tallies_);
+    columns->addLayout(right, 1);
+    auto* layout = new QVBoxLayout(this);
+    auto* title = new QLabel(QStringLiteral("Statistik"));
+    QFont titleFont = title->font();
+    titleFont.setBold(true);
+    title->setFont(titleFont);
+    layout->addWidget(title);
+    layout->addLayout(columns, 1);
+    layout->addWidget(back_, 0, Qt::AlignLeft);
+}
+
+void PracticeStatisticsPage::showFigures(const CardDeck& deck,
+                                         const std::vector<ScoreEntry>& history) {
+    deck_ = deck;
+    history_ = history;
+    const PracticeStatistics figures = statisticsOf(deck);
+    tallies_->setRowCount(0);
+    for (std::size_t kind = 0; kind < ChordKindCount; ++kind) {
+        const std::string_view name = kindName(static_cast<ChordKind>(kind));
+        addTally(*tallies_,
+                 QStringLiteral("Art ") +
+                     QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())),
+                 figures.byKind[kind]);
+    }
+    for (std::size_t inversion = 0; inversion < InversionNames.size(); ++inversion) {
+        addTally(*tallies_, QString::fromLatin1(InversionNames[inversion]),
+                 figures.byInversion[inversion]);
+    }
+    for (std::size_t root = 0; root < RootNames.size(); ++root) {
+        addTally(*tallies_, QStringLiteral("Grundton ") + QString::fromLatin1(RootNames[root]),
+                 figures.byRoot[root]);
+    }
+    addTally(*tallies_, QStringLiteral("Alle"), figures.total);
+    fitTallyWidth();
+
+    rounds_->setRowCount(0);
+    for (const ScoreEntry& entry : history) {
+        const Tally tally{entry.right, entry.total};
+        addRow(*rounds_,
+               {QString::fromStdString(historyWhenText(entry.date)),
+                QString::fromStdString(scoreText(entry.right, entry.total)), percent(tally)});
+    }
+    if (plot_ != nullptr) {
+        delete plot_;
+        plot_ = nullptr;
+        makePlot();
+    }
+}
+
+void PracticeStatisticsPage::fitTallyWidth() {
+    // As wide as its columns at the font it is shown in, so that every figure shows whole.
+    tallies_->resizeColumnsToContents();
+    tallies_->setFixedWidth(tallies_->horizontalHeader()->length() + 2 * tallies_->frameWidth() +
+                            tallies_->verticalScrollBar()->sizeHint().width() + 2);
+}
+
+void PracticeStatisticsPage::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    fitTallyWidth();
+    if (plot_ == nullptr) {
+        makePlot();
+    }
+}
+
+void PracticeStatisticsPage::makePlot() {
+    ProgressChartData figuresToPlot;
+    for (const ProgressPoint& point : progressOf(history_)) {
+        figuresToPlot.roundNames.push_back(QString::fromStdString(point.when));
+        figuresToPlot.roundShares.push_back(point.share);
+    }
+    const PracticeStatistics figures = statisticsOf(deck_);
+    for (std::size_t kind = 0; kind < ChordKindCount; ++kind) {
+        const std::string_view name = kindName(static_cast<ChordKind>(kind));
+        figuresToPlot.kindNames.push_back(
+            QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+        figuresToPlot.kindShares.push_back(figures.byKind[kind].share());
+    }
+    plot_ = makeProgressChart(figuresToPlot, this);
+    plotArea_->addWidget(plot_);
+    applyDesktopLook(*plot_);
+}
+
+} // namespace klanglupe
