@@ -4,6 +4,8 @@
 
 #include <QThread>
 
+#include <algorithm>
+
 namespace klanglupe::harness {
 
 BusyLoad::BusyLoad() {
@@ -20,6 +22,11 @@ BusyLoad::~BusyLoad() {
         loop->kill();
         loop->waitForFinished();
     }
+}
+
+bool BusyLoad::isRunning() const {
+    return std::all_of(loops_.begin(), loops_.end(),
+                       [](const auto& loop) { return loop->state() == QProcess::Running; });
 }
 
 } // namespace klanglupe::harness

@@ -16,6 +16,9 @@ public:
     BusyLoad(const BusyLoad&) = delete;
     BusyLoad& operator=(const BusyLoad&) = delete;
 
+    // False when a loop did not start.
+    [[nodiscard]] bool isRunning() const;
+
 private:
     std::vector<std::unique_ptr<QProcess>> loops_;
 };

@@ -3,13 +3,13 @@
 // into a file and listened to, the answers checked on screenshots.
 
 #include "tests/e2e/windowpoints.h"
-#include "tests/e2e/busyload.h"
 #include "tests/e2e/midipipe.h"
 #include "tests/e2e/toolwindow.h"
 #include "tests/e2e/xwatch.h"
 
 #include "controls/gadgetnumber.h"
 #include "harness/clickpoint.h"
+#include "harness/busyload.h"
 #include "harness/xsession.h"
 #include "sound/chordplayer.h"
 #include "sound/chordschedule.h"
@@ -381,14 +381,14 @@ TEST_P(MainWindowByHand, ShowsTheSeventhChordOnce) {
     const std::optional<QRect> client = tool->clientRect();
     ASSERT_TRUE(client.has_value());
     const QRect area(client->x(), client->y() + 240, 710, 260);
-    const QByteArray empty = watch.grab(area);
-    ASSERT_FALSE(empty.isEmpty());
+    const QImage empty = watch.grabScreen(area);
+    ASSERT_FALSE(empty.isNull());
 
     const std::vector<TimedMessage> keys =
         handPlayingA7(GetParam().apartMs, GetParam().bassWithPedal);
-    std::unique_ptr<BusyLoad> load;
+    std::unique_ptr<harness::BusyLoad> load;
     if (GetParam().underLoad) {
-        load = std::make_unique<BusyLoad>();
+        load = std::make_unique<harness::BusyLoad>();
         ASSERT_TRUE(load->isRunning());
     }
     std::atomic<bool> played = false;
@@ -399,8 +399,8 @@ TEST_P(MainWindowByHand, ShowsTheSeventhChordOnce) {
     });
     // Every picture of the area that two grabs in a row agree on, in order (a grab may catch a
     // repaint half done).
-    std::vector<QByteArray> standing;
-    QByteArray previous;
+    std::vector<QImage> standing;
+    QImage previous;
     QElapsedTimer clock;
     clock.start();
     qint64 playedAt = -1;
@@ -408,7 +408,7 @@ TEST_P(MainWindowByHand, ShowsTheSeventhChordOnce) {
         if (played && playedAt < 0) {
             playedAt = clock.elapsed();
         }
-        const QByteArray now = watch.grab(area);
+        const QImage now = watch.grabScreen(area);
         if (now == previous && (standing.empty() || standing.back() != now)) {
             standing.push_back(now);
         }
@@ -421,9 +421,9 @@ TEST_P(MainWindowByHand, ShowsTheSeventhChordOnce) {
 
     const QImage shown = settledClient(true);
     EXPECT_TRUE(answerAreaOf(shown) == answerAreaOf(clicked)) << "not the clicked A7's answer";
-    const QByteArray answered = watch.grab(area);
+    const QImage answered = watch.grabScreen(area);
     std::string seen; // e: empty, a: the A7 answer, ?: anything else that stood on the screen
-    for (const QByteArray& picture : standing) {
+    for (const QImage& picture : standing) {
         seen += picture == empty ? 'e' : picture == answered ? 'a' : '?';
     }
     EXPECT_EQ(seen, "ea");

@@ -2,13 +2,13 @@
 // --seed N`, the questions answered by clicks at the window's coordinates, in both directions,
 // the verdict, the marks and the pages read from screenshots, which the README shows.
 
-#include "tests/e2e/busyload.h"
 #include "tests/e2e/midipipe.h"
 #include "tests/e2e/toolwindow.h"
 #include "tests/e2e/windowpoints.h"
 
 #include "chord/keytable.h"
 #include "controls/gadgetnumber.h"
+#include "harness/busyload.h"
 #include "harness/xsession.h"
 #include "practice/carddeck.h"
 #include "practice/choicestorage.h"
@@ -484,9 +484,9 @@ TEST_P(PracticeByHand, TheSeventhChordKeyByKeyIsRight) {
     const std::vector<TimedMessage> keys =
         handPlayingA7(GetParam().apartMs, GetParam().bassWithPedal);
     {
-        std::unique_ptr<BusyLoad> load;
+        std::unique_ptr<harness::BusyLoad> load;
         if (GetParam().underLoad) {
-            load = std::make_unique<BusyLoad>();
+            load = std::make_unique<harness::BusyLoad>();
             ASSERT_TRUE(load->isRunning());
         }
         ASSERT_TRUE(playInto(writer, keys));

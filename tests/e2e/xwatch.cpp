@@ -184,25 +184,4 @@ bool XWatch::pingAnswered(std::uint32_t window, int timeoutMs) {
 
 } // namespace klanglupe::e2e
 
-namespace klanglupe::e2e {
-
-QByteArray XWatch::grab(const QRect& screen) {
-    if (connection_ == nullptr) {
-        return {};
-    }
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
-    const auto image = owned(xcb_get_image_reply(
-        connection_,
-        xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, root,
-                      static_cast<std::int16_t>(screen.x()), static_cast<std::int16_t>(screen.y()),
-                      static_cast<std::uint16_t>(screen.width()),
-                      static_cast<std::uint16_t>(screen.height()), ~0U),
-        nullptr));
-    if (!image) {
-        return {};
-    }
-    return {reinterpret_cast<const char*>(xcb_get_image_data(image.get())),
-            xcb_get_image_data_length(image.get())};
-}
-
-} // namespace klanglupe::e2e
+namespace klanglupe::e2e {} // namespace klanglupe::e2e

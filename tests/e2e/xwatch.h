@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QImage>
 #include <QRect>
 #include <QString>
@@ -41,10 +40,6 @@ public:
     // timeoutMs for its answer. A client answers in its event loop, in turn: once it has, every
     // input event the server gave it before the ping has been taken in.
     bool pingAnswered(std::uint32_t window, int timeoutMs);
-    // The screen's pixels in the rectangle as the server shows them now, straight from the
-    // server (some milliseconds, where a screenshot program takes a tenth of a second); empty on
-    // failure. Only for comparing with other grabs of the same rectangle.
-    QByteArray grab(const QRect& screen);
 
 private:
     xcb_connection_t* connection_ = nullptr;

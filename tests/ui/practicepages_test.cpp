@@ -26,17 +26,8 @@ namespace {
 using test::click;
 using test::clickAnswer;
 using test::PracticeWindowTest;
-
-PracticeChoice roundOf(int length) {
-    PracticeChoice choice;
-    choice.roundLength = length;
-    return choice;
-}
-
-ChordSelection rootOneUp(ChordSelection chord) {
-    chord.root = chord.root % 12 + 1;
-    return chord;
-}
+using test::rootOneUp;
+using test::roundOf;
 
 // Every accessible control below iface that says it has the focus, by name; a list's line that
 // has it within its focused list is the list's own.

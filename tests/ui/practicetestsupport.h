@@ -277,4 +277,17 @@ protected:
     std::unique_ptr<PracticeWindow> window;
 };
 
+// A choice of the default kinds with rounds of length questions.
+inline PracticeChoice roundOf(int length) {
+    PracticeChoice choice;
+    choice.roundLength = length;
+    return choice;
+}
+
+// The same chord on the next root up: a wrong answer of the root alone.
+inline ChordSelection rootOneUp(ChordSelection chord) {
+    chord.root = chord.root % 12 + 1;
+    return chord;
+}
+
 } // namespace klanglupe::test

@@ -26,17 +26,8 @@ using test::clickAnswer;
 using test::fieldText;
 using test::itemsOf;
 using test::PracticeWindowTest;
-
-PracticeChoice roundOf(int length) {
-    PracticeChoice choice;
-    choice.roundLength = length;
-    return choice;
-}
-
-ChordSelection rootOneUp(ChordSelection chord) {
-    chord.root = chord.root % 12 + 1;
-    return chord;
-}
+using test::rootOneUp;
+using test::roundOf;
 
 ChordSelection nextInversion(ChordSelection chord) {
     chord.inversion = (chord.inversion + 1) % (chord.seventh ? 4 : 3);
