@@ -5,7 +5,7 @@
 #include "harness/paintwatcher.h"
 #include "midi/openmidiinput.h"
 #include "sound/chordplayerloader.h"
-#include "ui/app/features.h"
+#include "ui/app/featurewiring.h"
 #include "ui/dictionary/dictionarykeyboard.h"
 #include "ui/dictionary/dictionarywindow.h"
 #include "ui/mainwindow/startup.h"
@@ -106,7 +106,7 @@ ToolClicker::ToolClicker(const ClickerFeatures& features)
         // A real output, which this machine may lack: the module's file output.
         qputenv("KLANGLUPE_SOUND_FILE", scratch_->filePath("sound.wav").toLocal8Bit());
     }
-    features_ = std::make_unique<Features>(*tool_, settings_.get(), options, services);
+    features_ = std::make_unique<FeatureWiring>(*tool_, settings_.get(), options, services);
     if (!waitUntil([this] { return features_->isReady(); }, FeaturesReadyTimeoutMs)) {
         failure_ = "the features did not get ready";
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/mainwindow/tooldata.h"
+#include "ui/mainwindow/mainwindowstate.h"
 
 #include <chrono>
 #include <cstdint>
@@ -13,7 +13,7 @@ class QTemporaryDir;
 class QWidget;
 
 namespace klanglupe {
-class Features;
+class FeatureWiring;
 class ToolSettings;
 namespace harness {
 class PaintWatcher;
@@ -45,7 +45,7 @@ public:
     [[nodiscard]] bool isOpen() const;
     // Why the start-up or the last input failed.
     [[nodiscard]] const std::string& failure() const { return failure_; }
-    [[nodiscard]] ToolData& tool() { return *tool_; }
+    [[nodiscard]] MainWindowState& tool() { return *tool_; }
 
     // A left click on control n, then whatever the answer makes Qt do, up to the end of
     // the repaint of the picture 24, the fields 25 and 26 and the marks over them; replaced
@@ -83,9 +83,9 @@ private:
                       std::chrono::steady_clock::time_point input);
 
     std::unique_ptr<QTemporaryDir> scratch_;
-    std::unique_ptr<ToolData> tool_;
+    std::unique_ptr<MainWindowState> tool_;
     std::unique_ptr<ToolSettings> settings_;
-    std::unique_ptr<Features> features_;
+    std::unique_ptr<FeatureWiring> features_;
     int midiWriter_ = -1;
     std::string failure_;
 };

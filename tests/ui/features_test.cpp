@@ -472,7 +472,7 @@ protected:
 // Opening MIDI waits for the window's first frame: the start-up never waits for a sequencer.
 TEST_F(MidiListening, OpensAfterTheFirstFrameByDefault) {
     settings = std::make_unique<ToolSettings>();
-    features = std::make_unique<Features>(*tool, settings.get(), RunOptions{}, services);
+    features = std::make_unique<FeatureWiring>(*tool, settings.get(), RunOptions{}, services);
     EXPECT_EQ(opens, 0) << "opened during the start-up";
     ASSERT_TRUE(QTest::qWaitFor([this] { return features->isReady(); }));
     EXPECT_EQ(opens, 1);

@@ -6,7 +6,7 @@
 #include "tests/support/settingsfolder.h"
 #include "tests/widgetsupport/tooltestsupport.h"
 #include "ui/mainwindow/controlrules.h"
-#include "ui/app/features.h"
+#include "ui/app/featurewiring.h"
 #include "ui/options/toolsettings.h"
 
 #include <QDir>
@@ -44,7 +44,7 @@ struct Look {
     bool operator==(const Look&) const = default;
 };
 
-inline Look lookOf(const ToolData& tool) {
+inline Look lookOf(const MainWindowState& tool) {
     Look look;
     for (int n = 1; n <= gadget::MinorCheckBox; ++n) {
         look.states.push_back(tool.window->state(n));
@@ -123,7 +123,7 @@ protected:
     // Makes the features and lets them do what they put off until the window is on the screen.
     void start(const RunOptions& options = {}) {
         settings = std::make_unique<ToolSettings>();
-        features = std::make_unique<Features>(*tool, settings.get(), options, services);
+        features = std::make_unique<FeatureWiring>(*tool, settings.get(), options, services);
         ASSERT_TRUE(QTest::qWaitFor([this] { return features->isReady(); }, 5000));
     }
 
@@ -145,7 +145,7 @@ protected:
     RecordingPlayer* player = nullptr; // the last one loaded, owned by the features
     int events = 0;
     std::unique_ptr<ToolSettings> settings;
-    std::unique_ptr<Features> features;
+    std::unique_ptr<FeatureWiring> features;
 };
 
 // The tool listening to a named pipe of the test's own, and a writer on it: a keyboard played

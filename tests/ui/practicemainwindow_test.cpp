@@ -26,7 +26,7 @@ struct MainWindowView {
 };
 
 // Taken with the main window active, as the user comes back to it.
-MainWindowView viewOf(const ToolData& tool) {
+MainWindowView viewOf(const MainWindowState& tool) {
     MainWindowView view;
     EXPECT_TRUE(test::showActive(*tool.window->widget()));
     for (int n = gadget::FirstNoteButton; n <= gadget::LastGadget; ++n) {

@@ -191,7 +191,8 @@ void perform(platform::Window& window, const Action& action) {
 }
 
 // The answer the last control event asks for: none unless it was an inversion click.
-std::optional<ChordResult> expectedAnswer(const ToolData& tool, std::optional<int> lastEvent) {
+std::optional<ChordResult> expectedAnswer(const MainWindowState& tool,
+                                          std::optional<int> lastEvent) {
     if (!lastEvent || *lastEvent < gadget::RootPositionButton ||
         *lastEvent > gadget::ThirdInversionButton) {
         return std::nullopt;
@@ -203,7 +204,7 @@ std::optional<ChordResult> expectedAnswer(const ToolData& tool, std::optional<in
 }
 
 // Empty when every rule holds, else the first one broken.
-std::string brokenRule(const ToolData& tool, std::optional<int> lastEvent) {
+std::string brokenRule(const MainWindowState& tool, std::optional<int> lastEvent) {
     const platform::Window& window = *tool.window;
     int pressed = 0;
     for (int n = gadget::FirstNoteButton; n <= gadget::LastNoteButton; ++n) {

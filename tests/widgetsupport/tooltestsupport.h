@@ -9,7 +9,7 @@
 #include "tests/widgetsupport/widgettestsupport.h"
 #include "ui/platform/centredfield.h"
 #include "ui/mainwindow/startup.h"
-#include "ui/mainwindow/tooldata.h"
+#include "ui/mainwindow/mainwindowstate.h"
 
 #include <QImage>
 #include <QString>
@@ -32,7 +32,7 @@ enum class Input {
 };
 
 // Raises an event on control n as the user would, then lets Qt retire replaced widgets.
-inline void raise(ToolData& tool, int n, Input input) {
+inline void raise(MainWindowState& tool, int n, Input input) {
     platform::Window& window = *tool.window;
     QWidget* control = window.control(n);
     ASSERT_NE(control, nullptr) << "control " << n;
@@ -53,7 +53,7 @@ inline void raise(ToolData& tool, int n, Input input) {
 }
 
 // The text a centred field shows, with its line breaks as the carriage returns they came from.
-inline std::string fieldText(const ToolData& tool, int n) {
+inline std::string fieldText(const MainWindowState& tool, int n) {
     const auto* field = qobject_cast<const platform::CentredField*>(tool.window->control(n));
     if (field == nullptr) {
         return "<no centred field " + std::to_string(n) + ">";
@@ -124,7 +124,7 @@ protected:
         deleteRetiredWidgets();
     }
 
-    std::unique_ptr<ToolData> tool;
+    std::unique_ptr<MainWindowState> tool;
 };
 
 } // namespace klanglupe::test

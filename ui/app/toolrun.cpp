@@ -1,6 +1,6 @@
 #include "ui/app/toolrun.h"
 
-#include "ui/app/features.h"
+#include "ui/app/featurewiring.h"
 #include "ui/platform/application.h"
 #include "ui/mainwindow/startup.h"
 
@@ -20,7 +20,7 @@ int runTool(int& argc, char** argv, const RunOptions& options) {
         return platform::NoWindowExitCode;
     }
     {
-        Features features(*tool, nullptr, options, systemFeatureServices(options));
+        FeatureWiring features(*tool, nullptr, options, systemFeatureServices(options));
         runEventLoop(*tool);
     }
     shutDownTool(*tool);

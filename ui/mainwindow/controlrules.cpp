@@ -38,7 +38,7 @@ void createAnswerField(platform::Window& window, int number, Place place, std::s
 
 } // namespace
 
-void keepOneNotePressed(ToolData& tool, int n) {
+void keepOneNotePressed(MainWindowState& tool, int n) {
     if (n != tool.pressedNoteButton) {
         tool.window->setState(tool.pressedNoteButton, 0);
         tool.pressedNoteButton = n;
@@ -47,7 +47,7 @@ void keepOneNotePressed(ToolData& tool, int n) {
     tool.window->setState(n, 1);
 }
 
-void clearAnswer(ToolData& tool) {
+void clearAnswer(MainWindowState& tool) {
     platform::Window& window = *tool.window;
     window.createPicture(gadget::KeyboardPictureControl, mainWindowPicturePlace(),
                          tool.keyboardPicture.get());
@@ -56,14 +56,14 @@ void clearAnswer(ToolData& tool) {
     createAnswerField(window, gadget::NameField, answerFieldPlace(gadget::NameField), "", nullptr);
 }
 
-void applySeventhRule(ToolData& tool) {
+void applySeventhRule(MainWindowState& tool) {
     platform::Window& window = *tool.window;
     gadget::applySeventhRule(
         window.state(gadget::SeventhCheckBox) == 1,
         [&window](int number, bool enabled) { window.setEnabled(number, enabled); });
 }
 
-void showAnswer(ToolData& tool, const ChordResult& chord) {
+void showAnswer(MainWindowState& tool, const ChordResult& chord) {
     platform::Window& window = *tool.window;
     createAnswerField(window, gadget::NameField, answerFieldPlace(gadget::NameField),
                       chord.nameText, tool.answerFont.get());
@@ -71,7 +71,7 @@ void showAnswer(ToolData& tool, const ChordResult& chord) {
                       chord.notesText, tool.answerFont.get());
 }
 
-void handleControlEvent(ToolData& tool, int n) {
+void handleControlEvent(MainWindowState& tool, int n) {
     if (isNoteButton(n)) {
         keepOneNotePressed(tool, n);
     }

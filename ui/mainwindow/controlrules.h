@@ -1,25 +1,25 @@
 #pragma once
 
 #include "chord/chordresult.h"
-#include "ui/mainwindow/tooldata.h"
+#include "ui/mainwindow/mainwindowstate.h"
 
 namespace klanglupe {
 
 // Keeps exactly one note button pressed after a click on note button n: clicking the pressed
 // one presses it again, clicking another releases the old one.
-void keepOneNotePressed(ToolData& tool, int n);
+void keepOneNotePressed(MainWindowState& tool, int n);
 
 // Empties the answer by re-creating the picture 24 and the fields 25 and 26; the new picture
 // paints over the chord's circles.
-void clearAnswer(ToolData& tool);
+void clearAnswer(MainWindowState& tool);
 
 // "3.Umkehrung", "7" and "maj7" are usable only while "Sept" is ticked; their selection stays.
-void applySeventhRule(ToolData& tool);
+void applySeventhRule(MainWindowState& tool);
 
 // Shows the chord's name in field 26, then its notes in field 25, both in the answer font.
-void showAnswer(ToolData& tool, const ChordResult& chord);
+void showAnswer(MainWindowState& tool, const ChordResult& chord);
 
 // The rules for one control event raised by control n, in their fixed order.
-void handleControlEvent(ToolData& tool, int n);
+void handleControlEvent(MainWindowState& tool, int n);
 
 } // namespace klanglupe

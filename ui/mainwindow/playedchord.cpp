@@ -8,7 +8,7 @@
 
 namespace klanglupe {
 
-void showPlayedChord(ToolData& tool, const ChordSelection& chord) {
+void showPlayedChord(MainWindowState& tool, const ChordSelection& chord) {
     if (!isBuildable(chord)) {
         return;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "chord/chordselection.h"
-#include "ui/mainwindow/tooldata.h"
+#include "ui/mainwindow/mainwindowstate.h"
 
 namespace klanglupe {
 
@@ -9,6 +9,6 @@ namespace klanglupe {
 // button of its root pressed, "Moll" and "Sept" set, "7" or "maj7" selected for a seventh chord,
 // then the control rules answer the click on its inversion button. The states are set by the
 // program and raise no event of their own.
-void showPlayedChord(ToolData& tool, const ChordSelection& chord);
+void showPlayedChord(MainWindowState& tool, const ChordSelection& chord);
 
 } // namespace klanglupe

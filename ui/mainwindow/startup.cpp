@@ -1,8 +1,8 @@
-// The tool's main sequence. Start-up makes the long-lived ToolData (picture, fonts, key table,
-// window) and opens the window; Qt's event loop then hands every control event, by
-// control number, to handleControlEvent, which keeps the controls consistent and answers the
-// inversion clicks through the chord builder and the chord marking. The close request leaves the
-// loop, and the shutdown releases what the start-up made.
+// The tool's main sequence. Start-up makes the long-lived MainWindowState (picture, fonts, key
+// table, window) and opens the window; Qt's event loop then hands every control event, by control
+// number, to handleControlEvent, which keeps the controls consistent and answers the inversion
+// clicks through the chord builder and the chord marking. The close request leaves the loop, and
+// the shutdown releases what the start-up made.
 
 #include "ui/mainwindow/startup.h"
 
@@ -14,8 +14,8 @@
 
 namespace klanglupe {
 
-std::unique_ptr<ToolData> startTool() {
-    auto tool = std::make_unique<ToolData>();
+std::unique_ptr<MainWindowState> startTool() {
+    auto tool = std::make_unique<MainWindowState>();
     tool->window = std::make_unique<platform::Window>();
     prepareMainWindow(*tool->window);
     tool->markRadius = MarkRadius;
@@ -31,13 +31,13 @@ std::unique_ptr<ToolData> startTool() {
     return tool;
 }
 
-void routeEvents(ToolData& tool) {
+void routeEvents(MainWindowState& tool) {
     platform::Window& window = *tool.window;
     window.setControlEventHandler([&tool](int number) { handleControlEvent(tool, number); });
     window.setCloseRequestHandler([] { platform::leaveEventLoop(); });
 }
 
-void runEventLoop(ToolData& tool) {
+void runEventLoop(MainWindowState& tool) {
     routeEvents(tool);
     platform::runEventLoop();
     // Nothing is handled after the loop: the shutdown follows.
@@ -45,7 +45,7 @@ void runEventLoop(ToolData& tool) {
     tool.window->setCloseRequestHandler({});
 }
 
-void shutDownTool(ToolData& tool) {
+void shutDownTool(MainWindowState& tool) {
     tool.keyboardPicture.reset();
     if (tool.window) {
         tool.window->close();

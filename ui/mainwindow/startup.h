@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/mainwindow/tooldata.h"
+#include "ui/mainwindow/mainwindowstate.h"
 
 #include <memory>
 
@@ -9,15 +9,15 @@ namespace klanglupe {
 // Start-up on a ready Qt application, up to the event loop: the picture, the fonts, the key table,
 // the window with its controls and the legend, "C" pressed. The result's window is not open
 // when no window could be had.
-[[nodiscard]] std::unique_ptr<ToolData> startTool();
+[[nodiscard]] std::unique_ptr<MainWindowState> startTool();
 
 // Sends every control event to handleControlEvent and makes the close request end the loop.
-void routeEvents(ToolData& tool);
+void routeEvents(MainWindowState& tool);
 
 // Handles events, as routeEvents() sends them, until the close request.
-void runEventLoop(ToolData& tool);
+void runEventLoop(MainWindowState& tool);
 
 // Releases the picture, closes the window, releases the fonts.
-void shutDownTool(ToolData& tool);
+void shutDownTool(MainWindowState& tool);
 
 } // namespace klanglupe

@@ -14,7 +14,7 @@ namespace klanglupe {
 
 // The long-lived data of the running tool: made by the start-up, read and changed by the
 // control rules, released by the shutdown. Tests build a fresh one for every case.
-struct ToolData {
+struct MainWindowState {
     int markRadius = 0;
     std::unique_ptr<platform::ImageObject> keyboardPicture;
     std::unique_ptr<platform::Font> noteFont;

@@ -5,7 +5,7 @@
 #include "midi/playedchorddetector.h"
 #include "sound/chordplayer.h"
 #include "ui/options/commandline.h"
-#include "ui/mainwindow/tooldata.h"
+#include "ui/mainwindow/mainwindowstate.h"
 #include "ui/options/settingtable.h"
 
 #include <QObject>
@@ -45,14 +45,14 @@ struct FeatureServices {
 // a MIDI keyboard, and the help, settings and practice windows. Made at start-up, it costs next
 // to nothing until used: it waits for the first frame before it reads its settings, loads the
 // sound or opens MIDI. The keys raise no control event and change no control.
-class Features {
+class FeatureWiring {
 public:
     // settings: null for settings of its own, read once the first frame is shown.
-    Features(ToolData& tool, ToolSettings* settings, const RunOptions& options,
-             FeatureServices services);
-    ~Features();
-    Features(const Features&) = delete;
-    Features& operator=(const Features&) = delete;
+    FeatureWiring(MainWindowState& tool, ToolSettings* settings, const RunOptions& options,
+                  FeatureServices services);
+    ~FeatureWiring();
+    FeatureWiring(const FeatureWiring&) = delete;
+    FeatureWiring& operator=(const FeatureWiring&) = delete;
 
     void act(ToolAction action);
 
@@ -94,7 +94,7 @@ private:
     // The same while the settings window is on the screen.
     void refreshShownSettings();
 
-    ToolData& tool_;
+    MainWindowState& tool_;
     ToolSettings* settings_;
     std::unique_ptr<ToolSettings> ownSettings_;
     QObject context_; // what is queued for later dies with the features

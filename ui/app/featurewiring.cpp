@@ -4,7 +4,7 @@
 // on). A played chord goes to the practice window once the hand has finished, or is clicked into
 // the main window once it has settled.
 
-#include "ui/app/features.h"
+#include "ui/app/featurewiring.h"
 
 #include "controls/gadgetnumber.h"
 #include "midi/openmidiinput.h"
@@ -51,8 +51,8 @@ FeatureServices systemFeatureServices(const RunOptions& options) {
     return services;
 }
 
-Features::Features(ToolData& tool, ToolSettings* settings, const RunOptions& options,
-                   FeatureServices services)
+FeatureWiring::FeatureWiring(MainWindowState& tool, ToolSettings* settings,
+                             const RunOptions& options, FeatureServices services)
     : tool_(tool), settings_(settings), options_(options), services_(std::move(services)),
       soundWanted_(options.soundOn) {
     // Each control event re-creates the name field: its paint is the event's paint.
@@ -82,7 +82,7 @@ Features::Features(ToolData& tool, ToolSettings* settings, const RunOptions& opt
     }
 }
 
-Features::~Features() {
+FeatureWiring::~FeatureWiring() {
     tool_.window->setFunctionKeyHandler({});
     if (tool_.answerObserver == sound_.get()) {
         tool_.answerObserver = nullptr;
@@ -96,7 +96,7 @@ Features::~Features() {
     sound_.reset();
 }
 
-ToolSettings& Features::settings() {
+ToolSettings& FeatureWiring::settings() {
     if (settings_ == nullptr) {
         ownSettings_ = std::make_unique<ToolSettings>();
         settings_ = ownSettings_.get();
@@ -104,7 +104,7 @@ ToolSettings& Features::settings() {
     return *settings_;
 }
 
-void Features::startDeferred() {
+void FeatureWiring::startDeferred() {
     soundWanted_ = soundWanted_ || settings().soundOn();
     sound_->setSettings(settings().soundSettings());
     if (soundWanted_) {
@@ -122,7 +122,7 @@ void Features::startDeferred() {
     ready_ = true;
 }
 
-void Features::act(ToolAction action) {
+void FeatureWiring::act(ToolAction action) {
     switch (action) {
     case ToolAction::Help:
         openHelp();
@@ -149,7 +149,7 @@ void Features::act(ToolAction action) {
     }
 }
 
-void Features::takePlayedChord(const midi::PlayedChord& played) {
+void FeatureWiring::takePlayedChord(const midi::PlayedChord& played) {
     // An open question waits for the hand to finish; the main window shows the chord settled.
     if (practice_ && practice_->isVisible() && practice_->waitsForAnAnswer()) {
         if (played.moment == midi::ChordMoment::Finished) {
@@ -165,33 +165,33 @@ void Features::takePlayedChord(const midi::PlayedChord& played) {
     }
 }
 
-void Features::takeHeldNotes(std::span<const int> midiNotes) {
+void FeatureWiring::takeHeldNotes(std::span<const int> midiNotes) {
     if (dictionaryOpen()) {
         dictionary_->showPlayedNotes(midiNotes);
     }
 }
 
-bool Features::dictionaryOpen() const {
+bool FeatureWiring::dictionaryOpen() const {
     return dictionary_ && dictionary_->isVisible();
 }
 
-bool Features::soundOn() const {
+bool FeatureWiring::soundOn() const {
     return soundWanted_;
 }
 
-std::string Features::soundUnavailableReason() const {
+std::string FeatureWiring::soundUnavailableReason() const {
     return sound_->unavailableReason();
 }
 
-bool Features::midiListening() const {
+bool FeatureWiring::midiListening() const {
     return midi_->isStarted();
 }
 
-bool Features::midiBusy() const {
+bool FeatureWiring::midiBusy() const {
     return midi_->isBusy();
 }
 
-void Features::changeSetting(SettingId id, int value) {
+void FeatureWiring::changeSetting(SettingId id, int value) {
     storeSetting(id, value);
     switch (id) {
     case SettingId::SoundOn:
@@ -213,7 +213,7 @@ void Features::changeSetting(SettingId id, int value) {
     showSettingsStatus();
 }
 
-void Features::storeSetting(SettingId id, int value) {
+void FeatureWiring::storeSetting(SettingId id, int value) {
     ToolSettings& stored = settings();
     const bool wasKept = stored.keptInFile();
     stored.setValue(id, value);
@@ -223,13 +223,13 @@ void Features::storeSetting(SettingId id, int value) {
     }
 }
 
-QString Features::notKeptText() const {
+QString FeatureWiring::notKeptText() const {
     return QStringLiteral("Die Einstellungen lassen sich nicht speichern (%1): Änderungen "
                           "gelten nur bis zum Beenden.")
         .arg(settings_ != nullptr ? settings_->fileName() : QString());
 }
 
-void Features::openHelp() {
+void FeatureWiring::openHelp() {
     if (!help_) {
         help_ = std::make_unique<HelpWindow>();
         windowKeys_->watch(*help_);
@@ -237,7 +237,7 @@ void Features::openHelp() {
     present(*help_);
 }
 
-void Features::openSettings() {
+void FeatureWiring::openSettings() {
     if (!settingsWindow_) {
         settingsWindow_ = std::make_unique<SettingsDialog>();
         windowKeys_->watch(*settingsWindow_);
@@ -252,7 +252,7 @@ void Features::openSettings() {
     present(*settingsWindow_);
 }
 
-void Features::openPractice() {
+void FeatureWiring::openPractice() {
     if (!practice_) {
         PracticeServices services;
         services.keyTable = &tool_.keyTable;
@@ -267,7 +267,7 @@ void Features::openPractice() {
     present(*practice_);
 }
 
-void Features::openDictionary() {
+void FeatureWiring::openDictionary() {
     if (!dictionary_) {
         DictionaryServices services;
         services.player = [this] { return sound_->player(); };
@@ -277,13 +277,13 @@ void Features::openDictionary() {
     present(*dictionary_);
 }
 
-void Features::refreshShownSettings() {
+void FeatureWiring::refreshShownSettings() {
     if (settingsWindow_ && settingsWindow_->isVisible()) {
         showSettingsStatus();
     }
 }
 
-void Features::showSettingsStatus() {
+void FeatureWiring::showSettingsStatus() {
     if (!settingsWindow_) {
         return;
     }
