@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 namespace klanglupe::midi {
 
@@ -123,9 +124,10 @@ void PlayedChordDetector::report(ChordMoment moment, const NoteSet& notes,
             held.push_back(static_cast<int>(note));
         }
     }
-    if (const auto chord = recognizeChord(held)) {
+    const std::optional<ChordSelection> chord = recognizeChord(held);
+    if (chord || (moment == ChordMoment::Finished && !held.empty())) {
         last = notes;
-        out.push_back({moment, *chord});
+        out.push_back({moment, chord, std::move(held)});
     }
 }
 

@@ -20,7 +20,10 @@ enum class ChordMoment {
 
 struct PlayedChord {
     ChordMoment moment = ChordMoment::Settled;
-    ChordSelection chord;
+    // The chord the keys form; none for a finished hand whose keys form no chord of the tool
+    // (a chord to play is judged by its keys, whatever they are).
+    std::optional<ChordSelection> chord;
+    std::vector<int> notes; // the keys held, MIDI notes rising
 
     friend bool operator==(const PlayedChord&, const PlayedChord&) = default;
 };
@@ -42,10 +45,11 @@ struct PlayedChord {
 //   chord as finished, so that a learner who pauses on the way, or holds a wrong chord on
 //   purpose, is judged by what the hand ended on.
 //
-// Each moment reports a set only when it forms a chord, and a chord only once while the keys
-// stay down: taking keys off it and pressing them again reports nothing new until every note has
-// stopped. Releasing keys never reports the smaller set. All Notes Off, All Sound Off and System
-// Reset drop what is pending.
+// Settled reports a set only when it forms a chord; finished reports every hand, a chord or not
+// (keys that form none are a wrong answer to a chord to play). Each reports a set only once while
+// the keys stay down: taking keys off it and pressing them again reports nothing new until every
+// note has stopped. Releasing keys never reports the smaller set. All Notes Off, All Sound Off and
+// System Reset drop what is pending.
 //
 // A sender that has sent Active Sensing promises a message at least every 300 ms; when nothing
 // has come for SensingTimeout while notes sound, it is gone (unplugged, or a stream broken off in

@@ -98,8 +98,9 @@ class Desktop:
     @staticmethod
     def crop(source, box, target):
         x, y, width, height = box
+        # No time stamps in the file: the same picture gives the same bytes on every run.
         subprocess.run(["convert", source, "-crop", "%dx%d+%d+%d" % (width, height, x, y),
-                        "+repage", target], check=True)
+                        "+repage", "-strip", target], check=True)
 
     @staticmethod
     def colours(path, box):
@@ -215,6 +216,9 @@ def by_key_and_by_clicks(program, docs, check, scratch):
         check("the typed chord's notes",
               desktop.wait_until(lambda: "h, dis, fis, ais, cis" in desktop.labels(frame), 10),
               desktop.labels(frame))
+        # The focus moved on, so that no blinking text cursor stands in the picture.
+        desktop.xdotool("key", "Tab")
+        desktop.pump(0.2)
         desktop.screenshot(shot)
         marked = desktop.colours(shot, desktop.extents(keyboard))
         check("a ninth chord shows every colour of the legend on the keyboard",
@@ -233,6 +237,7 @@ def by_key_and_by_clicks(program, docs, check, scratch):
         midi.release([48, 64, 67, 69])
         desktop.pump(0.3)
         check("released, the answer stands", text_of(field) == "C6", text_of(field))
+        desktop.pump(0.2)
         desktop.screenshot(shot)
         desktop.crop(shot, desktop.extents(frame), os.path.join(docs, "screenshot-dictionary.png"))
         midi.close()

@@ -105,7 +105,9 @@ std::vector<Report> play(std::vector<At> steps) {
     std::vector<Report> seen;
     const auto record = [&](int ms, const std::vector<PlayedChord>& chords) {
         for (const PlayedChord& chord : chords) {
-            seen.push_back({ms, chord.moment, chord.chord});
+            if (chord.chord) { // the hands that form no chord: see KeysThatFormNoChord
+                seen.push_back({ms, chord.moment, *chord.chord});
+            }
         }
     };
     const auto takeDeadlinesUntil = [&](Time limit) {
@@ -262,12 +264,12 @@ TEST(PlayedChordDetector, ADeadlineMissedIsTakenBeforeTheNextKey) {
     }
     EXPECT_EQ(detector.deadline(), at(100));
     const std::vector<PlayedChord> late = detector.take(press(67), at(150));
-    EXPECT_EQ(late, (std::vector<PlayedChord>{{ChordMoment::Settled, AMajor}}));
+    EXPECT_EQ(late, (std::vector<PlayedChord>{{ChordMoment::Settled, AMajor, {57, 61, 64}}}));
     // The gap of 150 ms counts: 225 ms to wait.
     EXPECT_EQ(detector.deadline(), at(375));
     EXPECT_TRUE(detector.advance(at(374)).empty()) << "not before its deadline";
     EXPECT_EQ(detector.advance(at(375)),
-              (std::vector<PlayedChord>{{ChordMoment::Settled, A7RootPosition}}));
+              (std::vector<PlayedChord>{{ChordMoment::Settled, A7RootPosition, {57, 61, 64, 67}}}));
     EXPECT_EQ(detector.deadline(), at(875));
 }
 
@@ -335,10 +337,28 @@ TEST(PlayedChordDetector, AfterAMegabyteOfRandomBytesTheReadmesG7IsRecognised) {
             EXPECT_FALSE(detector.held().pedalDown()) << ending.name << ", seed " << seed;
             EXPECT_TRUE(feed(g7, 2000).empty()) << ending.name;
             EXPECT_EQ(detector.advance(at(2100)),
-                      (std::vector<PlayedChord>{{ChordMoment::Settled, G7RootPosition}}))
+                      (std::vector<PlayedChord>{
+                          {ChordMoment::Settled, G7RootPosition, {55, 59, 62, 65}}}))
                 << ending.name << ", seed " << seed;
         }
     }
+}
+
+// A hand whose keys form no chord of the tool is no chord to show, but it is an answer to a
+// chord to play: it is reported when finished, with its keys, once.
+TEST(KeysThatFormNoChord, AreReportedWhenTheHandHasFinishedWithTheirKeys) {
+    PlayedChordDetector detector;
+    for (const auto& [ms, note] : {std::pair{0, 60}, {40, 61}, {80, 67}}) {
+        EXPECT_TRUE(detector.take(press(note), at(ms)).empty());
+    }
+    EXPECT_TRUE(detector.advance(at(400)).empty()) << "settled: no chord to show";
+    const std::vector<PlayedChord> finished = detector.advance(at(1000));
+    ASSERT_EQ(finished.size(), 1U);
+    EXPECT_EQ(finished[0].moment, ChordMoment::Finished);
+    EXPECT_FALSE(finished[0].chord.has_value());
+    EXPECT_EQ(finished[0].notes, (std::vector<int>{60, 61, 67}));
+    EXPECT_TRUE(detector.take(release(61), at(1100)).empty()) << "the same hand, once";
+    EXPECT_EQ(detector.deadline(), std::nullopt);
 }
 
 } // namespace

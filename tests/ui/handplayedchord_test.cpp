@@ -7,6 +7,8 @@
 #include "chord/chordbuilder.h"
 #include "controls/gadgetnumber.h"
 #include "midi/openmidiinput.h"
+#include "practice/choicestorage.h"
+#include "practice/practicechoice.h"
 #include "practice/questionchord.h"
 #include "sound/chordnotes.h"
 #include "ui/app/midilistener.h"
@@ -14,6 +16,7 @@
 #include "ui/practicewindow/practicewindow.h"
 #include "ui/dialogs/settingsdialog.h"
 #include "ui/options/toolkeys.h"
+#include "ui/options/toolsettings.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -87,8 +90,12 @@ protected:
         listenToPipe(options);
     }
 
-    // The practice window of a run with a fixed seed, its first question open.
-    PracticeWindow* startPractising() {
+    // The practice window of a run with a fixed seed, its first question open; the questions
+    // asked as mode asks them.
+    PracticeWindow* startPractising(PracticeMode mode = PracticeChoice{}.mode) {
+        PracticeChoice choice;
+        choice.mode = mode;
+        ToolSettings().setPracticeChoice(serializeChoice(choice));
         RunOptions options;
         options.practice = true;
         options.practiceSeed = 14;
@@ -186,6 +193,19 @@ INSTANTIATE_TEST_SUITE_P(Gaps, KeysApart,
                                            GapRow{"Apart10ms", 10}, GapRow{"Apart30ms", 30},
                                            GapRow{"Apart80ms", 80}, GapRow{"Apart200ms", 200}),
                          test::RowName());
+
+// A chord to play answered on the keyboard with keys that form no chord at all: the hand is
+// judged once it has finished, and the verdict names the keys too many.
+TEST_F(HandPlayedChords, AChordToPlayAnsweredWithKeysThatFormNoChordIsJudgedWrong) {
+    PracticeWindow* practice = startPractising(PracticeMode::Play);
+    ASSERT_NE(practice, nullptr);
+    ASSERT_EQ(practice->page(), PracticeWindow::Page::Question);
+    std::vector<int> keys = keysOf(*practice->round().currentQuestion());
+    keys.push_back(keys.back() + 1); // a neighbour of the top key too: a cluster, no chord
+    play(keyByKey(keys, 40));
+    const std::string verdict = practice->verdictLabel().text().toStdString();
+    EXPECT_EQ(verdict.rfind("Falsch", 0), 0U) << verdict;
+}
 
 // A wrong chord played on purpose and held is judged as played: wrong.
 TEST_F(HandPlayedChords, AWrongChordHeldIsJudgedWrong) {
@@ -296,14 +316,16 @@ TEST(MidiListenerFile, ABigFileIsReadInSlicesAndItsLastChordTaken) {
     QObject::connect(&turn, &QTimer::timeout, &turn, [&] { countsSeen.insert(chords.size()); });
     turn.start(0);
     const ChordSelection g7{8, false, true, false, 0};
-    const midi::PlayedChord finished{midi::ChordMoment::Finished, g7};
+    const std::vector<int> g7Keys{55, 59, 62, 65};
+    const midi::PlayedChord finished{midi::ChordMoment::Finished, g7, g7Keys};
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return !chords.empty() && chords.back() == finished; }, 30000));
     turn.stop();
     EXPECT_FALSE(listener.isBusy()) << "a timer runs on after the last chord";
     EXPECT_GT(countsSeen.size(), 10U) << "the file was read in too few goes";
     ASSERT_GE(chords.size(), 2U);
-    EXPECT_EQ(chords[chords.size() - 2], (midi::PlayedChord{midi::ChordMoment::Settled, g7}));
+    EXPECT_EQ(chords[chords.size() - 2],
+              (midi::PlayedChord{midi::ChordMoment::Settled, g7, g7Keys}));
     // Each slice answers at most once per moment, not once per chord in it.
     EXPECT_LT(chords.size(), static_cast<std::size_t>(Chords) / 10);
 }

@@ -153,15 +153,15 @@ void FeatureWiring::takePlayedChord(const midi::PlayedChord& played) {
     // An open question waits for the hand to finish; the main window shows the chord settled.
     if (practice_ && practice_->isVisible() && practice_->waitsForAnAnswer()) {
         if (played.moment == midi::ChordMoment::Finished) {
-            (void)practice_->answerWithPlayedChord(played.chord);
+            (void)practice_->takePlayedNotes(played.notes);
         }
         return;
     }
     if (dictionaryOpen()) {
         return; // the dictionary has shown the keys
     }
-    if (played.moment == midi::ChordMoment::Settled) {
-        showPlayedChord(tool_, played.chord);
+    if (played.moment == midi::ChordMoment::Settled && played.chord) {
+        showPlayedChord(tool_, *played.chord);
     }
 }
 
