@@ -36,8 +36,19 @@ run practice "$bench/klanglupe_bench_practice"
 run startup "$bench/klanglupe_bench_startup" "${repeated[@]}"
 run commandline "$bench/klanglupe_bench_commandline" --benchmark_repetitions=60 \
     --benchmark_report_aggregates_only=true
-run ui-offscreen "$bench/klanglupe_bench_ui"
-run ui-xcb "$bench/klanglupe_bench_ui" --xcb
+# The dictionary's first open in a process of its own, as a user's first open is: after the tools
+# with a MIDI input that the other benchmarks start and end in their process it came out slower.
+run ui-offscreen "$bench/klanglupe_bench_ui" --benchmark_filter=-dictionary/
+run ui-xcb "$bench/klanglupe_bench_ui" --xcb --benchmark_filter=-dictionary/
+run dictionary-offscreen "$bench/klanglupe_bench_ui" --benchmark_filter=dictionary/
+run dictionary-xcb "$bench/klanglupe_bench_ui" --xcb --benchmark_filter=dictionary/
 
 echo
 "$bench/klanglupe_bench_table" "$results"/*.json
+
+# A screen reader's queries while chords sound on a real PulseAudio server (the accessibility bus
+# is asked from Python, as a screen reader asks): one line of JSON.
+echo
+echo "screen reader's queries while a chord sounds (ms):"
+/usr/bin/python3 bench/screenreader_while_sounding.py build/release/ui/klanglupe 20 |
+    tee "$results/screenreader.txt"

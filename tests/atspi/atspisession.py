@@ -40,13 +40,15 @@ class SessionError(Exception):
 class AtspiSession:
     """with AtspiSession(program) as session: ... session.environment, session.program
 
-    arguments go to the program; screen is the X screen's size, "WIDTHxHEIGHT". The program keeps
-    its settings in the session's own folder, never the user's."""
+    arguments go to the program; screen is the X screen's size, "WIDTHxHEIGHT"; program_environment
+    holds variables for the program alone (a sound server's address, say). The program keeps its
+    settings in the session's own folder, never the user's."""
 
-    def __init__(self, program, arguments=(), screen="1280x1024"):
+    def __init__(self, program, arguments=(), screen="1280x1024", program_environment=None):
         self._program_path = program
         self._arguments = list(arguments)
         self._screen = screen
+        self._program_environment = dict(program_environment or {})
         self._processes = []
         self._scratch = None
         self.environment = None
@@ -108,7 +110,8 @@ class AtspiSession:
         self._wait_for(self._accessibility_bus_is_up, "the accessibility bus did not come up")
         program_environment = dict(environment, QT_ACCESSIBILITY="1",
                                    QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                                   XDG_CONFIG_HOME=os.path.join(self._scratch, "config"))
+                                   XDG_CONFIG_HOME=os.path.join(self._scratch, "config"),
+                                   **self._program_environment)
         self.program = self._spawn([self._program_path] + self._arguments, program_environment)
 
     def _accessibility_bus_is_up(self):
