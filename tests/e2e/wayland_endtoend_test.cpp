@@ -57,6 +57,7 @@ struct ExtraWindow {
 };
 const std::vector<ExtraWindow> ExtraWindows = {
     {"Practice", KEY_F7, "--practice", QStringLiteral("Üben – KLANGLUPE")},
+    {"Dictionary", KEY_F9, "--dictionary", QStringLiteral("Akkordlexikon – KLANGLUPE")},
 };
 
 // Counts the pixels in which two equally large images differ; -1 when their sizes differ.
