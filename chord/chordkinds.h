@@ -33,11 +33,18 @@ struct ChordKind {
     std::string_view englishSymbol;
     std::string_view englishName;
     std::array<std::string_view, MaxAlternativeSymbols> alternatives;
+    // The root first, then the tones above it; the places left over stay empty (no semitones).
     std::array<ChordInterval, MaxChordTones> intervals;
-    int toneCount;
 
+    [[nodiscard]] constexpr int toneCount() const {
+        int count = 1;
+        while (count < MaxChordTones && intervals[static_cast<std::size_t>(count)].semitones > 0) {
+            ++count;
+        }
+        return count;
+    }
     [[nodiscard]] constexpr std::span<const ChordInterval> tones() const {
-        return {intervals.data(), static_cast<std::size_t>(toneCount)};
+        return {intervals.data(), static_cast<std::size_t>(toneCount())};
     }
 };
 
@@ -67,136 +74,133 @@ inline constexpr std::array<ChordKind, 19> ChordKinds = [] {
          "",
          "major",
          {"-Dur", "-dur", "Dur", "dur", "maj", "M", "major"},
-         {Root, MajorThird, PerfectFifth},
-         3},
+         {Root, MajorThird, PerfectFifth}},
         {"m",
          "Moll",
          "m",
          "minor",
          {"-Moll", "-moll", "Moll", "moll", "min", "mi", "-", "minor"},
-         {Root, MinorThird, PerfectFifth},
-         3},
+         {Root, MinorThird, PerfectFifth}},
         {"7",
          "Dur mit kleiner Septime",
          "7",
          "dominant seventh",
          {"dom7", "dom"},
-         {Root, MajorThird, PerfectFifth, MinorSeventh},
-         4},
+         {Root, MajorThird, PerfectFifth, MinorSeventh}},
         {"m7",
          "Moll mit kleiner Septime",
          "m7",
          "minor seventh",
          {"min7", "mi7", "-7"},
-         {Root, MinorThird, PerfectFifth, MinorSeventh},
-         4},
+         {Root, MinorThird, PerfectFifth, MinorSeventh}},
         {"maj7",
          "Dur mit großer Septime",
          "maj7",
          "major seventh",
          {"Maj7", "M7", "ma7", "j7", "\u0394", "\u03947", "\u22067"},
-         {Root, MajorThird, PerfectFifth, MajorSeventh},
-         4},
+         {Root, MajorThird, PerfectFifth, MajorSeventh}},
         {"dim",
          "vermindert",
          "dim",
          "diminished",
          {"\u00B0", "o", "verm", "-vermindert"},
-         {Root, MinorThird, DiminishedFifth},
-         3},
+         {Root, MinorThird, DiminishedFifth}},
         {"aug",
          "übermäßig",
          "aug",
          "augmented",
          {"+", "+5", "-übermäßig"},
-         {Root, MajorThird, AugmentedFifth},
-         3},
+         {Root, MajorThird, AugmentedFifth}},
         {"sus4",
          "mit Quarte statt Terz",
          "sus4",
          "suspended fourth",
          {"sus"},
-         {Root, PerfectFourth, PerfectFifth},
-         3},
+         {Root, PerfectFourth, PerfectFifth}},
         {"sus2",
          "mit Sekunde statt Terz",
          "sus2",
          "suspended second",
          {},
-         {Root, MajorSecond, PerfectFifth},
-         3},
+         {Root, MajorSecond, PerfectFifth}},
         {"6",
          "Dur mit Sexte",
          "6",
          "sixth",
          {"add6", "maj6", "M6"},
-         {Root, MajorThird, PerfectFifth, MajorSixth},
-         4},
+         {Root, MajorThird, PerfectFifth, MajorSixth}},
         {"m6",
          "Moll mit Sexte",
          "m6",
          "minor sixth",
          {"min6", "-6"},
-         {Root, MinorThird, PerfectFifth, MajorSixth},
-         4},
+         {Root, MinorThird, PerfectFifth, MajorSixth}},
         {"m7b5",
          "halbvermindert",
          "m7b5",
          "half-diminished",
          {"m7\u266D5", "m7-5", "\u00F8", "\u00F87", "-7b5", "halbvermindert"},
-         {Root, MinorThird, DiminishedFifth, MinorSeventh},
-         4},
+         {Root, MinorThird, DiminishedFifth, MinorSeventh}},
         {"dim7",
          "vermindert mit verminderter Septime",
          "dim7",
          "diminished seventh",
          {"\u00B07", "o7", "verm7"},
-         {Root, MinorThird, DiminishedFifth, DiminishedSeventh},
-         4},
+         {Root, MinorThird, DiminishedFifth, DiminishedSeventh}},
         {"mMaj7",
          "Moll mit großer Septime",
          "mMaj7",
          "minor-major seventh",
          {"mmaj7", "mM7", "m(maj7)", "mMa7", "m\u0394", "m\u03947", "-maj7"},
-         {Root, MinorThird, PerfectFifth, MajorSeventh},
-         4},
+         {Root, MinorThird, PerfectFifth, MajorSeventh}},
         {"7sus4",
          "mit Quarte statt Terz und kleiner Septime",
          "7sus4",
          "dominant seventh suspended fourth",
          {"7sus", "sus47"},
-         {Root, PerfectFourth, PerfectFifth, MinorSeventh},
-         4},
+         {Root, PerfectFourth, PerfectFifth, MinorSeventh}},
         {"add9",
          "Dur mit None",
          "add9",
          "added ninth",
          {"Madd9"},
-         {Root, MajorThird, PerfectFifth, MajorNinth},
-         4},
+         {Root, MajorThird, PerfectFifth, MajorNinth}},
         {"9",
          "Dur mit kleiner Septime und None",
          "9",
          "dominant ninth",
          {"dom9"},
-         {Root, MajorThird, PerfectFifth, MinorSeventh, MajorNinth},
-         5},
+         {Root, MajorThird, PerfectFifth, MinorSeventh, MajorNinth}},
         {"m9",
          "Moll mit kleiner Septime und None",
          "m9",
          "minor ninth",
          {"min9", "mi9", "-9"},
-         {Root, MinorThird, PerfectFifth, MinorSeventh, MajorNinth},
-         5},
+         {Root, MinorThird, PerfectFifth, MinorSeventh, MajorNinth}},
         {"maj9",
          "Dur mit großer Septime und None",
          "maj9",
          "major ninth",
          {"Maj9", "M9", "ma9", "\u03949"},
-         {Root, MajorThird, PerfectFifth, MajorSeventh, MajorNinth},
-         5},
+         {Root, MajorThird, PerfectFifth, MajorSeventh, MajorNinth}},
     }};
 }();
+
+// Every kind has three tones or more, and nothing after its last one.
+static_assert([] {
+    for (const ChordKind& kind : ChordKinds) {
+        if (kind.toneCount() < 3) {
+            return false;
+        }
+        for (std::size_t i = static_cast<std::size_t>(kind.toneCount()); i < kind.intervals.size();
+             ++i) {
+            if (kind.intervals[i].semitones != 0) {
+                return false;
+            }
+        }
+    }
+    return true;
+}());
 
 // An index into ChordKinds.
 using ChordKindIndex = int;

@@ -59,7 +59,7 @@ std::vector<DictionaryChord> everyDictionaryChord() {
     for (const SpelledNote& root : DictionaryRoots) {
         for (ChordKindIndex kind = 0; kind < ChordKindCount; ++kind) {
             for (int inversion = 0;
-                 inversion < ChordKinds[static_cast<std::size_t>(kind)].toneCount; ++inversion) {
+                 inversion < ChordKinds[static_cast<std::size_t>(kind)].toneCount(); ++inversion) {
                 chords.push_back({root, kind, inversion});
             }
         }

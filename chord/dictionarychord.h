@@ -23,7 +23,7 @@ struct DictionaryChord {
 // Whether the kind is one of ChordKinds and the inversion one of its tones.
 [[nodiscard]] constexpr bool isValid(const DictionaryChord& chord) {
     return chord.kind >= 0 && chord.kind < ChordKindCount && chord.inversion >= 0 &&
-           chord.inversion < ChordKinds[static_cast<std::size_t>(chord.kind)].toneCount &&
+           chord.inversion < ChordKinds[static_cast<std::size_t>(chord.kind)].toneCount() &&
            chord.root.letter >= 0 && chord.root.letter < LetterCount &&
            chord.root.accidental >= -2 && chord.root.accidental <= 2;
 }

@@ -13,7 +13,7 @@ import os
 import sys
 import time
 
-from atspisession import AtspiSession, SessionError, pump
+from atspisession import AtspiSession, SessionError, pump, report
 
 STALE = "No such object path"
 
@@ -215,13 +215,6 @@ def run(program):
         roles = [control.getRoleName() for control in frame]
         check("the child order stays across clicks", roles == [role for _, role in seen], roles)
     return report(results)
-
-
-def report(results):
-    for name, passed, seen in results:
-        print("%-4s %s%s" % ("ok" if passed else "FAIL", name,
-                             "" if passed or seen == "" else "\n     saw: %r" % (seen,)))
-    return 0 if results and all(passed for _, passed, _ in results) else 1
 
 
 def main():

@@ -33,6 +33,15 @@ def pump(glib, seconds):
         time.sleep(0.01)
 
 
+def report(results):
+    """Prints each check, (name, passed, what was seen), as "ok" or "FAIL"; the exit code: 0 when
+    there were checks and all passed, else 1."""
+    for name, passed, seen in results:
+        print("%-4s %s%s" % ("ok" if passed else "FAIL", name,
+                             "" if passed or seen == "" else "\n     saw: %r" % (seen,)))
+    return 0 if results and all(passed for _, passed, _ in results) else 1
+
+
 class SessionError(Exception):
     pass
 

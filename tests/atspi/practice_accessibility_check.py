@@ -13,20 +13,11 @@ import sys
 import os
 import time
 
-from atspisession import AtspiSession, SessionError
+from atspisession import AtspiSession, SessionError, pump, report
 
 TITLE = "Üben – KLANGLUPE"
 OPEN_VERDICT = "Ergebnis: noch nicht geprüft"
 QUESTIONS = 10
-
-
-def pump(glib, seconds):
-    context = glib.MainContext.default()
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        while context.pending():
-            context.iteration(False)
-        time.sleep(0.01)
 
 
 def wait_until(glib, condition, timeout=20):
@@ -139,13 +130,6 @@ def run(program):
                                                                           "push button")],
               focused)
     return report(results)
-
-
-def report(results):
-    for name, passed, seen in results:
-        print("%-4s %s%s" % ("ok" if passed else "FAIL", name,
-                             "" if passed or seen == "" else "\n     saw: %r" % (seen,)))
-    return 0 if results and all(passed for _, passed, _ in results) else 1
 
 
 def main():

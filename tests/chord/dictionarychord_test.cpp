@@ -96,7 +96,7 @@ TEST(Spelling, EveryChordKeepsLettersIntervalsAndBass) {
         for (ChordKindIndex k = 0; k < ChordKindCount; ++k) {
             const ChordKind& kindEntry = ChordKinds[static_cast<std::size_t>(k)];
             const SpelledChord rootPosition = spellChord({rootNote, k, 0});
-            ASSERT_EQ(rootPosition.count, kindEntry.toneCount);
+            ASSERT_EQ(rootPosition.count, kindEntry.toneCount());
             for (int i = 0; i < rootPosition.count; ++i) {
                 const ChordInterval& interval = kindEntry.intervals[static_cast<std::size_t>(i)];
                 const ChordTone& tone = rootPosition.tones()[static_cast<std::size_t>(i)];
@@ -105,11 +105,11 @@ TEST(Spelling, EveryChordKeepsLettersIntervalsAndBass) {
                 EXPECT_EQ(tone.height % 12, pitchClass(tone.note));
                 EXPECT_EQ(tone.role, interval.role);
             }
-            for (int inversion = 1; inversion < kindEntry.toneCount; ++inversion) {
+            for (int inversion = 1; inversion < kindEntry.toneCount(); ++inversion) {
                 const SpelledChord chord = spellChord({rootNote, k, inversion});
                 const std::string name =
                     chordSymbol({rootNote, k, inversion}, NoteLanguage::German);
-                ASSERT_EQ(chord.count, kindEntry.toneCount) << name;
+                ASSERT_EQ(chord.count, kindEntry.toneCount()) << name;
                 EXPECT_EQ(chord.tones()[0].note,
                           rootPosition.tones()[static_cast<std::size_t>(inversion)].note)
                     << name;

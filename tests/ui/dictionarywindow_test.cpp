@@ -305,7 +305,7 @@ TEST_F(DictionaryWindowTest, EveryChordInEveryInversionFitsTheKeyboardAndTheLege
     int shown = 0;
     for (const SpelledNote root : DictionaryRoots) {
         for (ChordKindIndex kind = 0; kind < ChordKindCount; ++kind) {
-            for (int inversion = 0; inversion < ChordKinds[std::size_t(kind)].toneCount;
+            for (int inversion = 0; inversion < ChordKinds[std::size_t(kind)].toneCount();
                  ++inversion) {
                 const DictionaryChord chord{root, kind, inversion};
                 ASSERT_TRUE(window->showChord(chord));

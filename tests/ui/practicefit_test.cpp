@@ -138,7 +138,7 @@ TEST_F(MainWindowTexts, ShowWholeAtTheirPlaces) {
 
 // The main window's fonts are its own, not the desktop's: with the application's font one and a
 // half times as large its texts stay as they are, whole. (At one and a half times its own fonts
-// the note buttons' and the inversion buttons' texts would not fit their specified places.)
+// the note buttons' and the inversion buttons' texts would not fit their fixed places.)
 TEST_F(MainWindowTexts, KeepTheirOwnFontsWhenTheDesktopsGrow) {
     QWidget& window = *tool->window->widget();
     const QFont before = QApplication::font();

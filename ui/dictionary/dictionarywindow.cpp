@@ -246,7 +246,7 @@ DictionaryChord DictionaryWindow::chosenChord() const {
     }
     chosen.inversion = std::max(0, inversionGroup_->checkedId());
     // A kind with fewer tones has fewer inversions: its last one stands in.
-    chosen.inversion = std::min(chosen.inversion, kindOf(chosen).toneCount - 1);
+    chosen.inversion = std::min(chosen.inversion, kindOf(chosen).toneCount() - 1);
     return chosen;
 }
 
@@ -312,7 +312,7 @@ void DictionaryWindow::setChoice(const DictionaryChord& chord, Sound sound) {
     }
     roots_->setExclusive(true);
     kinds_->setCurrentRow(chord.kind);
-    const int tones = kindOf(chord).toneCount;
+    const int tones = kindOf(chord).toneCount();
     for (int inversion = 0; inversion < MaxInversions; ++inversion) {
         QRadioButton& button = inversionButton(inversion);
         button.setEnabled(inversion < tones);
