@@ -7,7 +7,16 @@
 #
 #   bash scripts/cross-windows.sh [build folder, default build/windows]
 set -euo pipefail
-cd "$(dirname "$0")/.."
+script=$(realpath "$0")
+cd "$(dirname "$script")/.."
+
+# Debian's wine has no preloader to keep the low addresses Windows programs expect free, so now
+# and then a randomly placed library of the loader lands on them and a test program cannot start
+# ("failed to map the shared user data"). Without address randomisation the layout is the same on
+# every start; the whole script runs so, and every wine process it starts inherits it.
+if [ -z "${KLANGLUPE_FIXED_LAYOUT:-}" ]; then
+    KLANGLUPE_FIXED_LAYOUT=1 exec setarch "$(uname -m)" --addr-no-randomize bash "$script" "$@"
+fi
 
 build=${1:-build/windows}
 jobs=${JOBS:-$(nproc)}
@@ -88,4 +97,10 @@ done
 
 echo "== windows: ${#programs[@]} test programs through wine"
 # Each test within 60 s, all of them within three times the bound; ctest fails when any test fails.
-timeout $((3 * wine_timeout)) ctest --test-dir "$build" -j "$jobs" --timeout 60 --output-on-failure
+# Wine's own error messages are kept for the tests (they show only when a test fails), and a failed
+# test's whole output and exit status are printed again at the end, where a log's tail shows it.
+if ! WINEDEBUG=-all,err+all timeout $((3 * wine_timeout)) \
+    ctest --test-dir "$build" -j "$jobs" --timeout 60 --output-on-failure; then
+    bash scripts/failed-test-output.sh "$build"
+    exit 1
+fi

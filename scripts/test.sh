@@ -20,10 +20,20 @@ for preset in default asan; do
     cmake --build --preset "$preset" -j "$jobs"
 done
 
+# Runs one preset's tests; when one fails, its whole record is printed again at the end.
+run_tests() {
+    local preset=$1
+    shift
+    if ! ctest --preset "$preset" -j "$jobs" "$@"; then
+        bash scripts/failed-test-output.sh "build/$preset"
+        exit 1
+    fi
+}
+
 echo "== default: unit and in-process tests"
-ctest --preset default -j "$jobs" -LE 'e2e|package'
+run_tests default -LE 'e2e|package'
 # Each test of the real program runs its own X server and window manager, so they run side by side.
 echo "== default: the real program under Xvfb, and the package"
-ctest --preset default -j "$jobs" -L 'e2e|package'
+run_tests default -L 'e2e|package'
 echo "== asan: all tests but the end-to-end ones"
-ctest --preset asan -j "$jobs" -LE e2e
+run_tests asan -LE e2e
