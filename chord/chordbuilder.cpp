@@ -52,7 +52,8 @@ std::array<int, ToneCount> octaveShifts(RootIndex root, int inversion, int third
 } // namespace
 
 bool isBuildable(const ChordSelection& selection) {
-    return selection.root >= 1 && selection.root <= 12 && selection.inversion >= 0 &&
+    return selection.dictionaryKind == NoDictionaryKind && selection.root >= 1 &&
+           selection.root <= 12 && selection.inversion >= 0 &&
            selection.inversion <= (selection.seventh ? 3 : 2);
 }
 

@@ -17,7 +17,8 @@ SeventhMistake seventhMistake(const ChordSelection& question, const ChordSelecti
 
 AnswerMistakes checkAnswer(const ChordSelection& question, const ChordSelection& answer) {
     return {question.root != answer.root, question.minor != answer.minor,
-            seventhMistake(question, answer), question.inversion != answer.inversion};
+            seventhMistake(question, answer), question.inversion != answer.inversion,
+            question.dictionaryKind != answer.dictionaryKind};
 }
 
 } // namespace klanglupe

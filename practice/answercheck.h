@@ -18,9 +18,11 @@ struct AnswerMistakes {
     bool minor = false; // "Moll" ticked when it should not be, or the other way round
     SeventhMistake seventh = SeventhMistake::None;
     bool inversion = false;
+    bool dictionaryKind = false; // one side a further kind of the dictionary, the other not or
+                                 // another one
 
     [[nodiscard]] bool right() const {
-        return !root && !minor && seventh == SeventhMistake::None && !inversion;
+        return !root && !minor && seventh == SeventhMistake::None && !inversion && !dictionaryKind;
     }
 
     friend bool operator==(const AnswerMistakes&, const AnswerMistakes&) = default;

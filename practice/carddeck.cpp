@@ -11,6 +11,23 @@ namespace {
 constexpr std::array<std::string_view, ChordKindCount> KindTokens = {"dur", "moll", "7",
                                                                      "m7",  "maj7", "mmaj7"};
 
+// The further kinds in FurtherKinds order, by their English names: the symbols of some ("9",
+// "6") look like numbers.
+constexpr std::array<std::string_view, FurtherKindCount> FurtherKindTokens = {
+    "diminished",
+    "augmented",
+    "suspended-second",
+    "suspended-fourth",
+    "sixth",
+    "minor-sixth",
+    "half-diminished",
+    "diminished-seventh",
+    "seventh-suspended-fourth",
+    "added-ninth",
+    "dominant-ninth",
+    "minor-ninth",
+    "major-ninth"};
+
 std::int64_t saturatedAdd(std::int64_t value, std::int64_t step) {
     return value >= MaxCardCount - step ? MaxCardCount : value + step;
 }
@@ -48,8 +65,19 @@ std::optional<ChordSelection> readCard(std::string_view root, std::string_view k
     const std::optional<std::int64_t> rootNumber = readCount(root);
     const std::optional<std::int64_t> inversionNumber = readCount(inversion);
     const auto kindAt = std::find(KindTokens.begin(), KindTokens.end(), kind);
-    if (!rootNumber || !inversionNumber || kindAt == KindTokens.end() || *rootNumber > 12 ||
-        *inversionNumber > 3) {
+    if (!rootNumber || !inversionNumber || *rootNumber > 12 ||
+        *inversionNumber >= static_cast<std::int64_t>(MaxInversionCount)) {
+        return std::nullopt;
+    }
+    if (kindAt == KindTokens.end()) {
+        for (std::size_t i = 0; i < FurtherKindCount; ++i) {
+            if (FurtherKindTokens[i] == kind) {
+                const ChordSelection card{
+                    static_cast<RootIndex>(*rootNumber), false,          false, false,
+                    static_cast<int>(*inversionNumber),  FurtherKinds[i]};
+                return cardIndex(card) ? std::optional(card) : std::nullopt;
+            }
+        }
         return std::nullopt;
     }
     const auto kindIndex = static_cast<std::size_t>(kindAt - KindTokens.begin());
@@ -92,6 +120,10 @@ std::optional<std::int64_t> readQuestionsLine(std::string_view line) {
 } // namespace
 
 std::optional<std::size_t> cardIndex(const ChordSelection& card) {
+    if (asksFurtherKind(card)) {
+        const std::optional<std::size_t> further = furtherCardIndex(card);
+        return further ? std::optional(ValidChordSelectionCount + *further) : std::nullopt;
+    }
     if (card.root < 1 || card.root > 12 || card.inversion < 0 ||
         card.inversion > (card.seventh ? 3 : 2)) {
         return std::nullopt;
@@ -128,7 +160,9 @@ std::string serializeDeck(const CardDeck& deck) {
         text += "card ";
         text += std::to_string(card.root);
         text += ' ';
-        text += KindTokens[static_cast<std::size_t>(kindOf(card))];
+        text += asksFurtherKind(card)
+                    ? FurtherKindTokens[furtherKindPosition(card.dictionaryKind).value_or(0)]
+                    : KindTokens[static_cast<std::size_t>(kindOf(card))];
         for (const std::int64_t number : {std::int64_t{card.inversion}, std::int64_t{state.box},
                                           state.due, state.asked, state.right}) {
             text += ' ';

@@ -2,6 +2,7 @@
 
 #include "chord/chordselection.h"
 #include "chord/everychordselection.h"
+#include "practice/furtherkinds.h"
 
 #include <array>
 #include <cstddef>
@@ -53,12 +54,18 @@ public:
     // is no card changes nothing.
     void record(const ChordSelection& card, bool right);
 
-    // Every card that has a state, in the order of everyChordSelection.
+    // Every card that has a state, in the order of everyChordSelection, then of everyFurtherCard.
     template <typename Visit> void forEachCard(Visit visit) const {
         static constexpr auto cards = everyChordSelection();
+        static constexpr auto furtherCards = everyFurtherCard();
         for (std::size_t i = 0; i < cards.size(); ++i) {
             if (states_[i]) {
                 visit(cards[i], *states_[i]);
+            }
+        }
+        for (std::size_t i = 0; i < furtherCards.size(); ++i) {
+            if (const auto& state = states_[cards.size() + i]) {
+                visit(furtherCards[i], *state);
             }
         }
     }
@@ -68,16 +75,19 @@ public:
 private:
     friend CardDeck parseDeck(std::string_view text);
 
-    std::array<std::optional<CardState>, ValidChordSelectionCount> states_{};
+    std::array<std::optional<CardState>, ValidChordSelectionCount + FurtherCardCount> states_{};
     std::int64_t questions_ = 0;
 };
 
-// The position of a card in everyChordSelection; none for a selection buildChord rejects. The
-// majorSeventh flag of a triad is not looked at.
+// The position of a card in everyChordSelection, the further kinds' cards after them in the
+// order of everyFurtherCard; none for a selection that is no card. The majorSeventh flag of a
+// triad is not looked at.
 [[nodiscard]] std::optional<std::size_t> cardIndex(const ChordSelection& card);
 
 // Plain text for the settings: a line "questions N", then one line per card with a state,
-// "card <root 1..12> <dur|moll|7|m7|maj7|mmaj7> <inversion> <box> <due> <asked> <right>".
+// "card <root 1..12> <dur|moll|7|m7|maj7|mmaj7> <inversion> <box> <due> <asked> <right>"; a
+// further kind by its English name ("diminished", "suspended-second", "dominant-ninth" ...), its
+// inversion up to its last tone.
 [[nodiscard]] std::string serializeDeck(const CardDeck& deck);
 
 // The deck serializeDeck wrote. Lines it never writes are dropped, the others kept: a card's

@@ -10,10 +10,15 @@
 namespace klanglupe {
 namespace {
 
-constexpr std::array<std::string_view, 9> FieldNames = {
-    "roots",         "major",      "minor",  "triads", "sevenths",
-    "majorSevenths", "inversions", "length", "mode",
+constexpr std::array<std::string_view, 11> FieldNames = {
+    "roots",      "major",  "minor", "triads",  "sevenths",   "majorSevenths",
+    "inversions", "length", "mode",  "further", "inversion4",
 };
+// The fields every text has; the last two follow only for a choice that uses the dictionary's
+// further kinds or their fourth inversion, so that any other choice is stored as it always was.
+constexpr std::size_t FirstFieldCount = 9;
+// The inversions field holds 0 to 3; the fourth inversion has a field of its own.
+constexpr std::size_t StoredInversions = 4;
 
 constexpr std::array<std::string_view, 4> ModeNames = {"see", "hear", "both", "play"};
 constexpr std::array<std::string_view, 3> LengthTexts = {"5", "10", "20"};
@@ -30,6 +35,19 @@ std::optional<bool> readBit(std::string_view text) {
     return std::nullopt;
 }
 
+// Each character of text, '0' or '1', into the flags from the first on; false when one is
+// neither.
+template <std::size_t Count> bool readBits(std::string_view text, std::array<bool, Count>& flags) {
+    for (std::size_t i = 0; i < text.size() && i < Count; ++i) {
+        const std::optional<bool> set = readBit(text.substr(i, 1));
+        if (!set) {
+            return false;
+        }
+        flags[i] = *set;
+    }
+    return true;
+}
+
 // The position of text in names; none when it is not there.
 template <std::size_t Count>
 std::optional<std::size_t> indexOf(const std::array<std::string_view, Count>& names,
@@ -42,10 +60,20 @@ std::optional<std::size_t> indexOf(const std::array<std::string_view, Count>& na
     return std::nullopt;
 }
 
-// The values of the fields in FieldNames order; none unless the text has exactly those fields.
+// The values of the fields in FieldNames order; none unless the text has exactly the first
+// FirstFieldCount fields or all of them. Fields not in the text are left empty.
 std::optional<std::array<std::string_view, FieldNames.size()>> splitFields(std::string_view text) {
     std::array<std::string_view, FieldNames.size()> values{};
-    for (std::size_t i = 0; i < FieldNames.size(); ++i) {
+    const std::size_t firstFieldsEnd = [text] {
+        std::size_t end = 0;
+        for (std::size_t i = 0; i < FirstFieldCount && end != std::string_view::npos; ++i) {
+            end = text.find(';', i == 0 ? 0 : end + 1);
+        }
+        return end;
+    }();
+    const std::size_t count =
+        firstFieldsEnd == std::string_view::npos ? FirstFieldCount : FieldNames.size();
+    for (std::size_t i = 0; i < count; ++i) {
         const std::size_t end = std::min(text.find(';'), text.size());
         const std::string_view field = text.substr(0, end);
         const std::size_t equals = field.find('=');
@@ -53,7 +81,7 @@ std::optional<std::array<std::string_view, FieldNames.size()>> splitFields(std::
             return std::nullopt;
         }
         values[i] = field.substr(equals + 1);
-        const bool last = i + 1 == FieldNames.size();
+        const bool last = i + 1 == count;
         if (last != (end == text.size())) {
             return std::nullopt;
         }
@@ -66,14 +94,14 @@ std::optional<std::array<std::string_view, FieldNames.size()>> splitFields(std::
 
 std::string serializeChoice(const PracticeChoice& choice) {
     std::string inversions;
-    for (const bool chosen : choice.inversions) {
-        inversions += bit(chosen);
+    for (std::size_t i = 0; i < StoredInversions; ++i) {
+        inversions += bit(choice.inversions[i]);
     }
     // A length or mode outside the offered ones is stored as the default, so that the text is
     // always one readChoice accepts.
     const std::size_t length = indexOf(LengthTexts, std::to_string(choice.roundLength)).value_or(1);
     const auto mode = static_cast<std::size_t>(choice.mode);
-    const std::array<std::string_view, FieldNames.size()> values = {
+    const std::array<std::string_view, FirstFieldCount> values = {
         choice.roots == RootSet::All ? "all" : "white",
         bit(choice.major),
         bit(choice.minor),
@@ -84,12 +112,19 @@ std::string serializeChoice(const PracticeChoice& choice) {
         LengthTexts[length],
         ModeNames[mode < ModeNames.size() ? mode : 0],
     };
+    std::string further;
+    for (const bool chosen : choice.furtherKinds) {
+        further += bit(chosen);
+    }
+    const bool usesFurther = further.find('1') != std::string::npos || choice.inversions[4];
+    const std::array<std::string_view, FieldNames.size() - FirstFieldCount> furtherValues = {
+        further, bit(choice.inversions[4])};
     std::string text;
-    for (std::size_t i = 0; i < FieldNames.size(); ++i) {
+    for (std::size_t i = 0; i < (usesFurther ? FieldNames.size() : FirstFieldCount); ++i) {
         text += (i == 0 ? "" : ";");
         text += FieldNames[i];
         text += '=';
-        text += values[i];
+        text += i < FirstFieldCount ? values[i] : furtherValues[i - FirstFieldCount];
     }
     return text;
 }
@@ -99,8 +134,8 @@ std::optional<PracticeChoice> readChoice(std::string_view text) {
     if (!values) {
         return std::nullopt;
     }
-    const auto& [roots, major, minor, triads, sevenths, majorSevenths, inversions, length, mode] =
-        *values;
+    const auto& [roots, major, minor, triads, sevenths, majorSevenths, inversions, length, mode,
+                 further, inversion4] = *values;
     PracticeChoice choice;
     if (roots != "all" && roots != "white") {
         return std::nullopt;
@@ -120,15 +155,17 @@ std::optional<PracticeChoice> readChoice(std::string_view text) {
         }
         *flag = *set;
     }
-    if (inversions.size() != choice.inversions.size()) {
+    if (inversions.size() != StoredInversions || !readBits(inversions, choice.inversions)) {
         return std::nullopt;
     }
-    for (std::size_t i = 0; i < choice.inversions.size(); ++i) {
-        const std::optional<bool> set = readBit(inversions.substr(i, 1));
-        if (!set) {
+    if (!further.empty() || !inversion4.empty()) {
+        const std::optional<bool> fourth = readBit(inversion4);
+        // Written only when one of them is set.
+        if (further.size() != FurtherKindCount || !readBits(further, choice.furtherKinds) ||
+            !fourth || (further.find('1') == std::string_view::npos && !*fourth)) {
             return std::nullopt;
         }
-        choice.inversions[i] = *set;
+        choice.inversions[4] = *fourth;
     }
     const std::optional<std::size_t> lengthIndex = indexOf(LengthTexts, length);
     const std::optional<std::size_t> modeIndex = indexOf(ModeNames, mode);

@@ -42,13 +42,19 @@ std::string choiceSummary(const PracticeChoice& choice) {
     // names on their buttons.
     std::string text = choice.roots == RootSet::All ? "Alle Töne" : "Nur weiße Tasten";
     text += "; " + chosen({{choice.major, "Dur"}, {choice.minor, "Moll"}});
-    text += "; " + chosen({{choice.triads, "Dreiklänge"},
-                           {choice.sevenths, "7"},
-                           {choice.majorSevenths, "maj7"}});
+    // The further kinds and the fourth inversion only where they are asked.
+    const bool further = asksFurtherKinds(choice);
+    std::vector<std::pair<bool, std::string_view>> kinds = {
+        {choice.triads, "Dreiklänge"}, {choice.sevenths, "7"}, {choice.majorSevenths, "maj7"}};
+    for (std::size_t i = 0; i < FurtherKindCount; ++i) {
+        kinds.emplace_back(further && choice.furtherKinds[i], furtherKindLabel(i));
+    }
+    text += "; " + chosen(kinds);
     text += "; " + chosen({{inversions[0], "Grundakkord"},
                            {inversions[1], "1.Umkehrung"},
                            {inversions[2], "2.Umkehrung"},
-                           {inversions[3], "3.Umkehrung"}});
+                           {inversions[3], "3.Umkehrung"},
+                           {further && inversions[4], "4.Umkehrung"}});
     text += "; " + std::to_string(choice.roundLength) + " Fragen; ";
     text += modeText(choice.mode);
     return text;

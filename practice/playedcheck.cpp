@@ -2,6 +2,7 @@
 
 #include "chord/chordbuilder.h"
 #include "chord/chordrecognition.h"
+#include "practice/furtherkinds.h"
 
 #include <algorithm>
 #include <array>
@@ -16,15 +17,28 @@ constexpr int Octave = 12;
 struct ToneKey {
     QuestionTone tone;
     KeyIndex key;
+    int stackPlace; // the tone's place in root position, 0 the root
 };
 
-// The chord's tones and their keys on the picture; the bass first.
-std::vector<ToneKey> toneKeys(const ChordResult& chord) {
-    std::vector<ToneKey> tones = {{QuestionTone::Root, chord.rootKey},
-                                  {QuestionTone::Third, chord.thirdKey},
-                                  {QuestionTone::Fifth, chord.fifthKey}};
-    if (chord.hasSeventh) {
-        tones.push_back({QuestionTone::Seventh, chord.seventhKey});
+// The chord's tones and their keys on the picture; the bass first. None for a question that
+// is no chord.
+std::vector<ToneKey> toneKeys(const ChordSelection& question, const KeyTable& table) {
+    std::vector<ToneKey> tones;
+    if (asksFurtherKind(question)) {
+        for (const FurtherTone& tone : furtherChordTones(question)) {
+            tones.push_back({tone.role, tone.key, tone.stackPlace});
+        }
+        return tones;
+    }
+    const std::optional<ChordResult> chord = buildChord(question, table);
+    if (!chord) {
+        return tones;
+    }
+    tones = {{QuestionTone::Root, chord->rootKey, 0},
+             {QuestionTone::Third, chord->thirdKey, 1},
+             {QuestionTone::Fifth, chord->fifthKey, 2}};
+    if (chord->hasSeventh) {
+        tones.push_back({QuestionTone::Seventh, chord->seventhKey, 3});
     }
     std::stable_sort(tones.begin(), tones.end(),
                      [](const ToneKey& a, const ToneKey& b) { return a.key < b.key; });
@@ -38,39 +52,38 @@ PlayedMistakes check(const ChordSelection& question,
     std::sort(played.begin(), played.end());
     played.erase(std::unique(played.begin(), played.end()), played.end());
     PlayedMistakes mistakes;
-    const std::optional<ChordResult> chord = buildChord(question, table);
-    const std::vector<ToneKey> tones = chord ? toneKeys(*chord) : std::vector<ToneKey>{};
+    const std::vector<ToneKey> tones = toneKeys(question, table);
     const auto classOf = [](KeyIndex key) { return (key - 1) % Octave; };
-    const auto toneOf = [&](std::optional<int> pitchClass) -> std::optional<QuestionTone> {
+    const auto toneOf = [&](std::optional<int> pitchClass) -> const ToneKey* {
         for (const ToneKey& tone : tones) {
             if (pitchClass && classOf(tone.key) == *pitchClass) {
-                return tone.tone;
+                return &tone;
             }
         }
-        return std::nullopt;
+        return nullptr;
     };
 
-    std::array<bool, 4> heard{};
+    std::array<bool, MaxInversionCount> heard{};
     bool bassSeen = false;
     for (const auto& [value, pitchClass] : played) {
-        const std::optional<QuestionTone> tone = toneOf(pitchClass);
-        if (!tone) {
+        const ToneKey* tone = toneOf(pitchClass);
+        if (tone == nullptr) {
             mistakes.wrong.push_back(value);
         } else {
-            heard[static_cast<std::size_t>(*tone)] = true;
+            heard[static_cast<std::size_t>(tone->stackPlace)] = true;
         }
         // Sorted by value, so the first one in range is the lowest key.
         if (pitchClass && !bassSeen) {
             bassSeen = true;
-            mistakes.bass = tone;
-            mistakes.bassRight = tone && !tones.empty() && *tone == tones.front().tone;
+            mistakes.bass = tone != nullptr ? std::optional(tone->tone) : std::nullopt;
+            mistakes.bassRight = tone != nullptr && tone == &tones.front();
         }
     }
     std::vector<ToneKey> inRootOrder = tones;
     std::sort(inRootOrder.begin(), inRootOrder.end(),
-              [](const ToneKey& a, const ToneKey& b) { return a.tone < b.tone; });
+              [](const ToneKey& a, const ToneKey& b) { return a.stackPlace < b.stackPlace; });
     for (const ToneKey& tone : inRootOrder) {
-        if (!heard[static_cast<std::size_t>(tone.tone)]) {
+        if (!heard[static_cast<std::size_t>(tone.stackPlace)]) {
             mistakes.missing.push_back(tone.tone);
             mistakes.missingKeys.push_back(tone.key);
         }

@@ -9,8 +9,9 @@
 
 namespace klanglupe {
 
-// The tones of a chord by their role, in root-position order.
-enum class QuestionTone { Root, Third, Fifth, Seventh };
+// The tones of a chord by their role: the main window's kinds have the first four, in
+// root-position order; the dictionary's further kinds also the others.
+enum class QuestionTone { Root, Third, Fifth, Seventh, Second, Fourth, Sixth, Ninth };
 
 // How a played chord differs from the one asked by name ("G7, 2. Umkehrung").
 //

@@ -1,6 +1,7 @@
 #include "practice/playquestiontext.h"
 
 #include "chord/chordbuilder.h"
+#include "practice/furtherkinds.h"
 
 #include <array>
 #include <cstddef>
@@ -10,6 +11,9 @@
 namespace klanglupe {
 
 std::string playQuestionText(const ChordSelection& question, const KeyTable& table) {
+    if (asksFurtherKind(question)) {
+        return furtherQuestionText(question);
+    }
     const std::optional<ChordResult> chord = buildChord(question, table);
     if (!chord) {
         return {};

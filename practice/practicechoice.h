@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chord/chordselection.h"
+#include "practice/furtherkinds.h"
 
 #include <array>
 #include <vector>
@@ -18,15 +19,19 @@ enum class PracticeMode { See, Hear, Both, Play };
 inline constexpr std::array<int, 3> RoundLengths = {5, 10, 20};
 
 // What the learner chose to practise. A chord is asked when its root, its quality (Dur or Moll),
-// its kind (triad, seventh "7", major seventh "maj7") and its inversion are all chosen.
+// its kind (triad, seventh "7", major seventh "maj7") and its inversion are all chosen. When the
+// chord is named to be played, the dictionary's further kinds can be chosen too, each with its
+// own quality; in the other modes they are kept but not asked.
 struct PracticeChoice {
     RootSet roots = RootSet::All;
     bool major = true;
     bool minor = true;
     bool triads = true;
-    bool sevenths = false;                                      // chords with "Sept" and "7"
-    bool majorSevenths = false;                                 // chords with "Sept" and "maj7"
-    std::array<bool, 4> inversions = {true, true, true, false}; // 0 root position ... 3
+    bool sevenths = false;      // chords with "Sept" and "7"
+    bool majorSevenths = false; // chords with "Sept" and "maj7"
+    // 0 root position ... 3, and 4, which only the further kinds of five tones have.
+    std::array<bool, MaxInversionCount> inversions = {true, true, true, false, false};
+    std::array<bool, FurtherKindCount> furtherKinds{}; // in FurtherKinds order
     int roundLength = 10;
     PracticeMode mode = PracticeMode::See;
 
@@ -37,19 +42,26 @@ struct PracticeChoice {
 enum class ChoiceProblem {
     None,
     NoQualityChosen,       // neither Dur nor Moll
-    NoKindChosen,          // no triads, no seventh chords
+    NoKindChosen,          // no triads, no seventh chords (and no further kind)
     NoInversionChosen,     // no inversion at all
     ThirdInversionOnly,    // only the third inversion, which triads do not have
+    InversionsNotInKinds,  // no chosen kind has a chosen inversion (a further kind chosen)
     RoundLengthNotOffered, // not one of RoundLengths
 };
 
 [[nodiscard]] ChoiceProblem checkChoice(const PracticeChoice& choice);
 
-// Every chord the choice allows, in the order of everyChordSelection; empty when checkChoice
-// finds a problem other than the round length.
-[[nodiscard]] std::vector<ChordSelection> allowedChords(const PracticeChoice& choice);
+// Whether the further kinds are asked: only when the chord is named to be played.
+[[nodiscard]] bool asksFurtherKinds(const PracticeChoice& choice);
 
-// Whether the choice asks this chord. A selection buildChord rejects is never asked; the
+// Every chord the choice allows, in the order of everyChordSelection, then the further kinds'
+// cards in the order of everyFurtherCard; empty when checkChoice finds a problem other than the
+// round length.
+[[nodiscard]] std::vector<ChordSelection> allowedChords(const PracticeChoice& choice);
+// The same whatever checkChoice finds: the chords each chosen part covers.
+[[nodiscard]] std::vector<ChordSelection> chosenChords(const PracticeChoice& choice);
+
+// Whether the choice asks this chord. A selection that is no card is never asked; the
 // majorSeventh flag of a triad must be clear, as everyChordSelection gives it.
 [[nodiscard]] bool allowsChord(const PracticeChoice& choice, const ChordSelection& chord);
 

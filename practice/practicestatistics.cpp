@@ -17,7 +17,11 @@ void add(Tally& tally, const CardState& state) {
 PracticeStatistics statisticsOf(const CardDeck& deck) {
     PracticeStatistics statistics;
     deck.forEachCard([&statistics](const ChordSelection& card, const CardState& state) {
-        add(statistics.byKind[static_cast<std::size_t>(kindOf(card))], state);
+        if (const std::optional<std::size_t> further = furtherKindPosition(card.dictionaryKind)) {
+            add(statistics.byFurtherKind[*further], state);
+        } else {
+            add(statistics.byKind[static_cast<std::size_t>(kindOf(card))], state);
+        }
         add(statistics.byInversion[static_cast<std::size_t>(card.inversion)], state);
         add(statistics.byRoot[static_cast<std::size_t>(card.root - 1)], state);
         add(statistics.total, state);

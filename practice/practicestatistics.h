@@ -26,9 +26,10 @@ struct Tally {
 
 // Every answer the deck holds, by the chord's kind, its inversion and its root.
 struct PracticeStatistics {
-    std::array<Tally, ChordKindCount> byKind{}; // in ChordKind order
-    std::array<Tally, 4> byInversion{};         // 0 root position ... 3
-    std::array<Tally, 12> byRoot{};             // c ... h
+    std::array<Tally, ChordKindCount> byKind{};          // in ChordKind order
+    std::array<Tally, FurtherKindCount> byFurtherKind{}; // in FurtherKinds order
+    std::array<Tally, MaxInversionCount> byInversion{};  // 0 root position ... 4
+    std::array<Tally, 12> byRoot{};                      // c ... h
     Tally total;
 
     friend bool operator==(const PracticeStatistics&, const PracticeStatistics&) = default;

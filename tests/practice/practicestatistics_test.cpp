@@ -39,7 +39,8 @@ TEST(PracticeStatistics, CountsEveryAnswerByKindInversionAndRoot) {
     EXPECT_EQ(kind(ChordKind::MajorSeventh), (Tally{}));
     EXPECT_EQ(kind(ChordKind::MinorMajorSeventh), (Tally{1, 1}));
     EXPECT_EQ(statistics.byInversion,
-              (std::array<Tally, 4>{Tally{2, 3}, Tally{0, 1}, Tally{1, 1}, Tally{1, 2}}));
+              (std::array<Tally, MaxInversionCount>{Tally{2, 3}, Tally{0, 1}, Tally{1, 1},
+                                                    Tally{1, 2}, Tally{}}));
     std::array<Tally, 12> roots{};
     roots[0] = {2, 4};
     roots[7] = {1, 2};
