@@ -31,7 +31,11 @@ inline std::string visible(const std::string& text) {
 
 inline void PrintTo(const ChordSelection& s, std::ostream* os) {
     *os << "{root " << s.root << (s.minor ? " minor" : " major") << (s.seventh ? " seventh" : "")
-        << (s.majorSeventh ? " majorSeventh" : "") << " inversion " << s.inversion << "}";
+        << (s.majorSeventh ? " majorSeventh" : "") << " inversion " << s.inversion;
+    if (s.dictionaryKind != NoDictionaryKind) {
+        *os << " dictionary kind " << s.dictionaryKind;
+    }
+    *os << "}";
 }
 
 inline void PrintTo(const ChordResult& r, std::ostream* os) {
