@@ -102,6 +102,12 @@ std::string_view furtherKindLabel(std::size_t position) {
     return inWords ? kind.germanName : kind.symbol;
 }
 
+std::string_view furtherKindWords(std::size_t position) {
+    return position < FurtherKindCount
+               ? ChordKinds[static_cast<std::size_t>(FurtherKinds[position])].germanName
+               : std::string_view{};
+}
+
 std::vector<FurtherTone> furtherChordTones(const ChordSelection& card) {
     const std::optional<DictionaryChord> chord = dictionaryChordOf(card);
     if (!chord) {

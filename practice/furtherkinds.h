@@ -75,6 +75,9 @@ inline constexpr std::size_t FurtherCardCount = [] {
 // The kind's name on the choice as the dictionary writes it: "vermindert", "übermäßig" for the
 // triads named in words, the symbol for the others ("sus2", "m7b5", "maj9").
 [[nodiscard]] std::string_view furtherKindLabel(std::size_t position);
+// The kind in words as the dictionary writes it after a root: "vermindert", "mit Sekunde statt
+// Terz", "Dur mit kleiner Septime und None".
+[[nodiscard]] std::string_view furtherKindWords(std::size_t position);
 
 // One tone of a further chord as the question asks it: its role, its name as theory spells it,
 // its key on the picture (the chord in close position from its bass in the first octave, a tone

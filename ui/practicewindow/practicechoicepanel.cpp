@@ -23,6 +23,10 @@ Button* namedButton(const QString& text, const QString& accessibleName = {}) {
     return button;
 }
 
+QString fromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 QGroupBox* group(const QString& title, std::initializer_list<QWidget*> widgets) {
     auto* box = new QGroupBox(title);
     auto* layout = new QVBoxLayout(box);
@@ -75,11 +79,19 @@ void PracticeChoicePanel::makeChordChoice() {
     sevenths_ = namedButton<QCheckBox>(QStringLiteral("7"), QStringLiteral("Septakkorde 7"));
     majorSevenths_ =
         namedButton<QCheckBox>(QStringLiteral("maj7"), QStringLiteral("Septakkorde maj7"));
-    const std::array<QString, 4> inversionTexts{
+    const std::array<QString, MaxInversionCount> inversionTexts{
         QStringLiteral("Grundakkord"), QStringLiteral("1.Umkehrung"), QStringLiteral("2.Umkehrung"),
-        QStringLiteral("3.Umkehrung")};
+        QStringLiteral("3.Umkehrung"), QStringLiteral("4.Umkehrung")};
     for (std::size_t i = 0; i < inversions_.size(); ++i) {
         inversions_[i] = namedButton<QCheckBox>(inversionTexts[i]);
+    }
+    inversions_[4]->setAccessibleName(QStringLiteral("4.Umkehrung (9, m9, maj9)"));
+    for (std::size_t i = 0; i < furtherKinds_.size(); ++i) {
+        const QString label = fromView(furtherKindLabel(i));
+        const QString words = fromView(furtherKindWords(i));
+        // A symbol alone ("6", "9") says little to a screen reader's listener: the words follow.
+        furtherKinds_[i] = namedButton<QCheckBox>(
+            label, label == words ? label : label + QStringLiteral(": ") + words);
     }
 }
 
@@ -111,6 +123,18 @@ void PracticeChoicePanel::layOut() {
     grid->addWidget(group(QStringLiteral("Fragen"), {lengths_[0], lengths_[1], lengths_[2]}), 1, 1);
     grid->addWidget(group(QStringLiteral("Art"), {modes_[0], modes_[1], modes_[2], modes_[3]}), 1,
                     2);
+    // The further kinds in two rows, the fourth inversion last, since only the ninth chords have
+    // it.
+    auto* further = new QGroupBox(QStringLiteral("Weitere Akkorde (nur beim Spielen)"));
+    auto* furtherGrid = new QGridLayout(further);
+    constexpr int FurtherColumns = 7;
+    for (std::size_t i = 0; i <= furtherKinds_.size(); ++i) {
+        QCheckBox* box = i < furtherKinds_.size() ? furtherKinds_[i] : inversions_[4];
+        furtherGrid->addWidget(box, static_cast<int>(i) / FurtherColumns,
+                               static_cast<int>(i) % FurtherColumns);
+    }
+    furtherGroup_ = further;
+    grid->addWidget(further, 2, 0, 1, 3);
     // The columns share the width alike, whatever their texts, so that no line that comes or
     // goes moves them.
     for (int column = 0; column < 3; ++column) {
@@ -139,6 +163,7 @@ void PracticeChoicePanel::connectControls() {
 }
 
 void PracticeChoicePanel::userChanged() {
+    showFurtherKinds();
     showProblem();
     Q_EMIT choiceChanged();
 }
@@ -147,6 +172,10 @@ void PracticeChoicePanel::showProblem() {
     const ChoiceProblem problem = checkChoice(choice());
     start_->setEnabled(problem == ChoiceProblem::None);
     showReason(*problem_, choiceProblemText(problem));
+}
+
+void PracticeChoicePanel::showFurtherKinds() {
+    furtherGroup_->setVisible(modes_[static_cast<std::size_t>(PracticeMode::Play)]->isChecked());
 }
 
 void PracticeChoicePanel::showChoice(const PracticeChoice& choice) {
@@ -159,11 +188,15 @@ void PracticeChoicePanel::showChoice(const PracticeChoice& choice) {
     for (std::size_t i = 0; i < inversions_.size(); ++i) {
         inversions_[i]->setChecked(choice.inversions[i]);
     }
+    for (std::size_t i = 0; i < furtherKinds_.size(); ++i) {
+        furtherKinds_[i]->setChecked(choice.furtherKinds[i]);
+    }
     for (std::size_t i = 0; i < lengths_.size(); ++i) {
         lengths_[i]->setChecked(RoundLengths[i] == choice.roundLength);
     }
     modeOption(soundAvailable_ || !playsChord(choice.mode) ? choice.mode : PracticeMode::See)
         .setChecked(true);
+    showFurtherKinds();
     showProblem();
 }
 
@@ -177,6 +210,9 @@ PracticeChoice PracticeChoicePanel::choice() const {
     choice.majorSevenths = majorSevenths_->isChecked();
     for (std::size_t i = 0; i < inversions_.size(); ++i) {
         choice.inversions[i] = inversions_[i]->isChecked();
+    }
+    for (std::size_t i = 0; i < furtherKinds_.size(); ++i) {
+        choice.furtherKinds[i] = furtherKinds_[i]->isChecked();
     }
     choice.roundLength = 0;
     for (std::size_t i = 0; i < lengths_.size(); ++i) {
@@ -200,11 +236,16 @@ void PracticeChoicePanel::showSoundUnavailable(const QString& reason) {
     if (!soundAvailable_ && (modes_[1]->isChecked() || modes_[2]->isChecked())) {
         modes_[0]->setChecked(true);
     }
+    showFurtherKinds();
     showReason(*soundReason_, reason);
 }
 
 QCheckBox& PracticeChoicePanel::inversionBox(int inversion) const {
     return *inversions_.at(static_cast<std::size_t>(inversion));
+}
+
+QCheckBox& PracticeChoicePanel::furtherKindBox(std::size_t position) const {
+    return *furtherKinds_.at(position);
 }
 
 QRadioButton& PracticeChoicePanel::lengthOption(int index) const {

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <array>
+#include <cstddef>
 
 class QCheckBox;
 class QLabel;
@@ -17,7 +18,9 @@ namespace klanglupe {
 // The choice of what to practise: the roots, Dur and Moll, the kinds of chord, the inversions,
 // the number of questions and how a question is put (shown, heard, both, or named to be played).
 // "Start" is enabled only for a choice that can start a round; otherwise a line says why. "Hören"
-// and "Beides" need sound.
+// and "Beides" need sound. While "Spielen" is chosen, the chord dictionary's further kinds and
+// the fourth inversion of its ninth chords are offered too; the other ways of asking are answered
+// by the main window's controls, which cannot name them, so there they are not shown.
 class PracticeChoicePanel : public QWidget {
     Q_OBJECT
 
@@ -39,7 +42,11 @@ public:
     [[nodiscard]] QCheckBox& triadsBox() const { return *triads_; }
     [[nodiscard]] QCheckBox& seventhsBox() const { return *sevenths_; }
     [[nodiscard]] QCheckBox& majorSeventhsBox() const { return *majorSevenths_; }
+    // 0 ... 4; the fourth inversion among the further kinds.
     [[nodiscard]] QCheckBox& inversionBox(int inversion) const;
+    // In FurtherKinds order.
+    [[nodiscard]] QCheckBox& furtherKindBox(std::size_t position) const;
+    [[nodiscard]] QWidget& furtherKindsGroup() const { return *furtherGroup_; }
     // 0, 1, 2: 5, 10, 20 questions.
     [[nodiscard]] QRadioButton& lengthOption(int index) const;
     [[nodiscard]] QRadioButton& modeOption(PracticeMode mode) const;
@@ -59,6 +66,7 @@ private:
     void connectControls();
     void userChanged();
     void showProblem();
+    void showFurtherKinds();
 
     QRadioButton* allRoots_;
     QRadioButton* whiteRoots_;
@@ -67,7 +75,9 @@ private:
     QCheckBox* triads_;
     QCheckBox* sevenths_;
     QCheckBox* majorSevenths_;
-    std::array<QCheckBox*, 4> inversions_{};
+    std::array<QCheckBox*, MaxInversionCount> inversions_{};
+    std::array<QCheckBox*, FurtherKindCount> furtherKinds_{};
+    QWidget* furtherGroup_ = nullptr;
     std::array<QRadioButton*, RoundLengths.size()> lengths_{};
     std::array<QRadioButton*, 4> modes_{};
     QLabel* soundReason_;

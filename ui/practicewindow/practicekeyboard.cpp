@@ -102,6 +102,17 @@ void PracticeKeyboard::showMarks(const ChordResult& chord, Colouring colouring) 
     update();
 }
 
+void PracticeKeyboard::showToneMarks(const std::vector<FurtherTone>& tones) {
+    marks_.clear();
+    for (const FurtherTone& tone : tones) {
+        const Rgb colour = tone.role == QuestionTone::Root      ? MarkRed
+                           : tone.role == QuestionTone::Seventh ? SeventhGreen
+                                                                : MarkBlue;
+        marks_.push_back({tone.key, colour});
+    }
+    update();
+}
+
 void PracticeKeyboard::addRings(const std::vector<KeyIndex>& keys) {
     for (const KeyIndex key : keys) {
         marks_.push_back({key, AnswerRing, PictureKeyMark::Shape::Ring});

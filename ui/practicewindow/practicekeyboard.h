@@ -2,6 +2,7 @@
 
 #include "chord/chordresult.h"
 #include "chord/keytable.h"
+#include "practice/furtherkinds.h"
 #include "keyboard/colour.h"
 #include "ui/practicewindow/practiceboard.h"
 
@@ -38,6 +39,9 @@ public:
     // The chord's keys: root red, third and fifth blue, seventh green; or all neutral.
     enum class Colouring { Roles, Neutral };
     void showMarks(const ChordResult& chord, Colouring colouring);
+    // A chord of the dictionary's further kinds in the roles' colours: root red, seventh green,
+    // every other tone blue.
+    void showToneMarks(const std::vector<FurtherTone>& tones);
     // Rings round these keys, over the marks already shown.
     void addRings(const std::vector<KeyIndex>& keys);
     void clearMarks();

@@ -1,6 +1,7 @@
 #include "ui/practicewindow/practiceverdict.h"
 
 #include "chord/chordbuilder.h"
+#include "practice/furtherkinds.h"
 
 #include <QStringList>
 
@@ -42,6 +43,10 @@ QString chordInWords(const ChordSelection& chord, const KeyTable& table) {
     static const std::array<QString, 4> inversionNames{
         QStringLiteral("Grundakkord"), QStringLiteral("1.Umkehrung"), QStringLiteral("2.Umkehrung"),
         QStringLiteral("3.Umkehrung")};
+    if (asksFurtherKind(chord)) {
+        // The dictionary's own title names the chord and the inversion.
+        return QString::fromStdString(furtherChordTitle(chord));
+    }
     QString name;
     if (chord.root < 1 || chord.root > 12) {
         name = QStringLiteral("kein Grundton");
@@ -86,8 +91,48 @@ QString toneName(QuestionTone tone) {
         return QStringLiteral("Quinte");
     case QuestionTone::Seventh:
         return QStringLiteral("Septime");
+    case QuestionTone::Second:
+        return QStringLiteral("Sekunde");
+    case QuestionTone::Fourth:
+        return QStringLiteral("Quarte");
+    case QuestionTone::Sixth:
+        return QStringLiteral("Sexte");
+    case QuestionTone::Ninth:
+        return QStringLiteral("None");
     }
     return {};
+}
+
+// The missing tones and the one the bass asks for, of a further kind by the names theory gives
+// them on the dictionary's root: "es fehlt: gis", "im Bass gehört die None d".
+QStringList furtherToneParts(const PlayedMistakes& mistakes, const ChordSelection& question) {
+    const std::vector<FurtherTone> tones = furtherChordTones(question);
+    const auto nameOf = [&tones](QuestionTone role) {
+        for (const FurtherTone& tone : tones) {
+            if (tone.role == role) {
+                return QString::fromStdString(tone.name);
+            }
+        }
+        return QStringLiteral("?");
+    };
+    QStringList parts;
+    if (!mistakes.missing.empty()) {
+        QStringList names;
+        for (const QuestionTone tone : mistakes.missing) {
+            names << nameOf(tone);
+        }
+        parts << (mistakes.missing.size() == 1 ? QStringLiteral("es fehlt: ")
+                                               : QStringLiteral("es fehlen: ")) +
+                     names.join(QStringLiteral(", "));
+    }
+    if (!mistakes.bassRight && !tones.empty()) {
+        const QuestionTone wanted = tones.front().role;
+        parts << QStringLiteral("im Bass gehört ") +
+                     (wanted == QuestionTone::Root ? QStringLiteral("der ")
+                                                   : QStringLiteral("die ")) +
+                     toneName(wanted) + QLatin1Char(' ') + nameOf(wanted);
+    }
+    return parts;
 }
 
 // The tone an inversion puts in the bass.
@@ -123,6 +168,10 @@ QString playedVerdictText(const PlayedMistakes& mistakes, const ChordSelection& 
         }
         parts << QStringLiteral("zu viel: ") + names.join(QStringLiteral(", "));
     }
+    if (asksFurtherKind(question)) {
+        parts << furtherToneParts(mistakes, question);
+        return QStringLiteral("Falsch – ") + parts.join(QStringLiteral("; "));
+    }
     if (!mistakes.missing.empty()) {
         QStringList names;
         for (const QuestionTone tone : mistakes.missing) {
@@ -155,6 +204,9 @@ QString choiceProblemText(ChoiceProblem problem) {
     case ChoiceProblem::ThirdInversionOnly:
         return QStringLiteral("Die 3.Umkehrung gibt es nur bei Septakkorden: bitte 7 oder maj7 "
                               "oder eine weitere Umkehrung wählen.");
+    case ChoiceProblem::InversionsNotInKinds:
+        return QStringLiteral("Keiner der gewählten Akkorde hat eine der gewählten Umkehrungen: "
+                              "bitte eine weitere Umkehrung wählen.");
     case ChoiceProblem::RoundLengthNotOffered:
         return QStringLiteral("Bitte 5, 10 oder 20 Fragen wählen.");
     }

@@ -59,6 +59,30 @@ std::vector<KeyIndex> keysOfNotes(std::span<const int> midiNotes) {
     return keys;
 }
 
+// The answer fields' texts of a further kind of the dictionary, laid out as the main window's:
+// the inversion, then the symbol with its bass; the notes from the bass up.
+ChordResult furtherTexts(const ChordSelection& chord) {
+    ChordResult texts;
+    const std::string title = furtherChordTitle(chord);
+    const std::size_t symbol = title.rfind(" (");
+    const std::size_t inversion = title.rfind(", ", symbol);
+    if (symbol != std::string::npos && inversion != std::string::npos) {
+        texts.nameText = title.substr(inversion + 2, symbol - inversion - 2) + "\r" +
+                         title.substr(symbol + 2, title.size() - symbol - 3);
+    }
+    texts.notesText = "\r" + furtherNoteList(chord);
+    return texts;
+}
+
+// The MIDI notes of a further kind's tones as marked, from the octave below the middle c.
+std::vector<int> furtherMidiNotes(const ChordSelection& chord) {
+    std::vector<int> notes;
+    for (const FurtherTone& tone : furtherChordTones(chord)) {
+        notes.push_back(sound::midiNoteOfKey(tone.key));
+    }
+    return notes;
+}
+
 // The keys of a chord as the main window marks them; none for a selection it rejects.
 std::vector<KeyIndex> keysOf(const ChordSelection& chord, const KeyTable& table) {
     const std::optional<ChordResult> built = questionChord(chord, table);
@@ -412,6 +436,11 @@ void PracticeWindow::settle(const QString& verdict, Rgb colour,
         page.showChordTexts(*chord);
         keyboard().showMarks(*chord, PracticeKeyboard::Colouring::Roles);
         keyboard().addRings(answerKeys);
+    } else if (const std::optional<ChordSelection> question = round_.currentQuestion();
+               question && asksFurtherKind(*question)) {
+        page.showChordTexts(furtherTexts(*question));
+        keyboard().showToneMarks(furtherChordTones(*question));
+        keyboard().addRings(answerKeys);
     }
     enableAnswerButtons();
     page.nextButton().setFocus(); // before the answer's controls are disabled, which would move it
@@ -493,6 +522,13 @@ void PracticeWindow::showEnd() {
 }
 
 void PracticeWindow::openMissed(const ChordSelection& question) {
+    if (asksFurtherKind(question)) {
+        reviewKeyboard_->showToneMarks(furtherChordTones(question));
+        endPage_->showOpened(chordInWords(question, *services_.keyTable) + QStringLiteral(": ") +
+                             QString::fromStdString(furtherNoteList(question)));
+        play(question, sound::PlayStyle::ArpeggioThenChord);
+        return;
+    }
     if (const std::optional<ChordResult> chord = questionChord(question, *services_.keyTable)) {
         reviewKeyboard_->showMarks(*chord, PracticeKeyboard::Colouring::Roles);
         endPage_->showOpened(chordInWords(question, *services_.keyTable) + QStringLiteral(": ") +
@@ -513,10 +549,10 @@ void PracticeWindow::showHistory() {
 void PracticeWindow::play(const ChordSelection& chord, sound::PlayStyle style) {
     const std::optional<ChordResult> built = questionChord(chord, *services_.keyTable);
     sound::ChordPlayer* player = soundingPlayer();
-    if (!built || player == nullptr) {
+    const std::vector<int> notes = built ? sound::midiNotesOf(*built) : furtherMidiNotes(chord);
+    if (notes.empty() || player == nullptr) {
         return;
     }
-    const std::vector<int> notes = sound::midiNotesOf(*built);
     player->play(notes, style);
     played_ = true;
 }

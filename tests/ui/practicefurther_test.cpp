@@ -1,0 +1,215 @@
+// The chord dictionary's further kinds in the practice window: offered on the choice page while
+// "Spielen" is chosen, named as the dictionary names them, played by clicks on the picture's
+// keys and judged by their tones and their bass.
+
+#include "ui/practicewindow/practicewindow.h"
+
+#include "practice/choicestorage.h"
+#include "practice/furtherkinds.h"
+#include "practice/playquestiontext.h"
+#include "tests/support/rowname.h"
+#include "tests/ui/practicetestsupport.h"
+#include "ui/practicewindow/practicechoicepanel.h"
+#include "ui/practicewindow/practicequestionpage.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace klanglupe {
+namespace {
+
+using test::click;
+using test::PracticeWindowTest;
+
+// The positions in FurtherKinds of the kinds the rounds below ask.
+constexpr std::size_t DiminishedSeventh = 7;
+constexpr std::size_t Ninth = 10;
+
+void clickKey(PracticeKeyboard& keyboard, KeyIndex key) {
+    QWidget* window = keyboard.window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      keyboard.mapTo(window, keyboard.markCentre(key)));
+}
+
+std::vector<KeyIndex> keysOf(const std::vector<FurtherTone>& tones) {
+    std::vector<KeyIndex> keys;
+    for (const FurtherTone& tone : tones) {
+        keys.push_back(tone.key);
+    }
+    return keys;
+}
+
+std::string nameOf(const std::vector<FurtherTone>& tones, QuestionTone role) {
+    for (const FurtherTone& tone : tones) {
+        if (tone.role == role) {
+            return tone.name;
+        }
+    }
+    return "?";
+}
+
+// Only the further kinds dim7 and 9, in every inversion.
+PracticeChoice furtherOnly() {
+    PracticeChoice choice;
+    choice.mode = PracticeMode::Play;
+    choice.triads = false;
+    choice.furtherKinds[DiminishedSeventh] = true;
+    choice.furtherKinds[Ninth] = true;
+    choice.inversions = {true, true, true, true, true};
+    choice.roundLength = 5;
+    return choice;
+}
+
+TEST_F(PracticeWindowTest, FurtherKindsAreOfferedWhileSpielenIsChosen) {
+    open(3);
+    PracticeChoicePanel& panel = window->choicePanel();
+    EXPECT_FALSE(panel.furtherKindsGroup().isVisible()) << "the default window as it was";
+    EXPECT_FALSE(panel.inversionBox(4).isVisible());
+
+    click(panel.modeOption(PracticeMode::Play));
+    ASSERT_TRUE(panel.furtherKindsGroup().isVisible());
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < FurtherKindCount; ++i) {
+        QCheckBox& box = panel.furtherKindBox(i);
+        EXPECT_TRUE(box.isVisible());
+        EXPECT_FALSE(box.isChecked());
+        EXPECT_EQ(box.text().toStdString(), std::string(furtherKindLabel(i)));
+        names.push_back(box.accessibleName().toStdString());
+    }
+    EXPECT_EQ(names.front(), "vermindert");
+    EXPECT_EQ(names[4], "6: Dur mit Sexte");
+    EXPECT_EQ(names[Ninth], "9: Dur mit kleiner Septime und None");
+    EXPECT_EQ(panel.inversionBox(4).accessibleName().toStdString(), "4.Umkehrung (9, m9, maj9)");
+
+    click(panel.furtherKindBox(Ninth));
+    click(panel.inversionBox(4));
+    PracticeChoice expected;
+    expected.mode = PracticeMode::Play;
+    expected.furtherKinds[Ninth] = true;
+    expected.inversions[4] = true;
+    EXPECT_EQ(panel.choice(), expected);
+    EXPECT_EQ(parseChoice(settings->practiceChoice()), expected) << "kept in the settings";
+
+    // Answered by name, the further kinds are not shown, and not asked, but kept.
+    click(panel.modeOption(PracticeMode::See));
+    EXPECT_FALSE(panel.furtherKindsGroup().isVisible());
+    EXPECT_TRUE(panel.furtherKindBox(Ninth).isChecked());
+    EXPECT_TRUE(panel.startButton().isEnabled());
+
+    // Only further kinds, and only inversions none of them has: the line says why not.
+    window.reset();
+    PracticeChoice noInversion = furtherOnly();
+    noInversion.furtherKinds[Ninth] = false;
+    noInversion.inversions = {false, false, false, false, true};
+    open(3, noInversion);
+    EXPECT_FALSE(window->choicePanel().startButton().isEnabled());
+    EXPECT_TRUE(window->choicePanel().problemLabel().isVisible());
+    EXPECT_EQ(window->choicePanel().problemLabel().text().left(17).toStdString(),
+              "Keiner der gewähl");
+}
+
+// The keys clicked for a further chord, and what the verdict says.
+struct FurtherPlayRow {
+    std::string name;
+    std::function<std::vector<KeyIndex>(std::vector<KeyIndex>)> keysFor;
+    bool right;
+    // The verdict, given the chord's tones from the bass up.
+    std::function<std::string(const std::vector<FurtherTone>&)> verdict;
+};
+
+const std::vector<FurtherPlayRow> furtherRows{
+    {"AsMarked", [](std::vector<KeyIndex> keys) { return keys; }, true,
+     [](const std::vector<FurtherTone>&) { return std::string("Richtig!"); }},
+    {"WithoutTheToneAboveTheBass",
+     [](std::vector<KeyIndex> keys) {
+         keys.erase(keys.begin() + 1); // the tone above the bass
+         return keys;
+     },
+     false,
+     [](const std::vector<FurtherTone>& tones) { return "Falsch – es fehlt: " + tones[1].name; }},
+    {"TheBassAnOctaveUp",
+     [](std::vector<KeyIndex> keys) {
+         // The bass above the others: every tone there, the inversion wrong.
+         keys.front() += 12;
+         return keys;
+     },
+     false,
+     [](const std::vector<FurtherTone>& tones) {
+         const bool root = tones.front().role == QuestionTone::Root;
+         return std::string("Falsch – im Bass gehört ") + (root ? "der " : "die ") +
+                (tones.front().role == QuestionTone::Root      ? "Grundton"
+                 : tones.front().role == QuestionTone::Third   ? "Terz"
+                 : tones.front().role == QuestionTone::Fifth   ? "Quinte"
+                 : tones.front().role == QuestionTone::Seventh ? "Septime"
+                                                               : "None") +
+                " " + nameOf(tones, tones.front().role);
+     }},
+};
+
+void PrintTo(const FurtherPlayRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
+class FurtherPlayTest : public PracticeWindowTest,
+                        public ::testing::WithParamInterface<FurtherPlayRow> {};
+
+TEST_P(FurtherPlayTest, KeysClickedForANamedFurtherChordAreJudged) {
+    open(11, furtherOnly());
+    click(window->choicePanel().startButton());
+    ASSERT_EQ(window->page(), PracticeWindow::Page::Question);
+    for (int question = 0; question < 5; ++question) {
+        const ChordSelection asked = this->question();
+        ASSERT_TRUE(asksFurtherKind(asked));
+        const std::vector<FurtherTone> tones = furtherChordTones(asked);
+        const std::string text = window->questionPage().playQuestionLabel().text().toStdString();
+        EXPECT_EQ(text, playQuestionText(asked, table));
+        EXPECT_TRUE(text.find("dim7, ") != std::string::npos ||
+                    text.find("9, ") != std::string::npos)
+            << text;
+        EXPECT_EQ(test::keyboardMismatch(window->keyboard(), table, {}), "") << "nothing marked";
+
+        std::vector<KeyIndex> keys = GetParam().keysFor(keysOf(tones));
+        std::sort(keys.begin(), keys.end());
+        for (const KeyIndex key : keys) {
+            clickKey(window->keyboard(), key);
+        }
+        ASSERT_EQ(window->keyboard().playedKeys(), keys);
+        click(window->checkButton());
+        EXPECT_EQ(window->verdictLabel().text().toStdString(), GetParam().verdict(tones)) << text;
+        EXPECT_EQ(window->round().asked()[static_cast<std::size_t>(question)].outcome,
+                  GetParam().right ? QuestionOutcome::Right : QuestionOutcome::Wrong);
+        // The chord marked in its roles' colours, the keys played ringed, its name and notes in
+        // the answer fields.
+        std::vector<std::pair<KeyIndex, Rgb>> marks;
+        for (const FurtherTone& tone : tones) {
+            marks.emplace_back(tone.key, tone.role == QuestionTone::Root      ? MarkRed
+                                         : tone.role == QuestionTone::Seventh ? SeventhGreen
+                                                                              : MarkBlue);
+        }
+        EXPECT_EQ(test::keyboardMismatch(window->keyboard(), table, marks), "") << text;
+        EXPECT_EQ(test::ringedKeys(window->keyboard()), keys);
+        EXPECT_EQ(test::fieldText(window->notesField()), "\r" + furtherNoteList(asked));
+        // "1. Umkehrung", then the symbol, "Fisdim7" and its bass when that is not the root.
+        const std::size_t comma = text.find(", ");
+        const std::string name = test::fieldText(window->nameField());
+        EXPECT_EQ(name.rfind(text.substr(comma + 2) + "\r" + text.substr(0, comma), 0), 0U) << name;
+        click(window->nextButton());
+    }
+    ASSERT_EQ(window->page(), PracticeWindow::Page::End);
+    const std::string entry = window->endHistoryList().item(0)->text().toStdString();
+    EXPECT_NE(entry.find("; dim7, 9; "), std::string::npos) << entry;
+    EXPECT_NE(entry.find("4.Umkehrung"), std::string::npos) << entry;
+}
+
+INSTANTIATE_TEST_SUITE_P(Practice, FurtherPlayTest, ::testing::ValuesIn(furtherRows),
+                         test::RowName{});
+
+} // namespace
+} // namespace klanglupe
