@@ -10,8 +10,10 @@
 #include "controls/gadgetnumber.h"
 #include "harness/busyload.h"
 #include "harness/xsession.h"
+#include "keyboard/chordmarking.h"
 #include "practice/carddeck.h"
 #include "practice/choicestorage.h"
+#include "practice/furtherkinds.h"
 #include "practice/practicechoice.h"
 #include "practice/questionchord.h"
 #include "practice/reviewschedule.h"
@@ -510,6 +512,175 @@ INSTANTIATE_TEST_SUITE_P(
                       HandRow{"Apart2msUnderLoad", 2, false, true},
                       HandRow{"BassHeldByThePedalUnderLoad", 30, true, true}),
     [](const ::testing::TestParamInfo<HandRow>& row) { return row.param.name; });
+
+} // namespace
+} // namespace klanglupe::e2e
+
+namespace klanglupe::e2e {
+namespace {
+
+// The centres of the empty check boxes' white squares (8 to 16 pixels a side) in the image,
+// row by row from the top, each row from the left. Radio buttons are round, the lists' white
+// far wider: neither counts.
+std::vector<std::vector<QPoint>> emptyCheckBoxRows(const QImage& client) {
+    const QRgb white = qRgb(255, 255, 255);
+    const auto isWhite = [&](int x, int y) {
+        return client.rect().contains(x, y) && client.pixel(x, y) == white;
+    };
+    std::vector<std::vector<QPoint>> rows;
+    for (int y = 0; y < client.height(); ++y) {
+        for (int x = 0; x < client.width(); ++x) {
+            if (!isWhite(x, y) || isWhite(x - 1, y) || isWhite(x, y - 1)) {
+                continue;
+            }
+            int width = 0;
+            while (isWhite(x + width, y)) {
+                ++width;
+            }
+            int height = 0;
+            while (isWhite(x, y + height)) {
+                ++height;
+            }
+            if (width < 8 || width > 16 || std::abs(width - height) > 1 ||
+                !isWhite(x + width - 1, y + height - 1)) {
+                continue;
+            }
+            const QPoint centre(x + width / 2, y + height / 2);
+            if (rows.empty() || std::abs(rows.back().front().y() - centre.y()) > 3) {
+                rows.emplace_back();
+            }
+            rows.back().push_back(centre);
+        }
+    }
+    return rows;
+}
+
+// The further kinds' boxes on the choice page, in FurtherKinds order, then the fourth
+// inversion's: the two rows of seven boxes.
+std::vector<QPoint> furtherKindBoxes(const QImage& client) {
+    std::vector<QPoint> boxes;
+    for (std::vector<QPoint>& row : emptyCheckBoxRows(client)) {
+        if (row.size() == 7) {
+            std::sort(row.begin(), row.end(),
+                      [](const QPoint& a, const QPoint& b) { return a.x() < b.x(); });
+            boxes.insert(boxes.end(), row.begin(), row.end());
+        }
+    }
+    return boxes;
+}
+
+// Empty when the keyboard shows the further chord's keys in the roles' colours: the root red,
+// the seventh green, the others blue.
+std::string furtherMarksMismatch(const QImage& client, const ChordSelection& question) {
+    for (const FurtherTone& tone : furtherChordTones(question)) {
+        const QRgb colour = tone.role == QuestionTone::Root      ? Red
+                            : tone.role == QuestionTone::Seventh ? toQRgb(SeventhGreen)
+                                                                 : Blue;
+        if (auto mismatch = discMismatch(client, markOf(tone.key), colour); !mismatch.empty()) {
+            return tone.name + " on key " + std::to_string(tone.key) + ": " + mismatch;
+        }
+    }
+    return {};
+}
+
+constexpr std::size_t DiminishedSeventh = 7; // in FurtherKinds
+constexpr std::size_t Ninth = 10;
+
+// Spielen kept from before, nothing but the first inversion and no kind: "Start" waits for one.
+PracticeChoice playingFirstInversions() {
+    PracticeChoice choice;
+    choice.mode = PracticeMode::Play;
+    choice.triads = false;
+    choice.inversions = {false, true, false, false, false};
+    return choice;
+}
+
+// The first question of a round of the choice, as the window draws it from the seed.
+ChordSelection firstQuestionOf(const PracticeChoice& choice) {
+    ReviewSchedule schedule(CardDeck{}, allowedChords(choice), Seed);
+    return startReviewRound(schedule, 10).currentQuestion().value_or(ChordSelection{});
+}
+
+// A further kind ticked by a click on the choice page, a chord of it named, played by clicks on
+// the picture's keys, "Prüfen": the verdict is right and the chord marked in its roles' colours.
+TEST_F(PracticeEndToEnd, AFurtherKindIsChosenAndPlayedOnThePictureKeys) {
+    startTool(playingFirstInversions());
+    const QImage choice = settledScreen().isNull() ? QImage() : tool->clientImage();
+    const std::vector<QPoint> boxes = furtherKindBoxes(choice);
+    ASSERT_EQ(boxes.size(), FurtherKindCount + 1) << "the further kinds are not offered";
+    tool->click(boxes[DiminishedSeventh]);
+    tool->parkPointer();
+    (void)settled(
+        [&](const QImage& image) { return furtherKindBoxes(image).size() < boxes.size(); });
+    EXPECT_TRUE(
+        tool->clientImage().save(docsPath("screenshot-practice-further-choice.png"), "PNG"));
+
+    PracticeChoice chosen = playingFirstInversions();
+    chosen.furtherKinds[DiminishedSeventh] = true;
+    const ChordSelection question = firstQuestionOf(chosen);
+    ASSERT_TRUE(asksFurtherKind(question));
+    tool->key("alt+s");
+    (void)settled([](const QImage& image) { return !showsAnAnswer(image); });
+    const std::vector<FurtherTone> tones = furtherChordTones(question);
+    for (const FurtherTone& tone : tones) {
+        tool->click(markOf(tone.key));
+    }
+    tool->parkPointer();
+    (void)settled([&](const QImage& image) {
+        return discMismatch(image, markOf(tones.back().key), Neutral).empty();
+    });
+    tool->click(CheckPlace.center());
+    tool->parkPointer();
+    const QImage client = settled([](const QImage& image) {
+        return showsAnAnswer(image) && (verdictShare(image, RightVerdictColour) > 0.5 ||
+                                        verdictShare(image, WrongVerdictColour) > 0.3);
+    });
+    EXPECT_GT(verdictShare(client, RightVerdictColour), 0.5) << "not judged right";
+    EXPECT_EQ(furtherMarksMismatch(client, question), "");
+    for (const FurtherTone& tone : tones) {
+        EXPECT_TRUE(ringed(client, tone.key)) << "the played key " << tone.key << " is not ringed";
+    }
+    EXPECT_TRUE(client.save(docsPath("screenshot-practice-further.png"), "PNG"));
+}
+
+// A ninth chord in its fourth inversion played on a MIDI keyboard through the pipe: the ninth
+// taken first and held by the pedal, the other four keys 0 to 200 ms apart. Judged right.
+TEST_F(PracticeEndToEnd, AFurtherKindIsPlayedOnTheMidiKeyboardWithThePedal) {
+    const std::string fifo = scratch.filePath("keyboard").toStdString();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    PracticeChoice ninths = playingFirstInversions();
+    ninths.furtherKinds[Ninth] = true;
+    ninths.inversions = {false, false, false, false, true};
+    startTool(ninths, Screen, {"--midi-input", QString::fromStdString(fifo)});
+    const ChordSelection question = firstQuestionOf(ninths);
+    ASSERT_TRUE(asksFurtherKind(question));
+    tool->key("alt+s");
+    (void)settled([](const QImage& image) { return !showsAnAnswer(image); });
+
+    const int writer = openMidiWriter(fifo);
+    ASSERT_GE(writer, 0) << "the tool never opened " << fifo;
+    const std::vector<FurtherTone> tones = furtherChordTones(question);
+    ASSERT_EQ(tones.size(), 5U);
+    ASSERT_EQ(tones.front().role, QuestionTone::Ninth);
+    const auto note = [](const FurtherTone& tone) {
+        return static_cast<std::uint8_t>(47 + tone.key);
+    };
+    std::vector<TimedMessage> hand{
+        {0, {0x90, note(tones[0]), 80}}, sustainPedal(true, 60), keyUp(note(tones[0]), 120)};
+    const std::vector<int> gapsMs{200, 140, 0, 90};
+    for (std::size_t i = 1; i < tones.size(); ++i) {
+        hand.push_back({gapsMs[i - 1], {0x90, note(tones[i]), 80}});
+    }
+    ASSERT_TRUE(playInto(writer, hand));
+    const QImage client = settled([](const QImage& image) {
+        return showsAnAnswer(image) && (verdictShare(image, RightVerdictColour) > 0.5 ||
+                                        verdictShare(image, WrongVerdictColour) > 0.3);
+    });
+    EXPECT_GT(verdictShare(client, RightVerdictColour), 0.5) << "the hand was not judged right";
+    EXPECT_EQ(furtherMarksMismatch(client, question), "");
+    ::close(writer);
+    EXPECT_TRUE(tool->isRunning());
+}
 
 } // namespace
 } // namespace klanglupe::e2e

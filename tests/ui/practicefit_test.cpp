@@ -103,8 +103,12 @@ protected:
 
         window.reset();
         choice.mode = PracticeMode::Play;
+        choice.furtherKinds[0] = true;
+        choice.inversions[4] = true;
         open(3, choice);
         scaleFont(*window, GetParam());
+        EXPECT_EQ(cutTexts(*window), std::vector<std::string>{})
+            << "the choice page with the further kinds";
         start();
         EXPECT_EQ(cutTexts(*window), std::vector<std::string>{}) << "a chord to play";
     }

@@ -3,13 +3,16 @@
 #include "ui/practicewindow/practiceverdict.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstddef>
 
 namespace klanglupe {
@@ -127,6 +130,10 @@ void PracticeChoicePanel::layOut() {
     // it.
     auto* further = new QGroupBox(QStringLiteral("Weitere Akkorde (nur beim Spielen)"));
     auto* furtherGrid = new QGridLayout(further);
+    // Close rows, so that with them the page still fits the board's height.
+    const QMargins margins = furtherGrid->contentsMargins();
+    furtherGrid->setContentsMargins(margins.left(), 0, margins.right(), 0);
+    furtherGrid->setVerticalSpacing(0);
     constexpr int FurtherColumns = 7;
     for (std::size_t i = 0; i <= furtherKinds_.size(); ++i) {
         QCheckBox* box = i < furtherKinds_.size() ? furtherKinds_[i] : inversions_[4];
@@ -134,6 +141,7 @@ void PracticeChoicePanel::layOut() {
                                static_cast<int>(i) % FurtherColumns);
     }
     furtherGroup_ = further;
+    fitFurtherRows();
     grid->addWidget(further, 2, 0, 1, 3);
     // The columns share the width alike, whatever their texts, so that no line that comes or
     // goes moves them.
@@ -172,6 +180,23 @@ void PracticeChoicePanel::showProblem() {
     const ChoiceProblem problem = checkChoice(choice());
     start_->setEnabled(problem == ChoiceProblem::None);
     showReason(*problem_, choiceProblemText(problem));
+}
+
+void PracticeChoicePanel::fitFurtherRows() {
+    for (QCheckBox* box : findChildren<QCheckBox*>()) {
+        if (box->parentWidget() == furtherGroup_) {
+            box->setFixedHeight(std::max(box->fontMetrics().lineSpacing(),
+                                         box->style()->pixelMetric(QStyle::PM_IndicatorHeight)) +
+                                2);
+        }
+    }
+}
+
+void PracticeChoicePanel::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) {
+        fitFurtherRows();
+    }
+    QWidget::changeEvent(event);
 }
 
 void PracticeChoicePanel::showFurtherKinds() {

@@ -59,6 +59,9 @@ Q_SIGNALS:
     void choiceChanged();
     void startRequested();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void makeChordChoice();
     void makeRoundChoice();
@@ -67,6 +70,8 @@ private:
     void userChanged();
     void showProblem();
     void showFurtherKinds();
+    // The further kinds' rows as close as their texts allow, at the font they have now.
+    void fitFurtherRows();
 
     QRadioButton* allRoots_;
     QRadioButton* whiteRoots_;

@@ -154,6 +154,9 @@ QWidget* PracticeWindow::makeChoicePage() {
     auto* page = new QWidget;
     choicePanel_ = new PracticeChoicePanel;
     choiceHistory_ = makeHistoryList();
+    // A line at least: the further kinds' rows take room from the list while they are offered.
+    choiceHistory_->setMinimumHeight(choiceHistory_->fontMetrics().lineSpacing() +
+                                     2 * choiceHistory_->frameWidth());
     choiceStatistics_ = new QPushButton(QStringLiteral("Statistik"));
     choiceStatistics_->setAccessibleName(choiceStatistics_->text());
     auto* layout = new QVBoxLayout(page);
