@@ -4,7 +4,8 @@
     practice_accessibility_check.py PROGRAM
 
 Runs PROGRAM --practice in a private session (see atspisession.py), starts a round and answers it
-through the Action interface as a screen reader's user does: the window is a frame, the verdict's
+through the Action interface as a screen reader's user does: the window is a frame, the chord
+dictionary's further kinds are named check boxes offered while "Spielen" is chosen, the verdict's
 name is renewed for each question, and on the end page exactly one object has the focus. Every
 check prints "ok" or "FAIL" with what it saw; the exit code is 1 when one failed.
 """
@@ -18,6 +19,10 @@ from atspisession import AtspiSession, SessionError, pump, report
 TITLE = "Üben – KLANGLUPE"
 OPEN_VERDICT = "Ergebnis: noch nicht geprüft"
 QUESTIONS = 10
+PLAY = "Spielen: der Akkord wird genannt"
+# Some of the further kinds' boxes as a screen reader names them: a symbol alone says little.
+FURTHER_BOXES = ["vermindert", "sus2: mit Sekunde statt Terz",
+                 "9: Dur mit kleiner Septime und None", "4.Umkehrung (9, m9, maj9)"]
 
 
 def wait_until(glib, condition, timeout=20):
@@ -95,6 +100,34 @@ def run(program):
             button.queryAction().doAction(0)
             pump(GLib, 0.15)
             return True
+
+        def act(name, role):
+            node = find(pyatspi, frame, name, role)
+            if node is None:
+                return False
+            node.queryAction().doAction(0)
+            pump(GLib, 0.15)
+            return True
+
+        def further_shown():
+            return [find(pyatspi, frame, name, "check box") is not None
+                    for name in FURTHER_BOXES]
+
+        check("no further kind is offered while the answer is given by name",
+              further_shown() == [False] * len(FURTHER_BOXES), further_shown())
+        check("Spielen is chosen", act(PLAY, "radio button"))
+        wait_until(GLib, lambda: all(further_shown()), 5)
+        check("with Spielen the further kinds are named check boxes", all(further_shown()),
+              further_shown())
+        ninth = find(pyatspi, frame, FURTHER_BOXES[2], "check box")
+        act(FURTHER_BOXES[2], "check box")
+        wait_until(GLib, lambda: ninth.getState().contains(pyatspi.STATE_CHECKED), 5)
+        check("a further kind is ticked through its action",
+              ninth is not None and ninth.getState().contains(pyatspi.STATE_CHECKED))
+        act(FURTHER_BOXES[2], "check box")
+        check("Sehen is chosen again", act("Sehen", "radio button"))
+        wait_until(GLib, lambda: not any(further_shown()), 5)
+        check("and the further kinds are gone", not any(further_shown()), further_shown())
 
         check("Start is pressed", press("Start"))
         verdict_names = []
