@@ -10,15 +10,19 @@
 #include "tests/support/rowname.h"
 #include "tests/ui/practicetestsupport.h"
 #include "ui/practicewindow/practicechoicepanel.h"
+#include "ui/practicewindow/practiceendpage.h"
 #include "ui/practicewindow/practicequestionpage.h"
+#include "ui/practicewindow/practicestatisticspage.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
+#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -206,6 +210,30 @@ TEST_P(FurtherPlayTest, KeysClickedForANamedFurtherChordAreJudged) {
     const std::string entry = window->endHistoryList().item(0)->text().toStdString();
     EXPECT_NE(entry.find("; dim7, 9; "), std::string::npos) << entry;
     EXPECT_NE(entry.find("4.Umkehrung"), std::string::npos) << entry;
+
+    // The statistics count the further kinds asked, each in a row of its own after the six.
+    click(window->endPage().statisticsButton());
+    const QTableWidget& tallies = window->statisticsPage().tallyTable();
+    std::map<std::string, std::string> rows;
+    for (int row = 0; row < tallies.rowCount(); ++row) {
+        rows[tallies.item(row, 0)->text().toStdString()] =
+            tallies.item(row, 1)->text().toStdString();
+    }
+    int ninths = 0;
+    int fourthInversions = 0;
+    for (const AskedQuestion& asked : window->round().asked()) {
+        ninths += asked.question.dictionaryKind == FurtherKinds[Ninth] ? 1 : 0;
+        fourthInversions += asked.question.inversion == 4 ? 1 : 0;
+    }
+    const int right = GetParam().right ? 1 : 0;
+    const auto tally = [right](int asked) {
+        return std::to_string(asked * right) + " / " + std::to_string(asked);
+    };
+    EXPECT_EQ(rows["Art dim7"], tally(5 - ninths));
+    EXPECT_EQ(rows["Art 9"], tally(ninths));
+    EXPECT_EQ(rows.count("4.Umkehrung"), fourthInversions > 0 ? 1U : 0U);
+    EXPECT_EQ(rows.count("Art sus2"), 0U) << "a kind never asked has no row";
+    EXPECT_EQ(rows["Alle"], tally(5));
 }
 
 INSTANTIATE_TEST_SUITE_P(Practice, FurtherPlayTest, ::testing::ValuesIn(furtherRows),

@@ -59,6 +59,10 @@ void addTally(QTableWidget& table, const QString& what, const Tally& tally) {
            {what, QStringLiteral("%1 / %2").arg(tally.right).arg(tally.asked), percent(tally)});
 }
 
+QString fromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 } // namespace
 
 PracticeStatisticsPage::PracticeStatisticsPage(QWidget* parent) : QWidget(parent) {
@@ -102,9 +106,20 @@ void PracticeStatisticsPage::showFigures(const CardDeck& deck,
                      QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())),
                  figures.byKind[kind]);
     }
+    // The dictionary's further kinds and their fourth inversion only once asked, so that a
+    // learner who never chose them sees the table as it always was.
+    for (std::size_t kind = 0; kind < FurtherKindCount; ++kind) {
+        if (figures.byFurtherKind[kind].asked > 0) {
+            addTally(*tallies_, QStringLiteral("Art ") + fromView(furtherKindLabel(kind)),
+                     figures.byFurtherKind[kind]);
+        }
+    }
     for (std::size_t inversion = 0; inversion < InversionNames.size(); ++inversion) {
         addTally(*tallies_, QString::fromLatin1(InversionNames[inversion]),
                  figures.byInversion[inversion]);
+    }
+    if (const Tally& fourth = figures.byInversion[InversionNames.size()]; fourth.asked > 0) {
+        addTally(*tallies_, QStringLiteral("4.Umkehrung"), fourth);
     }
     for (std::size_t root = 0; root < RootNames.size(); ++root) {
         addTally(*tallies_, QStringLiteral("Grundton ") + QString::fromLatin1(RootNames[root]),
@@ -154,6 +169,12 @@ void PracticeStatisticsPage::makePlot() {
         figuresToPlot.kindNames.push_back(
             QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
         figuresToPlot.kindShares.push_back(figures.byKind[kind].share());
+    }
+    for (std::size_t kind = 0; kind < FurtherKindCount; ++kind) {
+        if (figures.byFurtherKind[kind].asked > 0) {
+            figuresToPlot.kindNames.push_back(fromView(furtherKindLabel(kind)));
+            figuresToPlot.kindShares.push_back(figures.byFurtherKind[kind].share());
+        }
     }
     plot_ = makeProgressChart(figuresToPlot, this);
     plotArea_->addWidget(plot_);
