@@ -211,6 +211,15 @@ TEST_P(FurtherPlayTest, KeysClickedForANamedFurtherChordAreJudged) {
     EXPECT_NE(entry.find("; dim7, 9; "), std::string::npos) << entry;
     EXPECT_NE(entry.find("4.Umkehrung"), std::string::npos) << entry;
 
+    // A missed one opened again: named by the dictionary's title, marked, its notes spelled.
+    if (!GetParam().right) {
+        const ChordSelection missed = window->round().missed().front();
+        window->missedList().setCurrentRow(0);
+        EXPECT_EQ(window->endPage().openedLabel().text().toStdString(),
+                  furtherChordTitle(missed) + ": " + furtherNoteList(missed));
+        EXPECT_TRUE(window->reviewKeyboard().marked());
+    }
+
     // The statistics count the further kinds asked, each in a row of its own after the six.
     click(window->endPage().statisticsButton());
     const QTableWidget& tallies = window->statisticsPage().tallyTable();
