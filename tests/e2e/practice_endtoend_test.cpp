@@ -608,6 +608,9 @@ TEST_F(PracticeEndToEnd, AFurtherKindIsChosenAndPlayedOnThePictureKeys) {
     const QImage choice = settledScreen().isNull() ? QImage() : tool->clientImage();
     const std::vector<QPoint> boxes = furtherKindBoxes(choice);
     ASSERT_EQ(boxes.size(), FurtherKindCount + 1) << "the further kinds are not offered";
+    const std::optional<QRect> client = tool->clientRect();
+    ASSERT_TRUE(client);
+    EXPECT_EQ(client->size(), QSize(710, 500)) << "the page keeps the board's height";
     tool->click(boxes[DiminishedSeventh]);
     tool->parkPointer();
     (void)settled(
@@ -631,16 +634,16 @@ TEST_F(PracticeEndToEnd, AFurtherKindIsChosenAndPlayedOnThePictureKeys) {
     });
     tool->click(CheckPlace.center());
     tool->parkPointer();
-    const QImage client = settled([](const QImage& image) {
+    const QImage judged = settled([](const QImage& image) {
         return showsAnAnswer(image) && (verdictShare(image, RightVerdictColour) > 0.5 ||
                                         verdictShare(image, WrongVerdictColour) > 0.3);
     });
-    EXPECT_GT(verdictShare(client, RightVerdictColour), 0.5) << "not judged right";
-    EXPECT_EQ(furtherMarksMismatch(client, question), "");
+    EXPECT_GT(verdictShare(judged, RightVerdictColour), 0.5) << "not judged right";
+    EXPECT_EQ(furtherMarksMismatch(judged, question), "");
     for (const FurtherTone& tone : tones) {
-        EXPECT_TRUE(ringed(client, tone.key)) << "the played key " << tone.key << " is not ringed";
+        EXPECT_TRUE(ringed(judged, tone.key)) << "the played key " << tone.key << " is not ringed";
     }
-    EXPECT_TRUE(client.save(docsPath("screenshot-practice-further.png"), "PNG"));
+    EXPECT_TRUE(judged.save(docsPath("screenshot-practice-further.png"), "PNG"));
 }
 
 // A ninth chord in its fourth inversion played on a MIDI keyboard through the pipe: the ninth

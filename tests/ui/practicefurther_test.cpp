@@ -79,6 +79,8 @@ TEST_F(PracticeWindowTest, FurtherKindsAreOfferedWhileSpielenIsChosen) {
 
     click(panel.modeOption(PracticeMode::Play));
     ASSERT_TRUE(panel.furtherKindsGroup().isVisible());
+    // The rows take their room from the list of rounds, down to a line.
+    EXPECT_GT(window->choiceHistoryList().minimumHeight(), 0);
     std::vector<std::string> names;
     for (std::size_t i = 0; i < FurtherKindCount; ++i) {
         QCheckBox& box = panel.furtherKindBox(i);
@@ -104,6 +106,7 @@ TEST_F(PracticeWindowTest, FurtherKindsAreOfferedWhileSpielenIsChosen) {
     // Answered by name, the further kinds are not shown, and not asked, but kept.
     click(panel.modeOption(PracticeMode::See));
     EXPECT_FALSE(panel.furtherKindsGroup().isVisible());
+    EXPECT_EQ(window->choiceHistoryList().minimumHeight(), 0) << "the list's own least height";
     EXPECT_TRUE(panel.furtherKindBox(Ninth).isChecked());
     EXPECT_TRUE(panel.startButton().isEnabled());
 

@@ -150,13 +150,19 @@ void PracticeWindow::placeOnScreen() {
          free.top() + std::max(0, (free.height() - height() - frame.height()) / 2));
 }
 
+void PracticeWindow::fitChoiceHistory() {
+    // While the further kinds' rows are offered they take room from the list, down to a line, so
+    // that the page keeps the board's height; otherwise the list keeps its own least height.
+    const bool further = !choicePanel_->furtherKindsGroup().isHidden();
+    choiceHistory_->setMinimumHeight(further ? choiceHistory_->fontMetrics().lineSpacing() +
+                                                   2 * choiceHistory_->frameWidth()
+                                             : 0);
+}
+
 QWidget* PracticeWindow::makeChoicePage() {
     auto* page = new QWidget;
     choicePanel_ = new PracticeChoicePanel;
     choiceHistory_ = makeHistoryList();
-    // A line at least: the further kinds' rows take room from the list while they are offered.
-    choiceHistory_->setMinimumHeight(choiceHistory_->fontMetrics().lineSpacing() +
-                                     2 * choiceHistory_->frameWidth());
     choiceStatistics_ = new QPushButton(QStringLiteral("Statistik"));
     choiceStatistics_->setAccessibleName(choiceStatistics_->text());
     auto* layout = new QVBoxLayout(page);
@@ -167,6 +173,7 @@ QWidget* PracticeWindow::makeChoicePage() {
     connect(choiceStatistics_, &QPushButton::clicked, this, &PracticeWindow::showStatistics);
 
     connect(choicePanel_, &PracticeChoicePanel::choiceChanged, this, [this] {
+        fitChoiceHistory();
         choice_ = choicePanel_->choice();
         saveChoice();
     });
@@ -273,6 +280,7 @@ void PracticeWindow::redrawChoicePage() {
     }
     choicePanel_->showSoundUnavailable(reason);
     choicePanel_->showChoice(choice_);
+    fitChoiceHistory();
 }
 
 void PracticeWindow::saveChoice() {

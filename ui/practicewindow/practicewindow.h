@@ -109,6 +109,7 @@ protected:
 
 private:
     QWidget* makeChoicePage();
+    void fitChoiceHistory();
     QWidget* makeQuestionPage();
     QWidget* makeEndPage();
     QWidget* makeStatisticsPage();
