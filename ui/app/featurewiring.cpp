@@ -1,8 +1,9 @@
 // The features beside the main window. The start-up makes them and hands them the function keys;
 // the control rules tell the sound what they answer. Nothing is loaded or opened before the
 // window's first frame: then MIDI opens (unless switched off) and the sound module loads (if
-// on). A played chord goes to the practice window once the hand has finished, or is clicked into
-// the main window once it has settled.
+// on). The further windows come from their module, loaded when the first of them opens. A played
+// chord goes to the practice window once the hand has finished, or is clicked into the main
+// window once it has settled.
 
 #include "ui/app/featurewiring.h"
 
@@ -11,12 +12,14 @@
 #include "sound/chordplayerloader.h"
 #include "ui/app/afterfirstframe.h"
 #include "ui/app/answersound.h"
-#include "ui/dialogs/helpwindow.h"
-#include "ui/dictionary/dictionarywindow.h"
+#include "ui/app/featurewindows.h"
+#include "ui/app/featurewindowsloader.h"
 #include "ui/app/midilistener.h"
+#include "ui/dialogs/helpwindow.h"
+#include "ui/dialogs/settingsdialog.h"
+#include "ui/dictionary/dictionarywindow.h"
 #include "ui/mainwindow/playedchord.h"
 #include "ui/practicewindow/practicewindow.h"
-#include "ui/dialogs/settingsdialog.h"
 #include "ui/options/toolkeys.h"
 #include "ui/options/toolsettings.h"
 #include "ui/platform/windowkeys.h"
@@ -48,6 +51,14 @@ FeatureServices systemFeatureServices(const RunOptions& options) {
     } else {
         services.openMidi = [path = options.midiInputPath] { return midi::openRawMidiInput(path); };
     }
+    services.loadWindows = []() -> FeatureWindows* {
+        const LoadedFeatureWindows loaded = loadFeatureWindowsFrom(featureWindowsCandidates());
+        if (loaded.windows == nullptr) {
+            qWarning("klanglupe: Hilfe, Einstellungen, Üben und Akkordlexikon fehlen: %s.",
+                     loaded.failure.c_str());
+        }
+        return loaded.windows;
+    };
     return services;
 }
 
@@ -129,7 +140,7 @@ void FeatureWiring::act(ToolAction action) {
         break;
     case ToolAction::PlayAgain:
         if (dictionary_ && dictionary_->isActiveWindow()) {
-            dictionary_->playAgain();
+            windows_->playAgain(*dictionaryWindow());
         } else {
             sound_->playAgain();
         }
@@ -151,9 +162,9 @@ void FeatureWiring::act(ToolAction action) {
 
 void FeatureWiring::takePlayedChord(const midi::PlayedChord& played) {
     // An open question waits for the hand to finish; the main window shows the chord settled.
-    if (practice_ && practice_->isVisible() && practice_->waitsForAnAnswer()) {
+    if (practice_ && practice_->isVisible() && windows_->waitsForAnAnswer(*practiceWindow())) {
         if (played.moment == midi::ChordMoment::Finished) {
-            (void)practice_->takePlayedNotes(played.notes);
+            (void)windows_->takePlayedNotes(*practiceWindow(), played.notes);
         }
         return;
     }
@@ -167,7 +178,7 @@ void FeatureWiring::takePlayedChord(const midi::PlayedChord& played) {
 
 void FeatureWiring::takeHeldNotes(std::span<const int> midiNotes) {
     if (dictionaryOpen()) {
-        dictionary_->showPlayedNotes(midiNotes);
+        (void)windows_->showPlayedNotes(*dictionaryWindow(), midiNotes);
     }
 }
 
@@ -229,9 +240,39 @@ QString FeatureWiring::notKeptText() const {
         .arg(settings_ != nullptr ? settings_->fileName() : QString());
 }
 
+// The windows are made by the module, and are of its classes: the casts only name them.
+HelpWindow* FeatureWiring::helpWindow() const {
+    return static_cast<HelpWindow*>(help_.get());
+}
+
+SettingsDialog* FeatureWiring::settingsWindow() const {
+    return static_cast<SettingsDialog*>(settingsWindow_.get());
+}
+
+PracticeWindow* FeatureWiring::practiceWindow() const {
+    return static_cast<PracticeWindow*>(practice_.get());
+}
+
+DictionaryWindow* FeatureWiring::dictionaryWindow() const {
+    return static_cast<DictionaryWindow*>(dictionary_.get());
+}
+
+FeatureWindows* FeatureWiring::windows() {
+    if (!windowsAsked_) {
+        windowsAsked_ = true;
+        if (services_.loadWindows) {
+            windows_ = services_.loadWindows();
+        }
+    }
+    return windows_;
+}
+
 void FeatureWiring::openHelp() {
     if (!help_) {
-        help_ = std::make_unique<HelpWindow>();
+        if (windows() == nullptr) {
+            return;
+        }
+        help_ = windows_->makeHelp();
         windowKeys_->watch(*help_);
     }
     present(*help_);
@@ -239,11 +280,12 @@ void FeatureWiring::openHelp() {
 
 void FeatureWiring::openSettings() {
     if (!settingsWindow_) {
-        settingsWindow_ = std::make_unique<SettingsDialog>();
+        if (windows() == nullptr) {
+            return;
+        }
+        settingsWindow_ =
+            windows_->makeSettings([this](SettingId id, int value) { changeSetting(id, value); });
         windowKeys_->watch(*settingsWindow_);
-        SettingsDialog& dialog = *settingsWindow_;
-        QObject::connect(&dialog, &SettingsDialog::settingChanged, &dialog,
-                         [this](SettingId id, int value) { changeSetting(id, value); });
     }
     if (sound::ChordPlayer* player = sound_->player()) {
         player->checkOutput(); // a server started since is found, and the window told
@@ -254,6 +296,9 @@ void FeatureWiring::openSettings() {
 
 void FeatureWiring::openPractice() {
     if (!practice_) {
+        if (windows() == nullptr) {
+            return;
+        }
         PracticeServices services;
         services.keyTable = &tool_.keyTable;
         if (tool_.keyboardPicture) {
@@ -261,7 +306,7 @@ void FeatureWiring::openPractice() {
         }
         services.settings = &settings();
         services.player = [this] { return sound_->player(); };
-        practice_ = std::make_unique<PracticeWindow>(std::move(services), options_.practiceSeed);
+        practice_ = windows_->makePractice(std::move(services), options_.practiceSeed);
         windowKeys_->watch(*practice_);
     }
     present(*practice_);
@@ -269,9 +314,12 @@ void FeatureWiring::openPractice() {
 
 void FeatureWiring::openDictionary() {
     if (!dictionary_) {
+        if (windows() == nullptr) {
+            return;
+        }
         DictionaryServices services;
         services.player = [this] { return sound_->player(); };
-        dictionary_ = std::make_unique<DictionaryWindow>(std::move(services));
+        dictionary_ = windows_->makeDictionary(std::move(services));
         windowKeys_->watch(*dictionary_);
     }
     present(*dictionary_);
@@ -287,17 +335,18 @@ void FeatureWiring::showSettingsStatus() {
     if (!settingsWindow_) {
         return;
     }
-    SettingsDialog& dialog = *settingsWindow_;
-    SettingValues shown = settings().values();
-    shown[SettingId::SoundOn] = soundWanted_ ? 1 : 0; // also when on for this run only
-    dialog.showValues(shown);
-    dialog.showSoundStatus(soundUnavailableReason());
-    dialog.showStorageStatus(settings().keptInFile() ? QString() : notKeptText());
+    SettingsStatus status;
+    status.values = settings().values();
+    status.values[SettingId::SoundOn] = soundWanted_ ? 1 : 0; // also when on for this run only
+    status.soundUnavailableReason = soundUnavailableReason();
+    status.storageProblem = settings().keptInFile() ? QString() : notKeptText();
     if (settings().midiListening()) {
-        dialog.showMidiStatus(midi_->inputNames(), midi_->unavailableReason());
+        status.midiInputs = midi_->inputNames();
+        status.midiUnavailableReason = midi_->unavailableReason();
     } else {
-        dialog.showMidiStatus({}, "Das Abhören ist ausgeschaltet.");
+        status.midiUnavailableReason = "Das Abhören ist ausgeschaltet.";
     }
+    windows_->showSettingsStatus(*settingsWindow(), status);
 }
 
 } // namespace klanglupe
