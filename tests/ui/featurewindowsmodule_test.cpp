@@ -4,8 +4,6 @@
 
 #include "ui/app/featurewindowsloader.h"
 
-#include "ui/dialogs/settingsdialog.h"
-
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
@@ -78,11 +76,18 @@ FeatureWindows& moduleWindows() {
 TEST(FeatureWindowsModule, MakesEachWindowAsAWindowOfItsOwn) {
     FeatureWindows& windows = moduleWindows();
     EXPECT_EQ(&windows, &moduleWindows()) << "loaded once, one set";
+    // Each as a widget and as its class, the same object.
+    const auto asMade = [](auto made) {
+        EXPECT_EQ(static_cast<void*>(made.widget.get()), static_cast<void*>(made.window));
+        return std::move(made.widget);
+    };
     std::vector<std::pair<std::unique_ptr<QWidget>, QString>> made;
-    made.emplace_back(windows.makeHelp(), QStringLiteral("Hilfe – KLANGLUPE"));
-    made.emplace_back(windows.makeSettings({}), QStringLiteral("Einstellungen – KLANGLUPE"));
-    made.emplace_back(windows.makePractice({}, 7), QStringLiteral("Üben – KLANGLUPE"));
-    made.emplace_back(windows.makeDictionary({}), QStringLiteral("Akkordlexikon – KLANGLUPE"));
+    made.emplace_back(asMade(windows.makeHelp()), QStringLiteral("Hilfe – KLANGLUPE"));
+    made.emplace_back(asMade(windows.makeSettings({})),
+                      QStringLiteral("Einstellungen – KLANGLUPE"));
+    made.emplace_back(asMade(windows.makePractice({}, 7)), QStringLiteral("Üben – KLANGLUPE"));
+    made.emplace_back(asMade(windows.makeDictionary({})),
+                      QStringLiteral("Akkordlexikon – KLANGLUPE"));
     for (const auto& [window, title] : made) {
         ASSERT_NE(window, nullptr) << title.toStdString();
         EXPECT_TRUE(window->isWindow()) << title.toStdString();
@@ -94,9 +99,11 @@ TEST(FeatureWindowsModule, MakesEachWindowAsAWindowOfItsOwn) {
 TEST(FeatureWindowsModule, TheSettingsWindowTellsItsChangesAndShowsItsStatus) {
     FeatureWindows& windows = moduleWindows();
     std::vector<std::pair<SettingId, int>> changes;
-    const std::unique_ptr<QWidget> window = windows.makeSettings(
+    const MadeWindow<SettingsDialog> made = windows.makeSettings(
         [&changes](SettingId id, int value) { changes.emplace_back(id, value); });
-    auto& dialog = *static_cast<SettingsDialog*>(window.get()); // names it only
+    ASSERT_NE(made.window, nullptr);
+    SettingsDialog& dialog = *made.window;
+    const QWidget* window = made.widget.get();
 
     SettingsStatus status;
     status.values = defaultSettingValues();

@@ -9,11 +9,20 @@
 
 namespace klanglupe {
 
-std::unique_ptr<QWidget> FeatureWindowSet::makeHelp() {
-    return std::make_unique<HelpWindow>();
+namespace {
+
+template <typename Window> MadeWindow<Window> made(std::unique_ptr<Window> window) {
+    Window* named = window.get();
+    return {std::move(window), named};
 }
 
-std::unique_ptr<QWidget>
+} // namespace
+
+MadeWindow<HelpWindow> FeatureWindowSet::makeHelp() {
+    return made(std::make_unique<HelpWindow>());
+}
+
+MadeWindow<SettingsDialog>
 FeatureWindowSet::makeSettings(std::function<void(SettingId, int)> changed) {
     auto window = std::make_unique<SettingsDialog>();
     QObject::connect(window.get(), &SettingsDialog::settingChanged, window.get(),
@@ -22,7 +31,7 @@ FeatureWindowSet::makeSettings(std::function<void(SettingId, int)> changed) {
                              changed(id, value);
                          }
                      });
-    return window;
+    return made(std::move(window));
 }
 
 void FeatureWindowSet::showSettingsStatus(SettingsDialog& window, const SettingsStatus& status) {
@@ -32,9 +41,9 @@ void FeatureWindowSet::showSettingsStatus(SettingsDialog& window, const Settings
     window.showMidiStatus(status.midiInputs, status.midiUnavailableReason);
 }
 
-std::unique_ptr<QWidget> FeatureWindowSet::makePractice(PracticeServices services,
-                                                        std::optional<std::uint64_t> seed) {
-    return std::make_unique<PracticeWindow>(std::move(services), seed);
+MadeWindow<PracticeWindow> FeatureWindowSet::makePractice(PracticeServices services,
+                                                          std::optional<std::uint64_t> seed) {
+    return made(std::make_unique<PracticeWindow>(std::move(services), seed));
 }
 
 bool FeatureWindowSet::waitsForAnAnswer(const PracticeWindow& window) const {
@@ -45,8 +54,8 @@ bool FeatureWindowSet::takePlayedNotes(PracticeWindow& window, std::span<const i
     return window.takePlayedNotes(midiNotes);
 }
 
-std::unique_ptr<QWidget> FeatureWindowSet::makeDictionary(DictionaryServices services) {
-    return std::make_unique<DictionaryWindow>(std::move(services));
+MadeWindow<DictionaryWindow> FeatureWindowSet::makeDictionary(DictionaryServices services) {
+    return made(std::make_unique<DictionaryWindow>(std::move(services)));
 }
 
 void FeatureWindowSet::playAgain(DictionaryWindow& window) {

@@ -8,15 +8,15 @@ namespace klanglupe {
 // test that links the windows hands the features directly.
 class FeatureWindowSet final : public FeatureWindows {
 public:
-    [[nodiscard]] std::unique_ptr<QWidget> makeHelp() override;
-    [[nodiscard]] std::unique_ptr<QWidget>
+    [[nodiscard]] MadeWindow<HelpWindow> makeHelp() override;
+    [[nodiscard]] MadeWindow<SettingsDialog>
     makeSettings(std::function<void(SettingId, int)> changed) override;
     void showSettingsStatus(SettingsDialog& window, const SettingsStatus& status) override;
-    [[nodiscard]] std::unique_ptr<QWidget> makePractice(PracticeServices services,
-                                                        std::optional<std::uint64_t> seed) override;
+    [[nodiscard]] MadeWindow<PracticeWindow>
+    makePractice(PracticeServices services, std::optional<std::uint64_t> seed) override;
     [[nodiscard]] bool waitsForAnAnswer(const PracticeWindow& window) const override;
     bool takePlayedNotes(PracticeWindow& window, std::span<const int> midiNotes) override;
-    [[nodiscard]] std::unique_ptr<QWidget> makeDictionary(DictionaryServices services) override;
+    [[nodiscard]] MadeWindow<DictionaryWindow> makeDictionary(DictionaryServices services) override;
     void playAgain(DictionaryWindow& window) override;
     bool showPlayedNotes(DictionaryWindow& window, std::span<const int> midiNotes) override;
 };

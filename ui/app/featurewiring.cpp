@@ -99,10 +99,10 @@ FeatureWiring::~FeatureWiring() {
         tool_.answerObserver = nullptr;
     }
     // The windows may ask for the player: they go before it.
-    dictionary_.reset();
-    practice_.reset();
-    settingsWindow_.reset();
-    help_.reset();
+    dictionary_.widget.reset();
+    practice_.widget.reset();
+    settingsWindow_.widget.reset();
+    help_.widget.reset();
     midi_.reset();
     sound_.reset();
 }
@@ -139,7 +139,7 @@ void FeatureWiring::act(ToolAction action) {
         openHelp();
         break;
     case ToolAction::PlayAgain:
-        if (dictionary_ && dictionary_->isActiveWindow()) {
+        if (dictionary_.widget && dictionary_.widget->isActiveWindow()) {
             windows_->playAgain(*dictionaryWindow());
         } else {
             sound_->playAgain();
@@ -162,7 +162,8 @@ void FeatureWiring::act(ToolAction action) {
 
 void FeatureWiring::takePlayedChord(const midi::PlayedChord& played) {
     // An open question waits for the hand to finish; the main window shows the chord settled.
-    if (practice_ && practice_->isVisible() && windows_->waitsForAnAnswer(*practiceWindow())) {
+    if (practice_.widget && practice_.widget->isVisible() &&
+        windows_->waitsForAnAnswer(*practiceWindow())) {
         if (played.moment == midi::ChordMoment::Finished) {
             (void)windows_->takePlayedNotes(*practiceWindow(), played.notes);
         }
@@ -183,7 +184,7 @@ void FeatureWiring::takeHeldNotes(std::span<const int> midiNotes) {
 }
 
 bool FeatureWiring::dictionaryOpen() const {
-    return dictionary_ && dictionary_->isVisible();
+    return dictionary_.widget && dictionary_.widget->isVisible();
 }
 
 bool FeatureWiring::soundOn() const {
@@ -240,21 +241,20 @@ QString FeatureWiring::notKeptText() const {
         .arg(settings_ != nullptr ? settings_->fileName() : QString());
 }
 
-// The windows are made by the module, and are of its classes: the casts only name them.
 HelpWindow* FeatureWiring::helpWindow() const {
-    return static_cast<HelpWindow*>(help_.get());
+    return help_.window;
 }
 
 SettingsDialog* FeatureWiring::settingsWindow() const {
-    return static_cast<SettingsDialog*>(settingsWindow_.get());
+    return settingsWindow_.window;
 }
 
 PracticeWindow* FeatureWiring::practiceWindow() const {
-    return static_cast<PracticeWindow*>(practice_.get());
+    return practice_.window;
 }
 
 DictionaryWindow* FeatureWiring::dictionaryWindow() const {
-    return static_cast<DictionaryWindow*>(dictionary_.get());
+    return dictionary_.window;
 }
 
 FeatureWindows* FeatureWiring::windows() {
@@ -268,34 +268,34 @@ FeatureWindows* FeatureWiring::windows() {
 }
 
 void FeatureWiring::openHelp() {
-    if (!help_) {
+    if (!help_.widget) {
         if (windows() == nullptr) {
             return;
         }
         help_ = windows_->makeHelp();
-        windowKeys_->watch(*help_);
+        windowKeys_->watch(*help_.widget);
     }
-    present(*help_);
+    present(*help_.widget);
 }
 
 void FeatureWiring::openSettings() {
-    if (!settingsWindow_) {
+    if (!settingsWindow_.widget) {
         if (windows() == nullptr) {
             return;
         }
         settingsWindow_ =
             windows_->makeSettings([this](SettingId id, int value) { changeSetting(id, value); });
-        windowKeys_->watch(*settingsWindow_);
+        windowKeys_->watch(*settingsWindow_.widget);
     }
     if (sound::ChordPlayer* player = sound_->player()) {
         player->checkOutput(); // a server started since is found, and the window told
     }
     showSettingsStatus();
-    present(*settingsWindow_);
+    present(*settingsWindow_.widget);
 }
 
 void FeatureWiring::openPractice() {
-    if (!practice_) {
+    if (!practice_.widget) {
         if (windows() == nullptr) {
             return;
         }
@@ -307,32 +307,32 @@ void FeatureWiring::openPractice() {
         services.settings = &settings();
         services.player = [this] { return sound_->player(); };
         practice_ = windows_->makePractice(std::move(services), options_.practiceSeed);
-        windowKeys_->watch(*practice_);
+        windowKeys_->watch(*practice_.widget);
     }
-    present(*practice_);
+    present(*practice_.widget);
 }
 
 void FeatureWiring::openDictionary() {
-    if (!dictionary_) {
+    if (!dictionary_.widget) {
         if (windows() == nullptr) {
             return;
         }
         DictionaryServices services;
         services.player = [this] { return sound_->player(); };
         dictionary_ = windows_->makeDictionary(std::move(services));
-        windowKeys_->watch(*dictionary_);
+        windowKeys_->watch(*dictionary_.widget);
     }
-    present(*dictionary_);
+    present(*dictionary_.widget);
 }
 
 void FeatureWiring::refreshShownSettings() {
-    if (settingsWindow_ && settingsWindow_->isVisible()) {
+    if (settingsWindow_.widget && settingsWindow_.widget->isVisible()) {
         showSettingsStatus();
     }
 }
 
 void FeatureWiring::showSettingsStatus() {
-    if (!settingsWindow_) {
+    if (!settingsWindow_.widget) {
         return;
     }
     SettingsStatus status;

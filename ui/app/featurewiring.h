@@ -4,6 +4,7 @@
 #include "midi/midiinput.h"
 #include "midi/playedchorddetector.h"
 #include "sound/chordplayer.h"
+#include "ui/app/featurewindows.h"
 #include "ui/options/commandline.h"
 #include "ui/mainwindow/mainwindowstate.h"
 #include "ui/options/settingtable.h"
@@ -116,11 +117,11 @@ private:
     std::unique_ptr<platform::WindowKeys> windowKeys_;
     FeatureWindows* windows_ = nullptr;
     bool windowsAsked_ = false;
-    // Made by the windows' module; the program knows them as widgets only.
-    std::unique_ptr<QWidget> help_;
-    std::unique_ptr<QWidget> settingsWindow_;
-    std::unique_ptr<QWidget> practice_;
-    std::unique_ptr<QWidget> dictionary_;
+    // Made by the windows' module.
+    MadeWindow<HelpWindow> help_;
+    MadeWindow<SettingsDialog> settingsWindow_;
+    MadeWindow<PracticeWindow> practice_;
+    MadeWindow<DictionaryWindow> dictionary_;
 };
 
 } // namespace klanglupe
