@@ -4,6 +4,8 @@
 
 #include "ui/app/featurewindowsloader.h"
 
+#include "chord/keytable.h"
+
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
@@ -85,7 +87,11 @@ TEST(FeatureWindowsModule, MakesEachWindowAsAWindowOfItsOwn) {
     made.emplace_back(asMade(windows.makeHelp()), QStringLiteral("Hilfe – KLANGLUPE"));
     made.emplace_back(asMade(windows.makeSettings({})),
                       QStringLiteral("Einstellungen – KLANGLUPE"));
-    made.emplace_back(asMade(windows.makePractice({}, 7)), QStringLiteral("Üben – KLANGLUPE"));
+    const KeyTable keyTable = loadKeyTable();
+    PracticeServices practice;
+    practice.keyTable = &keyTable;
+    made.emplace_back(asMade(windows.makePractice(practice, 7)),
+                      QStringLiteral("Üben – KLANGLUPE"));
     made.emplace_back(asMade(windows.makeDictionary({})),
                       QStringLiteral("Akkordlexikon – KLANGLUPE"));
     for (const auto& [window, title] : made) {
