@@ -293,6 +293,20 @@ TEST_F(FeaturesEndToEnd, FunctionKeysPressedAMillisecondApartEachCount) {
     }
 }
 
+// The help, settings, practice and dictionary windows come from a module that the program loads
+// when the first of them opens, never at start.
+TEST_F(FeaturesEndToEnd, TheFurtherWindowsModuleLoadsWithTheFirstOfThem) {
+    startTool({});
+    const QString module = QStringLiteral(KLANGLUPE_WINDOWS_MODULE_FILE);
+    EXPECT_FALSE(tool->hasLoaded(module)) << "loaded at start";
+    tool->key(QStringLiteral("F9"));
+    ASSERT_EQ(tool->waitForWindow(QStringLiteral("^Akkordlexikon")).toStdString(), "");
+    EXPECT_TRUE(tool->hasLoaded(module));
+    backToMainWindow();
+    tool->key(QStringLiteral("alt+F4"));
+    EXPECT_EQ(tool->waitForExit(10000), 0) << tool->errorOutput().toStdString();
+}
+
 // The tool's keys in its other windows: F6 switches the sound from each, F8, F7 and F1 open the
 // windows from one another.
 TEST_F(FeaturesEndToEnd, TheToolsKeysActInEveryWindow) {

@@ -3,6 +3,7 @@
 #include "tests/e2e/pointerhold.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QRegularExpression>
 #include <QThread>
 
@@ -202,6 +203,20 @@ std::optional<int> ToolWindow::waitForExit(int timeoutMs) {
 
 QString ToolWindow::errorOutput() {
     return QString::fromLocal8Bit(process_.readAllStandardError());
+}
+
+bool ToolWindow::hasLoaded(const QString& fileName) const {
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(process_.processId()));
+    if (!maps.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QByteArray ending = '/' + fileName.toLocal8Bit();
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        if (line.endsWith(ending)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace klanglupe::e2e

@@ -61,6 +61,8 @@ public:
     [[nodiscard]] bool isRunning() const { return process_.state() != QProcess::NotRunning; }
     [[nodiscard]] qint64 processId() const { return process_.processId(); }
     [[nodiscard]] QString errorOutput();
+    // Whether the running program has a file of that name mapped (a library it has loaded).
+    [[nodiscard]] bool hasLoaded(const QString& fileName) const;
 
 private:
     // Runs xdotool to the end; a failure fails the test.

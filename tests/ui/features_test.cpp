@@ -114,6 +114,32 @@ INSTANTIATE_TEST_SUITE_P(Keys, MainWindowKeys,
                                            KeyRow{"F9Dictionary", Qt::Key_F9, Opens::Dictionary}),
                          test::RowName());
 
+// Without the windows' module every key still does the rest of its work: the windows stay shut,
+// the main window stays as it was, the module is asked for once, not at start, and F5 and F6 act.
+TEST_F(ToolWindows, KeysOpenNothingWhenTheWindowsCannotBeLoaded) {
+    int asked = 0;
+    services.loadWindows = [&asked]() -> FeatureWindows* {
+        ++asked;
+        return nullptr;
+    };
+    start();
+    EXPECT_EQ(asked, 0) << "a plain start loads no window";
+    test::raise(*tool, gadget::RootPositionButton, Input::Click);
+    const Look before = lookOf(*tool);
+    for (const Qt::Key key : {Qt::Key_F1, Qt::Key_F7, Qt::Key_F8, Qt::Key_F9, Qt::Key_F1}) {
+        pressKey(key);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(asked, 1);
+    for (const Opens window : {Opens::Help, Opens::Settings, Opens::Practice, Opens::Dictionary}) {
+        EXPECT_FALSE(isShown(window)) << static_cast<int>(window);
+    }
+    EXPECT_EQ(features->helpWindow(), nullptr);
+    EXPECT_TRUE(lookOf(*tool) == before);
+    pressKey(Qt::Key_F6);
+    EXPECT_TRUE(features->soundOn());
+}
+
 // The tool's keys in its other windows, opened by their own keys: each key acts there whatever
 // control has the focus, as in the main window.
 struct OtherWindowRow {

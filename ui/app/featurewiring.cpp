@@ -1,8 +1,9 @@
 // The features beside the main window. The start-up makes them and hands them the function keys;
 // the control rules tell the sound what they answer. Nothing is loaded or opened before the
 // window's first frame: then MIDI opens (unless switched off) and the sound module loads (if
-// on). A played chord goes to the practice window once the hand has finished, or is clicked into
-// the main window once it has settled.
+// on). The further windows come from their module, loaded when the first of them opens. A played
+// chord goes to the practice window once the hand has finished, or is clicked into the main
+// window once it has settled.
 
 #include "ui/app/featurewiring.h"
 
@@ -11,12 +12,14 @@
 #include "sound/chordplayerloader.h"
 #include "ui/app/afterfirstframe.h"
 #include "ui/app/answersound.h"
-#include "ui/dialogs/helpwindow.h"
-#include "ui/dictionary/dictionarywindow.h"
+#include "ui/app/featurewindows.h"
+#include "ui/app/featurewindowsloader.h"
 #include "ui/app/midilistener.h"
+#include "ui/dialogs/helpwindow.h"
+#include "ui/dialogs/settingsdialog.h"
+#include "ui/dictionary/dictionarywindow.h"
 #include "ui/mainwindow/playedchord.h"
 #include "ui/practicewindow/practicewindow.h"
-#include "ui/dialogs/settingsdialog.h"
 #include "ui/options/toolkeys.h"
 #include "ui/options/toolsettings.h"
 #include "ui/platform/windowkeys.h"
@@ -48,6 +51,14 @@ FeatureServices systemFeatureServices(const RunOptions& options) {
     } else {
         services.openMidi = [path = options.midiInputPath] { return midi::openRawMidiInput(path); };
     }
+    services.loadWindows = []() -> FeatureWindows* {
+        const LoadedFeatureWindows loaded = loadFeatureWindowsFrom(featureWindowsCandidates());
+        if (loaded.windows == nullptr) {
+            qWarning("klanglupe: Hilfe, Einstellungen, Üben und Akkordlexikon fehlen: %s.",
+                     loaded.failure.c_str());
+        }
+        return loaded.windows;
+    };
     return services;
 }
 
@@ -88,10 +99,10 @@ FeatureWiring::~FeatureWiring() {
         tool_.answerObserver = nullptr;
     }
     // The windows may ask for the player: they go before it.
-    dictionary_.reset();
-    practice_.reset();
-    settingsWindow_.reset();
-    help_.reset();
+    dictionary_.widget.reset();
+    practice_.widget.reset();
+    settingsWindow_.widget.reset();
+    help_.widget.reset();
     midi_.reset();
     sound_.reset();
 }
@@ -128,8 +139,8 @@ void FeatureWiring::act(ToolAction action) {
         openHelp();
         break;
     case ToolAction::PlayAgain:
-        if (dictionary_ && dictionary_->isActiveWindow()) {
-            dictionary_->playAgain();
+        if (dictionary_.widget && dictionary_.widget->isActiveWindow()) {
+            windows_->playAgain(*dictionaryWindow());
         } else {
             sound_->playAgain();
         }
@@ -151,9 +162,10 @@ void FeatureWiring::act(ToolAction action) {
 
 void FeatureWiring::takePlayedChord(const midi::PlayedChord& played) {
     // An open question waits for the hand to finish; the main window shows the chord settled.
-    if (practice_ && practice_->isVisible() && practice_->waitsForAnAnswer()) {
+    if (practice_.widget && practice_.widget->isVisible() &&
+        windows_->waitsForAnAnswer(*practiceWindow())) {
         if (played.moment == midi::ChordMoment::Finished) {
-            (void)practice_->takePlayedNotes(played.notes);
+            (void)windows_->takePlayedNotes(*practiceWindow(), played.notes);
         }
         return;
     }
@@ -167,12 +179,12 @@ void FeatureWiring::takePlayedChord(const midi::PlayedChord& played) {
 
 void FeatureWiring::takeHeldNotes(std::span<const int> midiNotes) {
     if (dictionaryOpen()) {
-        dictionary_->showPlayedNotes(midiNotes);
+        (void)windows_->showPlayedNotes(*dictionaryWindow(), midiNotes);
     }
 }
 
 bool FeatureWiring::dictionaryOpen() const {
-    return dictionary_ && dictionary_->isVisible();
+    return dictionary_.widget && dictionary_.widget->isVisible();
 }
 
 bool FeatureWiring::soundOn() const {
@@ -229,31 +241,64 @@ QString FeatureWiring::notKeptText() const {
         .arg(settings_ != nullptr ? settings_->fileName() : QString());
 }
 
-void FeatureWiring::openHelp() {
-    if (!help_) {
-        help_ = std::make_unique<HelpWindow>();
-        windowKeys_->watch(*help_);
+HelpWindow* FeatureWiring::helpWindow() const {
+    return help_.window;
+}
+
+SettingsDialog* FeatureWiring::settingsWindow() const {
+    return settingsWindow_.window;
+}
+
+PracticeWindow* FeatureWiring::practiceWindow() const {
+    return practice_.window;
+}
+
+DictionaryWindow* FeatureWiring::dictionaryWindow() const {
+    return dictionary_.window;
+}
+
+FeatureWindows* FeatureWiring::windows() {
+    if (!windowsAsked_) {
+        windowsAsked_ = true;
+        if (services_.loadWindows) {
+            windows_ = services_.loadWindows();
+        }
     }
-    present(*help_);
+    return windows_;
+}
+
+void FeatureWiring::openHelp() {
+    if (!help_.widget) {
+        if (windows() == nullptr) {
+            return;
+        }
+        help_ = windows_->makeHelp();
+        windowKeys_->watch(*help_.widget);
+    }
+    present(*help_.widget);
 }
 
 void FeatureWiring::openSettings() {
-    if (!settingsWindow_) {
-        settingsWindow_ = std::make_unique<SettingsDialog>();
-        windowKeys_->watch(*settingsWindow_);
-        SettingsDialog& dialog = *settingsWindow_;
-        QObject::connect(&dialog, &SettingsDialog::settingChanged, &dialog,
-                         [this](SettingId id, int value) { changeSetting(id, value); });
+    if (!settingsWindow_.widget) {
+        if (windows() == nullptr) {
+            return;
+        }
+        settingsWindow_ =
+            windows_->makeSettings([this](SettingId id, int value) { changeSetting(id, value); });
+        windowKeys_->watch(*settingsWindow_.widget);
     }
     if (sound::ChordPlayer* player = sound_->player()) {
         player->checkOutput(); // a server started since is found, and the window told
     }
     showSettingsStatus();
-    present(*settingsWindow_);
+    present(*settingsWindow_.widget);
 }
 
 void FeatureWiring::openPractice() {
-    if (!practice_) {
+    if (!practice_.widget) {
+        if (windows() == nullptr) {
+            return;
+        }
         PracticeServices services;
         services.keyTable = &tool_.keyTable;
         if (tool_.keyboardPicture) {
@@ -261,43 +306,47 @@ void FeatureWiring::openPractice() {
         }
         services.settings = &settings();
         services.player = [this] { return sound_->player(); };
-        practice_ = std::make_unique<PracticeWindow>(std::move(services), options_.practiceSeed);
-        windowKeys_->watch(*practice_);
+        practice_ = windows_->makePractice(std::move(services), options_.practiceSeed);
+        windowKeys_->watch(*practice_.widget);
     }
-    present(*practice_);
+    present(*practice_.widget);
 }
 
 void FeatureWiring::openDictionary() {
-    if (!dictionary_) {
+    if (!dictionary_.widget) {
+        if (windows() == nullptr) {
+            return;
+        }
         DictionaryServices services;
         services.player = [this] { return sound_->player(); };
-        dictionary_ = std::make_unique<DictionaryWindow>(std::move(services));
-        windowKeys_->watch(*dictionary_);
+        dictionary_ = windows_->makeDictionary(std::move(services));
+        windowKeys_->watch(*dictionary_.widget);
     }
-    present(*dictionary_);
+    present(*dictionary_.widget);
 }
 
 void FeatureWiring::refreshShownSettings() {
-    if (settingsWindow_ && settingsWindow_->isVisible()) {
+    if (settingsWindow_.widget && settingsWindow_.widget->isVisible()) {
         showSettingsStatus();
     }
 }
 
 void FeatureWiring::showSettingsStatus() {
-    if (!settingsWindow_) {
+    if (!settingsWindow_.widget) {
         return;
     }
-    SettingsDialog& dialog = *settingsWindow_;
-    SettingValues shown = settings().values();
-    shown[SettingId::SoundOn] = soundWanted_ ? 1 : 0; // also when on for this run only
-    dialog.showValues(shown);
-    dialog.showSoundStatus(soundUnavailableReason());
-    dialog.showStorageStatus(settings().keptInFile() ? QString() : notKeptText());
+    SettingsStatus status;
+    status.values = settings().values();
+    status.values[SettingId::SoundOn] = soundWanted_ ? 1 : 0; // also when on for this run only
+    status.soundUnavailableReason = soundUnavailableReason();
+    status.storageProblem = settings().keptInFile() ? QString() : notKeptText();
     if (settings().midiListening()) {
-        dialog.showMidiStatus(midi_->inputNames(), midi_->unavailableReason());
+        status.midiInputs = midi_->inputNames();
+        status.midiUnavailableReason = midi_->unavailableReason();
     } else {
-        dialog.showMidiStatus({}, "Das Abhören ist ausgeschaltet.");
+        status.midiUnavailableReason = "Das Abhören ist ausgeschaltet.";
     }
+    windows_->showSettingsStatus(*settingsWindow(), status);
 }
 
 } // namespace klanglupe

@@ -4,12 +4,14 @@
 #include "midi/midiinput.h"
 #include "midi/playedchorddetector.h"
 #include "sound/chordplayer.h"
+#include "ui/app/featurewindows.h"
 #include "ui/options/commandline.h"
 #include "ui/mainwindow/mainwindowstate.h"
 #include "ui/options/settingtable.h"
 
 #include <QObject>
 #include <QString>
+#include <QWidget>
 
 #include <functional>
 #include <memory>
@@ -24,6 +26,7 @@ class WindowKeys;
 
 class AnswerSound;
 class DictionaryWindow;
+class FeatureWindows;
 class HelpWindow;
 class MidiListener;
 class PracticeWindow;
@@ -31,20 +34,25 @@ class SettingsDialog;
 class ToolSettings;
 enum class ToolAction;
 
-// Where the features get their sound and their MIDI: the real module and sources, or test ones.
+// Where the features get their sound, their MIDI and their windows: the real modules and
+// sources, or test ones.
 struct FeatureServices {
     std::function<std::unique_ptr<sound::ChordPlayer>(const sound::SoundSettings&)> loadPlayer;
     std::function<std::unique_ptr<midi::MidiInput>()> openMidi;
+    // Asked once, when the first window beyond the main window opens; nullptr (or none given):
+    // those windows stay shut.
+    std::function<FeatureWindows*()> loadWindows;
 };
 
-// The sound module loaded on demand; the ALSA sequencer, or the raw MIDI bytes of
-// options.midiInputPath when one is named.
+// The sound module and the windows' module loaded on demand; the ALSA sequencer, or the raw MIDI
+// bytes of options.midiInputPath when one is named.
 [[nodiscard]] FeatureServices systemFeatureServices(const RunOptions& options);
 
 // What the tool offers beside its main window: its function keys, the sound of the answers,
-// a MIDI keyboard, and the help, settings and practice windows. Made at start-up, it costs next
-// to nothing until used: it waits for the first frame before it reads its settings, loads the
-// sound or opens MIDI. The keys raise no control event and change no control.
+// a MIDI keyboard, and the help, settings, practice and dictionary windows. Made at start-up, it
+// costs next to nothing until used: it waits for the first frame before it reads its settings,
+// loads the sound or opens MIDI, and loads the windows when the first of them opens. The keys raise
+// no control event and change no control.
 class FeatureWiring {
 public:
     // settings: null for settings of its own, read once the first frame is shown.
@@ -72,10 +80,10 @@ public:
     // Whether played keys are still being waited on (a timer runs) or input is still being read.
     [[nodiscard]] bool midiBusy() const;
     // The windows, once opened (nullptr before).
-    [[nodiscard]] HelpWindow* helpWindow() const { return help_.get(); }
-    [[nodiscard]] SettingsDialog* settingsWindow() const { return settingsWindow_.get(); }
-    [[nodiscard]] PracticeWindow* practiceWindow() const { return practice_.get(); }
-    [[nodiscard]] DictionaryWindow* dictionaryWindow() const { return dictionary_.get(); }
+    [[nodiscard]] HelpWindow* helpWindow() const;
+    [[nodiscard]] SettingsDialog* settingsWindow() const;
+    [[nodiscard]] PracticeWindow* practiceWindow() const;
+    [[nodiscard]] DictionaryWindow* dictionaryWindow() const;
 
 private:
     [[nodiscard]] ToolSettings& settings();
@@ -84,6 +92,8 @@ private:
     void changeSetting(SettingId id, int value);
     void storeSetting(SettingId id, int value);
     [[nodiscard]] QString notKeptText() const;
+    // The windows' module, loaded on the first call; nullptr when it cannot be.
+    [[nodiscard]] FeatureWindows* windows();
     void openHelp();
     void openSettings();
     void openPractice();
@@ -105,10 +115,13 @@ private:
     std::unique_ptr<AnswerSound> sound_;
     std::unique_ptr<MidiListener> midi_;
     std::unique_ptr<platform::WindowKeys> windowKeys_;
-    std::unique_ptr<HelpWindow> help_;
-    std::unique_ptr<SettingsDialog> settingsWindow_;
-    std::unique_ptr<PracticeWindow> practice_;
-    std::unique_ptr<DictionaryWindow> dictionary_;
+    FeatureWindows* windows_ = nullptr;
+    bool windowsAsked_ = false;
+    // Made by the windows' module.
+    MadeWindow<HelpWindow> help_;
+    MadeWindow<SettingsDialog> settingsWindow_;
+    MadeWindow<PracticeWindow> practice_;
+    MadeWindow<DictionaryWindow> dictionary_;
 };
 
 } // namespace klanglupe
