@@ -396,6 +396,11 @@ const std::vector<ProblemRow> problemRows{
      "Bitte Dur, Moll oder beides wählen."},
     {"NoKindOfChord", [](PracticeChoicePanel& p) { return std::vector<QWidget*>{&p.triadsBox()}; },
      "Bitte Dreiklänge, 7 oder maj7 wählen."},
+    {"NoKindOfChordToPlay",
+     [](PracticeChoicePanel& p) {
+         return std::vector<QWidget*>{&p.modeOption(PracticeMode::Play), &p.triadsBox()};
+     },
+     "Bitte Dreiklänge, 7, maj7 oder einen weiteren Akkord wählen."},
     {"NoInversion",
      [](PracticeChoicePanel& p) {
          return std::vector<QWidget*>{&p.inversionBox(0), &p.inversionBox(1), &p.inversionBox(2)};

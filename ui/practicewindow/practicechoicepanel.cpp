@@ -177,9 +177,10 @@ void PracticeChoicePanel::userChanged() {
 }
 
 void PracticeChoicePanel::showProblem() {
-    const ChoiceProblem problem = checkChoice(choice());
+    const PracticeChoice chosen = choice();
+    const ChoiceProblem problem = checkChoice(chosen);
     start_->setEnabled(problem == ChoiceProblem::None);
-    showReason(*problem_, choiceProblemText(problem));
+    showReason(*problem_, choiceProblemText(problem, chosen.mode));
 }
 
 void PracticeChoicePanel::fitFurtherRows() {

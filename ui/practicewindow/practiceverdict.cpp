@@ -191,14 +191,17 @@ QString playedVerdictText(const PlayedMistakes& mistakes, const ChordSelection& 
     return QStringLiteral("Falsch – ") + parts.join(QStringLiteral("; "));
 }
 
-QString choiceProblemText(ChoiceProblem problem) {
+QString choiceProblemText(ChoiceProblem problem, PracticeMode mode) {
     switch (problem) {
     case ChoiceProblem::None:
         return {};
     case ChoiceProblem::NoQualityChosen:
         return QStringLiteral("Bitte Dur, Moll oder beides wählen.");
     case ChoiceProblem::NoKindChosen:
-        return QStringLiteral("Bitte Dreiklänge, 7 oder maj7 wählen.");
+        // Only Spielen offers the further kinds, so only there are they named as a way out.
+        return answeredOnKeys(mode)
+                   ? QStringLiteral("Bitte Dreiklänge, 7, maj7 oder einen weiteren Akkord wählen.")
+                   : QStringLiteral("Bitte Dreiklänge, 7 oder maj7 wählen.");
     case ChoiceProblem::NoInversionChosen:
         return QStringLiteral("Bitte mindestens eine Umkehrung wählen.");
     case ChoiceProblem::ThirdInversionOnly:

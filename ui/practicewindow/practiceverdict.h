@@ -39,6 +39,6 @@ enum class PlayedOn { Picture, MidiKeyboard };
 inline const QString GivenUpText = QStringLiteral("Aufgegeben");
 
 // Why a choice cannot start a round, as the choice area says it; empty for ChoiceProblem::None.
-[[nodiscard]] QString choiceProblemText(ChoiceProblem problem);
+[[nodiscard]] QString choiceProblemText(ChoiceProblem problem, PracticeMode mode);
 
 } // namespace klanglupe
