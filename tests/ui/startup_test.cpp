@@ -6,8 +6,13 @@
 #include "tests/widgetsupport/widgettestsupport.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/platform/application.h"
+#include "ui/platform/classiclook.h"
 #include "ui/platform/font.h"
 
+#include <QApplication>
+#include <QFont>
+#include <QPalette>
+#include <QStyleFactory>
 #include <QTimer>
 #include <QWidget>
 
@@ -37,6 +42,33 @@ TEST_F(StartUp, HoldsCPressedWithTheLegendAndAnEmptyAnswer) {
     // Until the first control event the notes field keeps its first width.
     EXPECT_EQ(window.control(gadget::NotesField)->width(), 200);
     EXPECT_EQ(test::marksMismatch(test::grabClient(window), tool->keyTable, {}), "");
+}
+
+// The program makes its window before Qt has the classic look, so that the window manager answers
+// the question about the frame while the fonts are read: the window still looks exactly as one
+// made with the look in place.
+TEST(StartUpOrder, AWindowPreparedBeforeTheClassicLookLooksAsOneMadeAfterIt) {
+    const auto reference = startTool();
+    ASSERT_TRUE(reference->window->isOpen());
+    const QImage expected = test::grabClient(*reference->window);
+    shutDownTool(*reference);
+
+    // Another look, as Qt's own is when the application has just been made.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QPalette plain = QApplication::palette();
+    plain.setColor(QPalette::Window, Qt::white);
+    plain.setColor(QPalette::Button, Qt::white);
+    QApplication::setPalette(plain);
+    QApplication::setFont(QFont());
+    auto prepared = std::make_unique<platform::Window>();
+    prepareMainWindow(*prepared);
+    platform::applyClassicLook();
+    const auto tool = startTool(std::move(prepared));
+
+    ASSERT_TRUE(tool->window->isOpen());
+    EXPECT_TRUE(test::grabClient(*tool->window) == expected)
+        << "the window made before the look differs from one made after it";
+    shutDownTool(*tool);
 }
 
 // Inputs the user gives while the loop runs, before asking to close the window.

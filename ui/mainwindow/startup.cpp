@@ -14,10 +14,14 @@
 
 namespace klanglupe {
 
-std::unique_ptr<MainWindowState> startTool() {
+std::unique_ptr<MainWindowState> startTool(std::unique_ptr<platform::Window> prepared) {
     auto tool = std::make_unique<MainWindowState>();
-    tool->window = std::make_unique<platform::Window>();
-    prepareMainWindow(*tool->window);
+    if (prepared) {
+        tool->window = std::move(prepared);
+    } else {
+        tool->window = std::make_unique<platform::Window>();
+        prepareMainWindow(*tool->window);
+    }
     tool->markRadius = MarkRadius;
     tool->keyboardPicture = std::make_unique<platform::ImageObject>(loadKeyboardPicture());
     tool->noteFont = std::make_unique<platform::Font>("Arial", 14);

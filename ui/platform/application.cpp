@@ -88,7 +88,11 @@ Application::Application(int& argc, char** argv) {
     start(argc, argv);
 }
 
-void Application::start(int& argc, char** argv) {
+Application::Application(int& argc, char** argv, const std::function<void()>& beforeLook) {
+    start(argc, argv, beforeLook);
+}
+
+void Application::start(int& argc, char** argv, const std::function<void()>& beforeLook) {
     if (auto missing = missingDisplay(argc, argv)) {
         failure_ = std::move(*missing);
         return;
@@ -103,6 +107,9 @@ void Application::start(int& argc, char** argv) {
     // Only the close request ends the tool, never Qt on its own.
     QApplication::setQuitOnLastWindowClosed(false);
     QGuiApplication::setDesktopFileName(QStringLiteral(KLANGLUPE_APP_ID));
+    if (beforeLook) {
+        beforeLook();
+    }
     applyClassicLook();
 }
 

@@ -1,5 +1,6 @@
 #include "ui/platform/window.h"
 
+#include "ui/platform/accessibilitybridge.h"
 #include "ui/platform/appicon.h"
 #include "ui/platform/centredfield.h"
 #include "ui/platform/controlaccessibility.h"
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
@@ -117,6 +119,8 @@ struct Window::Impl {
     std::unique_ptr<TopLevelWidget> top;
     // Before either window, which it asks about.
     std::unique_ptr<FrameExtentsQuestion> frameQuestion;
+    // Begun when the window is prepared, finished when it is opened.
+    AccessibilityBridgeStart bridgeStart;
 
     [[nodiscard]] QWidget* find(int number, ControlKind* kind = nullptr) const {
         const auto found = controls.find(number);
@@ -224,6 +228,10 @@ struct Window::Impl {
 
     // Gives the window its surface, its keys and its close request.
     void equip(TopLevelWidget& made) {
+        // The window may have been made before the application had its look: Qt hands a new
+        // application font on to the windows there are, but not a new application palette.
+        QEvent paletteChange(QEvent::ApplicationPaletteChange);
+        QCoreApplication::sendEvent(&made, &paletteChange);
         made.setCloseRequestHandler([this] { requestClose(); });
         windowSurface = new WindowSurface(&made);
         keyFilter = new KeyFilter(&made);
@@ -319,6 +327,7 @@ void Window::prepare(std::string_view title, int clientWidth, int clientHeight) 
     impl_->frameQuestion.reset();
     installControlAccessibility();
     impl_->prepared = impl_->makeTopLevel(title, QSize(clientWidth, clientHeight));
+    impl_->bridgeStart.begin();
     impl_->preparedTitle = toQString(title);
     impl_->preparedSize = QSize(clientWidth, clientHeight);
 }
@@ -335,6 +344,7 @@ bool Window::open(std::string_view title, int clientWidth, int clientHeight) {
     }
     auto top = std::move(impl_->prepared);
     impl_->equip(*top);
+    impl_->bridgeStart.finish();
     placeCentredOnPrimaryScreen(*top, clientSize, impl_->takeFrameAnswer());
     // No control has the focus until the user moves it there: the window keeps it itself.
     top->setFocus(Qt::OtherFocusReason);
