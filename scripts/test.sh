@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs every test (installing what is missing): the Windows cross build of the
-# toolkit-free libraries, then the normal build and the sanitizer build with all their tests — unit,
-# in-process widget tests, the end-to-end tests of the real program under Xvfb, the package test.
+# toolkit-free libraries, the run command's optimised build, then the normal build and the sanitizer
+# build with all their tests — unit, in-process widget tests, the end-to-end tests of the real
+# program under Xvfb, the package test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,6 +14,12 @@ echo "== the outside music-theory library that the chord dictionary is checked a
 
 echo "== windows: Qt-free libraries and their tests, cross-compiled with mingw-w64"
 bash scripts/cross-windows.sh build/windows
+
+# The run command's optimised build first: an optimiser sees (and warns of) what a debug build
+# does not, and with warnings as errors a warning there would keep the tool from being built.
+echo "== app: the optimised build of the run command"
+cmake --preset app >/dev/null
+cmake --build --preset app -j "$jobs"
 
 for preset in default asan; do
     echo "== ${preset}: configure and build"
