@@ -19,6 +19,7 @@ test_packages=(
     at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     dpkg-dev desktop-file-utils appstream g++-mingw-w64-x86-64-posix file wine
     weston libweston-10-dev
+    libfaketime
 )
 
 case "${1:-run}" in

@@ -22,7 +22,9 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QImage>
+#include <QProcessEnvironment>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
@@ -112,12 +114,16 @@ ChordSelection rootOneUp(ChordSelection chord) {
     return chord;
 }
 
+// Debian's libfaketime: the wall clock of the process it is preloaded into, set by FAKETIME.
+const QString FakeClockLibrary =
+    QStringLiteral("/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1");
+
 class PracticeEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(scratch.isValid()); }
 
     void startTool(const std::optional<PracticeChoice>& stored = {}, QSize screen = Screen,
-                   const QStringList& more = {}) {
+                   const QStringList& more = {}, const QProcessEnvironment& extra = {}) {
         if (stored) {
             QSettings kept(scratch.filePath("klanglupe/klanglupe.conf"), QSettings::IniFormat);
             kept.setValue("practice/choice", QString::fromStdString(serializeChoice(*stored)));
@@ -126,7 +132,7 @@ protected:
         ASSERT_TRUE(session->isReady()) << session->failure().toStdString();
         tool = std::make_unique<ToolWindow>(
             *session, KLANGLUPE_BINARY,
-            QStringList{"--practice", "--seed", QString::number(Seed)} + more);
+            QStringList{"--practice", "--seed", QString::number(Seed)} + more, extra);
         ASSERT_EQ(tool->waitForWindow(PracticeTitle).toStdString(), "");
         tool->parkPointer();
     }
@@ -237,7 +243,16 @@ TEST_F(PracticeEndToEnd, TheWindowFitsASmallScreenAndTheBoardScales) {
 // roles' colours with the learner's keys ringed, then the rest given up, the end page with a
 // missed question opened again, and the statistics.
 TEST_F(PracticeEndToEnd, ARoundByClicksFromTheQuestionsToTheStatistics) {
-    startTool();
+    // The end page and the statistics show when the round was played: the tool's clock starts at
+    // one fixed moment, so that their screenshots are the same on every run. Only the wall clock
+    // is set; the timers' monotonic clock is left as it is.
+    ASSERT_TRUE(QFileInfo::exists(FakeClockLibrary))
+        << FakeClockLibrary.toStdString() << " is missing (bash scripts/install-deps.sh test)";
+    QProcessEnvironment fixedClock;
+    fixedClock.insert("LD_PRELOAD", FakeClockLibrary);
+    fixedClock.insert("FAKETIME", "@2026-12-20 10:00:00");
+    fixedClock.insert("FAKETIME_DONT_FAKE_MONOTONIC", "1");
+    startTool({}, Screen, {}, fixedClock);
     ReviewSchedule schedule(CardDeck{}, allowedChords(PracticeChoice{}), Seed);
     PracticeRound round = startReviewRound(schedule, 10);
 
