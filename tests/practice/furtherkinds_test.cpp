@@ -7,6 +7,7 @@
 #include "practice/playquestiontext.h"
 #include "practice/practicestatistics.h"
 #include "practice/questiondraw.h"
+#include "tests/chord/dictionarytestsupport.h"
 #include "tests/chord/testsupport.h"
 #include "tests/practice/practicesupport.h"
 
@@ -22,16 +23,16 @@
 namespace klanglupe {
 namespace {
 
-// The places of some further kinds among the dictionary's kinds.
-constexpr int DiminishedKind = 5;
-constexpr int AugmentedKind = 6;
-constexpr int Sus4Kind = 7;
-constexpr int Sus2Kind = 8;
-constexpr int MinorSixthKind = 10;
-constexpr int HalfDiminishedKind = 11;
-constexpr int DiminishedSeventhKind = 12;
-constexpr int NinthKind = 16;
-constexpr int MajorNinthKind = 18;
+// Some further kinds, found in the dictionary's table by their symbols.
+const ChordKindIndex DiminishedKind = test::kindWithSymbol("dim");
+const ChordKindIndex AugmentedKind = test::kindWithSymbol("aug");
+const ChordKindIndex Sus4Kind = test::kindWithSymbol("sus4");
+const ChordKindIndex Sus2Kind = test::kindWithSymbol("sus2");
+const ChordKindIndex MinorSixthKind = test::kindWithSymbol("m6");
+const ChordKindIndex HalfDiminishedKind = test::kindWithSymbol("m7b5");
+const ChordKindIndex DiminishedSeventhKind = test::kindWithSymbol("dim7");
+const ChordKindIndex NinthKind = test::kindWithSymbol("9");
+const ChordKindIndex MajorNinthKind = test::kindWithSymbol("maj9");
 
 constexpr ChordSelection further(RootIndex root, int kind, int inversion) {
     return {root, false, false, false, inversion, kind};
