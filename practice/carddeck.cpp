@@ -1,6 +1,6 @@
 #include "practice/carddeck.h"
 
-#include "practice/chordkind.h"
+#include "practice/selectionkind.h"
 
 #include <algorithm>
 #include <charconv>
@@ -8,8 +8,8 @@
 namespace klanglupe {
 namespace {
 
-constexpr std::array<std::string_view, ChordKindCount> KindTokens = {"dur", "moll", "7",
-                                                                     "m7",  "maj7", "mmaj7"};
+constexpr std::array<std::string_view, SelectionKindCount> KindTokens = {"dur", "moll", "7",
+                                                                         "m7",  "maj7", "mmaj7"};
 
 // The further kinds in FurtherKinds order, by their English names: the symbols of some ("9",
 // "6") look like numbers.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "practice/carddeck.h"
-#include "practice/chordkind.h"
+#include "practice/selectionkind.h"
 #include "practice/scorehistory.h"
 
 #include <array>
@@ -26,7 +26,7 @@ struct Tally {
 
 // Every answer the deck holds, by the chord's kind, its inversion and its root.
 struct PracticeStatistics {
-    std::array<Tally, ChordKindCount> byKind{};          // in ChordKind order
+    std::array<Tally, SelectionKindCount> byKind{};      // in SelectionKind order
     std::array<Tally, FurtherKindCount> byFurtherKind{}; // in FurtherKinds order
     std::array<Tally, MaxInversionCount> byInversion{};  // 0 root position ... 4
     std::array<Tally, 12> byRoot{};                      // c ... h

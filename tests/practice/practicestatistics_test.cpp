@@ -31,13 +31,15 @@ CardDeck answered() {
 TEST(PracticeStatistics, CountsEveryAnswerByKindInversionAndRoot) {
     const PracticeStatistics statistics = statisticsOf(answered());
     EXPECT_EQ(statistics.total, (Tally{4, 7}));
-    const auto kind = [&](ChordKind k) { return statistics.byKind[static_cast<std::size_t>(k)]; };
-    EXPECT_EQ(kind(ChordKind::Major), (Tally{2, 3}));
-    EXPECT_EQ(kind(ChordKind::Minor), (Tally{0, 1}));
-    EXPECT_EQ(kind(ChordKind::Seventh), (Tally{1, 2}));
-    EXPECT_EQ(kind(ChordKind::MinorSeventh), (Tally{}));
-    EXPECT_EQ(kind(ChordKind::MajorSeventh), (Tally{}));
-    EXPECT_EQ(kind(ChordKind::MinorMajorSeventh), (Tally{1, 1}));
+    const auto kind = [&](SelectionKind k) {
+        return statistics.byKind[static_cast<std::size_t>(k)];
+    };
+    EXPECT_EQ(kind(SelectionKind::Major), (Tally{2, 3}));
+    EXPECT_EQ(kind(SelectionKind::Minor), (Tally{0, 1}));
+    EXPECT_EQ(kind(SelectionKind::Seventh), (Tally{1, 2}));
+    EXPECT_EQ(kind(SelectionKind::MinorSeventh), (Tally{}));
+    EXPECT_EQ(kind(SelectionKind::MajorSeventh), (Tally{}));
+    EXPECT_EQ(kind(SelectionKind::MinorMajorSeventh), (Tally{1, 1}));
     EXPECT_EQ(statistics.byInversion,
               (std::array<Tally, MaxInversionCount>{Tally{2, 3}, Tally{0, 1}, Tally{1, 1},
                                                     Tally{1, 2}, Tally{}}));
@@ -46,8 +48,8 @@ TEST(PracticeStatistics, CountsEveryAnswerByKindInversionAndRoot) {
     roots[7] = {1, 2};
     roots[11] = {1, 1};
     EXPECT_EQ(statistics.byRoot, roots);
-    EXPECT_DOUBLE_EQ(kind(ChordKind::Major).share(), 2.0 / 3);
-    EXPECT_DOUBLE_EQ(kind(ChordKind::MinorSeventh).share(), 0); // nothing asked
+    EXPECT_DOUBLE_EQ(kind(SelectionKind::Major).share(), 2.0 / 3);
+    EXPECT_DOUBLE_EQ(kind(SelectionKind::MinorSeventh).share(), 0); // nothing asked
 }
 
 TEST(PracticeStatistics, OfANewDeckAreEmptyAndSurviveTheStoredText) {
@@ -55,7 +57,7 @@ TEST(PracticeStatistics, OfANewDeckAreEmptyAndSurviveTheStoredText) {
     EXPECT_EQ(statisticsOf(parseDeck(serializeDeck(answered()))), statisticsOf(answered()));
 }
 
-TEST(ChordKind, NamesEachKindAsTheChordsNameDoes) {
+TEST(SelectionKind, NamesEachKindAsTheChordsNameDoes) {
     const std::vector<std::pair<ChordSelection, const char*>> kinds = {
         {{1, false, false, false, 0}, "Dur"}, {{1, true, false, false, 0}, "Moll"},
         {{1, false, true, false, 0}, "7"},    {{1, true, true, false, 0}, "m7"},

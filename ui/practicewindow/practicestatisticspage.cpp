@@ -1,6 +1,6 @@
 #include "ui/practicewindow/practicestatisticspage.h"
 
-#include "practice/chordkind.h"
+#include "practice/selectionkind.h"
 #include "practice/historytext.h"
 #include "practice/practicestatistics.h"
 #include "ui/dialogs/desktoplook.h"
@@ -99,8 +99,8 @@ void PracticeStatisticsPage::showFigures(const CardDeck& deck,
     history_ = history;
     const PracticeStatistics figures = statisticsOf(deck);
     tallies_->setRowCount(0);
-    for (std::size_t kind = 0; kind < ChordKindCount; ++kind) {
-        const std::string_view name = kindName(static_cast<ChordKind>(kind));
+    for (std::size_t kind = 0; kind < SelectionKindCount; ++kind) {
+        const std::string_view name = kindName(static_cast<SelectionKind>(kind));
         addTally(*tallies_,
                  QStringLiteral("Art ") +
                      QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())),
@@ -164,8 +164,8 @@ void PracticeStatisticsPage::makePlot() {
         figuresToPlot.roundShares.push_back(point.share);
     }
     const PracticeStatistics figures = statisticsOf(deck_);
-    for (std::size_t kind = 0; kind < ChordKindCount; ++kind) {
-        const std::string_view name = kindName(static_cast<ChordKind>(kind));
+    for (std::size_t kind = 0; kind < SelectionKindCount; ++kind) {
+        const std::string_view name = kindName(static_cast<SelectionKind>(kind));
         figuresToPlot.kindNames.push_back(
             QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
         figuresToPlot.kindShares.push_back(figures.byKind[kind].share());
