@@ -27,7 +27,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests",
                                 "atspi"))
-from atspisession import AtspiSession, SessionError, pump  # noqa: E402
+from atspisession import AtspiSession, SessionError, pump, tool_frames  # noqa: E402
 
 CLICKS = ["Grundakkord", "1.Umkehrung", "2.Umkehrung"]
 FIELD_COUNT = 28
@@ -76,16 +76,9 @@ def find_frame(pyatspi, glib, program_pid, timeout=20):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
         pump(glib, 0.1)
-        desktop = pyatspi.Registry.getDesktop(0)
-        for index in range(desktop.childCount):
-            application = desktop.getChildAtIndex(index)
-            if application is None or application.name != "klanglupe":
-                continue
-            if application.get_process_id() != program_pid:
-                continue
-            for frame in application:
-                if frame.childCount == FIELD_COUNT:
-                    return frame
+        for application, frame in tool_frames(pyatspi):
+            if application.get_process_id() == program_pid and frame.childCount == FIELD_COUNT:
+                return frame
     return None
 
 

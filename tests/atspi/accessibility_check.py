@@ -13,7 +13,7 @@ import os
 import sys
 import time
 
-from atspisession import AtspiSession, SessionError, pump, report
+from atspisession import AtspiSession, SessionError, pump, report, tool_frames
 
 STALE = "No such object path"
 
@@ -73,14 +73,9 @@ class Desktop:
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             self.pump(0.1)
-            desktop = self.pyatspi.Registry.getDesktop(0)
-            for index in range(desktop.childCount):
-                application = desktop.getChildAtIndex(index)
-                if application is None or application.name != "klanglupe":
-                    continue
-                for frame in application:
-                    if frame.childCount == len(NOTE_BUTTONS) + len(OTHER_CONTROLS):
-                        return application, frame
+            for application, frame in tool_frames(self.pyatspi):
+                if frame.childCount == len(NOTE_BUTTONS) + len(OTHER_CONTROLS):
+                    return application, frame
         return None, None
 
     def wait_until(self, condition, timeout=20):

@@ -33,6 +33,17 @@ def pump(glib, seconds):
         time.sleep(0.01)
 
 
+def tool_frames(pyatspi):
+    """Yields (application, frame) for every top-level window of the tool on the bus's desktop."""
+    desktop = pyatspi.Registry.getDesktop(0)
+    for index in range(desktop.childCount):
+        application = desktop.getChildAtIndex(index)
+        if application is None or application.name != "klanglupe":
+            continue
+        for frame in application:
+            yield application, frame
+
+
 def report(results):
     """Prints each check, (name, passed, what was seen), as "ok" or "FAIL"; the exit code: 0 when
     there were checks and all passed, else 1."""

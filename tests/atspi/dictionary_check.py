@@ -19,7 +19,7 @@ import sys
 import tempfile
 import time
 
-from atspisession import AtspiSession, SessionError, pump
+from atspisession import AtspiSession, SessionError, pump, tool_frames
 
 SCREEN = "1024x768"
 MAIN_TITLE = "KLANGLUPE"
@@ -51,14 +51,9 @@ class Desktop:
         return False
 
     def frame(self, title):
-        desktop = self.pyatspi.Registry.getDesktop(0)
-        for index in range(desktop.childCount):
-            application = desktop.getChildAtIndex(index)
-            if application is None or application.name != "klanglupe":
-                continue
-            for frame in application:
-                if frame.name == title:
-                    return frame
+        for _, frame in tool_frames(self.pyatspi):
+            if frame.name == title:
+                return frame
         return None
 
     def wait_for_frame(self, title):

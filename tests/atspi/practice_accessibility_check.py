@@ -14,7 +14,7 @@ import sys
 import os
 import time
 
-from atspisession import AtspiSession, SessionError, pump, report
+from atspisession import AtspiSession, SessionError, pump, report, tool_frames
 
 TITLE = "Üben – KLANGLUPE"
 OPEN_VERDICT = "Ergebnis: noch nicht geprüft"
@@ -47,15 +47,10 @@ def find_frame(pyatspi, glib):
     found = []
 
     def look():
-        desktop = pyatspi.Registry.getDesktop(0)
-        for index in range(desktop.childCount):
-            application = desktop.getChildAtIndex(index)
-            if application is None or application.name != "klanglupe":
-                continue
-            for frame in application:
-                if frame.name == TITLE:
-                    found.append(frame)
-                    return True
+        for _, frame in tool_frames(pyatspi):
+            if frame.name == TITLE:
+                found.append(frame)
+                return True
         return False
 
     wait_until(glib, look)
