@@ -1,7 +1,6 @@
 #include "practice/furtherkinds.h"
 
 #include "chord/chordidentification.h"
-#include "chord/chordkinds.h"
 #include "chord/chordnames.h"
 #include "chord/dictionarychord.h"
 
@@ -10,21 +9,27 @@
 namespace klanglupe {
 namespace {
 
+// Every symbol names a kind of the dictionary, and no kind has more inversions than the choice
+// offers.
 static_assert([] {
     for (std::size_t i = 0; i < FurtherKindCount; ++i) {
-        const int kind = FurtherKinds[i];
-        if (kind < 0 || kind >= ChordKindCount ||
-            ChordKinds[static_cast<std::size_t>(kind)].toneCount() != FurtherKindToneCounts[i] ||
-            FurtherKindToneCounts[i] > static_cast<int>(MaxInversionCount)) {
+        if (FurtherKinds[i] < 0 || FurtherKindToneCounts[i] > static_cast<int>(MaxInversionCount)) {
             return false;
         }
     }
     return true;
 }());
 
-// The six kinds the main window builds are no further kinds.
-static_assert(!furtherKindPosition(0) && !furtherKindPosition(1) && !furtherKindPosition(2) &&
-              !furtherKindPosition(3) && !furtherKindPosition(4) && !furtherKindPosition(13));
+// The six kinds the main window builds are no further kinds, and every other kind is one.
+static_assert([] {
+    for (const std::string_view main : {"", "m", "7", "m7", "maj7", "mMaj7"}) {
+        if (dictionaryKindWithSymbol(main) < 0 ||
+            furtherKindPosition(dictionaryKindWithSymbol(main))) {
+            return false;
+        }
+    }
+    return FurtherKindCount + 6 == ChordKinds.size();
+}());
 
 constexpr int LowestTestNote = 48;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chord/chordkinds.h"
 #include "chord/chordselection.h"
 #include "chord/keytable.h"
 #include "practice/playedcheck.h"
@@ -19,14 +20,38 @@ namespace klanglupe {
 // 12 h) and its inversion any of the kind's tones.
 inline constexpr std::size_t FurtherKindCount = 13;
 
-// Their places among the dictionary's kinds, in the order the choice offers them: vermindert,
-// übermäßig, sus2, sus4, 6, m6, m7b5, dim7, 7sus4, add9, 9, m9, maj9.
-inline constexpr std::array<int, FurtherKindCount> FurtherKinds = {5,  6,  8,  7,  9,  10, 11,
-                                                                   12, 14, 15, 16, 17, 18};
-// Their numbers of tones, so that the card tables need not include the dictionary (checked
-// against it where it is included).
-inline constexpr std::array<int, FurtherKindCount> FurtherKindToneCounts = {3, 3, 3, 3, 4, 4, 4,
-                                                                            4, 4, 4, 5, 5, 5};
+// The dictionary's kind with the German symbol; -1 for none.
+[[nodiscard]] constexpr int dictionaryKindWithSymbol(std::string_view symbol) {
+    for (std::size_t i = 0; i < ChordKinds.size(); ++i) {
+        if (ChordKinds[i].symbol == symbol) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+// Their places among the dictionary's kinds, in the order the choice offers them.
+inline constexpr std::array<int, FurtherKindCount> FurtherKinds = [] {
+    constexpr std::array<std::string_view, FurtherKindCount> symbols = {
+        "dim",  "aug",   "sus2", "sus4", "6",  "m6",  "m7b5",
+        "dim7", "7sus4", "add9", "9",    "m9", "maj9"};
+    std::array<int, FurtherKindCount> kinds{};
+    for (std::size_t i = 0; i < FurtherKindCount; ++i) {
+        kinds[i] = dictionaryKindWithSymbol(symbols[i]);
+    }
+    return kinds;
+}();
+// Their numbers of tones.
+inline constexpr std::array<int, FurtherKindCount> FurtherKindToneCounts = [] {
+    std::array<int, FurtherKindCount> counts{};
+    for (std::size_t i = 0; i < FurtherKindCount; ++i) {
+        // A symbol the dictionary lacks counts no tones; a check in furtherkinds.cpp refuses it.
+        counts[i] = FurtherKinds[i] < 0
+                        ? 0
+                        : ChordKinds[static_cast<std::size_t>(FurtherKinds[i])].toneCount();
+    }
+    return counts;
+}();
 // The most inversions a kind has: root position and four inversions of a ninth chord.
 inline constexpr std::size_t MaxInversionCount = 5;
 
