@@ -206,6 +206,16 @@ static_assert([] {
 using ChordKindIndex = int;
 inline constexpr ChordKindIndex ChordKindCount = static_cast<ChordKindIndex>(ChordKinds.size());
 
+// The kind whose German symbol is exactly the given one; -1 for none.
+[[nodiscard]] constexpr ChordKindIndex kindIndexOfSymbol(std::string_view symbol) {
+    for (ChordKindIndex index = 0; index < ChordKindCount; ++index) {
+        if (ChordKinds[static_cast<std::size_t>(index)].symbol == symbol) {
+            return index;
+        }
+    }
+    return -1;
+}
+
 // "Grundton", "Terz" ...; English "root", "third" ...
 [[nodiscard]] std::string_view toneRoleName(ToneRole role, NoteLanguage language);
 

@@ -23,8 +23,7 @@ static_assert([] {
 // The six kinds the main window builds are no further kinds, and every other kind is one.
 static_assert([] {
     for (const std::string_view main : {"", "m", "7", "m7", "maj7", "mMaj7"}) {
-        if (dictionaryKindWithSymbol(main) < 0 ||
-            furtherKindPosition(dictionaryKindWithSymbol(main))) {
+        if (kindIndexOfSymbol(main) < 0 || furtherKindPosition(kindIndexOfSymbol(main))) {
             return false;
         }
     }

@@ -20,16 +20,6 @@ namespace klanglupe {
 // 12 h) and its inversion any of the kind's tones.
 inline constexpr std::size_t FurtherKindCount = 13;
 
-// The dictionary's kind with the German symbol; -1 for none.
-[[nodiscard]] constexpr int dictionaryKindWithSymbol(std::string_view symbol) {
-    for (std::size_t i = 0; i < ChordKinds.size(); ++i) {
-        if (ChordKinds[i].symbol == symbol) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
-}
-
 // Their places among the dictionary's kinds, in the order the choice offers them.
 inline constexpr std::array<int, FurtherKindCount> FurtherKinds = [] {
     constexpr std::array<std::string_view, FurtherKindCount> symbols = {
@@ -37,7 +27,7 @@ inline constexpr std::array<int, FurtherKindCount> FurtherKinds = [] {
         "dim7", "7sus4", "add9", "9",    "m9", "maj9"};
     std::array<int, FurtherKindCount> kinds{};
     for (std::size_t i = 0; i < FurtherKindCount; ++i) {
-        kinds[i] = dictionaryKindWithSymbol(symbols[i]);
+        kinds[i] = kindIndexOfSymbol(symbols[i]);
     }
     return kinds;
 }();

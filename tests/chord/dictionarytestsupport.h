@@ -12,13 +12,12 @@ namespace klanglupe::test {
 
 // The kind's index by its German symbol; the tests name kinds as a user writes them.
 inline ChordKindIndex kindWithSymbol(std::string_view symbol) {
-    for (ChordKindIndex index = 0; index < ChordKindCount; ++index) {
-        if (ChordKinds[static_cast<std::size_t>(index)].symbol == symbol) {
-            return index;
-        }
+    const ChordKindIndex index = kindIndexOfSymbol(symbol);
+    if (index < 0) {
+        ADD_FAILURE() << "no kind " << symbol;
+        return 0;
     }
-    ADD_FAILURE() << "no kind " << symbol;
-    return 0;
+    return index;
 }
 
 // A German note name as a note; an impossible letter for a name that is none.
