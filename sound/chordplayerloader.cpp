@@ -3,44 +3,31 @@
 #include "sound/silentchordplayer.h"
 #include "sound/soundmodule.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QLibrary>
+#include "modules/moduleloader.h"
 
 namespace klanglupe::sound {
 
 std::vector<std::string> soundModuleCandidates() {
-    const QDir programDir(QCoreApplication::applicationDirPath());
-    return {
-        programDir.filePath(QStringLiteral(KLANGLUPE_SOUND_MODULE_FILE)).toStdString(),
-        QDir::cleanPath(programDir.filePath(QStringLiteral(KLANGLUPE_SOUND_MODULE_FROM_PROGRAM)))
-            .toStdString(),
-    };
+    return moduleCandidates(KLANGLUPE_SOUND_MODULE_FILE, KLANGLUPE_SOUND_MODULE_FROM_PROGRAM);
 }
 
+// FluidSynth is not made to be unloaded, and the player may live to the end of the process: the
+// module stays loaded, as every module does.
 std::unique_ptr<ChordPlayer> loadChordPlayerFrom(const std::vector<std::string>& candidates,
                                                  const SoundSettings& settings) {
-    for (const std::string& candidate : candidates) {
-        const QString path = QString::fromStdString(candidate);
-        if (!QFileInfo(path).isFile()) {
-            continue;
-        }
-        // The module stays loaded to the end of the process: its player may still be alive,
-        // and FluidSynth is not made to be unloaded.
-        QLibrary module(path);
-        const auto create =
-            reinterpret_cast<CreateChordPlayerFunction>(module.resolve(CreateChordPlayerSymbol));
-        if (create == nullptr) {
-            return std::make_unique<SilentChordPlayer>("Kein Ton: das Tonmodul " + candidate +
-                                                       " lässt sich nicht laden.");
-        }
-        if (ChordPlayer* player = create(&settings)) {
-            return std::unique_ptr<ChordPlayer>(player);
-        }
-        return std::make_unique<SilentChordPlayer>("Kein Ton: zu wenig Speicher.");
+    const ModuleSymbol found = findModuleFunction(candidates, CreateChordPlayerSymbol);
+    if (found.module.empty()) {
+        return std::make_unique<SilentChordPlayer>("Kein Ton: das Tonmodul ist nicht installiert.");
     }
-    return std::make_unique<SilentChordPlayer>("Kein Ton: das Tonmodul ist nicht installiert.");
+    if (found.function == nullptr) {
+        return std::make_unique<SilentChordPlayer>("Kein Ton: das Tonmodul " + found.module +
+                                                   " lässt sich nicht laden.");
+    }
+    const auto create = reinterpret_cast<CreateChordPlayerFunction>(found.function);
+    if (ChordPlayer* player = create(&settings)) {
+        return std::unique_ptr<ChordPlayer>(player);
+    }
+    return std::make_unique<SilentChordPlayer>("Kein Ton: zu wenig Speicher.");
 }
 
 std::unique_ptr<ChordPlayer> loadChordPlayer(const SoundSettings& settings) {
