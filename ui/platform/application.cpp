@@ -81,11 +81,7 @@ void reportNoWindow(std::string_view reason) {
 }
 
 Application::Application() {
-    start(fixedArgc, fixedArgv);
-}
-
-Application::Application(int& argc, char** argv) {
-    start(argc, argv);
+    start(fixedArgc, fixedArgv, {});
 }
 
 Application::Application(int& argc, char** argv, const std::function<void()>& beforeLook) {

@@ -25,12 +25,11 @@ public:
     // Qt gets just the program's name.
     Application();
     // Qt gets the program's own arguments, so that its standard options (-platform, -display)
-    // work; it removes those it takes. argc and argv must outlive the application.
-    Application(int& argc, char** argv);
-    // The same, and beforeLook runs as soon as Qt is up, before the classic look is applied:
-    // reading the fonts for it takes the start-up several milliseconds, in which another
-    // process can answer a question beforeLook asks.
-    Application(int& argc, char** argv, const std::function<void()>& beforeLook);
+    // work; it removes those it takes. argc and argv must outlive the application. beforeLook,
+    // when given, runs as soon as Qt is up, before the classic look is applied: reading the
+    // fonts for it takes the start-up several milliseconds, in which another process can answer
+    // a question beforeLook asks.
+    Application(int& argc, char** argv, const std::function<void()>& beforeLook = {});
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
@@ -39,7 +38,7 @@ public:
     [[nodiscard]] const std::string& failure() const { return failure_; }
 
 private:
-    void start(int& argc, char** argv, const std::function<void()>& beforeLook = {});
+    void start(int& argc, char** argv, const std::function<void()>& beforeLook);
 
     std::unique_ptr<QApplication> app_;
     std::string failure_;
