@@ -28,7 +28,7 @@ struct Layer {
     Toolkit toolkit = Toolkit::None;
 };
 
-const std::vector<std::string> Models = {"practice", "keyboard", "controls", "chord"};
+const std::vector<std::string> Models = {"practice", "keyboard", "controls", "notation", "chord"};
 
 std::vector<std::string> join(std::vector<std::string> folders,
                               const std::vector<std::string>& more) {
@@ -38,6 +38,7 @@ std::vector<std::string> join(std::vector<std::string> folders,
 
 const std::vector<Layer> Layers = {
     {"chord", {}},
+    {"notation", {"chord"}},
     {"keyboard", {"chord"}},
     {"controls", {"chord"}},
     {"practice", {"chord"}},
