@@ -276,6 +276,16 @@ std::vector<Row> rows() {
                      {}});
     table.push_back({"practice: spaced repetition / uniform draw",
                      counterOf(learners, "spaced_over_uniform"), "x", 0.7});
+    table.push_back({"practice: spaced repetition / previous draw, questions until learned",
+                     counterOf(learners, "spaced_over_previous"), "x", 1.0});
+    table.push_back({"practice: share of 36 cards asked in 25 rounds of 5, previous draw",
+                     counterOf("coverageAfterTwentyFiveRounds", "previous_coverage"),
+                     "",
+                     {}});
+    table.push_back({"practice: share of 36 cards asked in 25 rounds of 5, spaced rep.",
+                     counterOf("coverageAfterTwentyFiveRounds", "spaced_coverage"),
+                     "",
+                     {}});
     table.push_back({"loadKeyboardPicture, once at start-up",
                      [](const Runs& runs) -> std::optional<double> {
                          const auto ms = timeOf("loadTheKeyboardPicture")(runs);

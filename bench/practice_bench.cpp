@@ -1,6 +1,7 @@
 // How many questions a simulated learner needs until every card of the default choice is answered
-// right three times in a row: questions drawn by spaced repetition against today's uniform draw,
-// both over the same seeded learners in one run.
+// right three times in a row: questions drawn by spaced repetition against the uniform draw and
+// against the schedule's previous draw, all over the same seeded learners in one run; and how
+// much of the chosen set each schedule has asked after a number of questions.
 
 #include "practice/practicechoice.h"
 #include "practice/practiceround.h"
@@ -8,12 +9,15 @@
 #include "practice/reviewschedule.h"
 #include "practice/splitmix64.h"
 
+#include "bench/previousschedule.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -109,6 +113,38 @@ std::int64_t questionsWithSpacedRepetition(const PracticeChoice& choice, std::ui
     return asked;
 }
 
+// The previous draw over the same rounds, for comparison.
+std::int64_t questionsWithPreviousSchedule(const PracticeChoice& choice, std::uint64_t seed) {
+    SimulatedLearner learner(allowedChords(choice), seed);
+    bench::PreviousSchedule schedule(allowedChords(choice), seed * 1000);
+    std::int64_t asked = 0;
+    for (; !learner.learnedAll() && asked < GiveUpAfter; ++asked) {
+        const ChordSelection card = schedule.next();
+        schedule.record(card, learner.answer(card));
+    }
+    return asked;
+}
+
+// The share of the chosen cards asked at least once in `questions` questions, in rounds of five.
+template <typename Schedule>
+double coverageAfter(Schedule& schedule, const std::vector<ChordSelection>& cards,
+                     SimulatedLearner& learner, int questions) {
+    std::vector<bool> seen(cards.size(), false);
+    for (int i = 0; i < questions; ++i) {
+        if constexpr (requires { schedule.beginRound(); }) {
+            if (i % 5 == 0) {
+                schedule.beginRound();
+            }
+        }
+        const ChordSelection card = *std::optional<ChordSelection>(schedule.next());
+        seen[static_cast<std::size_t>(std::find(cards.begin(), cards.end(), card) -
+                                      cards.begin())] = true;
+        schedule.record(card, learner.answer(card));
+    }
+    return static_cast<double>(std::count(seen.begin(), seen.end(), true)) /
+           static_cast<double>(cards.size());
+}
+
 double median(std::vector<std::int64_t> values) {
     std::sort(values.begin(), values.end());
     const std::size_t middle = values.size() / 2;
@@ -120,12 +156,15 @@ void questionsUntilLearned(benchmark::State& state) {
     const PracticeChoice choice; // all roots, Dur and Moll triads in three inversions: 72 cards
     std::vector<std::int64_t> uniform;
     std::vector<std::int64_t> spaced;
+    std::vector<std::int64_t> previous;
     for (auto _ : state) {
         uniform.clear();
         spaced.clear();
+        previous.clear();
         for (std::uint64_t seed = 1; seed <= LearnersPerRun; ++seed) {
             uniform.push_back(questionsWithUniformDraw(choice, seed));
             spaced.push_back(questionsWithSpacedRepetition(choice, seed));
+            previous.push_back(questionsWithPreviousSchedule(choice, seed));
         }
     }
     const double uniformMedian = median(uniform);
@@ -134,7 +173,36 @@ void questionsUntilLearned(benchmark::State& state) {
     state.counters["uniform_questions"] = uniformMedian;
     state.counters["spaced_questions"] = spacedMedian;
     state.counters["spaced_over_uniform"] = spacedMedian / uniformMedian;
+    state.counters["previous_questions"] = median(previous);
+    state.counters["spaced_over_previous"] = spacedMedian / median(previous);
 }
 BENCHMARK(questionsUntilLearned)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// 25 rounds of five (125 questions) with every root in major, three inversions: 36 cards. The
+// mean share of them asked at least once, over the seeded learners, for both schedules.
+void coverageAfterTwentyFiveRounds(benchmark::State& state) {
+    PracticeChoice choice;
+    choice.minor = false;
+    const std::vector<ChordSelection> cards = allowedChords(choice);
+    constexpr int Questions = 125;
+    double spaced = 0;
+    double previous = 0;
+    for (auto _ : state) {
+        spaced = 0;
+        previous = 0;
+        for (std::uint64_t seed = 1; seed <= LearnersPerRun; ++seed) {
+            SimulatedLearner learner(cards, seed);
+            ReviewSchedule schedule(CardDeck{}, cards, seed * 1000);
+            spaced += coverageAfter(schedule, cards, learner, Questions);
+            SimulatedLearner sameLearner(cards, seed);
+            bench::PreviousSchedule before(cards, seed * 1000);
+            previous += coverageAfter(before, cards, sameLearner, Questions);
+        }
+    }
+    state.counters["cards"] = static_cast<double>(cards.size());
+    state.counters["spaced_coverage"] = spaced / LearnersPerRun;
+    state.counters["previous_coverage"] = previous / LearnersPerRun;
+}
+BENCHMARK(coverageAfterTwentyFiveRounds)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -13,19 +13,28 @@
 namespace klanglupe {
 
 // Spaced repetition over the chosen cards: which card is asked next follows the learner's
-// answers. A missed card comes back after MissedCardGap other questions, a card answered right
-// later and later (CardBoxGaps); cards never asked fill the questions while nothing is due. The
-// draws depend on the deck, the cards, the seed and the answers alone, so that a seed with the
-// same answers repeats a round.
+// answers. A missed card is due again after MissedCardGap other questions, a card answered right
+// later and later (CardBoxGaps). Cards never asked are brought in until the chosen set is
+// covered, and a round asks no card twice while other cards are due or new. The draws depend on
+// the deck, the cards, the seed and the answers alone, so that a seed with the same answers
+// repeats a round.
 class ReviewSchedule {
 public:
     // cards: the chords the choice allows (allowedChords).
     ReviewSchedule(CardDeck deck, std::vector<ChordSelection> cards, std::uint64_t seed);
 
-    // The card to ask next: of the cards that are due, the one due longest (ties drawn with the
-    // seed); else one never asked (drawn); else the one due soonest. Never the card asked just
-    // before while there are others. None without cards.
+    // The card to ask next, of those not yet asked in this round:
+    //   1. a missed card that is due, the one due longest, taking turns with the cards never
+    //      asked while there are both;
+    //   2. else a card never asked (drawn);
+    //   3. else a card answered right that is due, the one due longest.
+    // Only when this round has asked every such card already: the card due soonest, never the
+    // one asked just before while there are others. Ties are drawn with the seed. None without
+    // cards.
     [[nodiscard]] std::optional<ChordSelection> next();
+
+    // A new round begins: the cards it has asked are forgotten.
+    void beginRound();
 
     // A settled question: recorded in the deck and kept as not yet stored.
     void record(const ChordSelection& card, bool right);
@@ -42,6 +51,8 @@ private:
     std::vector<ChordSelection> cards_;
     SplitMix64 random_;
     std::optional<std::size_t> previous_; // in cards_
+    std::vector<bool> askedThisRound_;    // by index in cards_
+    bool previousWasMissed_ = false;      // the card asked before was a missed one, due again
     std::vector<CardAnswer> unsaved_;
 };
 

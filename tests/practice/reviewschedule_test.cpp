@@ -44,14 +44,79 @@ std::vector<std::size_t> positionsOf(const std::vector<ChordSelection>& asked,
     return positions;
 }
 
-TEST(ReviewSchedule, AMissedCardComesBackAfterTheGap) {
+TEST(ReviewSchedule, AMissedCardComesBackFirstInTheNextRound) {
     ReviewSchedule schedule(CardDeck{}, defaultCards(), 7);
     const ChordSelection first = *schedule.next();
     schedule.record(first, false);
+    // Due after the gap, but the round still has new cards: none is asked twice.
     const std::vector<ChordSelection> after =
-        askInTurn(schedule, MissedCardGap + 1, [](const ChordSelection&, int) { return true; });
-    EXPECT_EQ(positionsOf(after, first), std::vector<std::size_t>{MissedCardGap});
+        askInTurn(schedule, 10, [](const ChordSelection&, int) { return true; });
+    EXPECT_TRUE(positionsOf(after, first).empty());
+    schedule.beginRound();
+    EXPECT_EQ(schedule.next(), first);
 }
+
+// Rounds of `length` questions, answered as `rightIf` says; the cards asked, round by round.
+template <typename RightIf>
+std::vector<std::vector<ChordSelection>> askRounds(ReviewSchedule& schedule, int rounds, int length,
+                                                   RightIf rightIf) {
+    std::vector<std::vector<ChordSelection>> asked;
+    for (int round = 0; round < rounds; ++round) {
+        schedule.beginRound();
+        asked.push_back(askInTurn(schedule, length, [&](const ChordSelection& card, int i) {
+            return rightIf(card, round * length + i);
+        }));
+    }
+    return asked;
+}
+
+struct LearnerRow {
+    const char* name;
+    bool (*rightIf)(const ChordSelection&, int question);
+};
+
+void PrintTo(const LearnerRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
+const LearnerRow Learners[] = {
+    {"AllRight", [](const ChordSelection&, int) { return true; }},
+    {"EveryThirdWrong", [](const ChordSelection&, int i) { return i % 3 != 0; }},
+    {"MinorAlwaysWrong", [](const ChordSelection& card, int) { return !card.minor; }},
+    {"AllWrong", [](const ChordSelection&, int) { return false; }},
+};
+
+class ScheduleWithLearner : public ::testing::TestWithParam<LearnerRow> {};
+
+TEST_P(ScheduleWithLearner, AsksNoCardTwiceInARoundOfAManyCardChoice) {
+    ReviewSchedule schedule(CardDeck{}, defaultCards(), 5);
+    for (const std::vector<ChordSelection>& round :
+         askRounds(schedule, 25, 10, GetParam().rightIf)) {
+        for (const ChordSelection& card : round) {
+            EXPECT_EQ(positionsOf(round, card).size(), 1U) << testing::PrintToString(card);
+        }
+    }
+}
+
+TEST_P(ScheduleWithLearner, CoversTheChosenSetAsItGoes) {
+    // 36 cards: every root in major, three inversions. New cards come in with every round until
+    // each has been asked, however the learner answers.
+    PracticeChoice choice;
+    choice.minor = false;
+    const std::vector<ChordSelection> cards = allowedChords(choice);
+    ASSERT_EQ(cards.size(), 36U);
+    ReviewSchedule schedule(CardDeck{}, cards, 13);
+    std::vector<ChordSelection> asked;
+    for (const std::vector<ChordSelection>& round :
+         askRounds(schedule, 25, 5, GetParam().rightIf)) {
+        asked.insert(asked.end(), round.begin(), round.end());
+    }
+    for (const ChordSelection& card : cards) {
+        EXPECT_FALSE(positionsOf(asked, card).empty()) << testing::PrintToString(card);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Learners, ScheduleWithLearner, ::testing::ValuesIn(Learners), RowName{});
 
 TEST(ReviewSchedule, ARightCardComesBackLaterAndLater) {
     // Three cards, so that the known one comes back as soon as it is due; the other two are
