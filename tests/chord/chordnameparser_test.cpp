@@ -31,6 +31,11 @@ constexpr auto English = NoteLanguage::English;
 
 const std::vector<ReadRow> ReadRows{
     {"MinorSymbol", "Fm", German, chordOf("F", "m")},
+    {"KindInWords", "C vermindert", German, chordOf("C", "dim")},
+    {"SeventhInWords", "Es-Dur mit kleiner Septime", German, chordOf("Es", "7")},
+    {"EnglishSharpRootInGerman", "F#m", German, chordOf("Fis", "m")},
+    {"EnglishFlatRootInGerman", "Bb7", German, chordOf("B", "7")},
+    {"EnglishFlatSignRootInGerman", "E\u266Dmaj7/G", German, chordOf("Es", "maj7", 1)},
     {"FlatRootSeventh", "Es7", German, chordOf("Es", "7")},
     {"SharpRootHalfDiminished", "Fism7b5", German, chordOf("Fis", "m7b5")},
     {"MinorInWords", "Fis-moll", German, chordOf("Fis", "m")},
@@ -97,14 +102,23 @@ void PrintTo(const ErrorRow& row, std::ostream* os) {
 const std::vector<ErrorRow> ErrorRows{
     {"Empty", "", German, ChordNamePart::Nothing, "", 0, "kein Akkordname angegeben"},
     {"OnlyBlanks", "  ", English, ChordNamePart::Nothing, "", 0, "no chord name given"},
-    {"NoRoot", "Xm7", German, ChordNamePart::Root, "Xm7", 0,
-     "Grundton nicht verstanden in 'Xm7' (ein Akkordname beginnt mit dem Grundton: C, Cis, Des, "
-     "D ... B, H)"},
-    {"GermanHInEnglish", "Hm", English, ChordNamePart::Root, "Hm", 0,
-     "root not understood in 'Hm' (a chord name starts with its root: C, C#, Db, D ... Bb, B)"},
-    {"SlashFirst", "/E", German, ChordNamePart::Root, "", 0,
-     "Grundton nicht verstanden in '' (ein Akkordname beginnt mit dem Grundton: C, Cis, Des, D "
+    {"NoRoot", "Xm7", German, ChordNamePart::Root, "X", 0,
+     "Grundton 'X' nicht verstanden (ein Akkordname beginnt mit dem Grundton: C, Cis, Des, D ... "
+     "B, H)"},
+    {"NoRootWithSharpEnding", " Qis7", German, ChordNamePart::Root, "Qis", 1,
+     "Grundton 'Qis' nicht verstanden (ein Akkordname beginnt mit dem Grundton: C, Cis, Des, D "
      "... B, H)"},
+    {"NoRootOfSeveralBytes", "\u00DCm", German, ChordNamePart::Root, "\u00DC", 0,
+     "Grundton '\u00DC' nicht verstanden (ein Akkordname beginnt mit dem Grundton: C, Cis, Des, "
+     "D ... B, H)"},
+    {"GermanHInEnglish", "Hm", English, ChordNamePart::Root, "H", 0,
+     "root 'H' not understood (a chord name starts with its root: C, C#, Db, D ... Bb, B)"},
+    {"SlashFirst", "/E", German, ChordNamePart::Root, "", 0,
+     "Grundton '' nicht verstanden (ein Akkordname beginnt mit dem Grundton: C, Cis, Des, D ... "
+     "B, H)"},
+    {"NumberAfterSlashBelongsToTheKind", "Csus2/4", German, ChordNamePart::Kind, "sus2/4", 1,
+     "Akkordart 'sus2/4' nach dem Grundton 'C' nicht verstanden (zum Beispiel m, 7, m7, maj7, "
+     "dim, aug, sus4, m7b5, dim7, 9)"},
     {"UnknownKind", "Cxyz", German, ChordNamePart::Kind, "xyz", 1,
      "Akkordart 'xyz' nach dem Grundton 'C' nicht verstanden (zum Beispiel m, 7, m7, maj7, dim, "
      "aug, sus4, m7b5, dim7, 9)"},
@@ -160,6 +174,30 @@ TEST(ReadChordName, ReadsEveryNameItWrites) {
             EXPECT_EQ(std::get<DictionaryChord>(parsed), chord) << name;
         }
     }
+}
+
+// Every chord's name in words, as the dictionary's titles write it, reads back as the chord.
+TEST(ReadChordName, ReadsEveryNameInWords) {
+    for (const DictionaryChord& chord : everyDictionaryChord()) {
+        for (const NoteLanguage language : {German, English}) {
+            if (chord.inversion != 0) {
+                continue;
+            }
+            const std::string words = chordWords(chord, language);
+            const ParsedChordName parsed = parseChordName(words, language);
+            ASSERT_TRUE(std::holds_alternative<DictionaryChord>(parsed)) << words;
+            EXPECT_EQ(std::get<DictionaryChord>(parsed), chord) << words;
+        }
+    }
+}
+
+TEST(GermanSpellingHint, NamesTheGermanSpellingOfAnEnglishRoot) {
+    EXPECT_EQ(germanSpellingHint("F#m"), "F#m: meinst du Fism?");
+    EXPECT_EQ(germanSpellingHint(" Bb "), "Bb: meinst du B?");
+    EXPECT_EQ(germanSpellingHint("E\u266D7/G"), "E\u266D7/G: meinst du Es7/G?");
+    EXPECT_EQ(germanSpellingHint("Fism"), std::nullopt); // German already
+    EXPECT_EQ(germanSpellingHint("B"), std::nullopt);    // German B, the English B flat
+    EXPECT_EQ(germanSpellingHint("Xm"), std::nullopt);
 }
 
 } // namespace

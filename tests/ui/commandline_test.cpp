@@ -252,8 +252,8 @@ const std::vector<ChordRow> chordRows{
      {"--english", "--chord", "Hm"},
      1,
      "",
-     "klanglupe: root not understood in 'Hm' (a chord name starts with its root: C, C#, Db, D ... "
-     "Bb, B)\n"},
+     "klanglupe: root 'H' not understood (a chord name starts with its root: C, C#, Db, D ... Bb, "
+     "B)\n"},
     {"BassNotInChord",
      {"--chord", "C/D"},
      1,
