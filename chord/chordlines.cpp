@@ -1,6 +1,6 @@
 #include "chord/chordlines.h"
 
-#include "chord/chordidentification.h"
+#include "chord/handchords.h"
 #include "chord/chordnameparser.h"
 #include "chord/chordnames.h"
 
@@ -58,14 +58,15 @@ ChordLines identifiedChordLines(std::string_view midiNotes, NoteLanguage languag
         return {false,
                 english ? "no MIDI note numbers given\n" : "keine MIDI-Notennummern angegeben\n"};
     }
-    const std::vector<DictionaryChord> chords = identifyChords(notes);
+    const std::vector<HandChord> chords = identifyHandChords(notes);
     if (chords.empty()) {
         return {false, english ? "these notes form no chord of the dictionary\n"
                                : "diese Noten bilden keinen Akkord des Lexikons\n"};
     }
     ChordLines lines{true, {}};
-    for (const DictionaryChord& chord : chords) {
-        lines.text += lineOf(chord, language);
+    for (const HandChord& chord : chords) {
+        lines.text +=
+            handChordSymbol(chord, language) + ": " + handChordNotes(chord, language) + "\n";
     }
     return lines;
 }

@@ -18,7 +18,8 @@ struct ChordLines {
 // The line of a typed chord name ("Fis-moll" gives "Fism: fis, a, cis").
 [[nodiscard]] ChordLines chordLine(std::string_view name, NoteLanguage language);
 
-// One line for every chord the MIDI note numbers form, most likely first. The numbers are
+// One line for every chord the MIDI note numbers form, most likely first, as identifyHandChords
+// names them (so also "C7 (ohne Quinte): c, e, b" and "F/G: g, f, a, c"). The numbers are
 // separated by blanks or commas, in any order; the lowest is the bass.
 [[nodiscard]] ChordLines identifiedChordLines(std::string_view midiNotes, NoteLanguage language);
 

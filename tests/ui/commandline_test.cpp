@@ -268,7 +268,7 @@ const std::vector<ChordRow> chordRows{
     {"IdentifyWithCommas",
      {"--identify", "67,60,64,57"},
      0,
-     "Am7: a, c, e, g\nC6/A: a, c, e, g\n",
+     "Am7: a, c, e, g\nC6/A: a, c, e, g\nC/A: a, c, e, g\n",
      ""},
     {"IdentifyAsSeparateArguments", {"--identify", "61", "65", "68"}, 0, "Des: des, f, as\n", ""},
     {"IdentifyEnglish", {"--identify", "61 64 68", "--english"}, 0, "C#m: C#, E, G#\n", ""},
