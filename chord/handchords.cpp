@@ -14,22 +14,6 @@ namespace {
 constexpr int LowestNote = 0;
 constexpr int HighestNote = 127;
 
-// The everyday names of the twelve keys.
-constexpr std::array<SpelledNote, SemitonesPerOctave> KeyNames{{
-    {0, 0},
-    {0, 1},
-    {1, 0},
-    {2, -1},
-    {2, 0},
-    {3, 0}, // c cis d es e f
-    {3, 1},
-    {4, 0},
-    {4, 1},
-    {5, 0},
-    {6, -1},
-    {6, 0}, // fis g gis a b h
-}};
-
 bool hasPerfectFifth(const ChordKind& kind) {
     const auto tones = kind.tones();
     return std::any_of(tones.begin(), tones.end(), [](const ChordInterval& tone) {
@@ -82,7 +66,7 @@ std::vector<HandChord> chordsWithoutFifth(std::span<const int> notes) {
 }
 
 SpelledNote foreignBassSpelling(int pitch, const DictionaryChord& chord) {
-    const SpelledNote everyday = KeyNames[static_cast<std::size_t>(pitch)];
+    const SpelledNote everyday = everydayKeyName(pitch);
     if (everyday.accidental == 0) {
         return everyday;
     }

@@ -38,6 +38,16 @@ struct SpelledNote {
     return ((sum % SemitonesPerOctave) + SemitonesPerOctave) % SemitonesPerOctave;
 }
 
+// The everyday names of the twelve keys, as a keyboard's labels show them (c, cis, d, es, e, f,
+// fis, g, gis, a, b, h: the sharp on cis, fis and gis, the flat on es and b), by pitch class.
+[[nodiscard]] constexpr SpelledNote everydayKeyName(int pitchClass) {
+    constexpr SpelledNote names[SemitonesPerOctave] = {
+        {0, 0}, {0, 1}, {1, 0}, {2, -1}, {2, 0},  {3, 0}, // c cis d es e f
+        {3, 1}, {4, 0}, {4, 1}, {5, 0},  {6, -1}, {6, 0}, // fis g gis a b h
+    };
+    return names[((pitchClass % SemitonesPerOctave) + SemitonesPerOctave) % SemitonesPerOctave];
+}
+
 // "es", "Es", "heses", "b", "fisis"; English "Eb", "Bbb", "F##".
 [[nodiscard]] std::string noteName(SpelledNote note, NoteLanguage language,
                                    NoteCase letterCase = NoteCase::Lower);

@@ -13,22 +13,6 @@ constexpr int LowestMidi = 0;
 constexpr int HighestMidi = 127;
 constexpr int MiddleC = 60;
 
-// The everyday names of the twelve keys, for notes that form no chord.
-constexpr std::array<SpelledNote, SemitonesPerOctave> KeyNames{{
-    {0, 0},
-    {0, 1},
-    {1, 0},
-    {2, -1},
-    {2, 0},
-    {3, 0}, // c cis d es e f
-    {3, 1},
-    {4, 0},
-    {4, 1},
-    {5, 0},
-    {6, -1},
-    {6, 0}, // fis g gis a b h
-}};
-
 int floorDiv(int value, int divisor) {
     return value >= 0 ? value / divisor : -((-value + divisor - 1) / divisor);
 }
@@ -71,7 +55,10 @@ std::vector<StaffPitch> spelledMidiNotes(std::span<const int> midiNotes) {
     std::sort(notes.begin(), notes.end());
     notes.erase(std::unique(notes.begin(), notes.end()), notes.end());
 
-    std::array<SpelledNote, SemitonesPerOctave> spelling = KeyNames;
+    std::array<SpelledNote, SemitonesPerOctave> spelling{};
+    for (int pitch = 0; pitch < SemitonesPerOctave; ++pitch) {
+        spelling[static_cast<std::size_t>(pitch)] = everydayKeyName(pitch);
+    }
     const std::vector<DictionaryChord> chords = identifyChords(notes);
     if (!chords.empty()) {
         const SpelledChord chord = spellChord(chords.front());
