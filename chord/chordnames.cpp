@@ -50,9 +50,13 @@ std::string chordWords(const DictionaryChord& chord, NoteLanguage language) {
         return {};
     }
     const std::string_view name = kindName(chord.kind, language);
-    const bool hyphen =
-        language == NoteLanguage::German && (name.starts_with("Dur") || name.starts_with("Moll"));
-    return rootName(chord.root, language) + (hyphen ? "-" : " ") + std::string(name);
+    const bool german = language == NoteLanguage::German;
+    const bool minor = german && name.starts_with("Moll");
+    const bool hyphen = german && (name.starts_with("Dur") || minor);
+    // German writes a minor key's and chord's root in lower case: "fis-Moll", as "Fis-Dur".
+    const std::string root =
+        minor ? noteName(chord.root, language, NoteCase::Lower) : rootName(chord.root, language);
+    return root + (hyphen ? "-" : " ") + std::string(name);
 }
 
 std::string inversionName(int inversion, NoteLanguage language) {

@@ -9,7 +9,8 @@
 // How the dictionary writes a chord. German: the root capitalised as spelled, then the kind's
 // symbol, then "/" and the bass when it is not the root: "Es", "Fism7b5", "Bdim7", "Es/G",
 // "Cadd9/D". In words the root joins "Dur" and "Moll" with a hyphen and every other kind's name
-// with a space: "Es-Dur", "Cis-Moll", "Es-Dur mit kleiner Septime", "H vermindert". English: the
+// with a space: "Es-Dur", "cis-Moll" (a minor root in lower case), "Es-Dur mit kleiner Septime",
+// "H vermindert", "H verminderter Septakkord". English: the
 // root as "Eb", "C#", "Bb", the same symbols, words as "Eb major", "C# minor seventh". Notes are
 // listed lower case in German ("es, g, b") and capitalised in English ("Eb, G, Bb").
 namespace klanglupe {

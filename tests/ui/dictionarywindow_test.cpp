@@ -159,7 +159,7 @@ struct TypedRow {
 };
 
 const TypedRow TypedRows[] = {
-    {"FMinor", "Fm", "F-Moll, Grundakkord (Fm)", "f, as, c"},
+    {"FMinor", "Fm", "f-Moll, Grundakkord (Fm)", "f, as, c"},
     {"FlatSeventh", "Es7", "", "es, g, b, des"},
     {"HalfDiminishedOnFis", "Fism7b5", "", "fis, a, c, e"},
     {"WordsForMinor", "Fis-moll", "", "fis, a, cis"},
