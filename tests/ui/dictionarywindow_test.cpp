@@ -13,6 +13,7 @@
 #include "ui/dictionary/marklegend.h"
 #include "keyboard/tonecolours.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -166,9 +167,10 @@ const TypedRow TypedRows[] = {
     {"DiminishedSeventhSign", "B°7", "", "b, des, fes, ases"},
     {"SlashChord", "C/E", "C-Dur, 1. Umkehrung (C/E)", "e, g, c"},
     {"Sus4OnH", "Hsus4", "", "h, e, fis"},
-    {"UnknownRoot", "Xm", "H-Dur, Grundakkord (H)", ""},
-    {"UnknownKind", "Cxyz", "C-Dur, Grundakkord (C)", ""},
-    {"BassNotInChord", "C/Fis", "C-Dur, Grundakkord (C)", ""},
+    {"EnglishRootWithAHint", "F#m", "fis-Moll, Grundakkord (Fism)", "fis, a, cis"},
+    {"UnknownRoot", "Xm", "", ""},
+    {"UnknownKind", "Cxyz", "", ""},
+    {"BassNotInChord", "C/Fis", "", ""},
 };
 
 class DictionaryTypedNameTest : public DictionaryWindowTest,
@@ -180,10 +182,16 @@ TEST_P(DictionaryTypedNameTest, ShowsTheChordOrSaysWhatIsWrong) {
     type(row.typed);
     if (row.notes.empty()) {
         EXPECT_FALSE(window->nameError().text().isEmpty()) << "an error says what is wrong";
-        EXPECT_EQ(title(), row.title) << "a name not understood leaves the last chord shown";
+        EXPECT_EQ(title(), "") << "no chord is shown for a name not understood";
+        EXPECT_TRUE(window->keyboard().marks().empty());
         return;
     }
-    EXPECT_TRUE(window->nameError().text().isEmpty()) << window->nameError().text().toStdString();
+    if (row.typed.contains(QLatin1Char('#'))) {
+        EXPECT_EQ(window->nameError().text(), row.typed + QStringLiteral(": meinst du Fism?"));
+    } else {
+        EXPECT_TRUE(window->nameError().text().isEmpty())
+            << window->nameError().text().toStdString();
+    }
     EXPECT_EQ(notes(), row.notes);
     if (!row.title.empty()) {
         EXPECT_EQ(title(), row.title);
@@ -207,6 +215,98 @@ TEST_F(DictionaryWindowTest, TheErrorFollowsTheTypingLetterByLetter) {
     EXPECT_TRUE(window->nameError().text().isEmpty()) << "an empty name is no error";
 }
 
+TEST_F(DictionaryWindowTest, ATypedChordSoundsOnceWhenTheTypingRests) {
+    type(QStringLiteral("Fis-moll"));
+    EXPECT_TRUE(player.played.empty()) << "no half-typed chord is played";
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !player.played.empty(); }, 3000));
+    QTest::qWait(100);
+    ASSERT_EQ(player.played.size(), 1U);
+    EXPECT_EQ(player.played.back().notes, (std::vector<int>{54, 57, 61}));
+    type(QStringLiteral("Es7"));
+    QTest::keyClick(&window->nameEdit(), Qt::Key_Return);
+    ASSERT_EQ(player.played.size(), 2U) << "Return plays it at once";
+    EXPECT_EQ(player.played.back().notes, (std::vector<int>{51, 55, 58, 61}));
+    QTest::qWait(900);
+    EXPECT_EQ(player.played.size(), 2U) << "and not again when the typing rests";
+}
+
+TEST_F(DictionaryWindowTest, ANameNotUnderstoodPlaysNothingAgain) {
+    type(QStringLiteral("Xm"));
+    window->playAgain();
+    QTest::qWait(900);
+    EXPECT_TRUE(player.played.empty());
+}
+
+TEST_F(DictionaryWindowTest, ARootWithoutAButtonStillLetsTabReachTheGrid) {
+    type(QStringLiteral("Heses"));
+    EXPECT_EQ(notes(), "heses, des, fes");
+    EXPECT_EQ(window->rootButton(H)->focusPolicy(), Qt::StrongFocus);
+}
+
+TEST_F(DictionaryWindowTest, PlayedKeysAreMarkedAsHeld) {
+    // A C7 spread over four octaves: drawn where it is played, one below the keyboard moved up.
+    const std::vector<int> spread{36, 64, 79, 82};
+    ASSERT_TRUE(window->showPlayedNotes(spread));
+    std::vector<int> heights;
+    for (const DictionaryKeyMark& mark : window->keyboard().marks()) {
+        heights.push_back(mark.height);
+    }
+    EXPECT_EQ(heights, (std::vector<int>{0, 16, 31, 34}));
+    EXPECT_EQ(title(), "C-Dur mit kleiner Septime, Grundakkord (C7)");
+}
+
+TEST_F(DictionaryWindowTest, ChordsAsHandsPlayThemAreNamed) {
+    const std::vector<int> shell{48, 64, 70};
+    ASSERT_TRUE(window->showPlayedNotes(shell));
+    EXPECT_EQ(title(), "C7 (ohne Quinte)");
+    EXPECT_EQ(notes(), "c, e, b");
+    const std::vector<int> fOverG{43, 65, 69, 72};
+    ASSERT_TRUE(window->showPlayedNotes(fOverG));
+    EXPECT_EQ(window->nameEdit().text().toStdString(), "Fadd9/G");
+    EXPECT_EQ(window->otherNamesLabel().text().toStdString(), "Dieselben Töne heißen auch: F/G");
+}
+
+TEST_F(DictionaryWindowTest, HeadingsAndLegendFollowTheEnglishNames) {
+    window->setLanguage(NoteLanguage::English);
+    const QList<QGroupBox*> boxes = window->findChildren<QGroupBox*>();
+    QStringList titles;
+    for (const QGroupBox* box : boxes) {
+        titles << box->title();
+    }
+    EXPECT_TRUE(titles.contains(QStringLiteral("Root"))) << titles.join(", ").toStdString();
+    EXPECT_TRUE(titles.contains(QStringLiteral("Chord kind")));
+    QStringList legend;
+    for (const QLabel* label : window->findChildren<QLabel*>(QStringLiteral("legendLabel"))) {
+        legend << label->text();
+    }
+    EXPECT_EQ(legend.join(", ").toStdString(),
+              "Root, Third and fifth, Seventh, Second, fourth, sixth, ninth");
+    window->setLanguage(NoteLanguage::German);
+    EXPECT_EQ(window->findChildren<QLabel*>(QStringLiteral("legendLabel")).front()->text(),
+              QStringLiteral("Grundton"));
+}
+
+// Every title of every chord, German and English, fits the title's two lines whole.
+TEST_F(DictionaryWindowTest, EveryTitleFitsWhole) {
+    const QLabel& label = window->titleLabel();
+    const QFontMetrics metrics(label.font());
+    int cut = 0;
+    std::string example;
+    for (const DictionaryChord& chord : everyDictionaryChord()) {
+        for (const NoteLanguage language : {NoteLanguage::German, NoteLanguage::English}) {
+            const QString title = QString::fromStdString(chordTitle(chord, language));
+            const QRect needed = metrics.boundingRect(
+                QRect(0, 0, label.contentsRect().width(), 10000), Qt::TextWordWrap, title);
+            if (needed.height() > label.contentsRect().height() ||
+                needed.width() > label.contentsRect().width()) {
+                ++cut;
+                example = title.toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(cut, 0) << "for example " << example;
+}
+
 TEST_F(DictionaryWindowTest, PlayedNotesShowTheLikeliestChordAndTheOtherNames) {
     const std::vector<int> c6{60, 64, 67, 69};
     ASSERT_TRUE(window->showPlayedNotes(c6));
@@ -217,7 +317,8 @@ TEST_F(DictionaryWindowTest, PlayedNotesShowTheLikeliestChordAndTheOtherNames) {
     const std::vector<int> am7{45, 64, 67, 72, 76};
     ASSERT_TRUE(window->showPlayedNotes(am7));
     EXPECT_EQ(window->nameEdit().text().toStdString(), "Am7");
-    EXPECT_EQ(window->otherNamesLabel().text().toStdString(), "Dieselben Töne heißen auch: C6/A");
+    EXPECT_EQ(window->otherNamesLabel().text().toStdString(),
+              "Dieselben Töne heißen auch: C6/A, C/A");
     // No chord: the answer stays.
     const std::vector<int> cluster{60, 61, 62};
     EXPECT_FALSE(window->showPlayedNotes(cluster));

@@ -2,6 +2,7 @@
 
 #include "chord/chordidentification.h"
 #include "chord/chordnameparser.h"
+#include "chord/handchords.h"
 #include "chord/chordnames.h"
 #include "ui/dialogs/desktoplook.h"
 #include "ui/dictionary/dictionarykeyboard.h"
@@ -22,6 +23,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -35,6 +37,50 @@ namespace {
 
 // The keyboard's lowest c is the c of the main window's picture, MIDI note 48.
 constexpr int KeyboardLowestMidiNote = 48;
+// A typed chord sounds once the typing has rested this long (or at Return), not at every letter.
+constexpr int TypingRestMs = 700;
+
+// The window's own words in German and English.
+struct WindowWords {
+    const char* german;
+    const char* english;
+
+    [[nodiscard]] QString in(NoteLanguage language) const {
+        return QString::fromUtf8(language == NoteLanguage::English ? english : german);
+    }
+};
+
+constexpr WindowWords RootHeading{"Grundton", "Root"};
+constexpr WindowWords KindHeading{"Akkordart", "Chord kind"};
+constexpr WindowWords InversionHeading{"Umkehrung", "Inversion"};
+constexpr WindowWords NameHeading{"Oder den Namen eingeben", "Or type the name"};
+constexpr WindowWords NameLabel{"&Name:", "&Name:"};
+constexpr WindowWords PlayButton{"Noch einmal &hören (F5)", "&Hear again (F5)"};
+constexpr WindowWords CloseButton{"&Schließen", "&Close"};
+constexpr WindowWords SameNotes{"Dieselben Töne heißen auch: ", "The same notes are also: "};
+constexpr WindowWords NoChord{"Die gespielten Töne bilden keinen Akkord des Lexikons.",
+                              "The notes played form no chord of the dictionary."};
+
+// The colour of a held key by its interval above the chord's root, as the legend names the
+// chord's tones: a bass that is no chord tone is marked as the tone it would be.
+Rgb colourOfInterval(int semitones) {
+    switch (((semitones % 12) + 12) % 12) {
+    case 0:
+        return colourOfRole(ToneRole::Root);
+    case 3:
+    case 4:
+        return colourOfRole(ToneRole::Third);
+    case 6:
+    case 7:
+    case 8:
+        return colourOfRole(ToneRole::Fifth);
+    case 10:
+    case 11:
+        return colourOfRole(ToneRole::Seventh);
+    default:
+        return colourOfRole(ToneRole::Ninth);
+    }
+}
 
 // A root's row in the grid of root buttons: the plain letter, its "-is", its "-es".
 int rootRow(SpelledNote root) {
@@ -87,12 +133,12 @@ DictionaryWindow::DictionaryWindow(DictionaryServices services, QWidget* parent)
     QWidget* nameBox = makeNameBox();
     QWidget* answerBox = makeAnswerBox();
 
-    play_ = new QPushButton(QStringLiteral("Noch einmal &hören (F5)"));
+    play_ = new QPushButton;
     play_->setAccessibleName(QStringLiteral("Noch einmal hören"));
     english_ = new QCheckBox(QStringLiteral("&Englische Namen (C D E F G A B, C#, Eb, Bb)"));
     english_->setAccessibleName(QStringLiteral("Englische Namen"));
-    auto* close = new QPushButton(QStringLiteral("&Schließen"));
-    close->setAccessibleName(QStringLiteral("Schließen"));
+    close_ = new QPushButton;
+    auto* close = close_;
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(play_);
     buttons->addWidget(english_);
@@ -134,7 +180,8 @@ DictionaryWindow::DictionaryWindow(DictionaryServices services, QWidget* parent)
 DictionaryWindow::~DictionaryWindow() = default;
 
 QWidget* DictionaryWindow::makeRootBox() {
-    auto* box = new QGroupBox(QStringLiteral("Grundton"));
+    auto* box = new QGroupBox;
+    rootBox_ = box;
     auto* grid = new QGridLayout(box);
     roots_ = new QButtonGroup(box);
     roots_->setExclusive(true);
@@ -153,7 +200,8 @@ QWidget* DictionaryWindow::makeRootBox() {
 }
 
 QWidget* DictionaryWindow::makeKindBox() {
-    auto* box = new QGroupBox(QStringLiteral("Akkordart"));
+    auto* box = new QGroupBox;
+    kindBox_ = box;
     kinds_ = new QListWidget;
     kinds_->setAccessibleName(QStringLiteral("Akkordart"));
     kinds_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -167,7 +215,8 @@ QWidget* DictionaryWindow::makeKindBox() {
 }
 
 QWidget* DictionaryWindow::makeInversionBox() {
-    auto* box = new QGroupBox(QStringLiteral("Umkehrung"));
+    auto* box = new QGroupBox;
+    inversionBox_ = box;
     auto* layout = new QHBoxLayout(box);
     inversionGroup_ = new QButtonGroup(box);
     for (int inversion = 0; inversion < MaxInversions; ++inversion) {
@@ -186,11 +235,13 @@ QWidget* DictionaryWindow::makeInversionBox() {
 }
 
 QWidget* DictionaryWindow::makeNameBox() {
-    auto* box = new QGroupBox(QStringLiteral("Oder den Namen eingeben"));
+    auto* box = new QGroupBox;
+    nameBox_ = box;
     nameEdit_ = new QLineEdit;
     nameEdit_->setAccessibleName(QStringLiteral("Akkordname"));
     nameEdit_->setPlaceholderText(QStringLiteral("z. B. Es7, Fis-moll, Hsus4, B°7, C/E"));
-    auto* label = new QLabel(QStringLiteral("&Name:"));
+    auto* label = new QLabel;
+    nameLabel_ = label;
     label->setBuddy(nameEdit_);
     nameError_ = new QLabel;
     nameError_->setWordWrap(true);
@@ -202,6 +253,12 @@ QWidget* DictionaryWindow::makeNameBox() {
     grid->addWidget(nameEdit_, 0, 1);
     grid->addWidget(nameError_, 1, 1);
     connect(nameEdit_, &QLineEdit::textEdited, this, &DictionaryWindow::nameEdited);
+    connect(nameEdit_, &QLineEdit::returnPressed, this, [this] {
+        if (typingRest_ != nullptr && typingRest_->isActive()) {
+            typingRest_->stop();
+            playAgain();
+        }
+    });
     return box;
 }
 
@@ -209,8 +266,12 @@ QWidget* DictionaryWindow::makeAnswerBox() {
     // On the window's own ground, which its labels fill, not in a frame of another shade.
     auto* box = new QWidget;
     title_ = boldLabel(1.5);
-    // One line: a wrapping label measures its text anew at every change of the answer.
-    title_->setMinimumWidth(title_->fontMetrics().averageCharWidth() * 60);
+    // Two lines, always: the longest titles ("Fis mit Quarte statt Terz und kleiner Septime,
+    // 3. Umkehrung (Fis7sus4/E)") wrap, and a fixed height keeps the window from moving.
+    title_->setMinimumWidth(title_->fontMetrics().averageCharWidth() * 48);
+    title_->setWordWrap(true);
+    title_->setFixedHeight(2 * title_->fontMetrics().lineSpacing());
+    title_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     notes_ = boldLabel(1.25);
     keyboard_ = new DictionaryKeyboard;
     otherNames_ = new QLabel;
@@ -219,7 +280,8 @@ QWidget* DictionaryWindow::makeAnswerBox() {
     layout->addWidget(title_);
     layout->addWidget(notes_);
     layout->addWidget(keyboard_);
-    layout->addWidget(makeMarkLegend());
+    legend_ = makeMarkLegend();
+    layout->addWidget(legend_);
     layout->addWidget(otherNames_);
     layout->addStretch(1);
     return box;
@@ -265,11 +327,35 @@ void DictionaryWindow::nameEdited(const QString& typed) {
     }
     const ParsedChordName parsed = parseChordName(name, language_);
     if (const auto* error = std::get_if<ChordNameError>(&parsed)) {
-        nameError_->setText(text(describe(*error, language_)));
+        setNameMessage(text(describe(*error, language_)), Message::Error);
+        // Nothing shown is taken for the name typed.
+        showNothing();
         return;
     }
-    nameError_->clear();
-    setChoice(std::get<DictionaryChord>(parsed));
+    const std::optional<std::string> hint =
+        language_ == NoteLanguage::German ? germanSpellingHint(name) : std::nullopt;
+    setNameMessage(hint ? text(*hint) : QString(), Message::Hint);
+    setChoice(std::get<DictionaryChord>(parsed), Sound::WhenTypingRests);
+}
+
+void DictionaryWindow::setNameMessage(const QString& message, Message kind) {
+    QPalette palette = nameError_->palette();
+    palette.setColor(QPalette::WindowText,
+                     kind == Message::Error ? QColor(190, 0, 0) : palette.color(QPalette::Text));
+    nameError_->setPalette(palette);
+    nameError_->setText(message);
+}
+
+void DictionaryWindow::showNothing() {
+    shown_ = false;
+    title_->clear();
+    notes_->clear();
+    keyboard_->setMarks({});
+    keyboard_->setAccessibleDescription(QString());
+    otherNames_->clear();
+    if (typingRest_ != nullptr) {
+        typingRest_->stop();
+    }
 }
 
 bool DictionaryWindow::showChord(const DictionaryChord& chord) {
@@ -283,19 +369,52 @@ bool DictionaryWindow::showChord(const DictionaryChord& chord) {
 }
 
 bool DictionaryWindow::showPlayedNotes(std::span<const int> midiNotes) {
-    const std::vector<DictionaryChord> found = identifyChords(midiNotes);
+    const std::vector<HandChord> found = identifyHandChords(midiNotes);
     if (found.empty()) {
-        otherNames_->setText(
-            QStringLiteral("Die gespielten Töne bilden keinen Akkord des Lexikons."));
+        otherNames_->setText(NoChord.in(language_));
         return false;
     }
     // The keyboard played it: the learner hears it already, and keys still coming would each
     // start it anew.
-    setChoice(found.front(), Sound::Silent);
-    nameEdit_->setText(text(chordSymbol(chord_, language_)));
+    const HandChord& played = found.front();
+    setChoice(played.chord, Sound::Silent);
+    const QString symbol = text(handChordSymbol(played, language_));
+    nameEdit_->setText(symbol);
     nameError_->clear();
-    showAnswer(otherNamesOf(found));
+    QStringList others;
+    for (const HandChord& other : found) {
+        if (!(other == played)) {
+            others << text(handChordSymbol(other, language_));
+        }
+    }
+    showAnswer(others.isEmpty() ? QString() : SameNotes.in(language_) + others.join(", "));
+    if (played.withoutFifth || played.foreignBass) {
+        title_->setText(symbol);
+        notes_->setText(text(handChordNotes(played, language_)));
+    }
+    markHeldKeys(midiNotes, played);
     return true;
+}
+
+void DictionaryWindow::markHeldKeys(std::span<const int> midiNotes, const HandChord& chord) {
+    // The keys as the hand holds them: each in its own octave where the keyboard has it, one
+    // from below or above moved into the keyboard by octaves.
+    const int root = pitchClass(chord.chord.root);
+    std::vector<DictionaryKeyMark> marks;
+    for (const int note : midiNotes) {
+        int height = note - KeyboardLowestMidiNote;
+        while (height < 0) {
+            height += SemitonesPerOctave;
+        }
+        while (height >= DictionaryKeyboard::KeyCount) {
+            height -= SemitonesPerOctave;
+        }
+        const DictionaryKeyMark mark{height, colourOfInterval(note - root)};
+        if (std::find(marks.begin(), marks.end(), mark) == marks.end()) {
+            marks.push_back(mark);
+        }
+    }
+    keyboard_->setMarks(std::move(marks));
 }
 
 void DictionaryWindow::setChoice(const DictionaryChord& chord, Sound sound) {
@@ -303,12 +422,16 @@ void DictionaryWindow::setChoice(const DictionaryChord& chord, Sound sound) {
     const QSignalBlocker rootsBlocked(roots_);
     const QSignalBlocker kindsBlocked(kinds_);
     const QSignalBlocker inversionsBlocked(inversionGroup_);
-    // A root without a button of its own (a double sharp or flat) leaves none pressed.
+    // A root without a button of its own (a double sharp or flat) leaves none pressed; Tab then
+    // reaches the grid at its letter's plain root.
+    const bool hasButton = std::find(DictionaryRoots.begin(), DictionaryRoots.end(), chord.root) !=
+                           DictionaryRoots.end();
+    const SpelledNote reached = hasButton ? chord.root : SpelledNote{chord.root.letter, 0};
     roots_->setExclusive(false);
     for (std::size_t i = 0; i < rootButtons_.size(); ++i) {
-        const bool pressed = DictionaryRoots[i] == chord.root;
-        rootButtons_[i]->setChecked(pressed);
-        rootButtons_[i]->setFocusPolicy(pressed ? Qt::StrongFocus : Qt::ClickFocus);
+        rootButtons_[i]->setChecked(DictionaryRoots[i] == chord.root);
+        rootButtons_[i]->setFocusPolicy(DictionaryRoots[i] == reached ? Qt::StrongFocus
+                                                                      : Qt::ClickFocus);
     }
     roots_->setExclusive(true);
     kinds_->setCurrentRow(chord.kind);
@@ -323,6 +446,14 @@ void DictionaryWindow::setChoice(const DictionaryChord& chord, Sound sound) {
     showAnswer(otherNamesOf(identifyChords(notes)));
     if (sound == Sound::Play) {
         playAgain();
+    } else if (sound == Sound::WhenTypingRests) {
+        if (typingRest_ == nullptr) {
+            typingRest_ = new QTimer(this);
+            typingRest_->setSingleShot(true);
+            typingRest_->setInterval(TypingRestMs);
+            connect(typingRest_, &QTimer::timeout, this, &DictionaryWindow::playAgain);
+        }
+        typingRest_->start();
     }
 }
 
@@ -336,10 +467,11 @@ QString DictionaryWindow::otherNamesOf(const std::vector<DictionaryChord>& chord
     if (names.isEmpty()) {
         return {};
     }
-    return QStringLiteral("Dieselben Töne heißen auch: ") + names.join(QStringLiteral(", "));
+    return SameNotes.in(language_) + names.join(QStringLiteral(", "));
 }
 
 void DictionaryWindow::showAnswer(const QString& otherNames) {
+    shown_ = true;
     const SpelledChord spelled = spellChord(chord_);
     title_->setText(text(chordTitle(chord_, language_)));
     notes_->setText(text(noteList(spelled, language_)));
@@ -365,12 +497,25 @@ std::vector<int> DictionaryWindow::midiNotes() const {
 }
 
 void DictionaryWindow::playAgain() {
+    if (!shown_) {
+        return;
+    }
     if (sound::ChordPlayer* player = services_.player ? services_.player() : nullptr) {
         player->play(midiNotes(), sound::PlayStyle::ArpeggioThenChord);
     }
 }
 
 void DictionaryWindow::nameTheChoices() {
+    rootBox_->setTitle(RootHeading.in(language_));
+    kindBox_->setTitle(KindHeading.in(language_));
+    inversionBox_->setTitle(InversionHeading.in(language_));
+    nameBox_->setTitle(NameHeading.in(language_));
+    nameLabel_->setText(NameLabel.in(language_));
+    play_->setText(PlayButton.in(language_));
+    play_->setAccessibleName(QString(play_->text()).remove(QLatin1Char('&')).section(" (", 0, 0));
+    close_->setText(CloseButton.in(language_));
+    close_->setAccessibleName(QString(close_->text()).remove(QLatin1Char('&')));
+    nameMarkLegend(*legend_, language_);
     for (std::size_t i = 0; i < rootButtons_.size(); ++i) {
         rootButtons_[i]->setText(text(noteName(DictionaryRoots[i], language_, NoteCase::Capital)));
         rootButtons_[i]->setAccessibleName(rootButtons_[i]->text());

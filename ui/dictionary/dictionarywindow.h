@@ -14,6 +14,8 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QGroupBox;
+class QTimer;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -23,6 +25,7 @@ class QRadioButton;
 namespace klanglupe {
 
 class DictionaryKeyboard;
+struct HandChord;
 
 // What the dictionary uses of the running tool: the player, asked for each time a chord is to
 // sound; nullptr while sound is off.
@@ -44,8 +47,9 @@ public:
     // Sets the choice to chord and shows it (and plays it when sound is on). A chord that is
     // not valid is turned down.
     bool showChord(const DictionaryChord& chord);
-    // The held MIDI notes (any order): the most likely chord they form is shown, the others
-    // listed beside it, and not played. False, and the shown chord left standing, when they
+    // The held MIDI notes (any order): the most likely chord they form is shown (also as a
+    // hand plays it: without its fifth, over a foreign bass), the others listed beside it, the
+    // keys marked as held, and not played. False, and the shown chord left standing, when they
     // form none.
     bool showPlayedNotes(std::span<const int> midiNotes);
     // Plays the shown chord again; nothing while sound is off.
@@ -86,7 +90,12 @@ private:
     [[nodiscard]] DictionaryChord chosenChord() const;
     void choiceChanged();
     void nameEdited(const QString& text);
-    enum class Sound { Play, Silent };
+    enum class Message { Error, Hint };
+    void setNameMessage(const QString& message, Message kind);
+    // A name not understood: no chord stands for it.
+    void showNothing();
+    void markHeldKeys(std::span<const int> midiNotes, const HandChord& chord);
+    enum class Sound { Play, Silent, WhenTypingRests };
     // Puts the controls to chord without their signals, then shows it.
     void setChoice(const DictionaryChord& chord, Sound sound = Sound::Play);
     void showAnswer(const QString& otherNames);
@@ -99,6 +108,7 @@ private:
     DictionaryServices services_;
     NoteLanguage language_ = NoteLanguage::German;
     DictionaryChord chord_;
+    bool shown_ = true; // false while a typed name not understood clears the answer
 
     std::vector<QPushButton*> rootButtons_; // in the order of DictionaryRoots
     QButtonGroup* roots_ = nullptr;
@@ -112,7 +122,15 @@ private:
     QLabel* otherNames_ = nullptr;
     DictionaryKeyboard* keyboard_ = nullptr;
     QPushButton* play_ = nullptr;
+    QPushButton* close_ = nullptr;
     QCheckBox* english_ = nullptr;
+    QGroupBox* rootBox_ = nullptr;
+    QGroupBox* kindBox_ = nullptr;
+    QGroupBox* inversionBox_ = nullptr;
+    QGroupBox* nameBox_ = nullptr;
+    QLabel* nameLabel_ = nullptr;
+    QWidget* legend_ = nullptr;
+    QTimer* typingRest_ = nullptr; // made at the first typed chord
 };
 
 } // namespace klanglupe

@@ -36,6 +36,7 @@ QWidget* makeMarkLegend(QWidget* parent) {
     for (const ToneColour& entry : ToneColours) {
         auto* swatch = new MarkSwatch(entry.colour, legend);
         auto* label = new QLabel(QString::fromUtf8(entry.legend), legend);
+        label->setObjectName(QStringLiteral("legendLabel"));
         swatch->setAccessibleName(label->text());
         layout->addWidget(swatch);
         layout->addWidget(label);
@@ -43,6 +44,24 @@ QWidget* makeMarkLegend(QWidget* parent) {
     }
     layout->addStretch(1);
     return legend;
+}
+
+void nameMarkLegend(QWidget& legend, NoteLanguage language) {
+    const QList<QLabel*> labels = legend.findChildren<QLabel*>(QStringLiteral("legendLabel"));
+    const QList<MarkSwatch*> swatches = legend.findChildren<MarkSwatch*>();
+    for (qsizetype i = 0; i < labels.size() && i < static_cast<qsizetype>(ToneColours.size());
+         ++i) {
+        const ToneColour& entry = ToneColours[static_cast<std::size_t>(i)];
+        QString name =
+            QString::fromUtf8(language == NoteLanguage::English ? entry.english : entry.legend);
+        if (language == NoteLanguage::English) {
+            name[0] = name[0].toUpper();
+        }
+        labels[i]->setText(name);
+        if (i < swatches.size()) {
+            swatches[i]->setAccessibleName(name);
+        }
+    }
 }
 
 } // namespace klanglupe

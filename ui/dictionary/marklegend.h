@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chord/spellednote.h"
 #include "keyboard/colour.h"
 
 #include <QWidget>
@@ -23,5 +24,8 @@ private:
 
 // The legend of every colour the dictionary's keyboard uses, in one row.
 [[nodiscard]] QWidget* makeMarkLegend(QWidget* parent = nullptr);
+
+// The legend's words in the language (German as made).
+void nameMarkLegend(QWidget& legend, NoteLanguage language);
 
 } // namespace klanglupe
