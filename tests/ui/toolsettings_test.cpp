@@ -631,8 +631,9 @@ const std::vector<InstancesRow> instancesRows{
     {"TwoTenRoundsEach", 2, 10, 0},
     {"TwoManyAnswersEach", 2, 0, 60},
     {"TwoRoundsAndAnswers", 2, 10, 40},
-    // Five finishing rounds together, 1,250 answers in all.
-    {"FiveManyAnswersEach", 5, 4, 250},
+    // Five finishing rounds together: 5,000 answers, of which a QSettings that took a replaced
+    // file for the one it had read lost a few in every run.
+    {"FiveManyAnswersEach", 5, 4, 1000},
 };
 
 INSTANTIATE_TEST_SUITE_P(ToolSettings, InstancesTest, ::testing::ValuesIn(instancesRows),

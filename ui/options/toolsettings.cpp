@@ -5,12 +5,17 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSaveFile>
 #include <QStringList>
 
 #include <algorithm>
+
+#include <unistd.h>
+
+#include <cerrno>
 
 namespace klanglupe {
 
@@ -116,8 +121,10 @@ void ToolSettings::wait(WaitingChange change) {
 }
 
 bool ToolSettings::lockUnusable(const QString& lockName) {
-    const QFileInfo lock(lockName);
-    if (lock.isDir() || (lock.exists() && !lock.isReadable())) {
+    // Asked of the file system at once: a lock another instance lets go of may vanish between
+    // two questions, and a file that is gone is no unreadable one.
+    const QByteArray path = QFile::encodeName(lockName);
+    if (QFileInfo(lockName).isDir() || (::access(path.constData(), R_OK) != 0 && errno == EACCES)) {
         return true;
     }
     const QDateTime now = QDateTime::currentDateTimeUtc();
@@ -200,7 +207,8 @@ bool ToolSettings::setAside(const QByteArray& raw) {
         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")) +
         QStringLiteral(".conf"));
     QSaveFile copy(name);
-    if (!copy.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || copy.write(raw) != raw.size() || !copy.commit()) {
+    if (!copy.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || copy.write(raw) != raw.size() ||
+        !copy.commit()) {
         return false;
     }
     setAsideAs_ = name;
