@@ -276,6 +276,8 @@ std::vector<Row> rows() {
                      {}});
     table.push_back({"practice: spaced repetition / uniform draw",
                      counterOf(learners, "spaced_over_uniform"), "x", 0.7});
+    table.push_back({"saving an answer, lock held elsewhere / lock free",
+                     ratioOf("saveAnAnswer/lockHeld", "saveAnAnswer/lockFree"), "x", 1.0});
     table.push_back({"loadKeyboardPicture, once at start-up",
                      [](const Runs& runs) -> std::optional<double> {
                          const auto ms = timeOf("loadTheKeyboardPicture")(runs);

@@ -1,6 +1,7 @@
 #include "ui/options/toolsettings.h"
 
 #include "tests/support/settingsfolder.h"
+#include "tests/ui/heldlock.h"
 
 #include "practice/carddeck.h"
 #include "practice/scorehistory.h"
@@ -30,6 +31,9 @@
 
 namespace klanglupe {
 namespace {
+
+using test::HeldLock;
+using test::lockNameOf;
 
 // Every test has a settings folder of its own, empty at the start.
 class ToolSettingsTest : public ::testing::Test {
@@ -287,6 +291,12 @@ TEST_P(RefusedChangeTest, HoldsForThisRunSaysSoAndLeavesTheFileAsItWas) {
     EXPECT_TRUE(settings.setArpeggioStepMs(400));
     EXPECT_EQ(settings.arpeggioStepMs(), 400);
     EXPECT_FALSE(settings.keptInFile()) << "and it stays said";
+    EXPECT_EQ(settings.practiceStoreProblem(), "") << "no practice result is lost yet";
+    const auto addOne = [](const std::string& kept) { return kept + "questions 1\n"; };
+    EXPECT_EQ(settings.updatePracticeCards(addOne), "questions 1\n");
+    EXPECT_EQ(settings.updatePracticeCards(addOne), "questions 1\nquestions 1\n")
+        << "the results add up for this run";
+    EXPECT_TRUE(settings.practiceStoreProblem().contains(QStringLiteral("nicht speichern")));
     if (!settingsFile.isEmpty()) {
         EXPECT_EQ(contentsOf(settingsFile), stored) << "the file is as it was";
         // No temporary file or lock is left behind.
@@ -349,40 +359,9 @@ TEST_F(ToolSettingsTest, AnUpdateLeavesTheFileLaterThanItFoundIt) {
     EXPECT_EQ(ToolSettings().practiceCards(), "questions 2\n");
 }
 
-// Another instance holding the lock, as one does while it writes or when it hangs.
-class HeldLock {
-public:
-    explicit HeldLock(const QString& lockName) {
-        holder_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        holder_.start(QStringLiteral(KLANGLUPE_PRACTICE_STORE_WRITER),
-                      {QStringLiteral("hold"), lockName});
-        held_ = holder_.waitForReadyRead(30000) && holder_.readLine() == "held\n";
-    }
-    ~HeldLock() { release(); }
-    HeldLock(const HeldLock&) = delete;
-    HeldLock& operator=(const HeldLock&) = delete;
-
-    [[nodiscard]] bool held() const { return held_ && holder_.state() == QProcess::Running; }
-    void release() {
-        if (holder_.state() == QProcess::Running) {
-            holder_.write("\n");
-            holder_.waitForBytesWritten();
-            holder_.waitForFinished(30000);
-        }
-    }
-
-private:
-    QProcess holder_;
-    bool held_ = false;
-};
-
 QString settingsFileName() {
     return QSettings(QSettings::UserScope, QStringLiteral("klanglupe"), QStringLiteral("klanglupe"))
         .fileName();
-}
-
-QString lockNameOf(const QString& settingsFile) {
-    return settingsFile + QStringLiteral(".practice-lock");
 }
 
 QByteArray bytesOf(const QString& path) {
