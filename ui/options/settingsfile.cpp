@@ -90,7 +90,8 @@ editSettingsFile(const QString& fileName,
     const QDateTime replaced = QFileInfo(fileName).lastModified();
     QDir().mkpath(QFileInfo(fileName).absolutePath());
     QSaveFile out(fileName);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || out.write(after) != after.size() || !out.commit()) {
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+        out.write(after) != after.size() || !out.commit()) {
         return SettingsFileEdit::Failed;
     }
     keepLaterThan(fileName, replaced);

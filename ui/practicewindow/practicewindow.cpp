@@ -523,9 +523,8 @@ void PracticeWindow::showEnd() {
     }
     showHistory();
     // Said where the learner looks once the round is over, as long as it holds.
-    endPage_->showStoreProblem(services_.settings != nullptr
-                                   ? services_.settings->practiceStoreProblem()
-                                   : QString());
+    endPage_->showStoreProblem(
+        services_.settings != nullptr ? services_.settings->practiceStoreProblem() : QString());
     againButton().setEnabled(!round_.missed().empty());
     pages_->setCurrentIndex(static_cast<int>(Page::End));
     (againButton().isEnabled() ? &againButton() : &newRoundButton())->setFocus();
