@@ -286,6 +286,8 @@ std::vector<Row> rows() {
                      counterOf("coverageAfterTwentyFiveRounds", "spaced_coverage"),
                      "",
                      {}});
+    table.push_back({"saving an answer, lock held elsewhere / lock free",
+                     ratioOf("saveAnAnswer/lockHeld", "saveAnAnswer/lockFree"), "x", 1.0});
     table.push_back({"loadKeyboardPicture, once at start-up",
                      [](const Runs& runs) -> std::optional<double> {
                          const auto ms = timeOf("loadTheKeyboardPicture")(runs);

@@ -13,7 +13,9 @@
 #include "ui/dictionary/marklegend.h"
 #include "keyboard/tonecolours.h"
 
+#include <QClipboard>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -489,6 +491,45 @@ TEST(DictionaryKeyboard, LeavesOutMarksOffTheKeyboard) {
     DictionaryKeyboard keyboard;
     keyboard.setMarks({{-1, {}}, {0, {}}, {DictionaryKeyboard::KeyCount, {}}});
     EXPECT_EQ(keyboard.marks().size(), 1U);
+}
+
+// A name far longer than any of the dictionary, typed and pasted: the field takes a bounded
+// part of it, the error line wraps within the window, and the window keeps its size.
+TEST_F(DictionaryWindowTest, ANameOfAPageNeitherWidensTheWindowNorIsTakenWhole) {
+    qsizetype longest = 0;
+    for (const SpelledNote root : DictionaryRoots) {
+        for (ChordKindIndex kind = 0; kind < ChordKindCount; ++kind) {
+            for (int inversion = 0; inversion < ChordKinds[std::size_t(kind)].toneCount();
+                 ++inversion) {
+                for (const NoteLanguage language : {NoteLanguage::German, NoteLanguage::English}) {
+                    longest = std::max(longest, QString::fromStdString(
+                                                    chordSymbol({root, kind, inversion}, language))
+                                                    .size());
+                }
+            }
+        }
+    }
+    const int limit = window->nameEdit().maxLength();
+    EXPECT_GE(limit, 2 * longest) << "every name of the dictionary fits, with room";
+    const QSize before = window->size();
+    const auto staysInside = [&](const char* how) {
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window->nameEdit().text().size(), limit) << how;
+        EXPECT_FALSE(window->nameError().text().isEmpty()) << how;
+        EXPECT_EQ(window->size(), before) << how;
+        EXPECT_LE(window->minimumSizeHint().width(), 1024) << how;
+        EXPECT_LE(window->frameGeometry().width(), 1024) << how;
+        const QRect error(window->nameError().mapTo(window.get(), QPoint(0, 0)),
+                          window->nameError().size());
+        EXPECT_TRUE(window->rect().contains(error)) << how;
+    };
+    type(QString(300, QLatin1Char('x')));
+    staysInside("300 typed");
+    QGuiApplication::clipboard()->setText(QString(100 * 1024, QLatin1Char('y')));
+    window->nameEdit().selectAll();
+    QTest::keyClick(&window->nameEdit(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(window->nameEdit().text().startsWith(QLatin1Char('y'))) << "pasted";
+    staysInside("100 KB pasted");
 }
 
 TEST_F(DictionaryWindowTest, FitsA1024By768ScreenAndGrowsTheKeyboard) {

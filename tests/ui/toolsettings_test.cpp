@@ -1,6 +1,7 @@
 #include "ui/options/toolsettings.h"
 
 #include "tests/support/settingsfolder.h"
+#include "tests/ui/heldlock.h"
 
 #include "practice/carddeck.h"
 #include "practice/scorehistory.h"
@@ -30,6 +31,9 @@
 
 namespace klanglupe {
 namespace {
+
+using test::HeldLock;
+using test::lockNameOf;
 
 // Every test has a settings folder of its own, empty at the start.
 class ToolSettingsTest : public ::testing::Test {
@@ -287,6 +291,12 @@ TEST_P(RefusedChangeTest, HoldsForThisRunSaysSoAndLeavesTheFileAsItWas) {
     EXPECT_TRUE(settings.setArpeggioStepMs(400));
     EXPECT_EQ(settings.arpeggioStepMs(), 400);
     EXPECT_FALSE(settings.keptInFile()) << "and it stays said";
+    EXPECT_EQ(settings.practiceStoreProblem(), "") << "no practice result is lost yet";
+    const auto addOne = [](const std::string& kept) { return kept + "questions 1\n"; };
+    EXPECT_EQ(settings.updatePracticeCards(addOne), "questions 1\n");
+    EXPECT_EQ(settings.updatePracticeCards(addOne), "questions 1\nquestions 1\n")
+        << "the results add up for this run";
+    EXPECT_TRUE(settings.practiceStoreProblem().contains(QStringLiteral("nicht speichern")));
     if (!settingsFile.isEmpty()) {
         EXPECT_EQ(contentsOf(settingsFile), stored) << "the file is as it was";
         // No temporary file or lock is left behind.
@@ -349,69 +359,263 @@ TEST_F(ToolSettingsTest, AnUpdateLeavesTheFileLaterThanItFoundIt) {
     EXPECT_EQ(ToolSettings().practiceCards(), "questions 2\n");
 }
 
-// Two instances of the tool storing their practice results at the same time.
-struct TwoInstancesRow {
+QString settingsFileName() {
+    return QSettings(QSettings::UserScope, QStringLiteral("klanglupe"), QStringLiteral("klanglupe"))
+        .fileName();
+}
+
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST_F(ToolSettingsTest, AnUpdateWaitsForNoLockAndIsWrittenOnceItIsFree) {
+    const QString fileName = settingsFileName();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(fileName).path()));
+    HeldLock lock(lockNameOf(fileName));
+    ASSERT_TRUE(lock.held());
+    {
+        ToolSettings settings;
+        const auto addOne = [](const std::string& stored) { return stored + "questions 1\n"; };
+        EXPECT_EQ(settings.updatePracticeCards(addOne), "questions 1\n")
+            << "this run's value at once";
+        EXPECT_TRUE(lock.held()) << "returned while the other instance still holds the lock";
+        EXPECT_TRUE(settings.changesWaiting());
+        EXPECT_FALSE(bytesOf(fileName).contains("questions")) << "nothing written past the lock";
+        EXPECT_EQ(settings.practiceCards(), "questions 1\n");
+        EXPECT_EQ(settings.practiceStoreProblem(), "") << "a held lock is no problem";
+        lock.release();
+    } // the end writes what waits
+    EXPECT_EQ(ToolSettings().practiceCards(), "questions 1\n") << "nothing is lost";
+}
+
+// Lock files no instance holds and none can take: each update says so and is written at once.
+struct UnusableLockRow {
     std::string name;
-    friend void PrintTo(const TwoInstancesRow& row, std::ostream* os) { *os << row.name; }
-    int rounds;  // each; both together no more than the history keeps
+    friend void PrintTo(const UnusableLockRow& row, std::ostream* os) { *os << row.name; }
+    std::function<bool(const QString& lockName)> make;
+};
+
+class UnusableLockTest : public ToolSettingsTest,
+                         public ::testing::WithParamInterface<UnusableLockRow> {};
+
+TEST_P(UnusableLockTest, IsToldAndTheUpdateIsWrittenWithoutIt) {
+    const QString fileName = settingsFileName();
+    const QString lockName = lockNameOf(fileName);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(fileName).path()));
+    ASSERT_TRUE(GetParam().make(lockName));
+    if (QFileInfo(lockName).isFile() && QFileInfo(lockName).isReadable()) {
+        GTEST_SKIP() << "permissions do not bind this user";
+    }
+    ToolSettings settings;
+    for (int i = 1; i <= 2; ++i) {
+        settings.updatePracticeCards(
+            [](const std::string& stored) { return stored + "questions 1\n"; });
+        EXPECT_FALSE(settings.changesWaiting()) << "update " << i;
+        EXPECT_TRUE(settings.practiceStoreProblem().contains(lockName)) << "update " << i;
+    }
+    EXPECT_EQ(ToolSettings().practiceCards(), "questions 1\nquestions 1\n");
+}
+
+const std::vector<UnusableLockRow> unusableLockRows{
+    {"Folder", [](const QString& lockName) { return QDir().mkdir(lockName); }},
+    {"Unreadable",
+     [](const QString& lockName) {
+         QFile lock(lockName);
+         return lock.open(QIODevice::WriteOnly) && lock.setPermissions(QFileDevice::WriteOwner);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(ToolSettings, UnusableLockTest, ::testing::ValuesIn(unusableLockRows),
+                         [](const auto& row) { return row.param.name; });
+
+// Hand-edited settings files: a stored text that would not read back as it stands there is set
+// aside, byte for byte, before the update replaces it; one that reads as written is updated.
+struct HandEditedRow {
+    std::string name;
+    friend void PrintTo(const HandEditedRow& row, std::ostream* os) { *os << row.name; }
+    QByteArray file;
+    bool setAside;
+    std::string updated; // the history after an update that adds "neu"
+};
+
+class HandEditedTest : public ToolSettingsTest,
+                       public ::testing::WithParamInterface<HandEditedRow> {};
+
+TEST_P(HandEditedTest, KeepsWhatCannotBeReadAndSaysWhere) {
+    const HandEditedRow& row = GetParam();
+    const QString fileName = settingsFileName();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(fileName).path()));
+    {
+        QFile file(fileName);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(row.file);
+    }
+    ToolSettings settings;
+    EXPECT_EQ(
+        settings.updatePracticeHistory([](const std::string& stored) { return stored + "|neu"; }),
+        row.updated);
+    const QStringList setAside =
+        QDir(QFileInfo(fileName).path()).entryList({QStringLiteral("klanglupe-unlesbar-*.conf")});
+    ASSERT_EQ(setAside.size(), row.setAside ? 1 : 0);
+    if (row.setAside) {
+        const QString kept = QFileInfo(fileName).dir().filePath(setAside.front());
+        EXPECT_EQ(bytesOf(kept), row.file) << "the file as it was";
+        EXPECT_TRUE(settings.practiceStoreProblem().contains(kept));
+    } else {
+        EXPECT_EQ(settings.practiceStoreProblem(), "");
+    }
+    EXPECT_EQ(ToolSettings().practiceHistory(), row.updated);
+    EXPECT_EQ(ToolSettings().volumePercent(), 30) << "the other settings are kept";
+}
+
+const std::vector<HandEditedRow> handEditedRows{
+    {"Plain", "[practice]\nhistory=alt\n[sound]\nvolumePercent=30\n", false, "alt|neu"},
+    {"QuotedComma", "[practice]\nhistory=\"alt, mehr; noch\"\n[sound]\nvolumePercent=30\n", false,
+     "alt, mehr; noch|neu"},
+    {"HistoryInOneOfTwoSections",
+     "[practice]\nhistory=alt\n[sound]\nvolumePercent=30\n[practice]\ncards=questions 1\n", false,
+     "alt|neu"},
+    {"UnquotedComma", "[practice]\nhistory=alt, mehr\n[sound]\nvolumePercent=30\n", true,
+     "alt, mehr|neu"},
+    {"UnquotedSemicolon", "[practice]\nhistory=alt; mehr\n[sound]\nvolumePercent=30\n", true,
+     "alt|neu"},
+    {"ByteArray", "[practice]\nhistory=@ByteArray(alt)\n[sound]\nvolumePercent=30\n", true,
+     "alt|neu"},
+    {"TwoSections",
+     "[practice]\nhistory=alt\n[sound]\nvolumePercent=30\n[practice]\nhistory=zweite\n", true,
+     "zweite|neu"},
+};
+
+INSTANTIATE_TEST_SUITE_P(ToolSettings, HandEditedTest, ::testing::ValuesIn(handEditedRows),
+                         [](const auto& row) { return row.param.name; });
+
+// Files beside the settings file at the start: only temporary files of its own that no
+// process writes are removed.
+struct BesideRow {
+    std::string name;
+    friend void PrintTo(const BesideRow& row, std::ostream* os) { *os << row.name; }
+    QString file;
+    int ageSeconds;
+    bool heldOpen;
+    bool removed;
+};
+
+class BesideTheFileTest : public ToolSettingsTest,
+                          public ::testing::WithParamInterface<BesideRow> {};
+
+TEST_P(BesideTheFileTest, OnlyLeftoverTemporaryFilesGo) {
+    const BesideRow& row = GetParam();
+    const QString folderName = QFileInfo(settingsFileName()).path();
+    ASSERT_TRUE(QDir().mkpath(folderName));
+    const QString path = folderName + QLatin1Char('/') + row.file;
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[sound]\nvolu"); // cut off where the writer was killed
+        ASSERT_TRUE(file.flush());
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-row.ageSeconds),
+                                     QFileDevice::FileModificationTime));
+    }
+    // A live writer: another process with the file open.
+    QProcess writer;
+    if (row.heldOpen) {
+        writer.start(
+            QStringLiteral("/bin/sh"),
+            {QStringLiteral("-c"), QStringLiteral("exec 3<\"$0\"; echo open; read x"), path});
+        ASSERT_TRUE(writer.waitForReadyRead(30000));
+    }
+    const ToolSettings settings;
+    EXPECT_EQ(!QFileInfo::exists(path), row.removed);
+    if (row.heldOpen) {
+        writer.write("\n");
+        writer.waitForFinished(30000);
+    }
+}
+
+const std::vector<BesideRow> besideRows{
+    {"Leftover", "klanglupe.conf.Ab3xY9", 60, false, true},
+    {"OldLeftover", "klanglupe.conf.000000", 86400, false, true},
+    {"BeingWritten", "klanglupe.conf.Ab3xY9", 60, true, false},
+    {"JustWritten", "klanglupe.conf.Ab3xY9", 0, false, false},
+    {"LongerSuffix", "klanglupe.conf.Ab3xY9z", 60, false, false},
+    {"ShorterSuffix", "klanglupe.conf.Ab3xY", 60, false, false},
+    {"NotLettersOrDigits", "klanglupe.conf.Ab-xY9", 60, false, false},
+    {"TheLock", "klanglupe.conf.practice-lock", 60, false, false},
+    {"AnotherFile", "andere.conf.Ab3xY9", 60, false, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(ToolSettings, BesideTheFileTest, ::testing::ValuesIn(besideRows),
+                         [](const auto& row) { return row.param.name; });
+
+// Instances of the tool storing their practice results at the same time, each a process of
+// its own whose reads of the file fall beside another's replacing it.
+struct InstancesRow {
+    std::string name;
+    friend void PrintTo(const InstancesRow& row, std::ostream* os) { *os << row.name; }
+    int instances;
+    int rounds;  // each; all together no more than the history keeps
     int answers; // each
 };
 
-class TwoInstancesTest : public ToolSettingsTest,
-                         public ::testing::WithParamInterface<TwoInstancesRow> {};
+class InstancesTest : public ToolSettingsTest,
+                      public ::testing::WithParamInterface<InstancesRow> {};
 
-TEST_P(TwoInstancesTest, LoseNoScoreAndNoAnswer) {
-    const int rounds = GetParam().rounds;
-    const int answers = GetParam().answers;
-    ASSERT_LE(2 * rounds, static_cast<int>(ScoreHistoryLength));
-    const std::array<QString, 2> names = {QStringLiteral("first"), QStringLiteral("second")};
-    std::array<std::unique_ptr<QProcess>, 2> writers;
-    for (std::size_t i = 0; i < writers.size(); ++i) {
-        writers[i] = std::make_unique<QProcess>();
-        writers[i]->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        writers[i]->start(QStringLiteral(KLANGLUPE_PRACTICE_STORE_WRITER),
-                          {folder.path(), names[i], QString::number(rounds),
-                           QString::number(answers),
-                           i == 0 ? QStringLiteral("right") : QStringLiteral("wrong")});
-        ASSERT_TRUE(writers[i]->waitForStarted()) << writers[i]->errorString().toStdString();
+TEST_P(InstancesTest, LoseNoScoreAndNoAnswer) {
+    const InstancesRow& row = GetParam();
+    ASSERT_LE(row.instances * row.rounds, static_cast<int>(ScoreHistoryLength));
+    std::vector<std::unique_ptr<QProcess>> writers;
+    for (int i = 0; i < row.instances; ++i) {
+        auto& writer = writers.emplace_back(std::make_unique<QProcess>());
+        writer->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // Every other instance answers right, so that the count tells whose answers are kept.
+        writer->start(QStringLiteral(KLANGLUPE_PRACTICE_STORE_WRITER),
+                      {folder.path(), QStringLiteral("instance%1").arg(i),
+                       QString::number(row.rounds), QString::number(row.answers),
+                       i % 2 == 0 ? QStringLiteral("right") : QStringLiteral("wrong")});
+        ASSERT_TRUE(writer->waitForStarted()) << writer->errorString().toStdString();
     }
-    for (const auto& writer : writers) { // both waiting: now both begin
+    for (const auto& writer : writers) { // all waiting: now all begin
         writer->write("go\n");
         ASSERT_TRUE(writer->waitForBytesWritten()); // without an event loop nothing else sends it
     }
     for (const auto& writer : writers) {
-        ASSERT_TRUE(writer->waitForFinished(60000));
+        ASSERT_TRUE(writer->waitForFinished(120000));
         ASSERT_EQ(writer->exitStatus(), QProcess::NormalExit);
         ASSERT_EQ(writer->exitCode(), 0);
     }
 
-    const ToolSettings afterBoth;
+    const ToolSettings afterAll;
     std::vector<std::string> dates;
-    for (const ScoreEntry& entry : parseHistory(afterBoth.practiceHistory())) {
+    for (const ScoreEntry& entry : parseHistory(afterAll.practiceHistory())) {
         dates.push_back(entry.date);
     }
     std::vector<std::string> expected;
-    for (const QString& name : names) {
-        for (int i = 0; i < rounds; ++i) {
-            expected.push_back(name.toStdString() + " " + std::to_string(i));
+    for (int instance = 0; instance < row.instances; ++instance) {
+        for (int i = 0; i < row.rounds; ++i) {
+            expected.push_back("instance" + std::to_string(instance) + " " + std::to_string(i));
         }
     }
     std::sort(dates.begin(), dates.end());
+    std::sort(expected.begin(), expected.end());
     EXPECT_EQ(dates, expected);
-    const CardDeck deck = parseDeck(afterBoth.practiceCards());
-    EXPECT_EQ(deck.questionCount(), 2 * answers);
+    const CardDeck deck = parseDeck(afterAll.practiceCards());
+    EXPECT_EQ(deck.questionCount(), row.instances * row.answers);
     const std::optional<CardState> cMajor = deck.state({1, false, false, false, 0});
-    EXPECT_EQ(cMajor ? cMajor->asked : 0, 2 * answers);
-    EXPECT_EQ(cMajor ? cMajor->right : 0, answers);
+    EXPECT_EQ(cMajor ? cMajor->asked : 0, row.instances * row.answers);
+    EXPECT_EQ(cMajor ? cMajor->right : 0, (row.instances + 1) / 2 * row.answers);
 }
 
-const std::vector<TwoInstancesRow> twoInstancesRows{
-    {"TenRoundsEach", 10, 0},
-    {"ManyAnswersEach", 0, 60},
-    {"RoundsAndAnswers", 10, 40},
+const std::vector<InstancesRow> instancesRows{
+    {"TwoTenRoundsEach", 2, 10, 0},
+    {"TwoManyAnswersEach", 2, 0, 60},
+    {"TwoRoundsAndAnswers", 2, 10, 40},
+    // Five finishing rounds together: 5,000 answers, of which a QSettings that took a replaced
+    // file for the one it had read lost a few in every run.
+    {"FiveManyAnswersEach", 5, 4, 1000},
 };
 
-INSTANTIATE_TEST_SUITE_P(ToolSettings, TwoInstancesTest, ::testing::ValuesIn(twoInstancesRows),
+INSTANTIATE_TEST_SUITE_P(ToolSettings, InstancesTest, ::testing::ValuesIn(instancesRows),
                          [](const auto& row) { return row.param.name; });
 
 } // namespace

@@ -235,16 +235,22 @@ QWidget* DictionaryWindow::makeInversionBox() {
 }
 
 QWidget* DictionaryWindow::makeNameBox() {
+    constexpr int NameLengthLimit = 40;
     auto* box = new QGroupBox;
     nameBox_ = box;
     nameEdit_ = new QLineEdit;
     nameEdit_->setAccessibleName(QStringLiteral("Akkordname"));
     nameEdit_->setPlaceholderText(QStringLiteral("z. B. Es7, Fis-moll, Hsus4, B°7, C/E"));
+    // Every name of the dictionary with room to spare, and never a pasted page.
+    nameEdit_->setMaxLength(NameLengthLimit);
     auto* label = new QLabel;
     nameLabel_ = label;
     label->setBuddy(nameEdit_);
     nameError_ = new QLabel;
     nameError_->setWordWrap(true);
+    // The line wraps in the width the window has: a long word of a typed name is cut off there
+    // instead of widening the window.
+    nameError_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     QPalette red = nameError_->palette();
     red.setColor(QPalette::WindowText, QColor(190, 0, 0));
     nameError_->setPalette(red);

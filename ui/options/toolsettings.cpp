@@ -1,12 +1,21 @@
 #include "ui/options/toolsettings.h"
 
-#include <QDateTime>
+#include "ui/options/leftovertempfiles.h"
+#include "ui/options/settingsfile.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QSaveFile>
+#include <QStringList>
 
 #include <algorithm>
+
+#include <unistd.h>
+
+#include <cerrno>
 
 namespace klanglupe {
 
@@ -20,36 +29,55 @@ QString keyOf(SettingId id) {
 const QString PracticeChoiceKey = QStringLiteral("practice/choice");
 const QString PracticeHistoryKey = QStringLiteral("practice/history");
 const QString PracticeCardsKey = QStringLiteral("practice/cards");
-// How long an update waits for another instance's; far longer than one takes.
-constexpr int UpdateLockWaitMs = 5000;
+// How soon a write that found the lock held tries again.
+constexpr int LockRetryMs = 250;
+// A lock held longer than this is none: a hung instance's goes stale after 30 s, and the lock
+// file then taken over; one that still cannot be taken is unusable.
+constexpr qint64 LockGivenUpMs = 45000;
+// How long the last write before the end waits for the lock before it writes without.
+constexpr int AtEndLockWaitMs = 3000;
+// A temporary file last written longer ago than this is no running write's.
+constexpr int LeftoverAgeSeconds = 10;
 
-// QSettings reads the file again only when its size or modification time (in milliseconds)
-// differs from what it read last. File times tick coarsely (a few milliseconds), so two
-// instances writing within one tick could leave a file of the same size and time, which the
-// other would take for the one it knows. Each update therefore leaves the file a time later
-// than the one before it.
-void keepLaterThan(const QString& fileName, const QDateTime& before) {
-    if (!before.isValid() || QFileInfo(fileName).lastModified() > before) {
-        return;
+// What a text setting holds as text, also when a hand-edited file makes QSettings read it as a
+// list (an unquoted ',') or as bytes.
+QString textOf(const QVariant& value) {
+    if (value.typeId() == QMetaType::QStringList) {
+        return value.toStringList().join(QStringLiteral(", "));
     }
-    QFile file(fileName);
-    if (file.open(QIODevice::Append)) {
-        file.setFileTime(before.addMSecs(1), QFileDevice::FileModificationTime);
+    if (value.typeId() == QMetaType::QByteArray) {
+        return QString::fromUtf8(value.toByteArray());
     }
+    return value.toString();
 }
 
 } // namespace
 
 ToolSettings::ToolSettings()
-    : settings_(QSettings::UserScope, QStringLiteral("klanglupe"), QStringLiteral("klanglupe")) {}
+    : settings_(QSettings::UserScope, QStringLiteral("klanglupe"), QStringLiteral("klanglupe")) {
+    removeLeftoverTemporaryFiles(settings_.fileName(),
+                                 QDateTime::currentDateTime().addSecs(-LeftoverAgeSeconds));
+    retry_.setSingleShot(true);
+    retry_.setInterval(LockRetryMs);
+    QObject::connect(&retry_, &QTimer::timeout, &retry_, [this] { writeWaiting(LockWait::None); });
+}
+
+ToolSettings::~ToolSettings() {
+    writeWaiting(LockWait::AtEnd);
+}
+
+QVariant ToolSettings::stored(const QString& key) const {
+    const auto known = current_.constFind(key);
+    return known != current_.constEnd() ? *known : settings_.value(key);
+}
 
 bool ToolSettings::readBool(const QString& key, bool fallback) const {
-    const QVariant stored = settings_.value(key);
+    const QVariant value = stored(key);
     // Only what this class writes counts; anything else someone put there reads as the default.
-    if (stored.typeId() == QMetaType::Bool) {
-        return stored.toBool();
+    if (value.typeId() == QMetaType::Bool) {
+        return value.toBool();
     }
-    const QString text = stored.toString();
+    const QString text = value.toString();
     if (text == QStringLiteral("true") || text == QStringLiteral("false")) {
         return text == QStringLiteral("true");
     }
@@ -58,52 +86,151 @@ bool ToolSettings::readBool(const QString& key, bool fallback) const {
 
 int ToolSettings::readInt(const QString& key, int fallback, int min, int max) const {
     bool ok = false;
-    const int stored = settings_.value(key).toInt(&ok);
-    return ok ? std::clamp(stored, min, max) : fallback;
+    const int value = stored(key).toInt(&ok);
+    return ok ? std::clamp(value, min, max) : fallback;
 }
 
 std::string ToolSettings::readString(const QString& key) const {
-    return settings_.value(key).toString().toStdString();
+    return textOf(stored(key)).toStdString();
 }
 
 bool ToolSettings::write(const QString& key, const QVariant& current, const QVariant& value) {
     if (current == value) {
         return false;
     }
-    settings_.setValue(key, value);
-    // The file is replaced whole through a temporary one, so a failed write leaves it as it was;
-    // the value stays in memory for this run.
-    settings_.sync();
-    if (settings_.status() != QSettings::NoError) {
-        keptInFile_ = false;
-    }
+    wait({key, [value](const QVariant&) { return value; }, false});
     return true;
 }
 
 std::string ToolSettings::update(const QString& key, const StoredTextChange& change) {
-    settings_.sync(); // takes in what other instances wrote
-    if (const std::string stored = readString(key); change(stored) == stored) {
-        return stored; // nothing to write: no lock, no folder, no file
+    if (const std::string now = readString(key); change(now) == now) {
+        return now; // nothing to write: no lock, no folder, no file
+    }
+    wait({key,
+          [change](const QVariant& value) {
+              return QVariant(QString::fromStdString(change(textOf(value).toStdString())));
+          },
+          true});
+    return readString(key);
+}
+
+void ToolSettings::wait(WaitingChange change) {
+    current_.insert(change.key, change.change(stored(change.key)));
+    waiting_.push_back(std::move(change));
+    writeWaiting(LockWait::None);
+}
+
+bool ToolSettings::lockUnusable(const QString& lockName) {
+    // Asked of the file system at once: a lock another instance lets go of may vanish between
+    // two questions, and a file that is gone is no unreadable one.
+    const QByteArray path = QFile::encodeName(lockName);
+    if (QFileInfo(lockName).isDir() || (::access(path.constData(), R_OK) != 0 && errno == EACCES)) {
+        return true;
+    }
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    if (!lockRefusedSince_.isValid()) {
+        lockRefusedSince_ = now;
+    }
+    return lockRefusedSince_.msecsTo(now) > LockGivenUpMs;
+}
+
+void ToolSettings::writeWaiting(LockWait lockWait) {
+    retry_.stop();
+    if (waiting_.empty()) {
+        return;
     }
     const QString fileName = settings_.fileName();
     QDir().mkpath(QFileInfo(fileName).absolutePath());
-    QLockFile lock(fileName + QStringLiteral(".practice-lock"));
-    // Without the lock (a read-only folder, an instance that hangs) the update still goes on:
-    // keeping this run's value beats losing it. The lock goes with this scope.
-    lock.tryLock(UpdateLockWaitMs);
-    const QDateTime before = QFileInfo(fileName).lastModified();
-    settings_.sync(); // again, now that no other instance writes
-    const std::string stored = readString(key);
-    const std::string changed = change(stored);
-    if (changed != stored) {
-        settings_.setValue(key, QString::fromStdString(changed));
-        settings_.sync();
-        keepLaterThan(fileName, before);
-        if (settings_.status() != QSettings::NoError) {
-            keptInFile_ = false;
+    const QString lockName = fileName + QStringLiteral(".practice-lock");
+    QLockFile lock(lockName);
+    const bool locked = lock.tryLock(lockWait == LockWait::AtEnd ? AtEndLockWaitMs : 0);
+    if (locked) {
+        lockRefusedSince_ = QDateTime();
+        lockProblem_.clear();
+    } else if (lock.error() == QLockFile::LockFailedError) {
+        if (lockUnusable(lockName)) {
+            // Written without it: this run's results beat a lock that never comes.
+            lockProblem_ =
+                QStringLiteral("Die Sperrdatei %1 lässt sich nicht nutzen; gespeichert wird "
+                               "ohne sie. Laufen mehrere KLANGLUPE zugleich, bitte die Datei "
+                               "löschen.")
+                    .arg(lockName);
+        } else if (lockWait == LockWait::None) {
+            // Another instance writes: this run goes on, and tries again soon.
+            if (QCoreApplication::instance() != nullptr) {
+                retry_.start();
+            }
+            return;
         }
     }
-    return changed;
+    // Without a lock that cannot be made (a read-only folder) the write goes on too: it fails,
+    // and says so, or it keeps this run's values.
+    const SettingsFileEdit edit =
+        editSettingsFile(fileName, [this](QSettings& file, const QByteArray& raw) {
+            return applyWaiting(file, raw);
+        });
+    const bool practiceWaited =
+        std::any_of(waiting_.begin(), waiting_.end(), [](const auto& w) { return w.keepsText; });
+    if (edit == SettingsFileEdit::Failed) {
+        // The changes keep waiting, for this run and for the next write.
+        keptInFile_ = false;
+        practiceUnsaved_ = practiceUnsaved_ || practiceWaited;
+        return;
+    }
+    waiting_.clear();
+    practiceUnsaved_ = false;
+}
+
+bool ToolSettings::applyWaiting(QSettings& file, const QByteArray& raw) {
+    bool setAsideNow = false;
+    for (const WaitingChange& waiting : waiting_) {
+        const QVariant value = file.value(waiting.key);
+        if (waiting.keepsText && !setAsideNow && !readsAsWritten(raw, waiting.key, value)) {
+            if (!setAside(raw)) {
+                return false;
+            }
+            setAsideNow = true;
+        }
+        file.setValue(waiting.key, waiting.change(value));
+    }
+    // This run's values from now on: the file's, which hold what other instances stored.
+    for (const QString& key : file.allKeys()) {
+        current_.insert(key, file.value(key));
+    }
+    return true;
+}
+
+bool ToolSettings::setAside(const QByteArray& raw) {
+    const QFileInfo settingsFile(settings_.fileName());
+    const QString name = settingsFile.absoluteDir().filePath(
+        settingsFile.completeBaseName() + QStringLiteral("-unlesbar-") +
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")) +
+        QStringLiteral(".conf"));
+    QSaveFile copy(name);
+    if (!copy.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || copy.write(raw) != raw.size() ||
+        !copy.commit()) {
+        return false;
+    }
+    setAsideAs_ = name;
+    return true;
+}
+
+QString ToolSettings::practiceStoreProblem() const {
+    QStringList said;
+    if (practiceUnsaved_) {
+        said << QStringLiteral("Die Ergebnisse lassen sich nicht speichern (%1): sie gelten nur "
+                               "bis zum Beenden.")
+                    .arg(settings_.fileName());
+    }
+    if (!lockProblem_.isEmpty()) {
+        said << lockProblem_;
+    }
+    if (!setAsideAs_.isEmpty()) {
+        said << QStringLiteral("Der gespeicherte Übungsstand war nicht lesbar; die Datei ist "
+                               "unverändert aufbewahrt als %1.")
+                    .arg(setAsideAs_);
+    }
+    return said.join(QLatin1Char('\n'));
 }
 
 int ToolSettings::value(SettingId id) const {

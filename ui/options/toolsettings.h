@@ -3,15 +3,22 @@
 #include "sound/chordplayer.h"
 #include "ui/options/settingtable.h"
 
+#include <QDateTime>
+#include <QHash>
 #include <QSettings>
 #include <QString>
+#include <QTimer>
 #include <QVariant>
 
 #include <functional>
 #include <string>
+#include <vector>
 
 // The user's settings of the tool, kept across runs. Reading never writes a file: a value is
-// written only when it changes, so a user who changes nothing leaves no file behind.
+// written only when it changes, so a user who changes nothing leaves no file behind. Every write
+// reads the file afresh and replaces it whole, under a lock that every running instance takes,
+// so that what another instance stored meanwhile is kept. No write waits for that lock: while
+// another instance holds it, changes wait in this run (and count for it) and a timer tries again.
 namespace klanglupe {
 
 // A new value for a kept text, made from the value stored now.
@@ -20,7 +27,12 @@ using StoredTextChange = std::function<std::string(const std::string& stored)>;
 class ToolSettings {
 public:
     // The settings of organisation and application "klanglupe" in the user's scope.
+    // Clears the temporary files that writers killed while saving left beside the file.
     ToolSettings();
+    // Writes what still waits, waiting for the lock a little: nothing else would.
+    ~ToolSettings();
+    ToolSettings(const ToolSettings&) = delete;
+    ToolSettings& operator=(const ToolSettings&) = delete;
 
     // A setting of the table, within its range (a switch 0 or 1); its default when not stored
     // or stored as something else.
@@ -47,13 +59,23 @@ public:
     bool setMidiListening(bool on) { return setValue(SettingId::MidiListening, on ? 1 : 0); }
     bool setPracticeChoice(const std::string& choice);
     bool setPracticeHistory(const std::string& history);
-    // Stores change(the value stored now) and returns what is stored then. The file is read
-    // afresh first, under a lock that every running instance takes for this, so that what
-    // another instance stored meanwhile is the input and none of it is lost. Nothing is written
-    // when change gives the stored value back. change may be called twice (before and after
-    // the lock is taken) and must depend on its input alone.
+    // Stores change(the value stored now) and returns this run's value then. Under the lock
+    // change is given the value as the file holds it, with what another instance stored
+    // meanwhile, so none of that is lost; until then (the lock held elsewhere) it is given this
+    // run's value. Nothing is written when change gives the value back. change is called more
+    // than once, maybe later: it must depend on its input alone and own what it uses. A stored
+    // text that would not read back as written (a hand-edited file) is kept: the file as it
+    // was is set aside beside it before anything is written.
     std::string updatePracticeHistory(const StoredTextChange& change);
     std::string updatePracticeCards(const StoredTextChange& change);
+
+    // Whether changes wait to be written: for the lock another instance holds, or for a folder
+    // that refused them.
+    [[nodiscard]] bool changesWaiting() const { return !waiting_.empty(); }
+    // What a learner should be told about the practice results' saving, in a sentence or two:
+    // that they are not saved, that the lock cannot be used, where an unreadable file was set
+    // aside. Empty while all is well.
+    [[nodiscard]] QString practiceStoreProblem() const;
 
     // False once a change could not be written to the settings file (a read-only folder, a full
     // disk): the change holds for this run and the file stays as it was.
@@ -62,15 +84,42 @@ public:
     [[nodiscard]] QString fileName() const { return settings_.fileName(); }
 
 private:
+    struct WaitingChange {
+        QString key;
+        std::function<QVariant(const QVariant& stored)> change;
+        bool keepsText; // a text this run adds to, which must not be replaced with less
+    };
+    enum class LockWait { None, AtEnd };
+
+    // This run's value: as last read afresh or as the file was at the start, with what waits.
+    [[nodiscard]] QVariant stored(const QString& key) const;
     [[nodiscard]] bool readBool(const QString& key, bool fallback) const;
     [[nodiscard]] int readInt(const QString& key, int fallback, int min, int max) const;
     [[nodiscard]] std::string readString(const QString& key) const;
     // Writes and saves value unless `current` already is it.
     bool write(const QString& key, const QVariant& current, const QVariant& value);
     std::string update(const QString& key, const StoredTextChange& change);
+    void wait(WaitingChange change);
+    // Writes the waiting changes under the lock if it is free (AtEnd: after a while, or
+    // without it); else the timer tries again.
+    void writeWaiting(LockWait lockWait);
+    // Whether the lock file is no lock another instance holds: a folder, unreadable, or held
+    // for longer than any write takes.
+    [[nodiscard]] bool lockUnusable(const QString& lockName);
+    // The waiting changes applied to the file's values; false when an unreadable text could not
+    // be set aside, so the file must stay as it is.
+    bool applyWaiting(QSettings& file, const QByteArray& raw);
+    bool setAside(const QByteArray& raw);
 
-    mutable QSettings settings_;
+    QSettings settings_;               // the file as it was at the start
+    QHash<QString, QVariant> current_; // as last read afresh, with the waiting changes
+    std::vector<WaitingChange> waiting_;
+    QTimer retry_;
+    QDateTime lockRefusedSince_;
     bool keptInFile_ = true;
+    bool practiceUnsaved_ = false;
+    QString lockProblem_;
+    QString setAsideAs_;
 };
 
 } // namespace klanglupe

@@ -43,15 +43,26 @@ PracticeEndPage::PracticeEndPage(PracticeKeyboard& reviewKeyboard, QWidget* pare
     scoreFont.setBold(true);
     score_->setFont(scoreFont);
     history_ = makeHistoryList();
+    storeProblem_ = new QLabel;
+    storeProblem_->setWordWrap(true);
+    storeProblem_->setAccessibleName(QStringLiteral("Speichern"));
+    storeProblem_->hide();
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(score_);
+    layout->addWidget(storeProblem_);
     layout->addWidget(new QLabel(QStringLiteral("Verpasste Fragen (zum Ansehen und Anhören "
                                                 "auswählen):")));
     layout->addWidget(makeMissedArea(reviewKeyboard), 2);
     layout->addLayout(makeActions());
     layout->addWidget(new QLabel(QStringLiteral("Bisherige Runden:")));
     layout->addWidget(history_, 1);
+}
+
+void PracticeEndPage::showStoreProblem(const QString& problem) {
+    storeProblem_->setText(problem);
+    storeProblem_->setAccessibleDescription(problem);
+    storeProblem_->setVisible(!problem.isEmpty());
 }
 
 QWidget* PracticeEndPage::makeMissedArea(PracticeKeyboard& reviewKeyboard) {

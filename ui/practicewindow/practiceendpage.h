@@ -26,10 +26,13 @@ public:
     void showMissed(const std::vector<ChordSelection>& missed, const QStringList& texts);
     // The opened missed question's name and notes, shown beside the keyboard.
     void showOpened(const QString& name);
+    // Why the rounds are not saved as they should be, under the score; hidden when empty.
+    void showStoreProblem(const QString& problem);
 
     [[nodiscard]] QLabel& scoreLabel() const { return *score_; }
     [[nodiscard]] QListWidget& missedList() const { return *missed_; }
     [[nodiscard]] QLabel& openedLabel() const { return *opened_; }
+    [[nodiscard]] QLabel& storeProblemLabel() const { return *storeProblem_; }
     [[nodiscard]] QPushButton& againButton() const { return *again_; }
     [[nodiscard]] QPushButton& newRoundButton() const { return *newRound_; }
     [[nodiscard]] QPushButton& otherChoiceButton() const { return *otherChoice_; }
@@ -46,6 +49,7 @@ private:
 
     std::vector<ChordSelection> missedQuestions_;
     QLabel* score_;
+    QLabel* storeProblem_;
     QListWidget* missed_ = nullptr;
     QLabel* opened_ = nullptr;
     QPushButton* again_ = nullptr;

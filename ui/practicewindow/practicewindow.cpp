@@ -479,7 +479,7 @@ void PracticeWindow::saveDeck() {
     // On what is stored at this moment, which holds another running instance's answers too.
     const std::vector<CardAnswer> answers = schedule_->unsaved();
     const std::string stored = services_.settings->updatePracticeCards(
-        [&answers](const std::string& kept) { return addAnswersToStoredDeck(kept, answers); });
+        [answers](const std::string& kept) { return addAnswersToStoredDeck(kept, answers); });
     schedule_->stored(parseDeck(stored));
 }
 
@@ -513,7 +513,7 @@ void PracticeWindow::showEnd() {
         if (services_.settings != nullptr) {
             // Beside what another running instance may have kept meanwhile.
             const std::string stored =
-                services_.settings->updatePracticeHistory([&entry](const std::string& kept) {
+                services_.settings->updatePracticeHistory([entry](const std::string& kept) {
                     return addScoresToStoredHistory(kept, std::span(&entry, 1));
                 });
             history_ = parseHistory(stored);
@@ -522,6 +522,9 @@ void PracticeWindow::showEnd() {
         }
     }
     showHistory();
+    // Said where the learner looks once the round is over, as long as it holds.
+    endPage_->showStoreProblem(
+        services_.settings != nullptr ? services_.settings->practiceStoreProblem() : QString());
     againButton().setEnabled(!round_.missed().empty());
     pages_->setCurrentIndex(static_cast<int>(Page::End));
     (againButton().isEnabled() ? &againButton() : &newRoundButton())->setFocus();
