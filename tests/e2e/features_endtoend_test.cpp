@@ -334,6 +334,68 @@ TEST_F(FeaturesEndToEnd, TheToolsKeysActInEveryWindow) {
     EXPECT_TRUE(tool->clientImage() == mainBefore) << "the main window is as it was";
 }
 
+// The first icon of a window's _NET_WM_ICON (width, height, then ARGB pixels row by row); null
+// when the window has none, as with the toolkit's blank icon.
+QImage netWmIcon(XSession& session, const QString& windowId) {
+    const auto read = session.run("xprop", {"-id", windowId, "-notype", "-f", "_NET_WM_ICON", "32c",
+                                            "=$0+\n", "_NET_WM_ICON"});
+    if (!read || !read->contains('=')) {
+        return {};
+    }
+    QList<quint32> values;
+    for (const QString& number : read->section('=', 1).split(',', Qt::SkipEmptyParts)) {
+        bool ok = false;
+        values << number.trimmed().toUInt(&ok);
+        if (!ok) {
+            return {};
+        }
+    }
+    if (values.size() < 2 || values[0] == 0 || values[1] == 0 ||
+        values.size() < 2 + qsizetype(values[0]) * qsizetype(values[1])) {
+        return {};
+    }
+    QImage icon(static_cast<int>(values[0]), static_cast<int>(values[1]), QImage::Format_ARGB32);
+    for (int y = 0; y < icon.height(); ++y) {
+        for (int x = 0; x < icon.width(); ++x) {
+            icon.setPixel(x, y, values[2 + y * icon.width() + x]);
+        }
+    }
+    return icon;
+}
+
+// Each of the tool's windows carries its icon, which the taskbar and the window list show; the
+// practice window and the dictionary are windows of their own there, not a dialog's of the
+// main window.
+TEST_F(FeaturesEndToEnd, EveryWindowCarriesTheToolsIcon) {
+    startTool({});
+    struct Opened {
+        const char* key; // empty: the main window, open at start
+        const char* title;
+        bool ownTaskbarEntry;
+    };
+    for (const Opened& opened : {Opened{"", "^KLANGLUPE$", true}, Opened{"F1", "^Hilfe", false},
+                                 Opened{"F8", "^Einstellungen", false}, Opened{"F7", "^Üben", true},
+                                 Opened{"F9", "^Akkordlexikon", true}}) {
+        SCOPED_TRACE(opened.title);
+        if (*opened.key != '\0') {
+            tool->key(QString::fromLatin1(opened.key));
+        }
+        ASSERT_EQ(tool->waitForWindow(QString::fromUtf8(opened.title)).toStdString(), "");
+        const QImage icon = netWmIcon(*session, tool->windowId());
+        ASSERT_FALSE(icon.isNull()) << "no _NET_WM_ICON";
+        EXPECT_EQ(icon.size(), QSize(32, 32));
+        // The tool's icon: opaque pale yellow behind its keyboard.
+        EXPECT_EQ(icon.pixel(0, 0), qRgba(255, 255, 153, 255));
+        if (opened.ownTaskbarEntry) {
+            const auto properties = session->run("xprop", {"-id", tool->windowId()});
+            ASSERT_TRUE(properties.has_value());
+            EXPECT_FALSE(properties->contains(QLatin1String("WM_TRANSIENT_FOR")));
+            EXPECT_FALSE(properties->contains(QLatin1String("_NET_WM_STATE_SKIP_TASKBAR")));
+            EXPECT_TRUE(properties->contains(QLatin1String("_NET_WM_WINDOW_TYPE_NORMAL")));
+        }
+    }
+}
+
 // A settings folder that cannot be written: F6 switches the sound on for this run, the main
 // window looks as before, the settings window says the change is not kept, the program says it
 // once on standard error, and the blocked folder stays as it was.

@@ -1,5 +1,6 @@
 #include "ui/platform/application.h"
 
+#include "ui/platform/appicon.h"
 #include "ui/platform/classiclook.h"
 
 #include <QApplication>
@@ -103,6 +104,9 @@ void Application::start(int& argc, char** argv, const std::function<void()>& bef
     // Only the close request ends the tool, never Qt on its own.
     QApplication::setQuitOnLastWindowClosed(false);
     QGuiApplication::setDesktopFileName(QStringLiteral(KLANGLUPE_APP_ID));
+    // Every window without an icon of its own carries the tool's: on X11 as its _NET_WM_ICON,
+    // which taskbars show, and in the caption the toolkit draws on Wayland.
+    QApplication::setWindowIcon(applicationIcon());
     if (beforeLook) {
         beforeLook();
     }
