@@ -19,7 +19,7 @@ struct ChordLines {
 [[nodiscard]] ChordLines chordLine(std::string_view name, NoteLanguage language);
 
 // One line for every chord the MIDI note numbers form, most likely first. The numbers are
-// separated by blanks or commas, in any order; the lowest is the bass.
+// separated by blanks, tabs, line ends or commas, in any order; the lowest is the bass.
 [[nodiscard]] ChordLines identifiedChordLines(std::string_view midiNotes, NoteLanguage language);
 
 } // namespace klanglupe

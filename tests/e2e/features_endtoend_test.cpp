@@ -78,10 +78,13 @@ Finished runWithoutDisplay(const QStringList& arguments) {
 TEST(CommandLine, AnswersHelpVersionAndUnknownOptionsWithoutADisplay) {
     const Finished help = runWithoutDisplay({"--help"});
     EXPECT_EQ(help.exitCode, 0);
-    EXPECT_EQ(help.standardOutput.rfind("Usage: klanglupe [options]\n", 0), 0U)
+    EXPECT_EQ(help.standardOutput.rfind("Aufruf: klanglupe [Optionen]\n", 0), 0U)
         << help.standardOutput;
     EXPECT_NE(help.standardOutput.find("--midi-input PATH"), std::string::npos);
     EXPECT_EQ(help.standardError, "");
+    const Finished englishHelp = runWithoutDisplay({"--help", "--english"});
+    EXPECT_EQ(englishHelp.standardOutput.rfind("Usage: klanglupe [options]\n", 0), 0U)
+        << englishHelp.standardOutput;
 
     const Finished version = runWithoutDisplay({"--version"});
     EXPECT_EQ(version.exitCode, 0);
@@ -91,8 +94,8 @@ TEST(CommandLine, AnswersHelpVersionAndUnknownOptionsWithoutADisplay) {
     EXPECT_EQ(unknown.exitCode, 2);
     EXPECT_EQ(unknown.standardOutput, "");
     EXPECT_EQ(unknown.standardError.substr(0, unknown.standardError.find('\n')),
-              "klanglupe: unknown option '--no-such-option'");
-    EXPECT_NE(unknown.standardError.find("Usage: klanglupe"), std::string::npos);
+              "klanglupe: unbekannte Option '--no-such-option'");
+    EXPECT_NE(unknown.standardError.find("Aufruf: klanglupe"), std::string::npos);
 }
 
 // The chord dictionary's answers from the real program, with no display to be had.
@@ -116,6 +119,17 @@ TEST(CommandLine, AnswersChordNamesAndHeldNotesWithoutADisplay) {
     EXPECT_EQ(wrong.standardError.rfind("klanglupe: Akkordart '13' nach dem Grundton 'Fis'", 0), 0U)
         << wrong.standardError;
     EXPECT_EQ(std::count(wrong.standardError.begin(), wrong.standardError.end(), '\n'), 1);
+
+    // A carriage return typed into the name comes back escaped, on the one line.
+    const Finished returned = runWithoutDisplay({"--chord", "C\r"});
+    EXPECT_EQ(returned.exitCode, 1);
+    EXPECT_EQ(returned.standardError.rfind("klanglupe: Akkordart '\\r' nach dem Grundton 'C'", 0),
+              0U)
+        << returned.standardError;
+    EXPECT_EQ(returned.standardError.find('\r'), std::string::npos);
+    const Finished pasted = runWithoutDisplay({"--identify", "60\r\n64\r\n67\r\n"});
+    EXPECT_EQ(pasted.exitCode, 0) << pasted.standardError;
+    EXPECT_EQ(pasted.standardOutput, "C: c, e, g\n");
 }
 
 // The program in a private X session, its settings in a folder of the test's own.
