@@ -12,9 +12,11 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -112,6 +114,37 @@ TEST_F(StagedInstall, ManualPagesNameEveryOptionOfTheUsageAndReadWithoutWarnings
                 << usage.names << " is not on the page as the usage has it";
             EXPECT_NE(usageText(manual.language).find(usage.names), std::string::npos);
         }
+    }
+}
+
+// The metainfo states the project's licence and its own, and its screenshots are pictures the
+// project has, of the main window and of the further windows, not of the main window alone.
+TEST_F(StagedInstall, MetainfoStatesTheLicencesAndShowsTheFurtherWindows) {
+    QFile file(tool().metainfo());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    QMap<QString, QString> licences;
+    QStringList screenshots;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) {
+            continue;
+        }
+        if (xml.name() == u"project_license" || xml.name() == u"metadata_license") {
+            licences[xml.name().toString()] = xml.readElementText();
+        } else if (xml.name() == u"image") {
+            screenshots << xml.readElementText().section('/', -1);
+        }
+    }
+    EXPECT_EQ(licences.value("project_license"), "GPL-3.0-or-later");
+    EXPECT_TRUE(QStringList({"CC0-1.0", "FSFAP"}).contains(licences.value("metadata_license")));
+    const QDir docs(QStringLiteral(KLANGLUPE_SOURCE_DIR "/docs"));
+    for (const QString& screenshot : screenshots) {
+        EXPECT_TRUE(docs.exists(screenshot)) << screenshot.toStdString();
+    }
+    for (const char* window : {"screenshot.png", "screenshot-practice", "screenshot-dictionary"}) {
+        EXPECT_TRUE(std::any_of(screenshots.begin(), screenshots.end(),
+                                [&](const QString& shown) { return shown.startsWith(window); }))
+            << "no screenshot " << window;
     }
 }
 
