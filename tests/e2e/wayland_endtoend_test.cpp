@@ -251,6 +251,18 @@ protected:
         tool_->parkPointer();
     }
 
+    // Starts the tool and opens the window by its key (Linux input code); empty when it opened.
+    std::string startAndOpenByKey(int key, const QString& title) {
+        start();
+        if (!tool_->findClient(x11Pictures(1).atStart, 1).has_value()) {
+            return "the main window's client area is not on the screen";
+        }
+        // A click on the picture gives the window the keyboard, as a user's would.
+        tool_->click(harness::OnThePicture, 1);
+        session_->key(key);
+        return tool_->waitForWindow(title).toStdString();
+    }
+
     void TearDown() override {
         tool_.reset();
         session_.reset();
@@ -328,11 +340,7 @@ const std::vector<CaptionedWindow> CaptionedWindows = {
 class WaylandCaptions : public Wayland, public ::testing::WithParamInterface<CaptionedWindow> {};
 
 TEST_P(WaylandCaptions, ShowTheToolsIcon) {
-    start();
-    ASSERT_TRUE(tool_->findClient(x11Pictures(1).atStart, 1).has_value());
-    tool_->click(harness::OnThePicture, 1);
-    session_->key(GetParam().key);
-    ASSERT_EQ(tool_->waitForWindow(GetParam().title).toStdString(), "");
+    ASSERT_EQ(startAndOpenByKey(GetParam().key, GetParam().title), "");
     const auto opened = tool_->window(GetParam().title);
     ASSERT_TRUE(opened.has_value());
     EXPECT_GE(iconGroundInCaption(session_->screenshot(), opened->geometry), IconGroundInCaption)
@@ -345,12 +353,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, WaylandCaptions, ::testing::ValuesIn(CaptionedWin
 class WaylandWindows : public Wayland, public ::testing::WithParamInterface<ExtraWindow> {};
 
 TEST_P(WaylandWindows, OpensByItsKey) {
-    start();
-    ASSERT_TRUE(tool_->findClient(x11Pictures(1).atStart, 1).has_value());
-    // A click on the picture gives the window the keyboard, as a user's would.
-    tool_->click(harness::OnThePicture, 1);
-    session_->key(GetParam().key);
-    EXPECT_EQ(tool_->waitForWindow(GetParam().title).toStdString(), "");
+    EXPECT_EQ(startAndOpenByKey(GetParam().key, GetParam().title), "");
 }
 
 TEST_P(WaylandWindows, OpensByItsOptionAtStart) {
