@@ -64,7 +64,7 @@ std::optional<std::string> missingDisplay(int argc, char** argv) {
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        return "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+        return "kein Bildschirm (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt)";
     }
 #else
     (void)argc;
@@ -76,7 +76,7 @@ std::optional<std::string> missingDisplay(int argc, char** argv) {
 } // namespace
 
 void reportNoWindow(std::string_view reason) {
-    std::fprintf(stderr, "klanglupe: cannot open the window: %.*s\n",
+    std::fprintf(stderr, "klanglupe: das Fenster lässt sich nicht öffnen: %.*s\n",
                  static_cast<int>(reason.size()), reason.data());
     std::fflush(stderr);
 }
