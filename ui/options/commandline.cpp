@@ -193,7 +193,7 @@ NoteLanguage languageOf(const QCommandLineParser& parser) {
     return parser.isSet(QStringLiteral("english")) ? NoteLanguage::English : NoteLanguage::German;
 }
 
-// The argument as the user wrote it that QCommandLineParser reports by its bare name.
+// The argument as the user wrote it, echoed, that QCommandLineParser reports by its bare name.
 std::string writtenAs(const QStringList& arguments, const QString& name) {
     for (const QString& argument : arguments.mid(1)) {
         if (optionName(argument) == name) {
