@@ -3,6 +3,7 @@
 #include "chord/handchords.h"
 #include "chord/chordnameparser.h"
 #include "chord/chordnames.h"
+#include "chord/quotedecho.h"
 
 #include <charconv>
 #include <optional>
@@ -16,7 +17,8 @@ std::string lineOf(const DictionaryChord& chord, NoteLanguage language) {
     return chordSymbol(chord, language) + ": " + noteList(spellChord(chord), language) + "\n";
 }
 
-constexpr std::string_view Separators = " \t,";
+// Blanks, commas and line ends: notes pasted from a file or a list, one a line, read as well.
+constexpr std::string_view Separators = " \t\r\n,";
 
 } // namespace
 
@@ -46,10 +48,9 @@ ChordLines identifiedChordLines(std::string_view midiNotes, NoteLanguage languag
             note > 127) {
             // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on joined
             // temporaries.
-            std::string message = "'";
-            message += number;
-            message += english ? "' is not a MIDI note number (0 to 127)\n"
-                               : "' ist keine MIDI-Notennummer (0 bis 127)\n";
+            std::string message = quotedEcho(number);
+            message += english ? " is not a MIDI note number (0 to 127)\n"
+                               : " ist keine MIDI-Notennummer (0 bis 127)\n";
             return {false, message};
         }
         notes.push_back(note);

@@ -20,7 +20,7 @@ struct ChordLines {
 
 // One line for every chord the MIDI note numbers form, most likely first, as identifyHandChords
 // names them (so also "C7 (ohne Quinte): c, e, b" and "F/G: g, f, a, c"). The numbers are
-// separated by blanks or commas, in any order; the lowest is the bass.
+// separated by blanks, tabs, line ends or commas, in any order; the lowest is the bass.
 [[nodiscard]] ChordLines identifiedChordLines(std::string_view midiNotes, NoteLanguage language);
 
 } // namespace klanglupe

@@ -1,6 +1,7 @@
 #include "chord/chordnameparser.h"
 
 #include "chord/chordnames.h"
+#include "chord/quotedecho.h"
 
 #include <algorithm>
 #include <optional>
@@ -184,7 +185,7 @@ ParsedChordName parseInLanguage(std::string_view name, NoteLanguage language) {
 
 std::string describe(const ChordNameError& error, NoteLanguage language) {
     const bool english = language == NoteLanguage::English;
-    const std::string quoted = "'" + error.text + "'";
+    const std::string quoted = quotedEcho(error.text);
     switch (error.part) {
     case ChordNamePart::Nothing:
         return english ? "no chord name given" : "kein Akkordname angegeben";

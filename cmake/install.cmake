@@ -25,4 +25,34 @@ if(KLANGLUPE_GUI AND UNIX AND NOT APPLE)
                 DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps"
                 RENAME "${KLANGLUPE_APP_ID}.png")
     endforeach()
+
+    # The package's documents as Debian wants them: the machine-readable copyright, naming every
+    # file that is not the project's own with its licence, and the changelog, gzipped. A music
+    # font shipped in resources/ (Bravura, under the SIL Open Font License) gets its paragraph
+    # when it is there.
+    set(packageDir "${PROJECT_SOURCE_DIR}/resources/package")
+    set(docDir "${CMAKE_INSTALL_DATADIR}/doc/${PROJECT_NAME}")
+    file(GLOB_RECURSE bravuraFiles CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}"
+         "${PROJECT_SOURCE_DIR}/resources/*Bravura*.otf" "${PROJECT_SOURCE_DIR}/resources/*Bravura*.ttf"
+         "${PROJECT_SOURCE_DIR}/resources/*Bravura*.woff" "${PROJECT_SOURCE_DIR}/resources/*Bravura*.woff2")
+    set(KLANGLUPE_THIRD_PARTY_STANZAS "")
+    set(KLANGLUPE_THIRD_PARTY_LICENSES "")
+    if(bravuraFiles)
+        list(JOIN bravuraFiles " " KLANGLUPE_BRAVURA_FILES)
+        file(READ "${packageDir}/bravura-files.in" stanza)
+        string(CONFIGURE "${stanza}" KLANGLUPE_THIRD_PARTY_STANZAS @ONLY)
+        file(READ "${packageDir}/bravura-license.in" KLANGLUPE_THIRD_PARTY_LICENSES)
+    endif()
+    configure_file("${packageDir}/copyright.in" "${PROJECT_BINARY_DIR}/package/copyright" @ONLY)
+    configure_file("${packageDir}/changelog.in" "${PROJECT_BINARY_DIR}/package/changelog" @ONLY)
+    add_custom_command(OUTPUT "${PROJECT_BINARY_DIR}/package/changelog.gz"
+        COMMAND gzip -9nkf "${PROJECT_BINARY_DIR}/package/changelog"
+        DEPENDS "${PROJECT_BINARY_DIR}/package/changelog"
+        COMMENT "Compressing the package's changelog"
+        VERBATIM)
+    add_custom_target(klanglupe_package_documents ALL
+        DEPENDS "${PROJECT_BINARY_DIR}/package/changelog.gz")
+    install(FILES "${PROJECT_BINARY_DIR}/package/copyright"
+                  "${PROJECT_BINARY_DIR}/package/changelog.gz"
+            DESTINATION "${docDir}")
 endif()

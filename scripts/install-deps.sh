@@ -17,7 +17,7 @@ test_packages=(
     xvfb xauth openbox xdotool x11-utils imagemagick dbus dbus-session-bus-common
     pulseaudio pulseaudio-utils
     at-spi2-core python3-pyatspi gir1.2-atspi-2.0
-    dpkg-dev desktop-file-utils appstream g++-mingw-w64-x86-64-posix file wine
+    dpkg-dev lintian man-db desktop-file-utils appstream g++-mingw-w64-x86-64-posix file wine
     weston libweston-10-dev
     libfaketime
 )

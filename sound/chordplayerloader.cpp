@@ -5,7 +5,39 @@
 
 #include "modules/moduleloader.h"
 
+#include <array>
+#include <string_view>
+
 namespace klanglupe::sound {
+
+namespace {
+
+// The libraries the sound module links beyond the C and C++ runtimes, and the Debian packages
+// that bring them: the package recommends them, so a machine may well lack one.
+struct LinkedLibrary {
+    std::string_view file;
+    std::string_view package;
+};
+constexpr std::array LinkedLibraries{
+    LinkedLibrary{"libfluidsynth.so.3", "libfluidsynth3"},
+    LinkedLibrary{"libpulse.so.0", "libpulse0"},
+};
+
+} // namespace
+
+std::string soundModuleLoadFailure(const std::string& module, const std::string& loaderError) {
+    for (const LinkedLibrary& library : LinkedLibraries) {
+        if (loaderError.find(library.file) != std::string::npos) {
+            std::string reason = "Kein Ton: dem Tonmodul fehlt die Bibliothek ";
+            reason += library.file;
+            reason += " (Paket ";
+            reason += library.package;
+            reason += ").";
+            return reason;
+        }
+    }
+    return "Kein Ton: das Tonmodul " + module + " lässt sich nicht laden.";
+}
 
 std::vector<std::string> soundModuleCandidates() {
     return moduleCandidates(KLANGLUPE_SOUND_MODULE_FILE, KLANGLUPE_SOUND_MODULE_FROM_PROGRAM);
@@ -20,8 +52,8 @@ std::unique_ptr<ChordPlayer> loadChordPlayerFrom(const std::vector<std::string>&
         return std::make_unique<SilentChordPlayer>("Kein Ton: das Tonmodul ist nicht installiert.");
     }
     if (found.function == nullptr) {
-        return std::make_unique<SilentChordPlayer>("Kein Ton: das Tonmodul " + found.module +
-                                                   " lässt sich nicht laden.");
+        return std::make_unique<SilentChordPlayer>(
+            soundModuleLoadFailure(found.module, found.error));
     }
     const auto create = reinterpret_cast<CreateChordPlayerFunction>(found.function);
     if (ChordPlayer* player = create(&settings)) {

@@ -78,10 +78,13 @@ Finished runWithoutDisplay(const QStringList& arguments) {
 TEST(CommandLine, AnswersHelpVersionAndUnknownOptionsWithoutADisplay) {
     const Finished help = runWithoutDisplay({"--help"});
     EXPECT_EQ(help.exitCode, 0);
-    EXPECT_EQ(help.standardOutput.rfind("Usage: klanglupe [options]\n", 0), 0U)
+    EXPECT_EQ(help.standardOutput.rfind("Aufruf: klanglupe [Optionen]\n", 0), 0U)
         << help.standardOutput;
     EXPECT_NE(help.standardOutput.find("--midi-input PATH"), std::string::npos);
     EXPECT_EQ(help.standardError, "");
+    const Finished englishHelp = runWithoutDisplay({"--help", "--english"});
+    EXPECT_EQ(englishHelp.standardOutput.rfind("Usage: klanglupe [options]\n", 0), 0U)
+        << englishHelp.standardOutput;
 
     const Finished version = runWithoutDisplay({"--version"});
     EXPECT_EQ(version.exitCode, 0);
@@ -91,8 +94,8 @@ TEST(CommandLine, AnswersHelpVersionAndUnknownOptionsWithoutADisplay) {
     EXPECT_EQ(unknown.exitCode, 2);
     EXPECT_EQ(unknown.standardOutput, "");
     EXPECT_EQ(unknown.standardError.substr(0, unknown.standardError.find('\n')),
-              "klanglupe: unknown option '--no-such-option'");
-    EXPECT_NE(unknown.standardError.find("Usage: klanglupe"), std::string::npos);
+              "klanglupe: unbekannte Option '--no-such-option'");
+    EXPECT_NE(unknown.standardError.find("Aufruf: klanglupe"), std::string::npos);
 }
 
 // The chord dictionary's answers from the real program, with no display to be had.
@@ -116,6 +119,17 @@ TEST(CommandLine, AnswersChordNamesAndHeldNotesWithoutADisplay) {
     EXPECT_EQ(wrong.standardError.rfind("klanglupe: Akkordart '13' nach dem Grundton 'Fis'", 0), 0U)
         << wrong.standardError;
     EXPECT_EQ(std::count(wrong.standardError.begin(), wrong.standardError.end(), '\n'), 1);
+
+    // A carriage return typed into the name comes back escaped, on the one line.
+    const Finished returned = runWithoutDisplay({"--chord", "C\r"});
+    EXPECT_EQ(returned.exitCode, 1);
+    EXPECT_EQ(returned.standardError.rfind("klanglupe: Akkordart '\\r' nach dem Grundton 'C'", 0),
+              0U)
+        << returned.standardError;
+    EXPECT_EQ(returned.standardError.find('\r'), std::string::npos);
+    const Finished pasted = runWithoutDisplay({"--identify", "60\r\n64\r\n67\r\n"});
+    EXPECT_EQ(pasted.exitCode, 0) << pasted.standardError;
+    EXPECT_EQ(pasted.standardOutput, "C: c, e, g\n");
 }
 
 // The program in a private X session, its settings in a folder of the test's own.
@@ -332,6 +346,68 @@ TEST_F(FeaturesEndToEnd, TheToolsKeysActInEveryWindow) {
     }
     backToMainWindow();
     EXPECT_TRUE(tool->clientImage() == mainBefore) << "the main window is as it was";
+}
+
+// The first icon of a window's _NET_WM_ICON (width, height, then ARGB pixels row by row); null
+// when the window has none, as with the toolkit's blank icon.
+QImage netWmIcon(XSession& session, const QString& windowId) {
+    const auto read = session.run("xprop", {"-id", windowId, "-notype", "-f", "_NET_WM_ICON", "32c",
+                                            "=$0+\n", "_NET_WM_ICON"});
+    if (!read || !read->contains('=')) {
+        return {};
+    }
+    QList<quint32> values;
+    for (const QString& number : read->section('=', 1).split(',', Qt::SkipEmptyParts)) {
+        bool ok = false;
+        values << number.trimmed().toUInt(&ok);
+        if (!ok) {
+            return {};
+        }
+    }
+    if (values.size() < 2 || values[0] == 0 || values[1] == 0 ||
+        values.size() < 2 + qsizetype(values[0]) * qsizetype(values[1])) {
+        return {};
+    }
+    QImage icon(static_cast<int>(values[0]), static_cast<int>(values[1]), QImage::Format_ARGB32);
+    for (int y = 0; y < icon.height(); ++y) {
+        for (int x = 0; x < icon.width(); ++x) {
+            icon.setPixel(x, y, values[2 + y * icon.width() + x]);
+        }
+    }
+    return icon;
+}
+
+// Each of the tool's windows carries its icon, which the taskbar and the window list show; the
+// practice window and the dictionary are windows of their own there, not a dialog's of the
+// main window.
+TEST_F(FeaturesEndToEnd, EveryWindowCarriesTheToolsIcon) {
+    startTool({});
+    struct Opened {
+        const char* key; // empty: the main window, open at start
+        const char* title;
+        bool ownTaskbarEntry;
+    };
+    for (const Opened& opened : {Opened{"", "^KLANGLUPE$", true}, Opened{"F1", "^Hilfe", false},
+                                 Opened{"F8", "^Einstellungen", false}, Opened{"F7", "^Üben", true},
+                                 Opened{"F9", "^Akkordlexikon", true}}) {
+        SCOPED_TRACE(opened.title);
+        if (*opened.key != '\0') {
+            tool->key(QString::fromLatin1(opened.key));
+        }
+        ASSERT_EQ(tool->waitForWindow(QString::fromUtf8(opened.title)).toStdString(), "");
+        const QImage icon = netWmIcon(*session, tool->windowId());
+        ASSERT_FALSE(icon.isNull()) << "no _NET_WM_ICON";
+        EXPECT_EQ(icon.size(), QSize(32, 32));
+        // The tool's icon: opaque pale yellow behind its keyboard.
+        EXPECT_EQ(icon.pixel(0, 0), qRgba(255, 255, 153, 255));
+        if (opened.ownTaskbarEntry) {
+            const auto properties = session->run("xprop", {"-id", tool->windowId()});
+            ASSERT_TRUE(properties.has_value());
+            EXPECT_FALSE(properties->contains(QLatin1String("WM_TRANSIENT_FOR")));
+            EXPECT_FALSE(properties->contains(QLatin1String("_NET_WM_STATE_SKIP_TASKBAR")));
+            EXPECT_TRUE(properties->contains(QLatin1String("_NET_WM_WINDOW_TYPE_NORMAL")));
+        }
+    }
 }
 
 // A settings folder that cannot be written: F6 switches the sound on for this run, the main

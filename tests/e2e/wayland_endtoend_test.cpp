@@ -30,6 +30,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -250,6 +251,18 @@ protected:
         tool_->parkPointer();
     }
 
+    // Starts the tool and opens the window by its key (Linux input code); empty when it opened.
+    std::string startAndOpenByKey(int key, const QString& title) {
+        start();
+        if (!tool_->findClient(x11Pictures(1).atStart, 1).has_value()) {
+            return "the main window's client area is not on the screen";
+        }
+        // A click on the picture gives the window the keyboard, as a user's would.
+        tool_->click(harness::OnThePicture, 1);
+        session_->key(key);
+        return tool_->waitForWindow(title).toStdString();
+    }
+
     void TearDown() override {
         tool_.reset();
         session_.reset();
@@ -287,32 +300,60 @@ TEST_F(Wayland, CompositorHasTheTitleAndTheAppIdThatNamesTheDesktopEntry) {
 }
 
 // The caption the toolkit draws starts with the window's icon: the tool's, pale yellow behind its
-// keyboard.
-TEST_F(Wayland, CaptionShowsTheToolsIcon) {
-    start();
-    ASSERT_TRUE(tool_->findClient(x11Pictures(1).atStart, 1).has_value());
-    const auto main = tool_->window(MainTitle);
-    ASSERT_TRUE(main.has_value());
-    const QImage caption =
-        session_->screenshot().copy(QRect(main->geometry.topLeft(), QSize(40, 30)));
+// keyboard. How many of its pixels the start of the caption of the window at `frame` shows.
+int iconGroundInCaption(const QImage& screen, const QRect& frame) {
+    const QImage caption = screen.copy(QRect(frame.topLeft(), QSize(40, 30)));
     int iconGround = 0;
     for (int y = 0; y < caption.height(); ++y) {
         for (int x = 0; x < caption.width(); ++x) {
             iconGround += caption.pixel(x, y) == qRgb(255, 255, 153) ? 1 : 0;
         }
     }
-    EXPECT_GE(iconGround, 40) << "no icon at the start of the caption";
+    return iconGround;
 }
+
+constexpr int IconGroundInCaption = 40;
+
+TEST_F(Wayland, CaptionShowsTheToolsIcon) {
+    start();
+    ASSERT_TRUE(tool_->findClient(x11Pictures(1).atStart, 1).has_value());
+    const auto main = tool_->window(MainTitle);
+    ASSERT_TRUE(main.has_value());
+    EXPECT_GE(iconGroundInCaption(session_->screenshot(), main->geometry), IconGroundInCaption)
+        << "no icon at the start of the caption";
+}
+
+// Every further window's caption shows the tool's icon too, opened by its key.
+struct CaptionedWindow {
+    const char* name;
+    friend void PrintTo(const CaptionedWindow& row, std::ostream* os) { *os << row.name; }
+    int key; // Linux input code
+    QString title;
+};
+const std::vector<CaptionedWindow> CaptionedWindows = {
+    {"Help", KEY_F1, QStringLiteral("Hilfe – KLANGLUPE")},
+    {"Settings", KEY_F8, QStringLiteral("Einstellungen – KLANGLUPE")},
+    {"Practice", KEY_F7, QStringLiteral("Üben – KLANGLUPE")},
+    {"Dictionary", KEY_F9, QStringLiteral("Akkordlexikon – KLANGLUPE")},
+};
+
+class WaylandCaptions : public Wayland, public ::testing::WithParamInterface<CaptionedWindow> {};
+
+TEST_P(WaylandCaptions, ShowTheToolsIcon) {
+    ASSERT_EQ(startAndOpenByKey(GetParam().key, GetParam().title), "");
+    const auto opened = tool_->window(GetParam().title);
+    ASSERT_TRUE(opened.has_value());
+    EXPECT_GE(iconGroundInCaption(session_->screenshot(), opened->geometry), IconGroundInCaption)
+        << "no icon at the start of the caption";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, WaylandCaptions, ::testing::ValuesIn(CaptionedWindows),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 class WaylandWindows : public Wayland, public ::testing::WithParamInterface<ExtraWindow> {};
 
 TEST_P(WaylandWindows, OpensByItsKey) {
-    start();
-    ASSERT_TRUE(tool_->findClient(x11Pictures(1).atStart, 1).has_value());
-    // A click on the picture gives the window the keyboard, as a user's would.
-    tool_->click(harness::OnThePicture, 1);
-    session_->key(GetParam().key);
-    EXPECT_EQ(tool_->waitForWindow(GetParam().title).toStdString(), "");
+    EXPECT_EQ(startAndOpenByKey(GetParam().key, GetParam().title), "");
 }
 
 TEST_P(WaylandWindows, OpensByItsOptionAtStart) {

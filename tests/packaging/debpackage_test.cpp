@@ -1,7 +1,8 @@
 // The Debian package on this machine, as a user gets it: built by CPack from the build tree,
-// installed with dpkg, validated, started under a private X server, and removed again. It
-// installs into the machine's own /usr, so it runs only as root and only when no klanglupe
-// package is there already; whatever happens, the package is purged before the test ends.
+// checked by lintian, installed with dpkg, validated, started under a private X server, and
+// removed again. Installing goes into the machine's own /usr, so that test runs only as root and
+// only when no klanglupe package is there already; whatever happens, the package is purged
+// before the test ends.
 
 #include "tests/e2e/toolwindow.h"
 #include "harness/xsession.h"
@@ -16,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <unistd.h>
 
 namespace klanglupe::packaging {
@@ -23,6 +26,7 @@ namespace {
 
 constexpr int PackageTimeoutMs = 240000;
 constexpr int DpkgTimeoutMs = 120000;
+constexpr int LintianTimeoutMs = 240000;
 constexpr int ExitTimeoutMs = 5000;
 
 const QStringList DpkgEnvironment{"DEBIAN_FRONTEND=noninteractive"};
@@ -43,32 +47,104 @@ QSet<QString> dependedOnNames(const QString& field) {
     return names;
 }
 
-// Purges the package when the test leaves before it removed it itself.
+// The package names of a Depends or Recommends field of the package.
+QSet<QString> fieldNames(const QString& deb, const char* field) {
+    const auto read = runCommand("dpkg-deb", {"--field", deb, field}, DpkgTimeoutMs);
+    EXPECT_TRUE(read.succeeded()) << read.describe().toStdString();
+    return dependedOnNames(read.output);
+}
+
+// The package's state in dpkg's database, as dpkg-query abbreviates it ("ii ", "rc "); empty when
+// dpkg knows nothing of it.
+QString packageState() {
+    const auto query =
+        runCommand("dpkg-query", {"-W", "-f=${db:Status-Abbrev}", ProgramName}, DpkgTimeoutMs);
+    return query.succeeded() ? query.output.trimmed() : QString();
+}
+
+// The package, made once from the build tree as it is, for all tests of the suite.
+class DebPackage : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        output_ = std::make_unique<QTemporaryDir>();
+        cpack_ = runCommand(QStringLiteral(KLANGLUPE_CPACK_COMMAND),
+                            {"-G", "DEB", "-B", output_->path(), "--config",
+                             QStringLiteral(KLANGLUPE_BUILD_DIR "/CPackConfig.cmake")},
+                            PackageTimeoutMs);
+        const QStringList debs = QDir(output_->path()).entryList({"klanglupe_*.deb"}, QDir::Files);
+        deb_ = debs.size() == 1 ? QDir(output_->path()).filePath(debs.first()) : QString();
+    }
+    static void TearDownTestSuite() { output_.reset(); }
+
+    void SetUp() override {
+        ASSERT_TRUE(cpack_.succeeded()) << cpack_.describe().toStdString();
+        ASSERT_FALSE(deb_.isEmpty())
+            << "not one klanglupe_*.deb in " << output_->path().toStdString();
+    }
+
+    static inline std::unique_ptr<QTemporaryDir> output_;
+    static inline CommandResult cpack_;
+    static inline QString deb_;
+};
+
+// Debian's own checks find nothing: no error, no warning.
+TEST_F(DebPackage, LintianFindsNoErrorAndNoWarning) {
+    const auto lintian = runCommand("lintian", {"--no-tag-display-limit", deb_}, LintianTimeoutMs);
+    ASSERT_TRUE(lintian.finished) << lintian.describe().toStdString();
+    QStringList complaints;
+    for (const QString& line : lintian.output.split('\n', Qt::SkipEmptyParts)) {
+        if (line.startsWith(QLatin1String("E: ")) || line.startsWith(QLatin1String("W: "))) {
+            complaints << line;
+        }
+    }
+    EXPECT_TRUE(complaints.isEmpty()) << complaints.join('\n').toStdString();
+    EXPECT_EQ(lintian.exitCode, 0) << lintian.describe().toStdString();
+}
+
+// What the windows need is depended on; sound and the progress chart, which the tool loads only
+// when asked and does without, are recommended; nothing only a build needs is asked for.
+TEST_F(DebPackage, DependsOnWhatTheWindowsNeedAndRecommendsSoundAndTheChart) {
+    const QSet<QString> depends = fieldNames(deb_, "Depends");
+    const QSet<QString> recommends = fieldNames(deb_, "Recommends");
+    for (const char* needed : {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libstdc++6", "libc6",
+                               "fonts-liberation"}) {
+        EXPECT_TRUE(depends.contains(needed)) << needed << " is not depended on";
+    }
+    for (const char* optional :
+         {"libfluidsynth3", "libpulse0", "libqt6charts6", "timgm6mb-soundfont", "qt6-wayland"}) {
+        EXPECT_TRUE(recommends.contains(optional)) << optional << " is not recommended";
+        EXPECT_FALSE(depends.contains(optional)) << optional << " is depended on";
+    }
+    const QRegularExpression buildOnly("-dev$|^lib(a|ub|l|t)san");
+    for (const QString& name : depends + recommends) {
+        EXPECT_FALSE(buildOnly.match(name).hasMatch())
+            << "a build-time package: " << name.toStdString();
+    }
+}
+
+// Purges the package at the end, whatever the test did with it.
 class InstalledPackage {
 public:
     explicit InstalledPackage(const QString& debFile)
         : install_(runCommand("dpkg", {"--install", debFile}, DpkgTimeoutMs, DpkgEnvironment)) {}
     ~InstalledPackage() {
-        if (!removed_) {
-            remove();
-        }
+        runCommand("dpkg", {"--purge", ProgramName}, DpkgTimeoutMs, DpkgEnvironment);
     }
     InstalledPackage(const InstalledPackage&) = delete;
     InstalledPackage& operator=(const InstalledPackage&) = delete;
 
     [[nodiscard]] const CommandResult& install() const { return install_; }
 
+    // Removed as apt-get remove does, without purging.
     CommandResult remove() {
-        removed_ = true;
-        return runCommand("dpkg", {"--purge", ProgramName}, DpkgTimeoutMs, DpkgEnvironment);
+        return runCommand("dpkg", {"--remove", ProgramName}, DpkgTimeoutMs, DpkgEnvironment);
     }
 
 private:
     CommandResult install_;
-    bool removed_ = false;
 };
 
-TEST(DebPackage, InstallsValidatesStartsTheWindowAndRemovesCleanly) {
+TEST_F(DebPackage, InstallsValidatesStartsTheWindowAndRemovesCleanly) {
     if (::geteuid() != 0) {
         GTEST_SKIP() << "installing the package into /usr needs root; run the tests as root "
                         "(as CI does) to test the .deb";
@@ -77,32 +153,7 @@ TEST(DebPackage, InstallsValidatesStartsTheWindowAndRemovesCleanly) {
         GTEST_SKIP() << "a klanglupe package is installed on this machine already; the test "
                         "does not replace it (dpkg --purge klanglupe first)";
     }
-
-    // The package, from the build tree as it is.
-    QTemporaryDir output;
-    const auto cpack = runCommand(QStringLiteral(KLANGLUPE_CPACK_COMMAND),
-                                  {"-G", "DEB", "-B", output.path(), "--config",
-                                   QStringLiteral(KLANGLUPE_BUILD_DIR "/CPackConfig.cmake")},
-                                  PackageTimeoutMs);
-    ASSERT_TRUE(cpack.succeeded()) << cpack.describe().toStdString();
-    const QStringList debs = QDir(output.path()).entryList({"klanglupe_*.deb"}, QDir::Files);
-    ASSERT_EQ(debs.size(), 1) << debs.join(' ').toStdString();
-    const QString deb = QDir(output.path()).filePath(debs.first());
-
-    // What it needs: Qt's libraries found in the program, and the faces it draws with.
-    const auto depends = runCommand("dpkg-deb", {"--field", deb, "Depends"}, DpkgTimeoutMs);
-    ASSERT_TRUE(depends.succeeded()) << depends.describe().toStdString();
-    const QSet<QString> names = dependedOnNames(depends.output);
-    for (const char* needed : {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libstdc++6", "libc6",
-                               "fonts-liberation"}) {
-        EXPECT_TRUE(names.contains(needed))
-            << needed << " missing in: " << depends.output.toStdString();
-    }
-    const QRegularExpression buildOnly("-dev$|^lib(a|ub|l|t)san");
-    for (const QString& name : names) {
-        EXPECT_FALSE(buildOnly.match(name).hasMatch())
-            << "a build-time package: " << name.toStdString();
-    }
+    const QString& deb = deb_;
 
     InstalledPackage package(deb);
     ASSERT_TRUE(package.install().succeeded()) << package.install().describe().toStdString();
@@ -155,10 +206,12 @@ TEST(DebPackage, InstallsValidatesStartsTheWindowAndRemovesCleanly) {
         EXPECT_EQ(window.waitForExit(ExitTimeoutMs), 0) << window.errorOutput().toStdString();
     }
 
-    // Removed, the machine is as it was.
+    // Removed, the machine is as it was: no file and no configuration left, so that dpkg
+    // forgets the package instead of keeping it as removed with its configuration ("rc").
     const auto removal = package.remove();
     EXPECT_TRUE(removal.succeeded()) << removal.describe().toStdString();
     EXPECT_FALSE(packageInstalled());
+    EXPECT_EQ(packageState(), "") << "dpkg keeps the package as " << packageState().toStdString();
     for (const QString& file : InstalledTool::expectedFiles()) {
         EXPECT_FALSE(QFileInfo::exists(tool.path(file))) << file.toStdString() << " is left behind";
     }

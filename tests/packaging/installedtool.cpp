@@ -58,6 +58,10 @@ QStringList InstalledTool::expectedFiles() {
         QStringLiteral(KLANGLUPE_SOUND_MODULE_BELOW_ROOT),
         QStringLiteral(KLANGLUPE_CHART_MODULE_BELOW_ROOT),
         QStringLiteral(KLANGLUPE_WINDOWS_MODULE_BELOW_ROOT),
+        QStringLiteral("usr/share/doc/%1/copyright").arg(QString::fromLatin1(ProgramName)),
+        QStringLiteral("usr/share/doc/%1/changelog.gz").arg(QString::fromLatin1(ProgramName)),
+        QStringLiteral("usr/share/man/man1/%1.1.gz").arg(QString::fromLatin1(ProgramName)),
+        QStringLiteral("usr/share/man/de/man1/%1.1.gz").arg(QString::fromLatin1(ProgramName)),
     };
     for (const int size : IconSizes) {
         files << iconBelowRoot(size);
@@ -80,6 +84,16 @@ QString InstalledTool::desktopEntry() const {
 
 QString InstalledTool::metainfo() const {
     return path(QStringLiteral("usr/share/metainfo/%1.metainfo.xml").arg(appId()));
+}
+
+QString InstalledTool::copyright() const {
+    return path(QStringLiteral("usr/share/doc/%1/copyright").arg(QString::fromLatin1(ProgramName)));
+}
+
+QString InstalledTool::manualPage(const QString& language) const {
+    const QString folder = language.isEmpty() ? QString() : language + '/';
+    return path(QStringLiteral("usr/share/man/%1man1/%2.1.gz")
+                    .arg(folder, QString::fromLatin1(ProgramName)));
 }
 
 QString InstalledTool::icon(int size) const {
@@ -127,15 +141,18 @@ QString InstalledTool::desktopEntryValue(const QString& key, const QString& grou
         faults << QStringLiteral("Exec is \"%1\", not the installed program's name").arg(exec);
     }
     // The desktop's menu offers practising and the dictionary as actions of the entry.
+    // Named in English, the entry's own language, and in German, as Name and Comment are.
     struct EntryAction {
         QString id;
         QString name;
+        QString germanName;
         QString option;
     };
     const EntryAction actions[] = {
-        {QStringLiteral("practice"), QStringLiteral("Akkorde üben"), QStringLiteral("--practice")},
-        {QStringLiteral("dictionary"), QStringLiteral("Akkordlexikon"),
-         QStringLiteral("--dictionary")},
+        {QStringLiteral("practice"), QStringLiteral("Practise Chords"),
+         QStringLiteral("Akkorde üben"), QStringLiteral("--practice")},
+        {QStringLiteral("dictionary"), QStringLiteral("Chord Dictionary"),
+         QStringLiteral("Akkordlexikon"), QStringLiteral("--dictionary")},
     };
     const QStringList listed = tool.desktopEntryValue(QStringLiteral("Actions")).split(';');
     for (const EntryAction& action : actions) {
@@ -143,9 +160,12 @@ QString InstalledTool::desktopEntryValue(const QString& key, const QString& grou
         if (!listed.contains(action.id)) {
             faults << QStringLiteral("the entry lists no %1 action").arg(action.id);
         }
-        if (tool.desktopEntryValue(QStringLiteral("Name"), group) != action.name) {
-            faults
-                << QStringLiteral("the %1 action is not named \"%2\"").arg(action.id, action.name);
+        for (const auto& [key, name] : {std::pair{QStringLiteral("Name"), action.name},
+                                        std::pair{QStringLiteral("Name[de]"), action.germanName}}) {
+            if (tool.desktopEntryValue(key, group) != name) {
+                faults
+                    << QStringLiteral("the %1 action's %2 is not \"%3\"").arg(action.id, key, name);
+            }
         }
         const QString actionExec = tool.desktopEntryValue(QStringLiteral("Exec"), group);
         if (actionExec != QLatin1String(ProgramName) + QLatin1Char(' ') + action.option) {

@@ -28,6 +28,9 @@ public:
     [[nodiscard]] QString desktopEntry() const;
     [[nodiscard]] QString metainfo() const;
     [[nodiscard]] QString icon(int size) const;
+    [[nodiscard]] QString copyright() const;
+    // The gzipped manual page klanglupe(1); in the manual of a language ("de") when one is named.
+    [[nodiscard]] QString manualPage(const QString& language = {}) const;
 
     // The value of `key` in a group of the installed entry, [Desktop Entry] unless another is
     // named; empty if absent.

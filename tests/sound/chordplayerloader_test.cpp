@@ -114,6 +114,26 @@ INSTANTIATE_TEST_SUITE_P(
                       MissingModuleRow{"NotALibrary", "not a library", "lässt sich nicht laden"}),
     RowName{});
 
+// The package recommends the sound module's libraries: one missing is named with its package,
+// the system loader's message as glibc writes it.
+TEST(SoundModuleLoadFailureTest, NamesTheMissingLibrarysPackage) {
+    struct Row {
+        const char* loaderError;
+        const char* reason;
+    };
+    for (const Row& row : {
+             Row{"libfluidsynth.so.3: cannot open shared object file: No such file or directory",
+                 "Kein Ton: dem Tonmodul fehlt die Bibliothek libfluidsynth.so.3 (Paket "
+                 "libfluidsynth3)."},
+             Row{"libpulse.so.0: cannot open shared object file: No such file or directory",
+                 "Kein Ton: dem Tonmodul fehlt die Bibliothek libpulse.so.0 (Paket libpulse0)."},
+             Row{"/usr/lib/klanglupe/libklanglupe_sound_fluidsynth.so: file too short",
+                 "Kein Ton: das Tonmodul /m.so lässt sich nicht laden."},
+         }) {
+        EXPECT_EQ(soundModuleLoadFailure("/m.so", row.loaderError), row.reason) << row.loaderError;
+    }
+}
+
 // No sound server and no device, wherever the test runs.
 TEST(SoundModuleTest, WithoutServerOrDevicePlaysNothingAndSaysWhy) {
     const ScopedVariable noServer("PULSE_SERVER", "unix:/nonexistent/pulse");

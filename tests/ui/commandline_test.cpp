@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -88,13 +90,16 @@ const std::vector<RunRow> runRows{
 
 INSTANTIATE_TEST_SUITE_P(CommandLine, RunOptionsTest, ::testing::ValuesIn(runRows), RowName);
 
+// A run that ends before any window, in the tool's language and with --english: the first line
+// on standard output or standard error in each.
 struct ExitRow {
     std::string name;
     friend void PrintTo(const ExitRow& row, std::ostream* os) { *os << row.name; }
-    std::vector<std::string> arguments;
+    std::vector<std::string> arguments; // --english is put before them for the English run
     int exitCode;
-    std::string firstLineOnStdout; // empty: nothing on stdout
-    std::string firstLineOnStderr; // empty: nothing on stderr
+    bool onStdout;       // else on standard error, followed by the usage
+    std::string german;  // the first line
+    std::string english; // the same with --english
 };
 
 class CommandLineExitTest : public ::testing::TestWithParam<ExitRow> {};
@@ -103,104 +108,203 @@ std::string firstLine(const std::string& text) {
     return text.substr(0, text.find('\n'));
 }
 
-TEST_P(CommandLineExitTest, PrintsAndExits) {
+TEST_P(CommandLineExitTest, PrintsAndExitsInEitherLanguage) {
     const ExitRow& row = GetParam();
-    const CommandLineResult result = parseCommandLine(withProgram(row.arguments));
-    ASSERT_TRUE(std::holds_alternative<CommandLineExit>(result));
-    const auto& exit = std::get<CommandLineExit>(result);
-    EXPECT_EQ(exit.exitCode, row.exitCode);
-    EXPECT_EQ(firstLine(exit.standardOutput), row.firstLineOnStdout);
-    EXPECT_EQ(firstLine(exit.standardError), row.firstLineOnStderr);
-    // An error is one line, then the usage.
-    if (!row.firstLineOnStderr.empty()) {
-        EXPECT_EQ(exit.standardError.substr(exit.standardError.find('\n') + 1), usageText());
+    for (const NoteLanguage language : {NoteLanguage::German, NoteLanguage::English}) {
+        const bool english = language == NoteLanguage::English;
+        SCOPED_TRACE(english ? "--english" : "German");
+        std::vector<std::string> arguments = row.arguments;
+        if (english) {
+            arguments.insert(arguments.begin(), "--english");
+        }
+        const CommandLineResult result = parseCommandLine(withProgram(arguments));
+        ASSERT_TRUE(std::holds_alternative<CommandLineExit>(result));
+        const auto& exit = std::get<CommandLineExit>(result);
+        EXPECT_EQ(exit.exitCode, row.exitCode);
+        const std::string& expected = english ? row.english : row.german;
+        if (row.onStdout) {
+            EXPECT_EQ(firstLine(exit.standardOutput), expected);
+            EXPECT_EQ(exit.standardError, "");
+        } else {
+            EXPECT_EQ(exit.standardOutput, "");
+            EXPECT_EQ(firstLine(exit.standardError), expected);
+            // An error is one line, then the usage in the same language.
+            EXPECT_EQ(exit.standardError.substr(exit.standardError.find('\n') + 1),
+                      usageText(language));
+        }
     }
 }
 
-const std::string Usage = "Usage: klanglupe [options]";
+const std::string Usage = "Aufruf: klanglupe [Optionen]";
+const std::string EnglishUsage = "Usage: klanglupe [options]";
+const std::string Version = "klanglupe " KLANGLUPE_TEST_VERSION;
+constexpr bool Output = true;
+constexpr bool Error = false;
 
 const std::vector<ExitRow> exitRows{
-    {"Help", {"--help"}, 0, Usage, ""},
-    {"ShortHelp", {"-h"}, 0, Usage, ""},
-    {"HelpWinsOverOthers", {"--sound", "--help", "--practice"}, 0, Usage, ""},
-    {"HelpAmongToolkitOptions", {"-platform", "xcb", "--help"}, 0, Usage, ""},
-    {"Version", {"--version"}, 0, "klanglupe " KLANGLUPE_TEST_VERSION, ""},
-    {"HelpBeforeVersion", {"--version", "--help"}, 0, Usage, ""},
-    {"UnknownOption", {"--x"}, 2, "", "klanglupe: unknown option '--x'"},
-    {"UnknownOptionOneDash", {"-q"}, 2, "", "klanglupe: unknown option '-q'"},
-    {"UnknownOptionWithValue", {"--colour=red"}, 2, "", "klanglupe: unknown option '--colour=red'"},
-    {"UnknownBeatsHelp", {"--help", "--bogus"}, 2, "", "klanglupe: unknown option '--bogus'"},
-    {"Positional", {"chord.txt"}, 2, "", "klanglupe: unexpected argument 'chord.txt'"},
+    {"Help", {"--help"}, 0, Output, Usage, EnglishUsage},
+    {"ShortHelp", {"-h"}, 0, Output, Usage, EnglishUsage},
+    {"HelpWinsOverOthers", {"--sound", "--help", "--practice"}, 0, Output, Usage, EnglishUsage},
+    {"HelpAmongToolkitOptions", {"-platform", "xcb", "--help"}, 0, Output, Usage, EnglishUsage},
+    {"Version", {"--version"}, 0, Output, Version, Version},
+    {"HelpBeforeVersion", {"--version", "--help"}, 0, Output, Usage, EnglishUsage},
+    {"UnknownOption",
+     {"--x"},
+     2,
+     Error,
+     "klanglupe: unbekannte Option '--x'",
+     "klanglupe: unknown option '--x'"},
+    {"UnknownOptionOneDash",
+     {"-q"},
+     2,
+     Error,
+     "klanglupe: unbekannte Option '-q'",
+     "klanglupe: unknown option '-q'"},
+    {"UnknownOptionWithValue",
+     {"--colour=red"},
+     2,
+     Error,
+     "klanglupe: unbekannte Option '--colour=red'",
+     "klanglupe: unknown option '--colour=red'"},
+    {"UnknownBeatsHelp",
+     {"--help", "--bogus"},
+     2,
+     Error,
+     "klanglupe: unbekannte Option '--bogus'",
+     "klanglupe: unknown option '--bogus'"},
+    {"Positional",
+     {"chord.txt"},
+     2,
+     Error,
+     "klanglupe: unerwartetes Argument 'chord.txt'",
+     "klanglupe: unexpected argument 'chord.txt'"},
     {"PositionalAfterDoubleDash",
      {"--", "--sound"},
      2,
-     "",
+     Error,
+     "klanglupe: unerwartetes Argument '--sound'",
      "klanglupe: unexpected argument '--sound'"},
-    {"ValueOnAFlag", {"--sound=yes"}, 2, "", "klanglupe: unexpected value after '--sound'"},
-    {"SeedMissing", {"--practice", "--seed"}, 2, "", "klanglupe: missing value after '--seed'"},
+    {"ValueOnAFlag",
+     {"--sound=yes"},
+     2,
+     Error,
+     "klanglupe: unerwarteter Wert nach '--sound'",
+     "klanglupe: unexpected value after '--sound'"},
+    {"SeedMissing",
+     {"--practice", "--seed"},
+     2,
+     Error,
+     "klanglupe: nach '--seed' fehlt ein Wert",
+     "klanglupe: missing value after '--seed'"},
     {"SeedNotANumber",
      {"--practice", "--seed", "abc"},
      2,
-     "",
+     Error,
+     "klanglupe: --seed braucht eine ganze Zahl von 0 an, nicht 'abc'",
      "klanglupe: --seed needs a whole number of 0 or more, not 'abc'"},
     {"SeedNegative",
      {"--practice", "--seed", "-1"},
      2,
-     "",
+     Error,
+     "klanglupe: --seed braucht eine ganze Zahl von 0 an, nicht '-1'",
      "klanglupe: --seed needs a whole number of 0 or more, not '-1'"},
     {"SeedTrailingText",
      {"--practice", "--seed", "12x"},
      2,
-     "",
+     Error,
+     "klanglupe: --seed braucht eine ganze Zahl von 0 an, nicht '12x'",
      "klanglupe: --seed needs a whole number of 0 or more, not '12x'"},
     {"SeedEmpty",
      {"--practice", "--seed="},
      2,
-     "",
+     Error,
+     "klanglupe: --seed braucht eine ganze Zahl von 0 an, nicht ''",
      "klanglupe: --seed needs a whole number of 0 or more, not ''"},
     {"SeedTooLarge",
      {"--practice", "--seed", "18446744073709551616"},
      2,
-     "",
+     Error,
+     "klanglupe: --seed braucht eine ganze Zahl von 0 an, nicht '18446744073709551616'",
      "klanglupe: --seed needs a whole number of 0 or more, not '18446744073709551616'"},
     {"SeedWithoutPractice",
      {"--seed", "3"},
      2,
-     "",
+     Error,
+     "klanglupe: --seed wirkt nur zusammen mit --practice",
      "klanglupe: --seed works only together with --practice"},
-    {"MidiInputMissing", {"--midi-input"}, 2, "", "klanglupe: missing value after '--midi-input'"},
+    {"MidiInputMissing",
+     {"--midi-input"},
+     2,
+     Error,
+     "klanglupe: nach '--midi-input' fehlt ein Wert",
+     "klanglupe: missing value after '--midi-input'"},
     {"MidiInputEmpty",
      {"--midi-input="},
      2,
-     "",
+     Error,
+     "klanglupe: --midi-input braucht den Pfad einer Datei oder FIFO",
      "klanglupe: --midi-input needs the path of a file or FIFO"},
-    {"ChordMissing", {"--chord"}, 2, "", "klanglupe: missing value after '--chord'"},
-    {"IdentifyMissing", {"--identify"}, 2, "", "klanglupe: missing value after '--identify'"},
+    {"ChordMissing",
+     {"--chord"},
+     2,
+     Error,
+     "klanglupe: nach '--chord' fehlt ein Wert",
+     "klanglupe: missing value after '--chord'"},
+    {"IdentifyMissing",
+     {"--identify"},
+     2,
+     Error,
+     "klanglupe: nach '--identify' fehlt ein Wert",
+     "klanglupe: missing value after '--identify'"},
     {"ChordAndIdentify",
      {"--chord", "C", "--identify", "60"},
      2,
-     "",
+     Error,
+     "klanglupe: --chord und --identify gehen nicht zusammen",
      "klanglupe: --chord and --identify cannot be used together"},
-    {"EnglishAlone",
-     {"--english"},
+    {"ChordWithPositional",
+     {"--chord", "C", "E"},
      2,
-     "",
-     "klanglupe: --english works only together with --chord or --identify"},
-    {"EnglishWithPractice",
-     {"--practice", "--english"},
-     2,
-     "",
-     "klanglupe: --english works only together with --chord or --identify"},
-    {"ChordWithPositional", {"--chord", "C", "E"}, 2, "", "klanglupe: unexpected argument 'E'"},
-    {"HelpBeforeChord", {"--chord", "C", "--help"}, 0, Usage, ""},
+     Error,
+     "klanglupe: unerwartetes Argument 'E'",
+     "klanglupe: unexpected argument 'E'"},
+    {"HelpBeforeChord", {"--chord", "C", "--help"}, 0, Output, Usage, EnglishUsage},
     {"UnknownBeatsChord",
      {"--chord", "C", "--bogus"},
      2,
-     "",
+     Error,
+     "klanglupe: unbekannte Option '--bogus'",
      "klanglupe: unknown option '--bogus'"},
+    // What the user typed comes back on one line, escaped and cut.
+    {"ControlCharactersEscaped",
+     {"--\x1b[2J\r\n"},
+     2,
+     Error,
+     "klanglupe: unbekannte Option '--\\x1b[2J\\r\\n'",
+     "klanglupe: unknown option '--\\x1b[2J\\r\\n'"},
+    {"LongEchoCut",
+     {"--practice", "--seed", std::string(100, '9')},
+     2,
+     Error,
+     "klanglupe: --seed braucht eine ganze Zahl von 0 an, nicht '" + std::string(40, '9') + "…'",
+     "klanglupe: --seed needs a whole number of 0 or more, not '" + std::string(40, '9') + "…'"},
 };
 
 INSTANTIATE_TEST_SUITE_P(CommandLine, CommandLineExitTest, ::testing::ValuesIn(exitRows), RowName);
+
+// The windows speak German only: --english there is a mistake, said in English.
+TEST(CommandLineLanguage, EnglishWithAWindowIsAnError) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--english"}, {"--practice", "--english"}}) {
+        const CommandLineResult result = parseCommandLine(withProgram(arguments));
+        ASSERT_TRUE(std::holds_alternative<CommandLineExit>(result));
+        const auto& exit = std::get<CommandLineExit>(result);
+        EXPECT_EQ(exit.exitCode, CommandLineErrorExitCode);
+        EXPECT_EQ(firstLine(exit.standardError),
+                  "klanglupe: --english is only for the command line's answers (--help, --chord, "
+                  "--identify); the windows are German");
+    }
+}
 
 // --chord and --identify answer in full: the lines on standard output, or one line on standard
 // error and exit code 1, never the usage.
@@ -287,21 +391,113 @@ const std::vector<ChordRow> chordRows{
      1,
      "",
      "klanglupe: '200' is not a MIDI note number (0 to 127)\n"},
+    // Notes pasted from a file or a terminal: line ends and tabs separate them too.
+    {"IdentifyLinesAndTabs", {"--identify", "60\r\n64\n\t67\r\n"}, 0, "C: c, e, g\n", ""},
+    // An echo never ends the line, moves the cursor or starts a terminal's sequence.
+    {"ChordWithCarriageReturn",
+     {"--chord", "C\r"},
+     1,
+     "",
+     "klanglupe: Akkordart '\\r' nach dem Grundton 'C' nicht verstanden (zum Beispiel m, 7, m7, "
+     "maj7, dim, aug, sus4, m7b5, dim7, 9)\n"},
+    // A byte that is no UTF-8 is read as the replacement character, as every argument is.
+    {"ChordWithEscapeSequence",
+     {"--chord", "\x1b]0;x\x07\x9b"},
+     1,
+     "",
+     "klanglupe: Grundton '\\x1b' nicht verstanden (ein Akkordname beginnt mit dem Grundton: C, "
+     "Cis, Des, D ... B, H)\n"},
+    {"ChordWithC1Control",
+     {"--english", "--chord", "C\xc2\x9b"},
+     1,
+     "",
+     "klanglupe: chord kind '\\u009b' not understood after the root 'C' (for example m, 7, m7, "
+     "maj7, dim, aug, sus4, m7b5, dim7, 9)\n"},
+    {"IdentifyEchoEscapedAndCut",
+     {"--identify", "60 \x1b[31m" + std::string(60, 'x')},
+     1,
+     "",
+     "klanglupe: '\\x1b[31m" + std::string(35, 'x') +
+         "…' ist keine MIDI-Notennummer (0 bis 127)\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(CommandLine, ChordAnswerTest, ::testing::ValuesIn(chordRows), RowName);
 
-TEST(CommandLineUsage, NamesEveryOptionOnItsOwnLine) {
-    const std::string usage = usageText();
-    for (const char* option :
-         {"\n  -h, --help ", "\n  --version ", "\n  --sound ", "\n  --practice ",
-          "\n  --dictionary ", "\n  --seed N ", "\n  --midi-input PATH ", "\n  --chord NAME ",
-          "\n  --identify NOTES ", "\n  --english "}) {
-        EXPECT_NE(usage.find(option), std::string::npos) << option;
+TEST(CommandLineUsage, NamesEveryOptionOnItsOwnLineInEitherLanguage) {
+    for (const NoteLanguage language : {NoteLanguage::German, NoteLanguage::English}) {
+        const std::string usage = usageText(language);
+        for (const char* option :
+             {"\n  -h, --help ", "\n  --version ", "\n  --sound ", "\n  --practice ",
+              "\n  --dictionary ", "\n  --seed N ", "\n  --midi-input PATH ", "\n  --chord NAME ",
+              "\n  --identify NOTES ", "\n  --english "}) {
+            EXPECT_NE(usage.find(option), std::string::npos) << option;
+        }
+        // It fits a terminal of 80 columns.
+        for (const QString& line : QString::fromStdString(usage).split('\n')) {
+            EXPECT_LE(line.size(), 79) << line.toStdString();
+        }
     }
-    // It fits a terminal of 80 columns.
-    for (const QString& line : QString::fromStdString(usage).split('\n')) {
-        EXPECT_LE(line.size(), 79) << line.toStdString();
+    EXPECT_NE(usageText(NoteLanguage::German).find("Zeigt diese Hilfe und endet."),
+              std::string::npos);
+    EXPECT_NE(usageText(NoteLanguage::English).find("Show this help and exit."), std::string::npos);
+}
+
+// Every option is explained in both languages, so that an option added with one text only is
+// caught here rather than shown blank in the usage, the manual page and the help window.
+TEST(CommandLineUsage, EveryOptionHasAGermanAndAnEnglishText) {
+    for (const OptionUsage& usage : optionUsages()) {
+        EXPECT_FALSE(usage.german.empty()) << usage.names;
+        EXPECT_FALSE(usage.description.empty()) << usage.names;
+        EXPECT_NE(usage.german, usage.description) << usage.names;
+    }
+}
+
+// Random arguments to --chord and --identify, bytes of every kind and up to 300 of them: the
+// answer is lines of text, an error exactly one line, and no raw control character in either.
+TEST(CommandLineEcho, RandomArgumentsNeverBreakTheOneLineAnswer) {
+    std::uint64_t state = 0x9e3779b97f4a7c15ULL;
+    const auto next = [&state] {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return state;
+    };
+    // Mostly the characters that matter: controls, digits, separators, note letters and UTF-8.
+    const std::string often = "\r\n\t\x1b\x07\x7f\x9b\xc2\xe2 ,0123456789CcEeFfHhis/m7-";
+    const auto isRawControl = [](const std::string& line) {
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            const auto byte = static_cast<unsigned char>(line[i]);
+            const bool c1 = byte == 0xc2 && i + 1 < line.size() &&
+                            static_cast<unsigned char>(line[i + 1]) >= 0x80 &&
+                            static_cast<unsigned char>(line[i + 1]) <= 0x9f;
+            if (byte < 0x20 || byte == 0x7f || c1) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (int round = 0; round < 4000; ++round) {
+        std::string argument(next() % 301, ' ');
+        for (char& character : argument) {
+            const std::uint64_t pick = next();
+            character =
+                pick % 3 == 0 ? static_cast<char>(pick >> 8) : often[(pick >> 8) % often.size()];
+        }
+        const bool identify = round % 2 == 1;
+        const CommandLineResult result =
+            parseCommandLine(withProgram({identify ? "--identify" : "--chord", argument}));
+        ASSERT_TRUE(std::holds_alternative<CommandLineExit>(result));
+        const auto& exit = std::get<CommandLineExit>(result);
+        const std::string& answer = exit.exitCode == 0 ? exit.standardOutput : exit.standardError;
+        ASSERT_FALSE(answer.empty());
+        ASSERT_EQ(answer.back(), '\n');
+        if (exit.exitCode != 0) {
+            EXPECT_EQ(std::count(answer.begin(), answer.end(), '\n'), 1) << answer;
+            EXPECT_EQ(exit.standardOutput, "");
+        }
+        for (const QString& line : QString::fromStdString(answer).split('\n', Qt::SkipEmptyParts)) {
+            EXPECT_FALSE(isRawControl(line.toStdString())) << line.toStdString();
+        }
     }
 }
 

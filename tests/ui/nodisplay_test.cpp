@@ -64,7 +64,10 @@ TEST_P(WithoutWindow, ReportsOneLineAndExitsWithOne) {
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "it crashed or aborted";
     EXPECT_EQ(program.exitCode(), platform::NoWindowExitCode);
     const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
-    EXPECT_TRUE(errors.startsWith("klanglupe: cannot open the window: ")) << errors.toStdString();
+    // In the tool's language, as every message on the command line; the platform's own reason,
+    // when it gives one, as it says it.
+    EXPECT_TRUE(errors.startsWith("klanglupe: das Fenster lässt sich nicht öffnen: "))
+        << errors.toStdString();
     EXPECT_EQ(errors.count('\n'), 1) << errors.toStdString();
     EXPECT_TRUE(program.readAllStandardOutput().isEmpty());
 }

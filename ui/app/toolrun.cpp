@@ -21,7 +21,7 @@ int runTool(int& argc, char** argv, const RunOptions& options) {
     if (!tool->window->isOpen()) {
         // No window means no events to wait for.
         shutDownTool(*tool);
-        platform::reportNoWindow("the window system refused to open it");
+        platform::reportNoWindow("das Fenstersystem lässt es nicht zu");
         return platform::NoWindowExitCode;
     }
     {

@@ -96,28 +96,4 @@ inline constexpr std::array Terms{
          "notes"},
 };
 
-struct OptionText {
-    const char* names;  // as the usage shows them
-    const char* german; // UTF-8
-};
-
-inline constexpr std::array OptionTexts{
-    OptionText{"-h, --help", "zeigt die Aufrufhilfe und endet"},
-    OptionText{"--version", "zeigt die Version und endet"},
-    OptionText{"--sound", "Ton an, nur für diesen Lauf"},
-    OptionText{"--practice", "öffnet das Fenster „Üben“"},
-    OptionText{"--dictionary", "öffnet das Akkordlexikon"},
-    OptionText{"--seed N", "mit --practice: die Runde aus der Zahl N, bei jedem Lauf dieselbe"},
-    OptionText{"--midi-input PATH",
-               "zur Fehlersuche: rohe MIDI-Bytes aus der Datei oder FIFO PATH statt vom "
-               "ALSA-Sequencer"},
-    OptionText{"--chord NAME",
-               "schreibt die Töne des Akkords NAME von unten nach oben und endet (Fm, Es7, "
-               "Fism7b5, Fis-moll, B°7, Hsus4, C/E)"},
-    OptionText{"--identify NOTES",
-               "schreibt jeden Akkord, den die MIDI-Nummern NOTES bilden, den wahrscheinlichsten "
-               "zuerst, und endet"},
-    OptionText{"--english", "mit --chord oder --identify: englische Ton- und Akkordnamen"},
-};
-
 } // namespace klanglupe::help

@@ -130,13 +130,7 @@ QTableWidget* makeKindTable() {
 QTableWidget* makeOptionTable() {
     std::vector<QStringList> rows;
     for (const OptionUsage& usage : optionUsages()) {
-        QString german;
-        for (const help::OptionText& option : help::OptionTexts) {
-            if (usage.names == option.names) {
-                german = QString::fromUtf8(option.german);
-            }
-        }
-        rows.push_back({QString::fromStdString(usage.names), german,
+        rows.push_back({QString::fromStdString(usage.names), QString::fromStdString(usage.german),
                         QString::fromStdString(usage.description)});
     }
     return readOnlyTable(

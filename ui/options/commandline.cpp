@@ -1,6 +1,7 @@
 #include "ui/options/commandline.h"
 
 #include "chord/chordlines.h"
+#include "chord/quotedecho.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -10,6 +11,7 @@
 #include <array>
 #include <charconv>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace klanglupe {
@@ -19,32 +21,94 @@ namespace {
 struct OwnOption {
     const char* names; // comma-separated: "h,help"
     const char* valueName;
-    const char* usageNames; // as the usage shows them
-    const char* description;
+    const char* usageNames;       // as the usage shows them
+    std::string_view description; // English
+    std::string_view german;      // the same in German, the tool's language
 };
 
-// The one table the parser and the usage text are made from.
+// The one table the parser, the usage text, the help window and the manual page are made from.
 constexpr std::array OwnOptions{
-    OwnOption{"h,help", "", "-h, --help", "Show this help and exit."},
-    OwnOption{"version", "", "--version", "Show the version and exit."},
-    OwnOption{"sound", "", "--sound", "Sound on for this run."},
-    OwnOption{"practice", "", "--practice", "Open the practice window (\"Üben\")."},
-    OwnOption{"dictionary", "", "--dictionary", "Open the chord dictionary (\"Akkordlexikon\")."},
+    OwnOption{"h,help", "", "-h, --help", "Show this help and exit.",
+              "Zeigt diese Hilfe und endet."},
+    OwnOption{"version", "", "--version", "Show the version and exit.",
+              "Zeigt die Version und endet."},
+    OwnOption{"sound", "", "--sound", "Sound on for this run.", "Ton an, nur für diesen Lauf."},
+    OwnOption{"practice", "", "--practice", "Open the practice window (\"Üben\").",
+              "Öffnet das Fenster „Üben“."},
+    OwnOption{"dictionary", "", "--dictionary", "Open the chord dictionary (\"Akkordlexikon\").",
+              "Öffnet das Akkordlexikon."},
     OwnOption{"seed", "N", "--seed N",
-              "With --practice: the round drawn from seed N (0 or more), the same on every run."},
+              "With --practice: the round drawn from seed N (0 or more), the same on every run.",
+              "Mit --practice: die Runde aus der Zahl N (0 oder mehr), bei jedem Lauf dieselbe."},
     OwnOption{"midi-input", "PATH", "--midi-input PATH",
               "Debugging aid: read raw MIDI bytes from the file or FIFO PATH instead of the ALSA "
-              "sequencer."},
+              "sequencer.",
+              "Zur Fehlersuche: rohe MIDI-Bytes aus der Datei oder FIFO PATH lesen statt vom "
+              "ALSA-Sequencer."},
     OwnOption{"chord", "NAME", "--chord NAME",
               "Print the notes of the chord NAME from the lowest up and exit: a root, a kind and "
-              "an optional bass, as Fm, Es7, Fism7b5, Fis-moll, B°7, Hsus4, C/E."},
+              "an optional bass, as Fm, Es7, Fism7b5, Fis-moll, B°7, Hsus4, C/E.",
+              "Schreibt die Töne des Akkords NAME von unten nach oben und endet: ein Grundton, "
+              "eine Akkordart und wahlweise ein Basston, wie Fm, Es7, Fism7b5, Fis-moll, B°7, "
+              "Hsus4, C/E."},
     OwnOption{"identify", "NOTES", "--identify NOTES",
               "Print every chord that the MIDI note numbers NOTES form (\"60 64 67\" or "
-              "60,64,67; the lowest is the bass), the most likely first, and exit."},
+              "60,64,67; the lowest is the bass), the most likely first, and exit.",
+              "Schreibt jeden Akkord, den die MIDI-Notennummern NOTES bilden (\"60 64 67\" oder "
+              "60,64,67; die tiefste ist der Bass), den wahrscheinlichsten zuerst, und endet."},
     OwnOption{"english", "", "--english",
-              "With --chord or --identify: English note and chord names (B is the English B, Bb "
-              "its flat)."},
+              "Everything the command line writes in English, with English note and chord names "
+              "for --chord and --identify (B is the English B, Bb its flat).",
+              "Alles, was die Befehlszeile schreibt, auf Englisch, bei --chord und --identify mit "
+              "englischen Ton- und Akkordnamen (B ist das deutsche H, Bb das deutsche B)."},
 };
+
+// Every other text the command line writes, in German and in English; %1 stands for an echo of
+// what was typed (quotedEcho) or an option's name.
+struct Wording {
+    std::string_view german;
+    std::string_view english;
+};
+
+constexpr Wording UsageLine{"Aufruf: klanglupe [Optionen]", "Usage: klanglupe [options]"};
+constexpr Wording Purpose{"Klavierakkorde mit deutschen Notennamen.",
+                          "Piano chords with German note names."};
+constexpr Wording OptionsHeading{"Optionen:", "Options:"};
+constexpr Wording ToolkitOptionsNote{
+    "Die Standardoptionen des Toolkits (-platform, -display, -style, -geometry, ...) wirken wie "
+    "in jedem Qt-Programm.",
+    "The toolkit's standard options (-platform, -display, -style, -geometry, ...) work as in "
+    "every Qt program."};
+constexpr Wording UnknownOption{"unbekannte Option %1", "unknown option %1"};
+constexpr Wording UnexpectedArgument{"unerwartetes Argument %1", "unexpected argument %1"};
+constexpr Wording MissingValue{"nach %1 fehlt ein Wert", "missing value after %1"};
+constexpr Wording UnexpectedValue{"unerwarteter Wert nach %1", "unexpected value after %1"};
+constexpr Wording SeedNotANumber{"--seed braucht eine ganze Zahl von 0 an, nicht %1",
+                                 "--seed needs a whole number of 0 or more, not %1"};
+constexpr Wording SeedWithoutPractice{"--seed wirkt nur zusammen mit --practice",
+                                      "--seed works only together with --practice"};
+constexpr Wording MidiInputEmpty{"--midi-input braucht den Pfad einer Datei oder FIFO",
+                                 "--midi-input needs the path of a file or FIFO"};
+constexpr Wording ChordAndIdentify{"--chord und --identify gehen nicht zusammen",
+                                   "--chord and --identify cannot be used together"};
+constexpr Wording EnglishWithAWindow{
+    "--english gilt nur für die Antworten der Befehlszeile (--help, --chord, --identify); die "
+    "Fenster sind deutsch",
+    "--english is only for the command line's answers (--help, --chord, --identify); the "
+    "windows are German"};
+
+std::string_view inLanguage(const Wording& wording, NoteLanguage language) {
+    return language == NoteLanguage::English ? wording.english : wording.german;
+}
+
+// The wording with %1 replaced by filling.
+std::string say(const Wording& wording, NoteLanguage language, std::string_view filling = {}) {
+    std::string text(inLanguage(wording, language));
+    if (const std::size_t place = text.find("%1"); place != std::string::npos) {
+        text.replace(place, 2, filling);
+    }
+    return text;
+}
 
 // The toolkit's standard options, each taken with one dash or two, and whether a value follows
 // (as the next argument, or after "=").
@@ -107,18 +171,36 @@ QStringList withoutToolkitOptions(const QStringList& arguments) {
     return kept;
 }
 
-CommandLineExit usageError(const std::string& problem) {
-    return {CommandLineErrorExitCode, {}, "klanglupe: " + problem + "\n" + usageText()};
+CommandLineExit usageError(const std::string& problem, NoteLanguage language) {
+    return {CommandLineErrorExitCode, {}, "klanglupe: " + problem + "\n" + usageText(language)};
 }
 
-// The argument as the user wrote it that QCommandLineParser reports by its bare name.
+// Whether --english is among the arguments, for the errors of arguments that could not be
+// parsed; once they are, the parser says so.
+NoteLanguage languageAmong(const QStringList& arguments) {
+    for (const QString& argument : arguments.mid(1)) {
+        if (argument == QStringLiteral("--")) {
+            break;
+        }
+        if (optionName(argument) == QStringLiteral("english")) {
+            return NoteLanguage::English;
+        }
+    }
+    return NoteLanguage::German;
+}
+
+NoteLanguage languageOf(const QCommandLineParser& parser) {
+    return parser.isSet(QStringLiteral("english")) ? NoteLanguage::English : NoteLanguage::German;
+}
+
+// The argument as the user wrote it, echoed, that QCommandLineParser reports by its bare name.
 std::string writtenAs(const QStringList& arguments, const QString& name) {
     for (const QString& argument : arguments.mid(1)) {
         if (optionName(argument) == name) {
-            return argument.toStdString();
+            return quotedEcho(argument.toStdString());
         }
     }
-    return "--" + name.toStdString();
+    return quotedEcho("--" + name.toStdString());
 }
 
 std::optional<std::uint64_t> parseSeed(const std::string& text) {
@@ -133,8 +215,7 @@ std::optional<std::uint64_t> parseSeed(const std::string& text) {
 
 // The answer of --chord or --identify; further arguments after --identify are more notes.
 CommandLineExit chordAnswer(const QCommandLineParser& parser) {
-    const NoteLanguage language =
-        parser.isSet(QStringLiteral("english")) ? NoteLanguage::English : NoteLanguage::German;
+    const NoteLanguage language = languageOf(parser);
     const ChordLines lines =
         parser.isSet(QStringLiteral("chord"))
             ? chordLine(parser.value(QStringLiteral("chord")).toStdString(), language)
@@ -183,25 +264,25 @@ std::string wrapped(const std::string& start, std::string_view text) {
 std::vector<OptionUsage> optionUsages() {
     std::vector<OptionUsage> usages;
     for (const OwnOption& option : OwnOptions) {
-        usages.push_back({option.usageNames, option.description});
+        usages.push_back(
+            {option.usageNames, std::string(option.description), std::string(option.german)});
     }
     return usages;
 }
 
-std::string usageText() {
-    std::string usage = "Usage: klanglupe [options]\n"
-                        "Klavierakkorde mit deutschen Notennamen – "
-                        "piano chords with German note names.\n\nOptions:\n";
+std::string usageText(NoteLanguage language) {
+    const bool english = language == NoteLanguage::English;
+    std::string usage = say(UsageLine, language) + "\n" + say(Purpose, language) + "\n\n" +
+                        say(OptionsHeading, language) + "\n";
     for (const OwnOption& option : OwnOptions) {
         std::string line = "  ";
         line += option.usageNames;
         line.resize(std::max(line.size() + 2, UsageDescriptionColumn), ' ');
-        usage += wrapped(line, option.description);
+        usage += wrapped(line, english ? option.description : option.german);
     }
     // Appended, not inserted before: GCC 12 at -O3 warns falsely (-Wrestrict) on the insert.
     usage += '\n';
-    usage += wrapped("", "The toolkit's standard options (-platform, -display, -style, -geometry, "
-                         "...) work as in every Qt program.");
+    usage += wrapped("", inLanguage(ToolkitOptionsNote, language));
     return usage;
 }
 
@@ -229,21 +310,28 @@ void addOwnOptions(QCommandLineParser& parser) {
     }
 }
 
-// Why own, the arguments without the toolkit's options, could not be parsed.
+// Why own, the arguments without the toolkit's options, could not be parsed. The parser's own
+// reasons are in English only: the two it gives besides unknown options are said anew.
 CommandLineExit parseError(const QCommandLineParser& parser, const QStringList& own) {
+    const NoteLanguage language = languageAmong(own);
     if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty()) {
-        return usageError("unknown option '" + writtenAs(own, unknown.first()) + "'");
+        return usageError(say(UnknownOption, language, writtenAs(own, unknown.first())), language);
     }
-    QString problem = parser.errorText();
-    problem.replace(0, 1, problem.left(1).toLower());
-    if (problem.endsWith('.')) {
-        problem.chop(1);
+    const QString problem = parser.errorText();
+    for (const auto& [parserStart, wording] :
+         {std::pair{QStringLiteral("Missing value after '"), MissingValue},
+          std::pair{QStringLiteral("Unexpected value after '"), UnexpectedValue}}) {
+        if (problem.startsWith(parserStart) && problem.endsWith(QStringLiteral("'."))) {
+            const QString option = problem.mid(parserStart.size()).chopped(2);
+            return usageError(say(wording, language, quotedEcho(option.toStdString())), language);
+        }
     }
-    return usageError(problem.toStdString());
+    return usageError(quotedEcho(problem.toStdString()), language);
 }
 
 // The options of a run of the tool's window.
 CommandLineResult runOptionsOf(const QCommandLineParser& parser) {
+    const NoteLanguage language = languageOf(parser);
     RunOptions options;
     options.soundOn = parser.isSet(QStringLiteral("sound"));
     options.practice = parser.isSet(QStringLiteral("practice"));
@@ -252,16 +340,16 @@ CommandLineResult runOptionsOf(const QCommandLineParser& parser) {
         const std::string text = parser.value(QStringLiteral("seed")).toStdString();
         options.practiceSeed = parseSeed(text);
         if (!options.practiceSeed) {
-            return usageError("--seed needs a whole number of 0 or more, not '" + text + "'");
+            return usageError(say(SeedNotANumber, language, quotedEcho(text)), language);
         }
         if (!options.practice) {
-            return usageError("--seed works only together with --practice");
+            return usageError(say(SeedWithoutPractice, language), language);
         }
     }
     if (parser.isSet(QStringLiteral("midi-input"))) {
         options.midiInputPath = parser.value(QStringLiteral("midi-input")).toStdString();
         if (options.midiInputPath.empty()) {
-            return usageError("--midi-input needs the path of a file or FIFO");
+            return usageError(say(MidiInputEmpty, language), language);
         }
     }
     return options;
@@ -277,27 +365,31 @@ CommandLineResult parseCommandLine(const QStringList& arguments) {
     if (!parser.parse(own)) {
         return parseError(parser, own);
     }
+    const NoteLanguage language = languageOf(parser);
     // --identify takes its notes also as separate arguments.
     if (const QStringList positional = parser.positionalArguments();
         !positional.isEmpty() && !parser.isSet(QStringLiteral("identify"))) {
-        return usageError("unexpected argument '" + positional.first().toStdString() + "'");
+        return usageError(
+            say(UnexpectedArgument, language, quotedEcho(positional.first().toStdString())),
+            language);
     }
     if (parser.isSet(QStringLiteral("help"))) {
-        return CommandLineExit{0, usageText(), {}};
+        return CommandLineExit{0, usageText(language), {}};
     }
     if (parser.isSet(QStringLiteral("version"))) {
         return CommandLineExit{0, versionText(), {}};
     }
     if (parser.isSet(QStringLiteral("chord")) && parser.isSet(QStringLiteral("identify"))) {
-        return usageError("--chord and --identify cannot be used together");
+        return usageError(say(ChordAndIdentify, language), language);
     }
     if (parser.isSet(QStringLiteral("chord")) || parser.isSet(QStringLiteral("identify"))) {
         return chordAnswer(parser);
     }
-    if (parser.isSet(QStringLiteral("english"))) {
-        return usageError("--english works only together with --chord or --identify");
+    CommandLineResult run = runOptionsOf(parser);
+    if (std::holds_alternative<RunOptions>(run) && language == NoteLanguage::English) {
+        return usageError(say(EnglishWithAWindow, language), language);
     }
-    return runOptionsOf(parser);
+    return run;
 }
 
 } // namespace klanglupe

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "chord/spellednote.h"
+
 #include <QStringList>
 
 #include <cstdint>
@@ -45,12 +47,14 @@ using CommandLineResult = std::variant<RunOptions, CommandLineExit>;
 // argv as the argument list, decoded as the system's locale encodes file names.
 [[nodiscard]] QStringList argumentList(int argc, const char* const* argv);
 
-[[nodiscard]] std::string usageText();
+// The usage, in German unless the language is English (as --english asks).
+[[nodiscard]] std::string usageText(NoteLanguage language = NoteLanguage::German);
 
-// The tool's own options as the usage lists them, for the help window.
+// The tool's own options as the usage lists them, for the help window and the manual page.
 struct OptionUsage {
     std::string names;       // "--seed N"
     std::string description; // English
+    std::string german;      // the same in German
 };
 [[nodiscard]] std::vector<OptionUsage> optionUsages();
 [[nodiscard]] std::string versionText();

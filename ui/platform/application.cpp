@@ -1,5 +1,6 @@
 #include "ui/platform/application.h"
 
+#include "ui/platform/appicon.h"
 #include "ui/platform/classiclook.h"
 
 #include <QApplication>
@@ -63,7 +64,7 @@ std::optional<std::string> missingDisplay(int argc, char** argv) {
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        return "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+        return "kein Bildschirm (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt)";
     }
 #else
     (void)argc;
@@ -75,7 +76,7 @@ std::optional<std::string> missingDisplay(int argc, char** argv) {
 } // namespace
 
 void reportNoWindow(std::string_view reason) {
-    std::fprintf(stderr, "klanglupe: cannot open the window: %.*s\n",
+    std::fprintf(stderr, "klanglupe: das Fenster lässt sich nicht öffnen: %.*s\n",
                  static_cast<int>(reason.size()), reason.data());
     std::fflush(stderr);
 }
@@ -103,6 +104,9 @@ void Application::start(int& argc, char** argv, const std::function<void()>& bef
     // Only the close request ends the tool, never Qt on its own.
     QApplication::setQuitOnLastWindowClosed(false);
     QGuiApplication::setDesktopFileName(QStringLiteral(KLANGLUPE_APP_ID));
+    // Every window without an icon of its own carries the tool's: on X11 as its _NET_WM_ICON,
+    // which taskbars show, and in the caption the toolkit draws on Wayland.
+    QApplication::setWindowIcon(applicationIcon());
     if (beforeLook) {
         beforeLook();
     }
