@@ -57,7 +57,6 @@ QStringList InstalledTool::expectedFiles() {
         QStringLiteral("usr/share/metainfo/%1.metainfo.xml").arg(appId()),
         QStringLiteral(KLANGLUPE_SOUND_MODULE_BELOW_ROOT),
         QStringLiteral(KLANGLUPE_CHART_MODULE_BELOW_ROOT),
-        QStringLiteral(KLANGLUPE_WINDOWS_MODULE_BELOW_ROOT),
     };
     for (const int size : IconSizes) {
         files << iconBelowRoot(size);

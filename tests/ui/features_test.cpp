@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -114,30 +115,29 @@ INSTANTIATE_TEST_SUITE_P(Keys, MainWindowKeys,
                                            KeyRow{"F9Dictionary", Qt::Key_F9, Opens::Dictionary}),
                          test::RowName());
 
-// Without the windows' module every key still does the rest of its work: the windows stay shut,
-// the main window stays as it was, the module is asked for once, not at start, and F5 and F6 act.
-TEST_F(ToolWindows, KeysOpenNothingWhenTheWindowsCannotBeLoaded) {
-    int asked = 0;
-    services.loadWindows = [&asked]() -> FeatureWindows* {
-        ++asked;
-        return nullptr;
-    };
+// Nothing of a window is made before it opens: a plain start makes none of them, each key makes
+// its own window only, and a second press shows the same window again.
+TEST_F(ToolWindows, EachWindowIsMadeWhenItFirstOpens) {
     start();
-    EXPECT_EQ(asked, 0) << "a plain start loads no window";
-    test::raise(*tool, gadget::RootPositionButton, Input::Click);
-    const Look before = lookOf(*tool);
-    for (const Qt::Key key : {Qt::Key_F1, Qt::Key_F7, Qt::Key_F8, Qt::Key_F9, Qt::Key_F1}) {
+    const auto made = [this] {
+        return std::vector<bool>{
+            features->helpWindow() != nullptr, features->settingsWindow() != nullptr,
+            features->practiceWindow() != nullptr, features->dictionaryWindow() != nullptr};
+    };
+    std::vector<bool> expected(4, false);
+    EXPECT_EQ(made(), expected) << "a plain start makes no window";
+    const std::vector<std::pair<Qt::Key, std::size_t>> keys{
+        {Qt::Key_F8, 1}, {Qt::Key_F1, 0}, {Qt::Key_F9, 3}, {Qt::Key_F7, 2}};
+    for (const auto& [key, place] : keys) {
         pressKey(key);
         QCoreApplication::processEvents();
+        expected[place] = true;
+        EXPECT_EQ(made(), expected) << "after key " << key;
     }
-    EXPECT_EQ(asked, 1);
-    for (const Opens window : {Opens::Help, Opens::Settings, Opens::Practice, Opens::Dictionary}) {
-        EXPECT_FALSE(isShown(window)) << static_cast<int>(window);
-    }
-    EXPECT_EQ(features->helpWindow(), nullptr);
-    EXPECT_TRUE(lookOf(*tool) == before);
-    pressKey(Qt::Key_F6);
-    EXPECT_TRUE(features->soundOn());
+    const HelpWindow* help = features->helpWindow();
+    features->open(FeatureWindow::Help);
+    EXPECT_EQ(features->helpWindow(), help);
+    EXPECT_TRUE(isShown(Opens::Help));
 }
 
 // The tool's keys in its other windows, opened by their own keys: each key acts there whatever
