@@ -7,21 +7,25 @@
 
 namespace klanglupe::sound {
 
+namespace {
+
+constexpr ModuleIdentity SoundModule{"das Tonmodul", KLANGLUPE_SOUND_MODULE_FILE,
+                                     KLANGLUPE_SOUND_MODULE_FROM_PROGRAM,
+                                     KLANGLUPE_SOUND_MODULE_BUILD_ID};
+
+} // namespace
+
 std::vector<std::string> soundModuleCandidates() {
-    return moduleCandidates(KLANGLUPE_SOUND_MODULE_FILE, KLANGLUPE_SOUND_MODULE_FROM_PROGRAM);
+    return moduleCandidates(SoundModule);
 }
 
 // FluidSynth is not made to be unloaded, and the player may live to the end of the process: the
 // module stays loaded, as every module does.
 std::unique_ptr<ChordPlayer> loadChordPlayerFrom(const std::vector<std::string>& candidates,
                                                  const SoundSettings& settings) {
-    const ModuleSymbol found = findModuleFunction(candidates, CreateChordPlayerSymbol);
-    if (found.module.empty()) {
-        return std::make_unique<SilentChordPlayer>("Kein Ton: das Tonmodul ist nicht installiert.");
-    }
+    const ModuleSymbol found = loadModuleFunction(SoundModule, candidates, CreateChordPlayerSymbol);
     if (found.function == nullptr) {
-        return std::make_unique<SilentChordPlayer>("Kein Ton: das Tonmodul " + found.module +
-                                                   " lässt sich nicht laden.");
+        return std::make_unique<SilentChordPlayer>("Kein Ton: " + found.failure);
     }
     const auto create = reinterpret_cast<CreateChordPlayerFunction>(found.function);
     if (ChordPlayer* player = create(&settings)) {

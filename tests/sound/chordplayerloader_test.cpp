@@ -110,7 +110,7 @@ TEST_P(MissingModuleTest, GivesASilentPlayerThatSaysWhy) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, MissingModuleTest,
     ::testing::Values(MissingModuleRow{"NoFile", "",
-                                       "Kein Ton: das Tonmodul ist nicht installiert"},
+                                       "Kein Ton: Das Tonmodul ist nicht installiert."},
                       MissingModuleRow{"NotALibrary", "not a library", "lässt sich nicht laden"}),
     RowName{});
 

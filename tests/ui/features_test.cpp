@@ -7,6 +7,7 @@
 #include "controls/gadgetnumber.h"
 #include "harness/paintwatcher.h"
 #include "midi/openmidiinput.h"
+#include "modules/moduleloader.h"
 #include "sound/chordplayerloader.h"
 #include "ui/dialogs/helpwindow.h"
 #include "ui/dictionary/dictionarywindow.h"
@@ -139,6 +140,63 @@ TEST_F(ToolWindows, EachWindowIsMadeWhenItFirstOpens) {
     EXPECT_EQ(features->helpWindow(), help);
     EXPECT_TRUE(isShown(Opens::Help));
 }
+
+// A sound module that cannot be used is told where the user looks: the settings window's sound
+// line and the help; a module other than the sound's has a line of its own in the settings.
+struct RefusedModuleRow {
+    std::string name;
+    std::string path;
+    std::string said;
+    friend void PrintTo(const RefusedModuleRow& row, std::ostream* os) { *os << row.name; }
+};
+
+class RefusedSoundModule : public ToolWindows,
+                           public ::testing::WithParamInterface<RefusedModuleRow> {};
+
+TEST_P(RefusedSoundModule, IsToldInTheSettingsWindowAndTheHelp) {
+    services.loadPlayer = [path = GetParam().path](const sound::SoundSettings& soundSettings) {
+        return sound::loadChordPlayerFrom({path}, soundSettings);
+    };
+    start(soundForThisRun());
+    const auto said = [](const QLabel& label) {
+        return label.isVisible() ? label.text().toStdString() : std::string();
+    };
+
+    pressKey(Qt::Key_F8);
+    ASSERT_NE(features->settingsWindow(), nullptr);
+    ASSERT_TRUE(test::showActive(*features->settingsWindow()));
+    const std::string soundLine = said(features->settingsWindow()->soundStatusLabel());
+    EXPECT_TRUE(soundLine.starts_with("Kein Ton: ")) << soundLine;
+    EXPECT_NE(soundLine.find(GetParam().said), std::string::npos) << soundLine;
+    EXPECT_EQ(said(features->settingsWindow()->moduleStatusLabel()).find(GetParam().said),
+              std::string::npos)
+        << "told once";
+
+    pressKey(Qt::Key_F1);
+    ASSERT_NE(features->helpWindow(), nullptr);
+    ASSERT_TRUE(test::showActive(*features->helpWindow()));
+    const std::string helpLine = said(features->helpWindow()->moduleStatusLabel());
+    EXPECT_NE(helpLine.find(GetParam().said), std::string::npos) << helpLine;
+
+    // Another module that fails meanwhile gets the settings window's module line.
+    const ModuleIdentity chart{"das Modul der Verlaufsgrafik", "missing-chart.so", "missing.so",
+                               "-"};
+    (void)loadModuleFunction(chart, {"/nonexistent/missing-chart.so"}, "none");
+    pressKey(Qt::Key_F8);
+    EXPECT_NE(said(features->settingsWindow()->moduleStatusLabel())
+                  .find("Das Modul der Verlaufsgrafik ist nicht installiert."),
+              std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RefusedSoundModule,
+    ::testing::Values(RefusedModuleRow{"Missing", "/nonexistent/libsound.so",
+                                       "Das Tonmodul ist nicht installiert."},
+                      RefusedModuleRow{"ALibraryOfSomethingElse", KLANGLUPE_FOREIGN_LIBRARY_PATH,
+                                       "ist kein Modul dieses Programms"},
+                      RefusedModuleRow{"OfAnotherBuild", KLANGLUPE_STALE_MODULE_PATH,
+                                       "gehört zu einem anderen Build"}),
+    test::RowName());
 
 // The tool's keys in its other windows, opened by their own keys: each key acts there whatever
 // control has the focus, as in the main window.

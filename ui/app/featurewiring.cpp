@@ -9,6 +9,7 @@
 
 #include "controls/gadgetnumber.h"
 #include "midi/openmidiinput.h"
+#include "modules/moduleloader.h"
 #include "sound/chordplayerloader.h"
 #include "ui/app/afterfirstframe.h"
 #include "ui/app/answersound.h"
@@ -24,7 +25,9 @@
 
 #include <QWidget>
 
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace klanglupe {
 
@@ -300,6 +303,8 @@ void FeatureWiring::open(FeatureWindow which) {
             player->checkOutput(); // a server started since is found, and the window told
         }
         showSettingsStatus();
+    } else if (which == FeatureWindow::Help) {
+        help_->showModuleStatus(moduleFailures());
     }
     present(window);
 }
@@ -324,6 +329,13 @@ void FeatureWiring::showSettingsStatus() {
     } else {
         settingsWindow_->showMidiStatus({}, "Das Abhören ist ausgeschaltet.");
     }
+    // A module the sound line names already is not told twice.
+    std::vector<std::string> failures = moduleFailures();
+    const std::string soundReason = soundUnavailableReason();
+    std::erase_if(failures, [&soundReason](const std::string& failure) {
+        return soundReason.find(failure) != std::string::npos;
+    });
+    settingsWindow_->showModuleStatus(failures);
 }
 
 } // namespace klanglupe

@@ -5,11 +5,13 @@
 #include "ui/dialogs/closebutton.h"
 #include "ui/dialogs/desktoplook.h"
 #include "ui/dialogs/helpterms.h"
+#include "ui/dialogs/statusline.h"
 #include "ui/options/commandline.h"
 #include "ui/options/toolkeys.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QTabWidget>
@@ -161,8 +163,11 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
     pages_->addTab(kinds_, QStringLiteral("&Akkordarten"));
     pages_->addTab(options_, QStringLiteral("B&efehlszeile"));
 
+    moduleStatus_ = statusLine(QStringLiteral("Was das Programm nicht laden kann"));
+
     QDialogButtonBox* buttons = closeButtonRow(*this);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(moduleStatus_);
     layout->addWidget(pages_, 1);
     layout->addWidget(buttons);
 
@@ -173,6 +178,10 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
     }
     keys_->setFocus();
     resize(900, 620);
+}
+
+void HelpWindow::showModuleStatus(const std::vector<std::string>& failures) {
+    showStatus(*moduleStatus_, moduleFailureText(failures));
 }
 
 } // namespace klanglupe

@@ -2,6 +2,7 @@
 
 #include "ui/dialogs/closebutton.h"
 #include "ui/dialogs/desktoplook.h"
+#include "ui/dialogs/statusline.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -23,21 +24,6 @@ namespace {
 
 QString text(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
-// A status line: hidden while there is nothing to say; its text is also its accessible name.
-QLabel* statusLine(const QString& description) {
-    auto* label = new QLabel;
-    label->setWordWrap(true);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    label->setAccessibleDescription(description);
-    label->hide();
-    return label;
-}
-
-void showStatus(QLabel& label, const QString& text) {
-    label.setText(text);
-    label.setVisible(!text.isEmpty());
 }
 
 // "Kein Ton: " before a reason, unless the reason already begins with it.
@@ -66,6 +52,7 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
     makeMidiRows(*midiForm);
 
     storageStatus_ = statusLine(QStringLiteral("Ob die Einstellungen gespeichert werden"));
+    moduleStatus_ = statusLine(QStringLiteral("Was das Programm nicht laden kann"));
 
     QDialogButtonBox* buttons = closeButtonRow(*this);
     focusOrder_.push_back(buttons->button(QDialogButtonBox::Close));
@@ -74,6 +61,7 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
     layout->addWidget(sound);
     layout->addWidget(midi);
     layout->addWidget(storageStatus_);
+    layout->addWidget(moduleStatus_);
     layout->addStretch(1);
     layout->addWidget(buttons);
 
@@ -229,6 +217,10 @@ void SettingsDialog::showMidiStatus(const std::vector<std::string>& inputNames,
 
 void SettingsDialog::showStorageStatus(const QString& text) {
     showStatus(*storageStatus_, text);
+}
+
+void SettingsDialog::showModuleStatus(const std::vector<std::string>& failures) {
+    showStatus(*moduleStatus_, moduleFailureText(failures));
 }
 
 } // namespace klanglupe

@@ -35,6 +35,8 @@ public:
     void showMidiStatus(const std::vector<std::string>& inputNames, const std::string& reason);
     // Why changes hold for this run only (the settings file cannot be written); empty hides it.
     void showStorageStatus(const QString& text);
+    // The modules the program could not load, and why (one sentence each); empty hides the line.
+    void showModuleStatus(const std::vector<std::string>& failures);
 
     // The control of a setting: a QCheckBox, QSlider or QSpinBox as its row in the table says.
     [[nodiscard]] QWidget& control(SettingId id) const;
@@ -45,6 +47,7 @@ public:
     [[nodiscard]] QLabel& soundStatusLabel() const { return *soundStatus_; }
     [[nodiscard]] QLabel& midiStatusLabel() const { return *midiStatus_; }
     [[nodiscard]] QLabel& storageStatusLabel() const { return *storageStatus_; }
+    [[nodiscard]] QLabel& moduleStatusLabel() const { return *moduleStatus_; }
 
 Q_SIGNALS:
     void settingChanged(klanglupe::SettingId id, int value);
@@ -64,6 +67,7 @@ private:
     QListWidget* midiInputs_ = nullptr;
     QLabel* midiStatus_ = nullptr;
     QLabel* storageStatus_ = nullptr;
+    QLabel* moduleStatus_ = nullptr;
     bool showing_ = false; // values come from the program, not from the user
 };
 
