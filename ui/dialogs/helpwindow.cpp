@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -177,7 +178,12 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
         fitColumns(*table);
     }
     keys_->setFocus();
-    resize(900, 620);
+    // Its size, on a screen too small for it (a large scale) as much of the screen as is free.
+    QSize size(900, 620);
+    if (const QScreen* shown = screen()) {
+        size = size.boundedTo(shown->availableGeometry().size() * 9 / 10);
+    }
+    resize(size);
 }
 
 void HelpWindow::showModuleStatus(const std::vector<std::string>& failures) {

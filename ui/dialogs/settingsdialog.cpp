@@ -12,10 +12,12 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <string_view>
 
 namespace klanglupe {
@@ -198,6 +200,7 @@ QWidget& SettingsDialog::control(SettingId id) const {
 void SettingsDialog::showSoundStatus(const std::string& reason) {
     showStatus(*soundStatus_,
                reason.empty() ? QString() : reasonLine(QStringLiteral("Kein Ton: "), reason));
+    fitHeight();
 }
 
 void SettingsDialog::showMidiStatus(const std::vector<std::string>& inputNames,
@@ -213,14 +216,33 @@ void SettingsDialog::showMidiStatus(const std::vector<std::string>& inputNames,
         status = QStringLiteral("Kein MIDI-Keyboard angeschlossen.");
     }
     showStatus(*midiStatus_, status);
+    fitHeight();
 }
 
 void SettingsDialog::showStorageStatus(const QString& text) {
     showStatus(*storageStatus_, text);
+    fitHeight();
 }
 
 void SettingsDialog::showModuleStatus(const std::vector<std::string>& failures) {
     showStatus(*moduleStatus_, moduleFailureText(failures));
+    fitHeight();
+}
+
+void SettingsDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    fitHeight();
+}
+
+void SettingsDialog::fitHeight() {
+    if (!isVisible() || layout() == nullptr) {
+        return; // sized when it is shown
+    }
+    const int wanted = layout()->totalHeightForWidth(width());
+    const int room = screen() != nullptr ? screen()->availableGeometry().height() * 9 / 10 : wanted;
+    if (wanted > height()) {
+        resize(width(), std::min(wanted, room));
+    }
 }
 
 } // namespace klanglupe

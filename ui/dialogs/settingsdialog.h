@@ -52,7 +52,13 @@ public:
 Q_SIGNALS:
     void settingChanged(klanglupe::SettingId id, int value);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // Tall enough for every line of its status, as far as the screen allows: Qt sizes a window
+    // once, at most two thirds of the screen high, and a status that grows would be cut off.
+    void fitHeight();
     // The group's settings, in the table's order, each on a row of the form; the controls join
     // the focus order.
     QGroupBox* makeGroup(SettingGroup group, const QString& title, QFormLayout*& form);
