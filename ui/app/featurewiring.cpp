@@ -322,7 +322,8 @@ void FeatureWiring::showSettingsStatus() {
     SettingValues values = settings().values();
     values[SettingId::SoundOn] = soundWanted_ ? 1 : 0; // also when on for this run only
     settingsWindow_->showValues(values);
-    settingsWindow_->showSoundStatus(soundUnavailableReason());
+    const std::string soundReason = soundUnavailableReason();
+    settingsWindow_->showSoundStatus(soundReason);
     settingsWindow_->showStorageStatus(settings().keptInFile() ? QString() : notKeptText());
     if (settings().midiListening()) {
         settingsWindow_->showMidiStatus(midi_->inputNames(), midi_->unavailableReason());
@@ -331,7 +332,6 @@ void FeatureWiring::showSettingsStatus() {
     }
     // A module the sound line names already is not told twice.
     std::vector<std::string> failures = moduleFailures();
-    const std::string soundReason = soundUnavailableReason();
     std::erase_if(failures, [&soundReason](const std::string& failure) {
         return soundReason.find(failure) != std::string::npos;
     });
