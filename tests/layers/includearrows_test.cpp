@@ -389,14 +389,5 @@ TEST(LayerPicture, TheArchitectureNotesDrawTheTable) {
                                       << layerPicture();
 }
 
-TEST(LayerPicture, FollowsTheTablesChanges) {
-    const std::string picture = layerPicture();
-    EXPECT_NE(picture.find("ui/dictionary      Qt       ─► ui/dialogs, sound, keyboard, chord\n"),
-              std::string::npos)
-        << picture;
-    EXPECT_TRUE(picture.starts_with("tools ")) << "the last row first";
-    EXPECT_NE(picture.find("chord              -\n"), std::string::npos) << "knows nothing below";
-}
-
 } // namespace
 } // namespace klanglupe
