@@ -293,7 +293,7 @@ QWidget& FeatureWiring::made(FeatureWindow which) {
         }
         return *dictionary_;
     }
-    return *help_; // not reached: every window is named above
+    return made(FeatureWindow::Help); // a value of no window: the help, never a null window
 }
 
 void FeatureWiring::open(FeatureWindow which) {
