@@ -19,18 +19,10 @@ import sys
 import tempfile
 import time
 
-from atspisession import AtspiSession, SessionError, pump, report, tool_frames
+from atspisession import AtspiSession, SessionError, pump, report, tool_frames, walk
 
 SETTINGS = "Einstellungen – KLANGLUPE"
 HELP = "Hilfe – KLANGLUPE"
-
-
-def walk(node, depth=0):
-    if node is None or depth > 40:
-        return
-    yield node
-    for child in node:
-        yield from walk(child, depth + 1)
 
 
 def wait_for(glib, find, timeout=20):
