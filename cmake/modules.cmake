@@ -5,12 +5,13 @@
 #                      INTERFACE <headers...> [FIXTURE])
 #
 # Makes the module <target>: built beside the program (where the loader looks first in the build
-# tree), installed in the tool's library folder, exporting nothing but its own symbols and its
-# build identifier. The identifier is the project's version, Qt's version, the compiler and a
-# hash of the INTERFACE headers, the types the program and the module hand each other; a change
-# of one of those headers configures the build again and so changes the identifier of the module
-# and of its loader alike. The loader compares it before it resolves anything else, so that a
-# module of another build, or one rebuilt alone after its interface changed, is refused.
+# tree), installed in the tool's library folder, exporting nothing but its entry points and its
+# build identifier (KLANGLUPE_MODULE_EXPORT, modules/moduleexport.h). The identifier is the
+# project's version, Qt's version, the compiler and a hash of the INTERFACE headers, the types the
+# program and the module hand each other; a change of one of those headers configures the build
+# again and so changes the identifier of the module and of its loader alike. The loader compares
+# it before it resolves anything else, so that a module of another build, or one rebuilt alone
+# after its interface changed, is refused.
 #
 # Whatever loads the module links <target>_identity, which defines for it
 # KLANGLUPE_<NAME>_MODULE_FILE (the module's file name), KLANGLUPE_<NAME>_MODULE_FROM_PROGRAM (its
@@ -41,6 +42,10 @@ function(klanglupe_add_module target)
     target_compile_definitions(${target} PRIVATE KLANGLUPE_MODULE_BUILD_ID="${buildId}")
     set_target_properties(${target} PROPERTIES
         CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+    if(UNIX AND NOT APPLE)
+        # The static libraries it is built from stay hidden too.
+        target_link_options(${target} PRIVATE "LINKER:--exclude-libs,ALL")
+    endif()
     klanglupe_set_warnings(${target})
     if(NOT arg_FIXTURE)
         if(KLANGLUPE_GUI)
