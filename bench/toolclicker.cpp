@@ -5,7 +5,6 @@
 #include "harness/paintwatcher.h"
 #include "midi/openmidiinput.h"
 #include "sound/chordplayerloader.h"
-#include "ui/app/featurewindowsloader.h"
 #include "ui/app/featurewiring.h"
 #include "ui/dictionary/dictionarykeyboard.h"
 #include "ui/dictionary/dictionarywindow.h"
@@ -92,9 +91,6 @@ ToolClicker::ToolClicker(const ClickerFeatures& features)
     FeatureServices services;
     services.loadPlayer = [](const sound::SoundSettings& soundSettings) {
         return sound::loadChordPlayerFrom({KLANGLUPE_SOUND_MODULE_PATH}, soundSettings);
-    };
-    services.loadWindows = [] {
-        return loadFeatureWindowsFrom({KLANGLUPE_WINDOWS_MODULE_PATH}).windows;
     };
     const std::string fifo = scratch_->filePath("keyboard").toStdString();
     if (features.midiPipe && ::mkfifo(fifo.c_str(), 0600) == 0) {

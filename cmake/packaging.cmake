@@ -40,7 +40,7 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 set(CPACK_KLANGLUPE_BINARY_LIST "${PROJECT_BINARY_DIR}/package/binaries.cmake")
 file(GENERATE OUTPUT "${CPACK_KLANGLUPE_BINARY_LIST}" CONTENT
-"set(KLANGLUPE_NEEDED_BINARIES [[$<TARGET_FILE:klanglupe>]] [[$<TARGET_FILE:klanglupe_windows>]])
+"set(KLANGLUPE_NEEDED_BINARIES [[$<TARGET_FILE:klanglupe>]])
 set(KLANGLUPE_OPTIONAL_BINARIES [[$<TARGET_FILE:klanglupe_sound_fluidsynth>]] [[$<TARGET_FILE:klanglupe_progress_chart>]])
 ")
 set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_SOURCE_DIR}/cmake/debdependencies.cmake")

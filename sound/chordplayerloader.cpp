@@ -12,6 +12,10 @@ namespace klanglupe::sound {
 
 namespace {
 
+constexpr ModuleIdentity SoundModule{"das Tonmodul", KLANGLUPE_SOUND_MODULE_FILE,
+                                     KLANGLUPE_SOUND_MODULE_FROM_PROGRAM,
+                                     KLANGLUPE_SOUND_MODULE_BUILD_ID};
+
 // The libraries the sound module links beyond the C and C++ runtimes, and the Debian packages
 // that bring them: the package recommends them, so a machine may well lack one.
 struct LinkedLibrary {
@@ -25,9 +29,9 @@ constexpr std::array LinkedLibraries{
 
 } // namespace
 
-std::string soundModuleLoadFailure(const std::string& module, const std::string& loaderError) {
+std::string soundModuleLoadFailure(const std::string& failure) {
     for (const LinkedLibrary& library : LinkedLibraries) {
-        if (loaderError.find(library.file) != std::string::npos) {
+        if (failure.find(library.file) != std::string::npos) {
             std::string reason = "Kein Ton: dem Tonmodul fehlt die Bibliothek ";
             reason += library.file;
             reason += " (Paket ";
@@ -36,24 +40,20 @@ std::string soundModuleLoadFailure(const std::string& module, const std::string&
             return reason;
         }
     }
-    return "Kein Ton: das Tonmodul " + module + " lässt sich nicht laden.";
+    return "Kein Ton: " + failure;
 }
 
 std::vector<std::string> soundModuleCandidates() {
-    return moduleCandidates(KLANGLUPE_SOUND_MODULE_FILE, KLANGLUPE_SOUND_MODULE_FROM_PROGRAM);
+    return moduleCandidates(SoundModule);
 }
 
 // FluidSynth is not made to be unloaded, and the player may live to the end of the process: the
 // module stays loaded, as every module does.
 std::unique_ptr<ChordPlayer> loadChordPlayerFrom(const std::vector<std::string>& candidates,
                                                  const SoundSettings& settings) {
-    const ModuleSymbol found = findModuleFunction(candidates, CreateChordPlayerSymbol);
-    if (found.module.empty()) {
-        return std::make_unique<SilentChordPlayer>("Kein Ton: das Tonmodul ist nicht installiert.");
-    }
+    const ModuleSymbol found = loadModuleFunction(SoundModule, candidates, CreateChordPlayerSymbol);
     if (found.function == nullptr) {
-        return std::make_unique<SilentChordPlayer>(
-            soundModuleLoadFailure(found.module, found.error));
+        return std::make_unique<SilentChordPlayer>(soundModuleLoadFailure(found.failure));
     }
     const auto create = reinterpret_cast<CreateChordPlayerFunction>(found.function);
     if (ChordPlayer* player = create(&settings)) {

@@ -18,10 +18,9 @@ namespace klanglupe::sound {
 [[nodiscard]] std::unique_ptr<ChordPlayer>
 loadChordPlayerFrom(const std::vector<std::string>& candidates, const SoundSettings& settings);
 
-// Why the module did not load, in the settings window's words, from the system loader's
-// message: a library it links that is missing is named with the package that brings it.
-[[nodiscard]] std::string soundModuleLoadFailure(const std::string& module,
-                                                 const std::string& loaderError);
+// Why the module did not load, in the settings window's words, from the loader's sentence: a
+// library it links that is missing is named with the package that brings it.
+[[nodiscard]] std::string soundModuleLoadFailure(const std::string& failure);
 
 // loadChordPlayerFrom(soundModuleCandidates(), settings).
 [[nodiscard]] std::unique_ptr<ChordPlayer> loadChordPlayer(const SoundSettings& settings);

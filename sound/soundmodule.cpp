@@ -3,6 +3,8 @@
 #include "sound/fluidchordplayer.h"
 #include "sound/silentchordplayer.h"
 
+#include "modules/moduleexport.h"
+
 #include <cstdlib>
 #include <new>
 #include <string>
@@ -20,7 +22,7 @@ void quietFluidSynth() {
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) klanglupe::sound::ChordPlayer*
+extern "C" KLANGLUPE_MODULE_EXPORT klanglupe::sound::ChordPlayer*
 klanglupe_sound_create_player(const klanglupe::sound::SoundSettings* settings) {
     using namespace klanglupe::sound;
     try {

@@ -44,6 +44,15 @@ def tool_frames(pyatspi):
             yield application, frame
 
 
+def walk(node, depth=0):
+    """Every object below node, the node first."""
+    if node is None or depth > 40:
+        return
+    yield node
+    for child in node:
+        yield from walk(child, depth + 1)
+
+
 def report(results):
     """Prints each check, (name, passed, what was seen), as "ok" or "FAIL"; the exit code: 0 when
     there were checks and all passed, else 1."""

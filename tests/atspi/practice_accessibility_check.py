@@ -14,7 +14,7 @@ import sys
 import os
 import time
 
-from atspisession import AtspiSession, SessionError, pump, report, tool_frames
+from atspisession import AtspiSession, SessionError, pump, report, tool_frames, walk
 
 TITLE = "Üben – KLANGLUPE"
 OPEN_VERDICT = "Ergebnis: noch nicht geprüft"
@@ -32,15 +32,6 @@ def wait_until(glib, condition, timeout=20):
             return True
         pump(glib, 0.05)
     return False
-
-
-def walk(node, depth=0):
-    """Every object below node, the node first."""
-    if node is None or depth > 40:
-        return
-    yield node
-    for child in node:
-        yield from walk(child, depth + 1)
 
 
 def find_frame(pyatspi, glib):

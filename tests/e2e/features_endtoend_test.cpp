@@ -307,15 +307,13 @@ TEST_F(FeaturesEndToEnd, FunctionKeysPressedAMillisecondApartEachCount) {
     }
 }
 
-// The help, settings, practice and dictionary windows come from a module that the program loads
-// when the first of them opens, never at start.
-TEST_F(FeaturesEndToEnd, TheFurtherWindowsModuleLoadsWithTheFirstOfThem) {
+// The help, settings, practice and dictionary windows are the program's own: F9 opens the
+// dictionary with none of the tool's modules loaded, and the sound module loads only for sound.
+TEST_F(FeaturesEndToEnd, TheWindowsOpenWithoutLoadingAModule) {
     startTool({});
-    const QString module = QStringLiteral(KLANGLUPE_WINDOWS_MODULE_FILE);
-    EXPECT_FALSE(tool->hasLoaded(module)) << "loaded at start";
     tool->key(QStringLiteral("F9"));
     ASSERT_EQ(tool->waitForWindow(QStringLiteral("^Akkordlexikon")).toStdString(), "");
-    EXPECT_TRUE(tool->hasLoaded(module));
+    EXPECT_FALSE(tool->hasLoaded(QStringLiteral(KLANGLUPE_SOUND_MODULE_FILE)));
     backToMainWindow();
     tool->key(QStringLiteral("alt+F4"));
     EXPECT_EQ(tool->waitForExit(10000), 0) << tool->errorOutput().toStdString();

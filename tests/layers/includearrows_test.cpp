@@ -10,6 +10,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <functional>
 #include <optional>
 #include <string>
@@ -45,16 +46,14 @@ const std::vector<Layer> Layers = {
     {"midi", {"chord"}},
     {"modules", {}, Toolkit::Core},
     {"sound", {"modules", "chord"}, Toolkit::Core},
-    {"ui/platform", {"keyboard", "chord"}, Toolkit::Any},
+    {"ui/platform", {"keyboard"}, Toolkit::Any},
     {"ui/options", {"sound", "chord"}, Toolkit::Core},
     {"ui/mainwindow", {"ui/platform", "controls", "keyboard", "chord"}},
     {"ui/dialogs", {"ui/options", "keyboard", "chord"}, Toolkit::Any},
     {"ui/practicewindow",
      join({"ui/mainwindow", "ui/dialogs", "ui/options", "ui/platform", "sound", "modules"}, Models),
      Toolkit::Any},
-    {"ui/dictionary",
-     {"ui/dialogs", "ui/options", "ui/platform", "sound", "keyboard", "chord"},
-     Toolkit::Any},
+    {"ui/dictionary", {"ui/dialogs", "sound", "keyboard", "chord"}, Toolkit::Any},
     {"ui/app",
      join({"ui/practicewindow", "ui/dictionary", "ui/dialogs", "ui/mainwindow", "ui/options",
            "ui/platform", "midi", "sound", "modules"},
@@ -145,6 +144,9 @@ const ArrowCase Arrows[] = {
     {"DictionaryKnowsNoMainWindow", "ui/dictionary/dictionarywindow.cpp",
      "ui/mainwindow/mainwindowstate.h", false},
     {"DictionaryKnowsNoMidi", "ui/dictionary/dictionarywindow.cpp", "midi/heldnotes.h", false},
+    {"DictionaryKnowsNoOptions", "ui/dictionary/dictionarywindow.cpp", "ui/options/toolkeys.h",
+     false},
+    {"PlatformKnowsNoControls", "ui/platform/window.cpp", "controls/gadgetnumber.h", false},
     {"AppOpensTheDictionary", "ui/app/featurewiring.cpp", "ui/dictionary/dictionarywindow.h", true},
     {"OnlyTheAppKnowsMidi", "ui/practicewindow/practicewindow.cpp", "midi/heldnotes.h", false},
     {"AppWiresMidi", "ui/app/midilistener.h", "midi/heldnotes.h", true},
@@ -331,6 +333,60 @@ TEST(ToolkitIncludes, OnlyTheLayersThatMayKnowTheToolkitIncludeIt) {
         }
     }
 #endif
+}
+
+// The picture of the layers in docs/architecture.md, drawn from the table, so that it cannot
+// tell another story: one line a layer, the last row first, with how much of the toolkit it may
+// use and the folders it may include besides its own.
+std::string layerPicture() {
+    std::size_t width = 0;
+    for (const Layer& layer : Layers) {
+        width = std::max(width, layer.name.size());
+    }
+    std::string picture;
+    for (auto layer = Layers.rbegin(); layer != Layers.rend(); ++layer) {
+        const std::string toolkit = layer->toolkit == Toolkit::Any    ? "Qt"
+                                    : layer->toolkit == Toolkit::Core ? "Qt Core"
+                                                                      : "-";
+        std::string line = layer->name + std::string(width + 2 - layer->name.size(), ' ') +
+                           toolkit + std::string(9 - toolkit.size(), ' ');
+        for (std::size_t i = 0; i < layer->below.size(); ++i) {
+            line += (i == 0 ? "─► " : ", ") + layer->below[i];
+        }
+        while (!line.empty() && line.back() == ' ') {
+            line.pop_back();
+        }
+        picture += line + "\n";
+    }
+    return picture;
+}
+
+// The fenced block that follows the marker line in text; nullopt without one.
+std::optional<std::string> blockAfter(const std::string& text, const std::string& marker) {
+    const std::size_t at = text.find(marker);
+    if (at == std::string::npos) {
+        return std::nullopt;
+    }
+    const std::string fence = "```\n";
+    const std::size_t open = text.find(fence, at);
+    const std::size_t close = open == std::string::npos ? open : text.find(fence, open + 4);
+    if (close == std::string::npos) {
+        return std::nullopt;
+    }
+    return text.substr(open + fence.size(), close - open - fence.size());
+}
+
+TEST(LayerPicture, TheArchitectureNotesDrawTheTable) {
+    const std::filesystem::path notes =
+        std::filesystem::path(KLANGLUPE_SOURCE_DIR) / "docs" / "architecture.md";
+    std::ifstream in(notes);
+    ASSERT_TRUE(in) << notes;
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::optional<std::string> drawn =
+        blockAfter(text, "<!-- the layers, drawn by tests/layers from its table -->");
+    ASSERT_TRUE(drawn) << notes << " has no picture of the layers";
+    EXPECT_EQ(*drawn, layerPicture()) << "The picture in " << notes << " should read:\n"
+                                      << layerPicture();
 }
 
 } // namespace

@@ -191,15 +191,11 @@ TEST_F(DebPackage, InstallsValidatesStartsTheWindowAndRemovesCleanly) {
         EXPECT_TRUE(windowClass->trimmed().endsWith(", \"" + startupClass + "\""))
             << windowClass->toStdString()
             << " against StartupWMClass=" << startupClass.toStdString();
-        // F1 opens the help from the windows' module in the library folder, loaded only then.
-        const QString windowsModule =
-            QFileInfo(QStringLiteral(KLANGLUPE_WINDOWS_MODULE_BELOW_ROOT)).fileName();
-        EXPECT_FALSE(window.hasLoaded(windowsModule));
+        // F1 opens the help, part of the program.
         window.key("F1");
         const QString noHelp = window.waitForWindow(QStringLiteral("^Hilfe"));
         EXPECT_TRUE(noHelp.isEmpty()) << noHelp.toStdString() << '\n'
                                       << window.errorOutput().toStdString();
-        EXPECT_TRUE(window.hasLoaded(windowsModule));
         window.key("alt+F4"); // the help
         ASSERT_TRUE(window.waitForWindow().isEmpty()) << window.errorOutput().toStdString();
         window.key("alt+F4");

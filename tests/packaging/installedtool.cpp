@@ -57,7 +57,6 @@ QStringList InstalledTool::expectedFiles() {
         QStringLiteral("usr/share/metainfo/%1.metainfo.xml").arg(appId()),
         QStringLiteral(KLANGLUPE_SOUND_MODULE_BELOW_ROOT),
         QStringLiteral(KLANGLUPE_CHART_MODULE_BELOW_ROOT),
-        QStringLiteral(KLANGLUPE_WINDOWS_MODULE_BELOW_ROOT),
         QStringLiteral("usr/share/doc/%1/copyright").arg(QString::fromLatin1(ProgramName)),
         QStringLiteral("usr/share/doc/%1/changelog.gz").arg(QString::fromLatin1(ProgramName)),
         QStringLiteral("usr/share/man/man1/%1.1.gz").arg(QString::fromLatin1(ProgramName)),

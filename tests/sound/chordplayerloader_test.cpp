@@ -110,7 +110,7 @@ TEST_P(MissingModuleTest, GivesASilentPlayerThatSaysWhy) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, MissingModuleTest,
     ::testing::Values(MissingModuleRow{"NoFile", "",
-                                       "Kein Ton: das Tonmodul ist nicht installiert"},
+                                       "Kein Ton: Das Tonmodul ist nicht installiert."},
                       MissingModuleRow{"NotALibrary", "not a library", "lässt sich nicht laden"}),
     RowName{});
 
@@ -127,10 +127,10 @@ TEST(SoundModuleLoadFailureTest, NamesTheMissingLibrarysPackage) {
                  "libfluidsynth3)."},
              Row{"libpulse.so.0: cannot open shared object file: No such file or directory",
                  "Kein Ton: dem Tonmodul fehlt die Bibliothek libpulse.so.0 (Paket libpulse0)."},
-             Row{"/usr/lib/klanglupe/libklanglupe_sound_fluidsynth.so: file too short",
-                 "Kein Ton: das Tonmodul /m.so lässt sich nicht laden."},
+             Row{"Das Tonmodul (/m.so) lässt sich nicht laden: /m.so: file too short",
+                 "Kein Ton: Das Tonmodul (/m.so) lässt sich nicht laden: /m.so: file too short"},
          }) {
-        EXPECT_EQ(soundModuleLoadFailure("/m.so", row.loaderError), row.reason) << row.loaderError;
+        EXPECT_EQ(soundModuleLoadFailure(row.loaderError), row.reason) << row.loaderError;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "controls/gadgetnumber.h"
 #include "harness/paintwatcher.h"
 #include "midi/openmidiinput.h"
+#include "modules/moduleloader.h"
 #include "sound/chordplayerloader.h"
 #include "ui/dialogs/helpwindow.h"
 #include "ui/dictionary/dictionarywindow.h"
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -114,31 +116,87 @@ INSTANTIATE_TEST_SUITE_P(Keys, MainWindowKeys,
                                            KeyRow{"F9Dictionary", Qt::Key_F9, Opens::Dictionary}),
                          test::RowName());
 
-// Without the windows' module every key still does the rest of its work: the windows stay shut,
-// the main window stays as it was, the module is asked for once, not at start, and F5 and F6 act.
-TEST_F(ToolWindows, KeysOpenNothingWhenTheWindowsCannotBeLoaded) {
-    int asked = 0;
-    services.loadWindows = [&asked]() -> FeatureWindows* {
-        ++asked;
-        return nullptr;
-    };
+// Nothing of a window is made before it opens: a plain start makes none of them, each key makes
+// its own window only, and a second press shows the same window again.
+TEST_F(ToolWindows, EachWindowIsMadeWhenItFirstOpens) {
     start();
-    EXPECT_EQ(asked, 0) << "a plain start loads no window";
-    test::raise(*tool, gadget::RootPositionButton, Input::Click);
-    const Look before = lookOf(*tool);
-    for (const Qt::Key key : {Qt::Key_F1, Qt::Key_F7, Qt::Key_F8, Qt::Key_F9, Qt::Key_F1}) {
+    const auto made = [this] {
+        return std::vector<bool>{
+            features->helpWindow() != nullptr, features->settingsWindow() != nullptr,
+            features->practiceWindow() != nullptr, features->dictionaryWindow() != nullptr};
+    };
+    std::vector<bool> expected(4, false);
+    EXPECT_EQ(made(), expected) << "a plain start makes no window";
+    const std::vector<std::pair<Qt::Key, std::size_t>> keys{
+        {Qt::Key_F8, 1}, {Qt::Key_F1, 0}, {Qt::Key_F9, 3}, {Qt::Key_F7, 2}};
+    for (const auto& [key, place] : keys) {
         pressKey(key);
         QCoreApplication::processEvents();
+        expected[place] = true;
+        EXPECT_EQ(made(), expected) << "after key " << key;
     }
-    EXPECT_EQ(asked, 1);
-    for (const Opens window : {Opens::Help, Opens::Settings, Opens::Practice, Opens::Dictionary}) {
-        EXPECT_FALSE(isShown(window)) << static_cast<int>(window);
-    }
-    EXPECT_EQ(features->helpWindow(), nullptr);
-    EXPECT_TRUE(lookOf(*tool) == before);
-    pressKey(Qt::Key_F6);
-    EXPECT_TRUE(features->soundOn());
+    const HelpWindow* help = features->helpWindow();
+    features->open(FeatureWindow::Help);
+    EXPECT_EQ(features->helpWindow(), help);
+    EXPECT_TRUE(isShown(Opens::Help));
 }
+
+// A sound module that cannot be used is told where the user looks: the settings window's sound
+// line and the help; a module other than the sound's has a line of its own in the settings.
+struct RefusedModuleRow {
+    std::string name;
+    std::string path;
+    std::string said;
+    friend void PrintTo(const RefusedModuleRow& row, std::ostream* os) { *os << row.name; }
+};
+
+class RefusedSoundModule : public ToolWindows,
+                           public ::testing::WithParamInterface<RefusedModuleRow> {};
+
+TEST_P(RefusedSoundModule, IsToldInTheSettingsWindowAndTheHelp) {
+    services.loadPlayer = [path = GetParam().path](const sound::SoundSettings& soundSettings) {
+        return sound::loadChordPlayerFrom({path}, soundSettings);
+    };
+    start(soundForThisRun());
+    const auto said = [](const QLabel& label) {
+        return label.isVisible() ? label.text().toStdString() : std::string();
+    };
+
+    pressKey(Qt::Key_F8);
+    ASSERT_NE(features->settingsWindow(), nullptr);
+    ASSERT_TRUE(test::showActive(*features->settingsWindow()));
+    const std::string soundLine = said(features->settingsWindow()->soundStatusLabel());
+    EXPECT_TRUE(soundLine.starts_with("Kein Ton: ")) << soundLine;
+    EXPECT_NE(soundLine.find(GetParam().said), std::string::npos) << soundLine;
+    EXPECT_EQ(said(features->settingsWindow()->moduleStatusLabel()).find(GetParam().said),
+              std::string::npos)
+        << "told once";
+
+    pressKey(Qt::Key_F1);
+    ASSERT_NE(features->helpWindow(), nullptr);
+    ASSERT_TRUE(test::showActive(*features->helpWindow()));
+    const std::string helpLine = said(features->helpWindow()->moduleStatusLabel());
+    EXPECT_NE(helpLine.find(GetParam().said), std::string::npos) << helpLine;
+
+    // Another module that fails meanwhile gets the settings window's module line.
+    const ModuleIdentity chart{"das Modul der Verlaufsgrafik", "missing-chart.so", "missing.so",
+                               "-"};
+    (void)loadModuleFunction(chart, {"/nonexistent/missing-chart.so"}, "none");
+    pressKey(Qt::Key_F8);
+    EXPECT_NE(said(features->settingsWindow()->moduleStatusLabel())
+                  .find("Das Modul der Verlaufsgrafik ist nicht installiert."),
+              std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RefusedSoundModule,
+    ::testing::Values(RefusedModuleRow{"Missing", "/nonexistent/libsound.so",
+                                       "Das Tonmodul ist nicht installiert."},
+                      RefusedModuleRow{"ALibraryOfSomethingElse", KLANGLUPE_FOREIGN_LIBRARY_PATH,
+                                       "ist kein Modul dieses Programms"},
+                      RefusedModuleRow{"OfAnotherBuild", KLANGLUPE_STALE_MODULE_PATH,
+                                       "gehört zu einem anderen Build"}),
+    test::RowName());
 
 // The tool's keys in its other windows, opened by their own keys: each key acts there whatever
 // control has the focus, as in the main window.

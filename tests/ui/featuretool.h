@@ -6,7 +6,6 @@
 #include "tests/support/settingsfolder.h"
 #include "tests/widgetsupport/tooltestsupport.h"
 #include "ui/mainwindow/controlrules.h"
-#include "ui/app/featurewindowset.h"
 #include "ui/app/featurewiring.h"
 #include "ui/options/toolsettings.h"
 
@@ -113,8 +112,6 @@ protected:
             return made;
         };
         services.openMidi = [] { return std::unique_ptr<midi::MidiInput>(); };
-        // The windows linked into the test, so that it can look into them.
-        services.loadWindows = [] { return &linkedFeatureWindows(); };
     }
 
     void TearDown() override {

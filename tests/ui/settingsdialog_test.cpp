@@ -4,7 +4,9 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QListWidget>
 #include <QSlider>
 #include <QSpinBox>
@@ -200,6 +202,27 @@ TEST_F(SettingsDialogTest, SaysWhenTheSettingsAreNotKeptOnlyWhileSo) {
     dialog.showStorageStatus({});
     EXPECT_EQ(statusOf(dialog.storageStatusLabel()), "<hidden>");
     EXPECT_EQ(dialog.sizeHint(), before) << "hidden, it takes no room";
+}
+
+// A status of many lines, told while the window is open, is shown whole: the window grows as far
+// as the screen allows, where Qt's first sizing stops at two thirds of the screen. Each status line
+// is as high as its words, and the modules' line is hidden while nothing failed.
+TEST_F(SettingsDialogTest, StatusesOfManyLinesAreShownWhole) {
+    EXPECT_EQ(statusOf(dialog.moduleStatusLabel()), "<hidden>");
+    const std::string sentence =
+        "Das Tonmodul (/usr/lib/x86_64-linux-gnu/klanglupe/libklanglupe_sound_fluidsynth.so) "
+        "gehört zu einem anderen Build und wird nicht geladen.";
+    dialog.showSoundStatus(sentence);
+    dialog.showMidiStatus({}, sentence);
+    dialog.showModuleStatus({sentence, sentence});
+    QCoreApplication::processEvents();
+    for (const QLabel* label :
+         {&dialog.soundStatusLabel(), &dialog.midiStatusLabel(), &dialog.moduleStatusLabel()}) {
+        EXPECT_TRUE(label->isVisible());
+        EXPECT_GE(label->height(), label->heightForWidth(label->width()))
+            << label->text().toStdString();
+    }
+    EXPECT_LE(dialog.height(), dialog.screen()->availableGeometry().height());
 }
 
 // Each row of the setting table has its control, in its group, with its range and its name.

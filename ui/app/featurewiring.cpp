@@ -1,7 +1,7 @@
 // The features beside the main window. The start-up makes them and hands them the function keys;
 // the control rules tell the sound what they answer. Nothing is loaded or opened before the
 // window's first frame: then MIDI opens (unless switched off) and the sound module loads (if
-// on). The further windows come from their module, loaded when the first of them opens. A played
+// on). Each further window is made when it first opens. A played
 // chord goes to the practice window once the hand has finished, or is clicked into the main
 // window once it has settled.
 
@@ -9,11 +9,10 @@
 
 #include "controls/gadgetnumber.h"
 #include "midi/openmidiinput.h"
+#include "modules/moduleloader.h"
 #include "sound/chordplayerloader.h"
 #include "ui/app/afterfirstframe.h"
 #include "ui/app/answersound.h"
-#include "ui/app/featurewindows.h"
-#include "ui/app/featurewindowsloader.h"
 #include "ui/app/midilistener.h"
 #include "ui/dialogs/helpwindow.h"
 #include "ui/dialogs/settingsdialog.h"
@@ -26,7 +25,9 @@
 
 #include <QWidget>
 
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace klanglupe {
 
@@ -51,14 +52,6 @@ FeatureServices systemFeatureServices(const RunOptions& options) {
     } else {
         services.openMidi = [path = options.midiInputPath] { return midi::openRawMidiInput(path); };
     }
-    services.loadWindows = []() -> FeatureWindows* {
-        const LoadedFeatureWindows loaded = loadFeatureWindowsFrom(featureWindowsCandidates());
-        if (loaded.windows == nullptr) {
-            qWarning("klanglupe: Hilfe, Einstellungen, Üben und Akkordlexikon fehlen: %s.",
-                     loaded.failure.c_str());
-        }
-        return loaded.windows;
-    };
     return services;
 }
 
@@ -99,10 +92,10 @@ FeatureWiring::~FeatureWiring() {
         tool_.answerObserver = nullptr;
     }
     // The windows may ask for the player: they go before it.
-    dictionary_.widget.reset();
-    practice_.widget.reset();
-    settingsWindow_.widget.reset();
-    help_.widget.reset();
+    dictionary_.reset();
+    practice_.reset();
+    settingsWindow_.reset();
+    help_.reset();
     midi_.reset();
     sound_.reset();
 }
@@ -125,10 +118,10 @@ void FeatureWiring::startDeferred() {
         midi_->start(services_.openMidi);
     }
     if (options_.practice) {
-        openPractice();
+        open(FeatureWindow::Practice);
     }
     if (options_.dictionary) {
-        openDictionary();
+        open(FeatureWindow::Dictionary);
     }
     ready_ = true;
 }
@@ -136,11 +129,11 @@ void FeatureWiring::startDeferred() {
 void FeatureWiring::act(ToolAction action) {
     switch (action) {
     case ToolAction::Help:
-        openHelp();
+        open(FeatureWindow::Help);
         break;
     case ToolAction::PlayAgain:
-        if (dictionary_.widget && dictionary_.widget->isActiveWindow()) {
-            windows_->playAgain(*dictionaryWindow());
+        if (dictionary_ && dictionary_->isActiveWindow()) {
+            dictionary_->playAgain();
         } else {
             sound_->playAgain();
         }
@@ -149,23 +142,22 @@ void FeatureWiring::act(ToolAction action) {
         changeSetting(SettingId::SoundOn, soundOn() ? 0 : 1);
         break;
     case ToolAction::Practice:
-        openPractice();
+        open(FeatureWindow::Practice);
         break;
     case ToolAction::Settings:
-        openSettings();
+        open(FeatureWindow::Settings);
         break;
     case ToolAction::Dictionary:
-        openDictionary();
+        open(FeatureWindow::Dictionary);
         break;
     }
 }
 
 void FeatureWiring::takePlayedChord(const midi::PlayedChord& played) {
     // An open question waits for the hand to finish; the main window shows the chord settled.
-    if (practice_.widget && practice_.widget->isVisible() &&
-        windows_->waitsForAnAnswer(*practiceWindow())) {
+    if (practice_ && practice_->isVisible() && practice_->waitsForAnAnswer()) {
         if (played.moment == midi::ChordMoment::Finished) {
-            (void)windows_->takePlayedNotes(*practiceWindow(), played.notes);
+            (void)practice_->takePlayedNotes(played.notes);
         }
         return;
     }
@@ -179,12 +171,12 @@ void FeatureWiring::takePlayedChord(const midi::PlayedChord& played) {
 
 void FeatureWiring::takeHeldNotes(std::span<const int> midiNotes) {
     if (dictionaryOpen()) {
-        (void)windows_->showPlayedNotes(*dictionaryWindow(), midiNotes);
+        (void)dictionary_->showPlayedNotes(midiNotes);
     }
 }
 
 bool FeatureWiring::dictionaryOpen() const {
-    return dictionary_.widget && dictionary_.widget->isVisible();
+    return dictionary_ && dictionary_->isVisible();
 }
 
 bool FeatureWiring::soundOn() const {
@@ -242,111 +234,108 @@ QString FeatureWiring::notKeptText() const {
 }
 
 HelpWindow* FeatureWiring::helpWindow() const {
-    return help_.window;
+    return help_.get();
 }
 
 SettingsDialog* FeatureWiring::settingsWindow() const {
-    return settingsWindow_.window;
+    return settingsWindow_.get();
 }
 
 PracticeWindow* FeatureWiring::practiceWindow() const {
-    return practice_.window;
+    return practice_.get();
 }
 
 DictionaryWindow* FeatureWiring::dictionaryWindow() const {
-    return dictionary_.window;
+    return dictionary_.get();
 }
 
-FeatureWindows* FeatureWiring::windows() {
-    if (!windowsAsked_) {
-        windowsAsked_ = true;
-        if (services_.loadWindows) {
-            windows_ = services_.loadWindows();
+QWidget& FeatureWiring::made(FeatureWindow which) {
+    // Each made window is watched once for the tool's keys.
+    const auto watched = [this](auto& window) -> QWidget& {
+        windowKeys_->watch(*window);
+        return *window;
+    };
+    switch (which) {
+    case FeatureWindow::Help:
+        if (!help_) {
+            help_ = std::make_unique<HelpWindow>();
+            return watched(help_);
         }
+        return *help_;
+    case FeatureWindow::Settings:
+        if (!settingsWindow_) {
+            settingsWindow_ = std::make_unique<SettingsDialog>();
+            QObject::connect(settingsWindow_.get(), &SettingsDialog::settingChanged, &context_,
+                             [this](SettingId id, int value) { changeSetting(id, value); });
+            return watched(settingsWindow_);
+        }
+        return *settingsWindow_;
+    case FeatureWindow::Practice:
+        if (!practice_) {
+            PracticeServices services;
+            services.keyTable = &tool_.keyTable;
+            if (tool_.keyboardPicture) {
+                services.keyboardPicture = tool_.keyboardPicture->qImage();
+            }
+            services.settings = &settings();
+            services.player = [this] { return sound_->player(); };
+            practice_ =
+                std::make_unique<PracticeWindow>(std::move(services), options_.practiceSeed);
+            return watched(practice_);
+        }
+        return *practice_;
+    case FeatureWindow::Dictionary:
+        if (!dictionary_) {
+            DictionaryServices services;
+            services.player = [this] { return sound_->player(); };
+            dictionary_ = std::make_unique<DictionaryWindow>(std::move(services));
+            return watched(dictionary_);
+        }
+        return *dictionary_;
     }
-    return windows_;
+    return made(FeatureWindow::Help); // a value of no window: the help, never a null window
 }
 
-void FeatureWiring::openHelp() {
-    if (!help_.widget) {
-        if (windows() == nullptr) {
-            return;
+void FeatureWiring::open(FeatureWindow which) {
+    QWidget& window = made(which);
+    if (which == FeatureWindow::Settings) {
+        if (sound::ChordPlayer* player = sound_->player()) {
+            player->checkOutput(); // a server started since is found, and the window told
         }
-        help_ = windows_->makeHelp();
-        windowKeys_->watch(*help_.widget);
+        showSettingsStatus();
+    } else if (which == FeatureWindow::Help) {
+        help_->showModuleStatus(moduleFailures());
     }
-    present(*help_.widget);
-}
-
-void FeatureWiring::openSettings() {
-    if (!settingsWindow_.widget) {
-        if (windows() == nullptr) {
-            return;
-        }
-        settingsWindow_ =
-            windows_->makeSettings([this](SettingId id, int value) { changeSetting(id, value); });
-        windowKeys_->watch(*settingsWindow_.widget);
-    }
-    if (sound::ChordPlayer* player = sound_->player()) {
-        player->checkOutput(); // a server started since is found, and the window told
-    }
-    showSettingsStatus();
-    present(*settingsWindow_.widget);
-}
-
-void FeatureWiring::openPractice() {
-    if (!practice_.widget) {
-        if (windows() == nullptr) {
-            return;
-        }
-        PracticeServices services;
-        services.keyTable = &tool_.keyTable;
-        if (tool_.keyboardPicture) {
-            services.keyboardPicture = tool_.keyboardPicture->qImage();
-        }
-        services.settings = &settings();
-        services.player = [this] { return sound_->player(); };
-        practice_ = windows_->makePractice(std::move(services), options_.practiceSeed);
-        windowKeys_->watch(*practice_.widget);
-    }
-    present(*practice_.widget);
-}
-
-void FeatureWiring::openDictionary() {
-    if (!dictionary_.widget) {
-        if (windows() == nullptr) {
-            return;
-        }
-        DictionaryServices services;
-        services.player = [this] { return sound_->player(); };
-        dictionary_ = windows_->makeDictionary(std::move(services));
-        windowKeys_->watch(*dictionary_.widget);
-    }
-    present(*dictionary_.widget);
+    present(window);
 }
 
 void FeatureWiring::refreshShownSettings() {
-    if (settingsWindow_.widget && settingsWindow_.widget->isVisible()) {
+    if (settingsWindow_ && settingsWindow_->isVisible()) {
         showSettingsStatus();
     }
 }
 
 void FeatureWiring::showSettingsStatus() {
-    if (!settingsWindow_.widget) {
+    if (!settingsWindow_) {
         return;
     }
-    SettingsStatus status;
-    status.values = settings().values();
-    status.values[SettingId::SoundOn] = soundWanted_ ? 1 : 0; // also when on for this run only
-    status.soundUnavailableReason = soundUnavailableReason();
-    status.storageProblem = settings().keptInFile() ? QString() : notKeptText();
+    SettingValues values = settings().values();
+    values[SettingId::SoundOn] = soundWanted_ ? 1 : 0; // also when on for this run only
+    settingsWindow_->showValues(values);
+    const std::string soundReason = soundUnavailableReason();
+    settingsWindow_->showSoundStatus(soundReason);
+    settingsWindow_->showStorageStatus(settings().keptInFile() ? QString() : notKeptText());
     if (settings().midiListening()) {
-        status.midiInputs = midi_->inputNames();
-        status.midiUnavailableReason = midi_->unavailableReason();
+        settingsWindow_->showMidiStatus(midi_->inputNames(), midi_->unavailableReason());
     } else {
-        status.midiUnavailableReason = "Das Abhören ist ausgeschaltet.";
+        settingsWindow_->showMidiStatus({}, "Das Abhören ist ausgeschaltet.");
     }
-    windows_->showSettingsStatus(*settingsWindow(), status);
+    // A module the sound line names already is not told twice.
+    std::vector<std::string> failures = moduleFailures();
+    std::erase_if(failures, [&soundReason](const std::string& failure) {
+        return soundReason.find(failure) != std::string::npos;
+    });
+    settingsWindow_->showModuleStatus(failures);
 }
 
 } // namespace klanglupe

@@ -4,7 +4,6 @@
 #include "midi/midiinput.h"
 #include "midi/playedchorddetector.h"
 #include "sound/chordplayer.h"
-#include "ui/app/featurewindows.h"
 #include "ui/options/commandline.h"
 #include "ui/mainwindow/mainwindowstate.h"
 #include "ui/options/settingtable.h"
@@ -26,7 +25,6 @@ class WindowKeys;
 
 class AnswerSound;
 class DictionaryWindow;
-class FeatureWindows;
 class HelpWindow;
 class MidiListener;
 class PracticeWindow;
@@ -34,25 +32,24 @@ class SettingsDialog;
 class ToolSettings;
 enum class ToolAction;
 
-// Where the features get their sound, their MIDI and their windows: the real modules and
-// sources, or test ones.
+// Where the features get their sound and their MIDI: the real module and sources, or test ones.
 struct FeatureServices {
     std::function<std::unique_ptr<sound::ChordPlayer>(const sound::SoundSettings&)> loadPlayer;
     std::function<std::unique_ptr<midi::MidiInput>()> openMidi;
-    // Asked once, when the first window beyond the main window opens; nullptr (or none given):
-    // those windows stay shut.
-    std::function<FeatureWindows*()> loadWindows;
 };
 
-// The sound module and the windows' module loaded on demand; the ALSA sequencer, or the raw MIDI
-// bytes of options.midiInputPath when one is named.
+// The windows beyond the main window, each made when it first opens.
+enum class FeatureWindow { Help, Settings, Practice, Dictionary };
+
+// The sound module loaded on demand; the ALSA sequencer, or the raw MIDI bytes of
+// options.midiInputPath when one is named.
 [[nodiscard]] FeatureServices systemFeatureServices(const RunOptions& options);
 
 // What the tool offers beside its main window: its function keys, the sound of the answers,
 // a MIDI keyboard, and the help, settings, practice and dictionary windows. Made at start-up, it
 // costs next to nothing until used: it waits for the first frame before it reads its settings,
-// loads the sound or opens MIDI, and loads the windows when the first of them opens. The keys raise
-// no control event and change no control.
+// loads the sound or opens MIDI, and makes each window when it first opens. The keys raise no
+// control event and change no control.
 class FeatureWiring {
 public:
     // settings: null for settings of its own, read once the first frame is shown.
@@ -63,6 +60,8 @@ public:
     FeatureWiring& operator=(const FeatureWiring&) = delete;
 
     void act(ToolAction action);
+    // Shows the window, made on its first open, and brings it to the front.
+    void open(FeatureWindow which);
 
     // A chord played on the keyboard: once finished, the answer to the practice window's open
     // question; else, once settled, shown in the main window as if clicked (unless the chord
@@ -92,12 +91,8 @@ private:
     void changeSetting(SettingId id, int value);
     void storeSetting(SettingId id, int value);
     [[nodiscard]] QString notKeptText() const;
-    // The windows' module, loaded on the first call; nullptr when it cannot be.
-    [[nodiscard]] FeatureWindows* windows();
-    void openHelp();
-    void openSettings();
-    void openPractice();
-    void openDictionary();
+    // The window, made when first asked for.
+    [[nodiscard]] QWidget& made(FeatureWindow which);
     [[nodiscard]] bool dictionaryOpen() const;
     // What the settings window shows, read again: values, sound, MIDI and storage.
     void showSettingsStatus();
@@ -115,13 +110,10 @@ private:
     std::unique_ptr<AnswerSound> sound_;
     std::unique_ptr<MidiListener> midi_;
     std::unique_ptr<platform::WindowKeys> windowKeys_;
-    FeatureWindows* windows_ = nullptr;
-    bool windowsAsked_ = false;
-    // Made by the windows' module.
-    MadeWindow<HelpWindow> help_;
-    MadeWindow<SettingsDialog> settingsWindow_;
-    MadeWindow<PracticeWindow> practice_;
-    MadeWindow<DictionaryWindow> dictionary_;
+    std::unique_ptr<HelpWindow> help_;
+    std::unique_ptr<SettingsDialog> settingsWindow_;
+    std::unique_ptr<PracticeWindow> practice_;
+    std::unique_ptr<DictionaryWindow> dictionary_;
 };
 
 } // namespace klanglupe

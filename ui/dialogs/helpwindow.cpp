@@ -5,13 +5,16 @@
 #include "ui/dialogs/closebutton.h"
 #include "ui/dialogs/desktoplook.h"
 #include "ui/dialogs/helpterms.h"
+#include "ui/dialogs/statusline.h"
 #include "ui/options/commandline.h"
 #include "ui/options/toolkeys.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -155,8 +158,11 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
     pages_->addTab(kinds_, QStringLiteral("&Akkordarten"));
     pages_->addTab(options_, QStringLiteral("B&efehlszeile"));
 
+    moduleStatus_ = statusLine(QStringLiteral("Was das Programm nicht laden kann"));
+
     QDialogButtonBox* buttons = closeButtonRow(*this);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(moduleStatus_);
     layout->addWidget(pages_, 1);
     layout->addWidget(buttons);
 
@@ -166,7 +172,16 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
         fitColumns(*table);
     }
     keys_->setFocus();
-    resize(900, 620);
+    // Its size, on a screen too small for it (a large scale) as much of the screen as is free.
+    QSize size(900, 620);
+    if (const QScreen* shown = screen()) {
+        size = size.boundedTo(shown->availableGeometry().size() * 9 / 10);
+    }
+    resize(size);
+}
+
+void HelpWindow::showModuleStatus(const std::vector<std::string>& failures) {
+    showStatus(*moduleStatus_, moduleFailureText(failures));
 }
 
 } // namespace klanglupe

@@ -2,12 +2,17 @@
 
 #include <QDialog>
 
+#include <string>
+#include <vector>
+
+class QLabel;
 class QTabWidget;
 class QTableWidget;
 
 // The help: the tool's own keys, every word, colour and sign its windows show, the chord
 // dictionary's kinds and the command line, each on a page of its own, German and English in
-// columns of their own. Escape or "Schließen" closes it.
+// columns of their own. Above them, what the program could not load, while anything. Escape or
+// "Schließen" closes it.
 namespace klanglupe {
 
 class HelpWindow : public QDialog {
@@ -16,13 +21,18 @@ class HelpWindow : public QDialog {
 public:
     explicit HelpWindow(QWidget* parent = nullptr);
 
+    // The modules the program could not load, and why (one sentence each); empty hides the line.
+    void showModuleStatus(const std::vector<std::string>& failures);
+
     [[nodiscard]] QTabWidget& pages() const { return *pages_; }
+    [[nodiscard]] QLabel& moduleStatusLabel() const { return *moduleStatus_; }
     [[nodiscard]] QTableWidget& keyTable() const { return *keys_; }
     [[nodiscard]] QTableWidget& termTable() const { return *terms_; }
     [[nodiscard]] QTableWidget& kindTable() const { return *kinds_; }
     [[nodiscard]] QTableWidget& optionTable() const { return *options_; }
 
 private:
+    QLabel* moduleStatus_;
     QTabWidget* pages_;
     QTableWidget* keys_;
     QTableWidget* terms_;

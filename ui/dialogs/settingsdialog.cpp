@@ -2,6 +2,7 @@
 
 #include "ui/dialogs/closebutton.h"
 #include "ui/dialogs/desktoplook.h"
+#include "ui/dialogs/statusline.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -11,10 +12,12 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <string_view>
 
 namespace klanglupe {
@@ -23,21 +26,6 @@ namespace {
 
 QString text(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
-// A status line: hidden while there is nothing to say; its text is also its accessible name.
-QLabel* statusLine(const QString& description) {
-    auto* label = new QLabel;
-    label->setWordWrap(true);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    label->setAccessibleDescription(description);
-    label->hide();
-    return label;
-}
-
-void showStatus(QLabel& label, const QString& text) {
-    label.setText(text);
-    label.setVisible(!text.isEmpty());
 }
 
 // "Kein Ton: " before a reason, unless the reason already begins with it.
@@ -66,6 +54,7 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
     makeMidiRows(*midiForm);
 
     storageStatus_ = statusLine(QStringLiteral("Ob die Einstellungen gespeichert werden"));
+    moduleStatus_ = statusLine(QStringLiteral("Was das Programm nicht laden kann"));
 
     QDialogButtonBox* buttons = closeButtonRow(*this);
     focusOrder_.push_back(buttons->button(QDialogButtonBox::Close));
@@ -74,6 +63,7 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
     layout->addWidget(sound);
     layout->addWidget(midi);
     layout->addWidget(storageStatus_);
+    layout->addWidget(moduleStatus_);
     layout->addStretch(1);
     layout->addWidget(buttons);
 
@@ -210,6 +200,7 @@ QWidget& SettingsDialog::control(SettingId id) const {
 void SettingsDialog::showSoundStatus(const std::string& reason) {
     showStatus(*soundStatus_,
                reason.empty() ? QString() : reasonLine(QStringLiteral("Kein Ton: "), reason));
+    fitHeight();
 }
 
 void SettingsDialog::showMidiStatus(const std::vector<std::string>& inputNames,
@@ -225,10 +216,33 @@ void SettingsDialog::showMidiStatus(const std::vector<std::string>& inputNames,
         status = QStringLiteral("Kein MIDI-Keyboard angeschlossen.");
     }
     showStatus(*midiStatus_, status);
+    fitHeight();
 }
 
 void SettingsDialog::showStorageStatus(const QString& text) {
     showStatus(*storageStatus_, text);
+    fitHeight();
+}
+
+void SettingsDialog::showModuleStatus(const std::vector<std::string>& failures) {
+    showStatus(*moduleStatus_, moduleFailureText(failures));
+    fitHeight();
+}
+
+void SettingsDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    fitHeight();
+}
+
+void SettingsDialog::fitHeight() {
+    if (!isVisible() || layout() == nullptr) {
+        return; // sized when it is shown
+    }
+    const int wanted = layout()->totalHeightForWidth(width());
+    const int room = screen() != nullptr ? screen()->availableGeometry().height() * 9 / 10 : wanted;
+    if (wanted > height()) {
+        resize(width(), std::min(wanted, room));
+    }
 }
 
 } // namespace klanglupe

@@ -35,6 +35,8 @@ public:
     void showMidiStatus(const std::vector<std::string>& inputNames, const std::string& reason);
     // Why changes hold for this run only (the settings file cannot be written); empty hides it.
     void showStorageStatus(const QString& text);
+    // The modules the program could not load, and why (one sentence each); empty hides the line.
+    void showModuleStatus(const std::vector<std::string>& failures);
 
     // The control of a setting: a QCheckBox, QSlider or QSpinBox as its row in the table says.
     [[nodiscard]] QWidget& control(SettingId id) const;
@@ -45,11 +47,18 @@ public:
     [[nodiscard]] QLabel& soundStatusLabel() const { return *soundStatus_; }
     [[nodiscard]] QLabel& midiStatusLabel() const { return *midiStatus_; }
     [[nodiscard]] QLabel& storageStatusLabel() const { return *storageStatus_; }
+    [[nodiscard]] QLabel& moduleStatusLabel() const { return *moduleStatus_; }
 
 Q_SIGNALS:
     void settingChanged(klanglupe::SettingId id, int value);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // Tall enough for every line of its status, as far as the screen allows: Qt sizes a window
+    // once, at most two thirds of the screen high, and a status that grows would be cut off.
+    void fitHeight();
     // The group's settings, in the table's order, each on a row of the form; the controls join
     // the focus order.
     QGroupBox* makeGroup(SettingGroup group, const QString& title, QFormLayout*& form);
@@ -64,6 +73,7 @@ private:
     QListWidget* midiInputs_ = nullptr;
     QLabel* midiStatus_ = nullptr;
     QLabel* storageStatus_ = nullptr;
+    QLabel* moduleStatus_ = nullptr;
     bool showing_ = false; // values come from the program, not from the user
 };
 

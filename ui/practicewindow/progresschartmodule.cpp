@@ -2,6 +2,8 @@
 
 #include "ui/practicewindow/progresschart.h"
 
+#include "modules/moduleexport.h"
+
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -115,7 +117,7 @@ QChartView* kindsChart(const ProgressChartData& data, const QPalette& palette) {
 
 } // namespace klanglupe
 
-extern "C" Q_DECL_EXPORT QWidget*
+extern "C" KLANGLUPE_MODULE_EXPORT QWidget*
 klanglupe_make_progress_chart(const klanglupe::ProgressChartData* data, QWidget* parent) {
     if (data == nullptr) {
         return nullptr;
