@@ -28,7 +28,8 @@ struct Layer {
     Toolkit toolkit = Toolkit::None;
 };
 
-const std::vector<std::string> Models = {"practice", "keyboard", "controls", "notation", "chord"};
+const std::vector<std::string> Models = {"practice", "keyboard", "controls", "harmony", "notation",
+                                          "chord"};
 
 std::vector<std::string> join(std::vector<std::string> folders,
                               const std::vector<std::string>& more) {
@@ -39,6 +40,7 @@ std::vector<std::string> join(std::vector<std::string> folders,
 const std::vector<Layer> Layers = {
     {"chord", {}},
     {"notation", {"chord"}},
+    {"harmony", {"notation", "chord"}},
     {"keyboard", {"chord"}},
     {"controls", {"chord"}},
     {"practice", {"chord"}},
@@ -46,7 +48,7 @@ const std::vector<Layer> Layers = {
     {"modules", {}, Toolkit::Core},
     {"sound", {"modules", "chord"}, Toolkit::Core},
     {"ui/platform", {"keyboard", "chord"}, Toolkit::Any},
-    {"ui/options", {"sound", "chord"}, Toolkit::Core},
+    {"ui/options", {"sound", "harmony", "notation", "chord"}, Toolkit::Core},
     {"ui/mainwindow", {"ui/platform", "controls", "keyboard", "chord"}},
     {"ui/dialogs", {"ui/options", "keyboard", "chord"}, Toolkit::Any},
     {"ui/practicewindow",
