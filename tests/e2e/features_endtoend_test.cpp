@@ -118,6 +118,29 @@ TEST(CommandLine, AnswersChordNamesAndHeldNotesWithoutADisplay) {
     EXPECT_EQ(std::count(wrong.standardError.begin(), wrong.standardError.end(), '\n'), 1);
 }
 
+// A key's chords and a cadence from the real program, with no display to be had.
+TEST(CommandLine, AnswersKeysAndCadencesWithoutADisplay) {
+    const Finished key = runWithoutDisplay({"--key", "fis-Moll"});
+    EXPECT_EQ(key.exitCode, 0);
+    EXPECT_EQ(key.standardOutput.rfind("fis-Moll (natürlich): fis, gis, a, h, cis, d, e\n", 0), 0U)
+        << key.standardOutput;
+    EXPECT_NE(key.standardOutput.find("\nfis-Moll (harmonisch): fis, gis, a, h, cis, d, eis\n"),
+              std::string::npos);
+    EXPECT_NE(key.standardOutput.find("\nV D Cis: cis, eis, gis\n"), std::string::npos);
+
+    const Finished cadence =
+        runWithoutDisplay({"--cadence", "C-Dur", "T S D7 T", "--lage", "terz"});
+    EXPECT_EQ(cadence.exitCode, 0);
+    EXPECT_EQ(cadence.standardOutput,
+              "T C: C | g c' e'\nS F: F | a c' f'\nD7 G7: G | g h f'\nT C: C | g c' e'\n");
+
+    const Finished wrong = runWithoutDisplay({"--cadence", "Es-Dur", "T Sx D T"});
+    EXPECT_EQ(wrong.exitCode, 1);
+    EXPECT_EQ(wrong.standardOutput, "");
+    EXPECT_EQ(wrong.standardError,
+              "klanglupe: 'Sx' ist keine Stufe und keine Funktion von Es-Dur\n");
+}
+
 // The program in a private X session, its settings in a folder of the test's own.
 class FeaturesEndToEnd : public ::testing::Test {
 protected:

@@ -92,6 +92,15 @@ const TermRow ExplainedTerms[] = {
     {"hellblaue Tasten", "C keys"},
     {"MIDI-Keyboard", "played"},
     {"Englische Namen", "English note and chord names"},
+    {"I, II … VII (Stufe)", "degree"},
+    {"T, S, D; t, s, d (Funktion)", "tonic, subdominant, dominant"},
+    {"Sp, Dp, Tp; tP, sP, dP (Parallele)", "relative chord"},
+    {"Dp/Tg, sP/tG", "books differ"},
+    {"D\u03387, D\u03389", "shortened dominant seventh"},
+    {"s6", "added sixth"},
+    {"(D) zur Sp", "secondary dominant"},
+    {"Terzlage, Quintlage, Oktavlage", "position"},
+    {"Stimmführung (Kadenz)", "common tone stays in its voice"},
 };
 
 TEST(HelpWindow, ExplainsEveryWordColourAndSignInGermanAndInEnglish) {

@@ -1,6 +1,7 @@
 #include "ui/options/commandline.h"
 
 #include "chord/chordlines.h"
+#include "harmony/keylines.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -41,9 +42,21 @@ constexpr std::array OwnOptions{
     OwnOption{"identify", "NOTES", "--identify NOTES",
               "Print every chord that the MIDI note numbers NOTES form (\"60 64 67\" or "
               "60,64,67; the lowest is the bass), the most likely first, and exit."},
+    OwnOption{"key", "KEY", "--key KEY",
+              "Print the scale of the key KEY (Es-Dur, fis-Moll), its signature and its chords "
+              "with their Stufe and Funktion, each form of a minor key, and exit."},
+    OwnOption{"sevenths", "", "--sevenths",
+              "With --key: the seventh chords instead of the triads."},
+    OwnOption{"cadence", "KEY", "--cadence KEY [STEPS]",
+              "Print the cadence STEPS (\"T S D7 T\", \"II V I\"; T S D T when left out, t s D t "
+              "in minor) in the key KEY, voice-led, one line per chord: bass | right hand, and "
+              "exit."},
+    OwnOption{"lage", "LAGE", "--lage LAGE",
+              "With --cadence: the top note of the first chord, terz, quint or oktav (the "
+              "default)."},
     OwnOption{"english", "", "--english",
-              "With --chord or --identify: English note and chord names (B is the English B, Bb "
-              "its flat)."},
+              "With --chord, --identify, --key or --cadence: English note and chord names (B is "
+              "the English B, Bb its flat)."},
 };
 
 // The toolkit's standard options, each taken with one dash or two, and whether a value follows
@@ -131,6 +144,13 @@ std::optional<std::uint64_t> parseSeed(const std::string& text) {
     return seed;
 }
 
+CommandLineExit linesAnswer(const ChordLines& lines) {
+    if (lines.found) {
+        return {0, lines.text, {}};
+    }
+    return {ChordNotFoundExitCode, {}, "klanglupe: " + lines.text};
+}
+
 // The answer of --chord or --identify; further arguments after --identify are more notes.
 CommandLineExit chordAnswer(const QCommandLineParser& parser) {
     const NoteLanguage language =
@@ -143,10 +163,25 @@ CommandLineExit chordAnswer(const QCommandLineParser& parser) {
                                        .join(' ')
                                        .toStdString(),
                                    language);
-    if (lines.found) {
-        return {0, lines.text, {}};
+    return linesAnswer(lines);
+}
+
+// The answer of --key or --cadence; the steps of a cadence follow it as one argument or more.
+CommandLineExit keyAnswer(const QCommandLineParser& parser) {
+    const NoteLanguage language =
+        parser.isSet(QStringLiteral("english")) ? NoteLanguage::English : NoteLanguage::German;
+    if (parser.isSet(QStringLiteral("key"))) {
+        return linesAnswer(keyLines(parser.value(QStringLiteral("key")).toStdString(),
+                                    parser.isSet(QStringLiteral("sevenths")), language));
     }
-    return {ChordNotFoundExitCode, {}, "klanglupe: " + lines.text};
+    const QStringList positional = parser.positionalArguments();
+    const std::string steps = positional.join(' ').toStdString();
+    const std::string lage = parser.value(QStringLiteral("lage")).toStdString();
+    return linesAnswer(cadenceLines(
+        parser.value(QStringLiteral("cadence")).toStdString(),
+        positional.isEmpty() ? std::nullopt : std::optional<std::string_view>(steps),
+        parser.isSet(QStringLiteral("lage")) ? std::optional<std::string_view>(lage) : std::nullopt,
+        language));
 }
 
 constexpr std::size_t UsageWidth = 79;
@@ -242,6 +277,26 @@ CommandLineExit parseError(const QCommandLineParser& parser, const QStringList& 
     return usageError(problem.toStdString());
 }
 
+// The answer of --key or --cadence, or the usage error of their options; RunOptions when neither
+// is given (and none of the options that need them).
+CommandLineResult keyOptions(const QCommandLineParser& parser) {
+    const bool key = parser.isSet(QStringLiteral("key"));
+    const bool cadence = parser.isSet(QStringLiteral("cadence"));
+    if (key && cadence) {
+        return usageError("--key and --cadence cannot be used together");
+    }
+    if (parser.isSet(QStringLiteral("sevenths")) && !key) {
+        return usageError("--sevenths works only together with --key");
+    }
+    if (parser.isSet(QStringLiteral("lage")) && !cadence) {
+        return usageError("--lage works only together with --cadence");
+    }
+    if (key || cadence) {
+        return keyAnswer(parser);
+    }
+    return RunOptions{};
+}
+
 // The options of a run of the tool's window.
 CommandLineResult runOptionsOf(const QCommandLineParser& parser) {
     RunOptions options;
@@ -277,9 +332,10 @@ CommandLineResult parseCommandLine(const QStringList& arguments) {
     if (!parser.parse(own)) {
         return parseError(parser, own);
     }
-    // --identify takes its notes also as separate arguments.
+    // --identify takes its notes and --cadence its steps also as separate arguments.
     if (const QStringList positional = parser.positionalArguments();
-        !positional.isEmpty() && !parser.isSet(QStringLiteral("identify"))) {
+        !positional.isEmpty() && !parser.isSet(QStringLiteral("identify")) &&
+        !parser.isSet(QStringLiteral("cadence"))) {
         return usageError("unexpected argument '" + positional.first().toStdString() + "'");
     }
     if (parser.isSet(QStringLiteral("help"))) {
@@ -292,10 +348,18 @@ CommandLineResult parseCommandLine(const QStringList& arguments) {
         return usageError("--chord and --identify cannot be used together");
     }
     if (parser.isSet(QStringLiteral("chord")) || parser.isSet(QStringLiteral("identify"))) {
+        if (parser.isSet(QStringLiteral("key")) || parser.isSet(QStringLiteral("cadence"))) {
+            return usageError("--key and --cadence cannot be used with --chord or --identify");
+        }
         return chordAnswer(parser);
     }
+    if (CommandLineResult keys = keyOptions(parser);
+        std::holds_alternative<CommandLineExit>(keys)) {
+        return keys;
+    }
     if (parser.isSet(QStringLiteral("english"))) {
-        return usageError("--english works only together with --chord or --identify");
+        return usageError("--english works only together with --chord, --identify, --key or "
+                          "--cadence");
     }
     return runOptionsOf(parser);
 }
