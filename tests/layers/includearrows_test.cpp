@@ -28,8 +28,8 @@ struct Layer {
     Toolkit toolkit = Toolkit::None;
 };
 
-const std::vector<std::string> Models = {"practice", "keyboard", "controls", "harmony", "notation",
-                                          "chord"};
+const std::vector<std::string> Models = {"practice", "keyboard", "controls",
+                                         "harmony",  "notation", "chord"};
 
 std::vector<std::string> join(std::vector<std::string> folders,
                               const std::vector<std::string>& more) {
@@ -57,9 +57,13 @@ const std::vector<Layer> Layers = {
     {"ui/dictionary",
      {"ui/dialogs", "ui/options", "ui/platform", "sound", "keyboard", "chord"},
      Toolkit::Any},
+    {"ui/keys",
+     {"ui/dictionary", "ui/dialogs", "ui/options", "ui/platform", "sound", "harmony", "notation",
+      "keyboard", "chord"},
+     Toolkit::Any},
     {"ui/app",
-     join({"ui/practicewindow", "ui/dictionary", "ui/dialogs", "ui/mainwindow", "ui/options",
-           "ui/platform", "midi", "sound", "modules"},
+     join({"ui/practicewindow", "ui/dictionary", "ui/keys", "ui/dialogs", "ui/mainwindow",
+           "ui/options", "ui/platform", "midi", "sound", "modules"},
           Models),
      Toolkit::Any},
     {"harness", {"controls", "chord"}, Toolkit::Any},

@@ -126,7 +126,7 @@ QString InstalledTool::desktopEntryValue(const QString& key, const QString& grou
     if (exec != QLatin1String(ProgramName)) {
         faults << QStringLiteral("Exec is \"%1\", not the installed program's name").arg(exec);
     }
-    // The desktop's menu offers practising and the dictionary as actions of the entry.
+    // The desktop's menu offers practising, the dictionary and the keys as actions of the entry.
     struct EntryAction {
         QString id;
         QString name;
@@ -136,6 +136,7 @@ QString InstalledTool::desktopEntryValue(const QString& key, const QString& grou
         {QStringLiteral("practice"), QStringLiteral("Akkorde üben"), QStringLiteral("--practice")},
         {QStringLiteral("dictionary"), QStringLiteral("Akkordlexikon"),
          QStringLiteral("--dictionary")},
+        {QStringLiteral("keys"), QStringLiteral("Tonarten"), QStringLiteral("--keys")},
     };
     const QStringList listed = tool.desktopEntryValue(QStringLiteral("Actions")).split(';');
     for (const EntryAction& action : actions) {

@@ -66,6 +66,13 @@ const std::vector<RunRow> runRows{
     {"DictionaryWithPracticeAndSound",
      {"--dictionary", "--practice", "-sound"},
      withDictionary(run(true, true))},
+    {"Keys",
+     {"--keys", "--sound"},
+     [] {
+         RunOptions options = run(true, false);
+         options.keys = true;
+         return options;
+     }()},
     {"MidiInput", {"--midi-input", "/tmp/keys.fifo"}, run(false, false, {}, "/tmp/keys.fifo")},
     {"MidiInputWithEquals", {"--midi-input=/tmp/a b"}, run(false, false, {}, "/tmp/a b")},
     {"Everything",
@@ -374,8 +381,8 @@ TEST(CommandLineUsage, NamesEveryOptionOnItsOwnLine) {
     const std::string usage = usageText();
     for (const char* option :
          {"\n  -h, --help ", "\n  --version ", "\n  --sound ", "\n  --practice ",
-          "\n  --dictionary ", "\n  --seed N ", "\n  --midi-input PATH ", "\n  --chord NAME ",
-          "\n  --identify NOTES ", "\n  --key KEY ", "\n  --sevenths ",
+          "\n  --dictionary ", "\n  --keys ", "\n  --seed N ", "\n  --midi-input PATH ",
+          "\n  --chord NAME ", "\n  --identify NOTES ", "\n  --key KEY ", "\n  --sevenths ",
           "\n  --cadence KEY [STEPS] ", "\n  --lage LAGE ", "\n  --english "}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }

@@ -46,11 +46,11 @@ int rowOf(const QTableWidget& table, const std::string& shown) {
 TEST(HelpWindow, ListsTheToolsKeysInTheirGermanWords) {
     const HelpWindow help;
     EXPECT_EQ(help.windowTitle().toStdString(), "Hilfe – KLANGLUPE");
-    EXPECT_EQ(
-        rowsOf(help.keyTable()),
-        (std::vector<std::string>{"F1 | Hilfe: dieses Fenster", "F5 | Akkord noch einmal hören",
-                                  "F6 | Ton an/aus", "F7 | Üben (eigenes Fenster)",
-                                  "F8 | Einstellungen", "F9 | Akkordlexikon (eigenes Fenster)"}));
+    EXPECT_EQ(rowsOf(help.keyTable()),
+              (std::vector<std::string>{
+                  "F1 | Hilfe: dieses Fenster", "F5 | Akkord noch einmal hören", "F6 | Ton an/aus",
+                  "F7 | Üben (eigenes Fenster)", "F8 | Einstellungen",
+                  "F9 | Akkordlexikon (eigenes Fenster)", "F10 | Tonarten (eigenes Fenster)"}));
 }
 
 struct TermRow {

@@ -18,6 +18,7 @@
 #include "ui/dialogs/helpwindow.h"
 #include "ui/dialogs/settingsdialog.h"
 #include "ui/dictionary/dictionarywindow.h"
+#include "ui/keys/keyswindow.h"
 #include "ui/mainwindow/playedchord.h"
 #include "ui/practicewindow/practicewindow.h"
 #include "ui/options/toolkeys.h"
@@ -99,6 +100,7 @@ FeatureWiring::~FeatureWiring() {
         tool_.answerObserver = nullptr;
     }
     // The windows may ask for the player: they go before it.
+    keys_.reset();
     dictionary_.widget.reset();
     practice_.widget.reset();
     settingsWindow_.widget.reset();
@@ -130,6 +132,9 @@ void FeatureWiring::startDeferred() {
     if (options_.dictionary) {
         openDictionary();
     }
+    if (options_.keys) {
+        openKeys();
+    }
     ready_ = true;
 }
 
@@ -141,6 +146,8 @@ void FeatureWiring::act(ToolAction action) {
     case ToolAction::PlayAgain:
         if (dictionary_.widget && dictionary_.widget->isActiveWindow()) {
             windows_->playAgain(*dictionaryWindow());
+        } else if (keys_ && keys_->isActiveWindow()) {
+            keys_->playAgain();
         } else {
             sound_->playAgain();
         }
@@ -156,6 +163,9 @@ void FeatureWiring::act(ToolAction action) {
         break;
     case ToolAction::Dictionary:
         openDictionary();
+        break;
+    case ToolAction::Keys:
+        openKeys();
         break;
     }
 }
@@ -323,6 +333,16 @@ void FeatureWiring::openDictionary() {
         windowKeys_->watch(*dictionary_.widget);
     }
     present(*dictionary_.widget);
+}
+
+void FeatureWiring::openKeys() {
+    if (!keys_) {
+        KeysServices services;
+        services.player = [this] { return sound_->player(); };
+        keys_ = std::make_unique<KeysWindow>(std::move(services));
+        windowKeys_->watch(*keys_);
+    }
+    present(*keys_);
 }
 
 void FeatureWiring::refreshShownSettings() {

@@ -28,6 +28,7 @@ class AnswerSound;
 class DictionaryWindow;
 class FeatureWindows;
 class HelpWindow;
+class KeysWindow;
 class MidiListener;
 class PracticeWindow;
 class SettingsDialog;
@@ -84,6 +85,7 @@ public:
     [[nodiscard]] SettingsDialog* settingsWindow() const;
     [[nodiscard]] PracticeWindow* practiceWindow() const;
     [[nodiscard]] DictionaryWindow* dictionaryWindow() const;
+    [[nodiscard]] KeysWindow* keysWindow() const { return keys_.get(); }
 
 private:
     [[nodiscard]] ToolSettings& settings();
@@ -98,6 +100,7 @@ private:
     void openSettings();
     void openPractice();
     void openDictionary();
+    void openKeys();
     [[nodiscard]] bool dictionaryOpen() const;
     // What the settings window shows, read again: values, sound, MIDI and storage.
     void showSettingsStatus();
@@ -122,6 +125,8 @@ private:
     MadeWindow<SettingsDialog> settingsWindow_;
     MadeWindow<PracticeWindow> practice_;
     MadeWindow<DictionaryWindow> dictionary_;
+    // Linked into the program and made when first opened.
+    std::unique_ptr<KeysWindow> keys_;
 };
 
 } // namespace klanglupe

@@ -167,6 +167,7 @@ inline constexpr std::array OptionTexts{
     OptionText{"--sound", "Ton an, nur für diesen Lauf"},
     OptionText{"--practice", "öffnet das Fenster „Üben“"},
     OptionText{"--dictionary", "öffnet das Akkordlexikon"},
+    OptionText{"--keys", "öffnet das Fenster „Tonarten“: Tonarten, ihre Akkorde und Kadenzen"},
     OptionText{"--seed N", "mit --practice: die Runde aus der Zahl N, bei jedem Lauf dieselbe"},
     OptionText{"--midi-input PATH",
                "zur Fehlersuche: rohe MIDI-Bytes aus der Datei oder FIFO PATH statt vom "

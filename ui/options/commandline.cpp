@@ -31,6 +31,8 @@ constexpr std::array OwnOptions{
     OwnOption{"sound", "", "--sound", "Sound on for this run."},
     OwnOption{"practice", "", "--practice", "Open the practice window (\"Üben\")."},
     OwnOption{"dictionary", "", "--dictionary", "Open the chord dictionary (\"Akkordlexikon\")."},
+    OwnOption{"keys", "", "--keys",
+              "Open the window \"Tonarten\": keys, their chords and cadences."},
     OwnOption{"seed", "N", "--seed N",
               "With --practice: the round drawn from seed N (0 or more), the same on every run."},
     OwnOption{"midi-input", "PATH", "--midi-input PATH",
@@ -303,6 +305,7 @@ CommandLineResult runOptionsOf(const QCommandLineParser& parser) {
     options.soundOn = parser.isSet(QStringLiteral("sound"));
     options.practice = parser.isSet(QStringLiteral("practice"));
     options.dictionary = parser.isSet(QStringLiteral("dictionary"));
+    options.keys = parser.isSet(QStringLiteral("keys"));
     if (parser.isSet(QStringLiteral("seed"))) {
         const std::string text = parser.value(QStringLiteral("seed")).toStdString();
         options.practiceSeed = parseSeed(text);
