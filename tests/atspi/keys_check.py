@@ -1,0 +1,181 @@
+#!/usr/bin/python3
+"""The window "Tonarten" of the real program, on a 1024 x 768 screen, as a user works it.
+
+    keys_check.py PROGRAM DOCS_DIR
+
+Runs PROGRAM in a private session (see atspisession.py): opens the window with F10 and with
+--keys, picks a key on the circle of fifths with the pointer at its button's place on the screen
+(found through the accessibility bus, as a screen reader finds it) and with the arrow keys, shows
+a chord of the key and a step of its cadence, and reads the answers back through the bus and from
+screenshots, also at QT_SCALE_FACTOR=1.5. The screenshot at 1x goes to DOCS_DIR for the README.
+Every check prints "ok" or "FAIL" with what it saw; the exit code is 1 when one failed.
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+from atspisession import AtspiSession, SessionError
+from dictionary_check import BLUE, GREEN, RED, SCREEN, Desktop, fits_the_screen
+
+MAIN_TITLE = "KLANGLUPE"
+TITLE = "Tonarten – KLANGLUPE"
+
+
+def by_key_and_by_clicks(program, docs, check, scratch):
+    with AtspiSession(program, [], SCREEN) as session:
+        os.environ.update(session.environment)
+        import pyatspi
+        from gi.repository import GLib
+
+        desktop = Desktop(pyatspi, GLib, session.environment)
+        main = desktop.wait_for_frame(MAIN_TITLE)
+        check("the main window", main is not None)
+        if main is None:
+            return
+        desktop.wait_until(lambda: main.getState().contains(pyatspi.STATE_ACTIVE))
+        desktop.xdotool("key", "F10")
+        frame = desktop.wait_for_frame(TITLE)
+        check("F10 opens the window", frame is not None)
+        if frame is None:
+            return
+        check("it becomes the active window",
+              desktop.wait_until(lambda: frame.getState().contains(pyatspi.STATE_ACTIVE)))
+        check("it fits a screen of " + SCREEN, fits_the_screen(desktop.extents(frame)),
+              desktop.extents(frame))
+
+        # Es-Dur on the circle, then its Sp, by the pointer.
+        for name in ("Es-Dur, 3 Be", "II, Sp, Fm"):
+            control = desktop.find(frame, name)
+            check("a button named " + name, control is not None)
+            if control is None:
+                return
+            desktop.click(control)
+        check("the key's signature",
+              desktop.wait_until(lambda: "Vorzeichen: b, es, as (3 \u266d)" in
+                                 desktop.labels(frame), 10), desktop.labels(frame))
+        shown = "II Sp Fm: f, as, c"
+        check("the clicked chord's Stufe, Funktion and notes",
+              desktop.wait_until(lambda: shown in desktop.labels(frame), 10),
+              desktop.labels(frame))
+        keyboard = desktop.find(frame, "Klaviatur")
+        check("the keyboard says what it shows",
+              keyboard is not None and keyboard.description == shown,
+              keyboard.description if keyboard else None)
+        shot = os.path.join(scratch, "screen.png")
+        desktop.screenshot(shot)
+        marked = desktop.colours(shot, desktop.extents(keyboard))
+        check("the keyboard shows the triad red and blue, no green",
+              RED in marked and BLUE in marked and GREEN not in marked, sorted(marked)[:20])
+
+        # The cadence's third step: the dominant, bass and right hand.
+        step = desktop.find(frame, "Schritt 3: D B", "push button")
+        check("the cadence's steps are buttons", step is not None)
+        if step is None:
+            return
+        desktop.click(step)
+        cadence = "D B: B | f b d'"
+        check("the step's bass and right hand",
+              desktop.wait_until(lambda: cadence in desktop.labels(frame), 10),
+              desktop.labels(frame))
+        desktop.pump(0.3)
+        desktop.screenshot(shot)
+        desktop.crop(shot, desktop.extents(frame), os.path.join(docs, "screenshot-keys.png"))
+
+        # By the keyboard: clockwise (the right arrow) a fifth up, from Es-Dur to B-Dur.
+        circle_key = desktop.find(frame, "Es-Dur, 3 Be")
+        desktop.click(circle_key)
+        desktop.xdotool("key", "Right")
+        check("the right arrow goes a fifth up the circle, to B-Dur",
+              desktop.wait_until(lambda: "B-Dur" in desktop.labels(frame), 10),
+              desktop.labels(frame))
+        desktop.xdotool("key", "Down")
+        check("the down arrow goes to the relative minor key",
+              desktop.wait_until(lambda: "g-Moll" in desktop.labels(frame), 10),
+              desktop.labels(frame))
+        desktop.xdotool("key", "Escape")
+        check("Escape closes the window",
+              desktop.wait_until(lambda: desktop.frame(TITLE) is None or
+                                 not desktop.frame(TITLE).getState().contains(
+                                     pyatspi.STATE_SHOWING), 10))
+
+
+def by_option(program, check, scale, scratch):
+    environment = {"QT_SCALE_FACTOR": scale}
+    with AtspiSession(program, ["--keys"], SCREEN, environment) as session:
+        os.environ.update(session.environment)
+        import pyatspi
+        from gi.repository import GLib
+
+        desktop = Desktop(pyatspi, GLib, session.environment)
+        frame = desktop.wait_for_frame(TITLE)
+        check("--keys opens the window at scale " + scale, frame is not None)
+        check("beside the main window", desktop.frame(MAIN_TITLE) is not None)
+        if frame is None:
+            return
+        control = desktop.find(frame, "c-Moll, 3 Be")
+        check("its circle's buttons", control is not None)
+        if control is None:
+            return
+        # The bus gives places in the window's own pixels, before Qt's scale factor.
+        x, y, width, height = desktop.extents(control)
+        factor = float(scale)
+        desktop.xdotool("mousemove", "--sync", str(int((x + width / 2) * factor)),
+                        str(int((y + height / 2) * factor)), "click", "1")
+        check("a click on c-Moll shows its natural form",
+              desktop.wait_until(lambda: "Tonleiter (natürlich): c, d, es, f, g, as, b" in
+                                 desktop.labels(frame), 10), desktop.labels(frame))
+        desktop.pump(0.3)
+        desktop.screenshot(os.path.join(scratch, "scale-%s.png" % scale))
+
+
+PARTS = {"key": lambda program, docs, check, scratch: by_key_and_by_clicks(
+             program, docs, check, scratch),
+         "option": lambda program, docs, check, scratch: by_option(program, check, "1", scratch),
+         "scaled": lambda program, docs, check, scratch: by_option(program, check, "1.5",
+                                                                   scratch)}
+
+
+def run(part, program, docs):
+    results = []
+
+    def check(name, passed, seen=""):
+        results.append((name, bool(passed), seen))
+
+    scratch = tempfile.mkdtemp(prefix="klanglupe-keys-")
+    # Settings of the test's own: MIDI listening and sound off as by default.
+    os.environ["XDG_CONFIG_HOME"] = scratch
+    try:
+        PARTS[part](program, docs, check, scratch)
+    except SessionError as error:
+        check("the session", False, str(error))
+    finally:
+        kept = os.environ.get("KLANGLUPE_KEEP_SCREENSHOTS")
+        if kept:
+            for name in os.listdir(scratch):
+                if name.endswith(".png"):
+                    shutil.copy(os.path.join(scratch, name), kept)
+        shutil.rmtree(scratch, ignore_errors=True)
+    for name, passed, seen in results:
+        print("%-4s %s%s" % ("ok" if passed else "FAIL", name,
+                             "" if passed or seen == "" else "\n     saw: %r" % (seen,)))
+    sys.stdout.flush()
+    return 0 if results and all(passed for _, passed, _ in results) else 1
+
+
+def main():
+    if len(sys.argv) < 3:
+        print(__doc__)
+        return 2
+    if len(sys.argv) > 4 and sys.argv[3] == "--part":
+        return run(sys.argv[4], sys.argv[1], sys.argv[2])
+    # Each part in a process of its own: the bus library stays with the first session it meets.
+    codes = [subprocess.run([sys.executable, __file__, sys.argv[1], sys.argv[2], "--part", part],
+                            check=False).returncode for part in PARTS]
+    return 0 if all(code == 0 for code in codes) else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
