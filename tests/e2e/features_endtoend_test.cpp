@@ -228,6 +228,26 @@ TEST_F(FeaturesEndToEnd, SoundOnPlaysTheClickedChordAfterItsAnswer) {
     EXPECT_EQ(sound::checkChordSound(sound->samples, sound->sampleRate, 0, cMajor, settings), "");
 }
 
+// The window "Tonarten" opened at start with sound on: the right arrow takes the circle from
+// C-Dur to G-Dur, and F5 there plays the chord it shows, G-Dur's tonic, through the sound
+// module's live output.
+TEST_F(FeaturesEndToEnd, TheKeysWindowPlaysItsShownChordWithF5) {
+    const std::string wav = scratch.filePath("sound.wav").toStdString();
+    const ScopedVariable captured("KLANGLUPE_SOUND_FILE", wav);
+    // The window comes up over the main window and takes the keyboard.
+    tool = std::make_unique<ToolWindow>(
+        *session, KLANGLUPE_BINARY,
+        QStringList{QStringLiteral("--sound"), QStringLiteral("--keys")});
+    ASSERT_EQ(tool->waitForWindow(QStringLiteral("^Tonarten")).toStdString(), "");
+    tool->key(QStringLiteral("Right"));
+    tool->key(QStringLiteral("F5"));
+    const std::vector<int> gMajor{55, 59, 62};
+    const sound::SoundSettings settings;
+    const auto sound = capturedChord(wav, gMajor, settings);
+    ASSERT_TRUE(sound.has_value()) << "no complete sound in " << wav;
+    EXPECT_EQ(sound::checkChordSound(sound->samples, sound->sampleRate, 0, gMajor, settings), "");
+}
+
 TEST_F(FeaturesEndToEnd, SoundOnWithoutServerOrDeviceStillAnswers) {
     const ScopedVariable noServer("PULSE_SERVER", "unix:/nonexistent/pulse");
     const ScopedVariable noDevice("ALSA_CONFIG_PATH", "/nonexistent/alsa.conf");
