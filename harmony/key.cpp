@@ -17,21 +17,6 @@ constexpr DegreeOffsets NaturalMinorOffsets{0, 2, 3, 5, 7, 8, 10};
 constexpr DegreeOffsets HarmonicMinorOffsets{0, 2, 3, 5, 7, 8, 11};
 constexpr DegreeOffsets MelodicMinorOffsets{0, 2, 3, 5, 7, 9, 11};
 
-const DegreeOffsets& offsetsOf(Mode mode, ScaleForm form) {
-    if (mode == Mode::Major) {
-        return MajorOffsets;
-    }
-    switch (form) {
-    case ScaleForm::Harmonic:
-        return HarmonicMinorOffsets;
-    case ScaleForm::Melodic:
-        return MelodicMinorOffsets;
-    case ScaleForm::Natural:
-        break;
-    }
-    return NaturalMinorOffsets;
-}
-
 // How many fifths above c each natural letter lies: f -1, c 0, g 1 ... h 5.
 constexpr std::array<int, LetterCount> LetterFifths{0, 2, 4, -1, 1, 3, 5};
 
@@ -71,7 +56,8 @@ std::string_view trimmed(std::string_view text) {
 } // namespace
 
 Scale scaleOf(const Key& key, ScaleForm form) {
-    const DegreeOffsets& offsets = offsetsOf(key.mode, form);
+    const DegreeOffsets& offsets = byForm(key.mode, form, MajorOffsets, NaturalMinorOffsets,
+                                          HarmonicMinorOffsets, MelodicMinorOffsets);
     const int tonicHeight = naturalPitchClass(key.tonic.letter) + key.tonic.accidental;
     Scale scale{};
     for (int degree = 0; degree < DegreeCount; ++degree) {

@@ -18,6 +18,17 @@ enum class Mode { Major, Minor };
 // aufwärts (the sixth and the seventh raised). A major key has only its one scale, Natural.
 enum class ScaleForm { Natural, Harmonic, Melodic };
 
+// What belongs to a mode and form: major's (whatever the form), or natural, harmonic or melodic
+// minor's.
+template <typename T>
+[[nodiscard]] constexpr const T& byForm(Mode mode, ScaleForm form, const T& major, const T& natural,
+                                        const T& harmonic, const T& melodic) {
+    if (mode == Mode::Major) {
+        return major;
+    }
+    return form == ScaleForm::Harmonic ? harmonic : form == ScaleForm::Melodic ? melodic : natural;
+}
+
 struct Key {
     SpelledNote tonic;
     Mode mode = Mode::Major;

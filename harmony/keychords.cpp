@@ -20,21 +20,6 @@ constexpr FunctionRow HarmonicMinorFunctions{
     "t", "s6", "", "s", "D", "sP/tG", ShortenedDominantSeventh};
 constexpr FunctionRow MelodicMinorFunctions{"t", "Sp", "", "S", "D", "", ShortenedDominantSeventh};
 
-const FunctionRow& functionsOf(Mode mode, ScaleForm form) {
-    if (mode == Mode::Major) {
-        return MajorFunctions;
-    }
-    switch (form) {
-    case ScaleForm::Harmonic:
-        return HarmonicMinorFunctions;
-    case ScaleForm::Melodic:
-        return MelodicMinorFunctions;
-    case ScaleForm::Natural:
-        break;
-    }
-    return NaturalMinorFunctions;
-}
-
 // A seventh chord keeps its triad's Funktion; the dominant's becomes D7 (d7), the shortened D7
 // on the VII becomes the shortened dominant ninth chord.
 std::string seventhFunction(std::string_view triadFunction) {
@@ -125,7 +110,8 @@ std::string_view mainFunction(std::string_view function) {
 std::array<KeyChord, DegreeCount> keyChords(const Key& key, ScaleForm form, bool sevenths) {
     const ScaleForm used = key.mode == Mode::Major ? ScaleForm::Natural : form;
     const Scale scale = scaleOf(key, used);
-    const FunctionRow& functions = functionsOf(key.mode, used);
+    const FunctionRow& functions = byForm(key.mode, used, MajorFunctions, NaturalMinorFunctions,
+                                          HarmonicMinorFunctions, MelodicMinorFunctions);
     std::array<KeyChord, DegreeCount> chords;
     for (int degree = 0; degree < DegreeCount; ++degree) {
         std::array<SpelledNote, 4> stack{};

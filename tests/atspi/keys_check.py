@@ -12,13 +12,11 @@ Every check prints "ok" or "FAIL" with what it saw; the exit code is 1 when one 
 """
 
 import os
-import shutil
-import subprocess
 import sys
-import tempfile
 
-from atspisession import AtspiSession, SessionError
-from dictionary_check import BLUE, GREEN, RED, SCREEN, Desktop, fits_the_screen
+from atspisession import AtspiSession
+from dictionary_check import (BLUE, GREEN, RED, SCREEN, desktop_of, main, open_by_key,
+                              wait_for_main_window)
 
 MAIN_TITLE = "KLANGLUPE"
 TITLE = "Tonarten – KLANGLUPE"
@@ -26,25 +24,13 @@ TITLE = "Tonarten – KLANGLUPE"
 
 def by_key_and_by_clicks(program, docs, check, scratch):
     with AtspiSession(program, [], SCREEN) as session:
-        os.environ.update(session.environment)
-        import pyatspi
-        from gi.repository import GLib
-
-        desktop = Desktop(pyatspi, GLib, session.environment)
-        main = desktop.wait_for_frame(MAIN_TITLE)
-        check("the main window", main is not None)
-        if main is None:
+        desktop = desktop_of(session)
+        pyatspi = desktop.pyatspi
+        if wait_for_main_window(desktop, check) is None:
             return
-        desktop.wait_until(lambda: main.getState().contains(pyatspi.STATE_ACTIVE))
-        desktop.xdotool("key", "F10")
-        frame = desktop.wait_for_frame(TITLE)
-        check("F10 opens the window", frame is not None)
+        frame = open_by_key(desktop, check, "F10", TITLE)
         if frame is None:
             return
-        check("it becomes the active window",
-              desktop.wait_until(lambda: frame.getState().contains(pyatspi.STATE_ACTIVE)))
-        check("it fits a screen of " + SCREEN, fits_the_screen(desktop.extents(frame)),
-              desktop.extents(frame))
 
         # Es-Dur on the circle, then its Sp, by the pointer.
         for name in ("Es-Dur, 3 Be", "II, Sp, Fm"):
@@ -105,11 +91,7 @@ def by_key_and_by_clicks(program, docs, check, scratch):
 def by_option(program, check, scale, scratch):
     environment = {"QT_SCALE_FACTOR": scale}
     with AtspiSession(program, ["--keys"], SCREEN, environment) as session:
-        os.environ.update(session.environment)
-        import pyatspi
-        from gi.repository import GLib
-
-        desktop = Desktop(pyatspi, GLib, session.environment)
+        desktop = desktop_of(session)
         frame = desktop.wait_for_frame(TITLE)
         check("--keys opens the window at scale " + scale, frame is not None)
         check("beside the main window", desktop.frame(MAIN_TITLE) is not None)
@@ -127,8 +109,16 @@ def by_option(program, check, scale, scratch):
         check("a click on c-Moll shows its natural form",
               desktop.wait_until(lambda: "Tonleiter (natürlich): c, d, es, f, g, as, b" in
                                  desktop.labels(frame), 10), desktop.labels(frame))
-        desktop.pump(0.3)
-        desktop.screenshot(os.path.join(scratch, "scale-%s.png" % scale))
+        # At 1.5 the window is taller than the screen, as the dictionary is: its keyboard lies
+        # below the screen's edge there.
+        if scale == "1":
+            keyboard = desktop.find(frame, "Klaviatur")
+            desktop.pump(0.3)
+            shot = os.path.join(scratch, "screen.png")
+            desktop.screenshot(shot)
+            marked = desktop.colours(shot, desktop.extents(keyboard))
+            check("the tonic of c-Moll red and blue on the keyboard",
+                  RED in marked and BLUE in marked, sorted(marked)[:20])
 
 
 PARTS = {"key": lambda program, docs, check, scratch: by_key_and_by_clicks(
@@ -138,44 +128,5 @@ PARTS = {"key": lambda program, docs, check, scratch: by_key_and_by_clicks(
                                                                    scratch)}
 
 
-def run(part, program, docs):
-    results = []
-
-    def check(name, passed, seen=""):
-        results.append((name, bool(passed), seen))
-
-    scratch = tempfile.mkdtemp(prefix="klanglupe-keys-")
-    # Settings of the test's own: MIDI listening and sound off as by default.
-    os.environ["XDG_CONFIG_HOME"] = scratch
-    try:
-        PARTS[part](program, docs, check, scratch)
-    except SessionError as error:
-        check("the session", False, str(error))
-    finally:
-        kept = os.environ.get("KLANGLUPE_KEEP_SCREENSHOTS")
-        if kept:
-            for name in os.listdir(scratch):
-                if name.endswith(".png"):
-                    shutil.copy(os.path.join(scratch, name), kept)
-        shutil.rmtree(scratch, ignore_errors=True)
-    for name, passed, seen in results:
-        print("%-4s %s%s" % ("ok" if passed else "FAIL", name,
-                             "" if passed or seen == "" else "\n     saw: %r" % (seen,)))
-    sys.stdout.flush()
-    return 0 if results and all(passed for _, passed, _ in results) else 1
-
-
-def main():
-    if len(sys.argv) < 3:
-        print(__doc__)
-        return 2
-    if len(sys.argv) > 4 and sys.argv[3] == "--part":
-        return run(sys.argv[4], sys.argv[1], sys.argv[2])
-    # Each part in a process of its own: the bus library stays with the first session it meets.
-    codes = [subprocess.run([sys.executable, __file__, sys.argv[1], sys.argv[2], "--part", part],
-                            check=False).returncode for part in PARTS]
-    return 0 if all(code == 0 for code in codes) else 1
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(PARTS, __file__, __doc__))

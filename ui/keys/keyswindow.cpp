@@ -3,6 +3,7 @@
 #include "keyboard/tonecolours.h"
 #include "ui/dialogs/desktoplook.h"
 #include "ui/dictionary/dictionarykeyboard.h"
+#include "ui/dictionary/replaybutton.h"
 #include "ui/keys/circleoffifths.h"
 
 #include <QButtonGroup>
@@ -454,12 +455,7 @@ void KeysWindow::playAgain() {
 }
 
 void KeysWindow::refreshSoundButton() {
-    sound::ChordPlayer* player = services_.player ? services_.player() : nullptr;
-    play_->setEnabled(player != nullptr);
-    play_->setToolTip(player != nullptr
-                          ? QString()
-                          : QStringLiteral("Ton ist aus: mit F6 oder in den Einstellungen (F8) "
-                                           "einschalten."));
+    showReplayAvailability(*play_, services_.player ? services_.player() : nullptr);
 }
 
 void KeysWindow::showEvent(QShowEvent* event) {

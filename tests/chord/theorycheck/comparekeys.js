@@ -7,16 +7,9 @@
 "use strict";
 
 const { execFileSync } = require("child_process");
-const path = require("path");
+const { requireLibrary, reportAndExit } = require("./library");
 
-let tonal;
-try {
-  tonal = require(path.join(__dirname, "node_modules", "tonal"));
-} catch (error) {
-  console.log("skipped: the library is not installed; run `npm ci` in " + __dirname);
-  process.exit(77);
-}
-const { Chord, Key, Note } = tonal;
+const { Chord, Key, Note } = requireLibrary();
 
 const keys = JSON.parse(execFileSync(process.argv[2], { maxBuffer: 64 << 20 }).toString());
 
@@ -142,15 +135,5 @@ for (const key of keys) {
   });
 }
 
-console.log(`${keys.length} keys, ${compared} scales and chords compared with the library`);
-for (const [reason, count] of known) {
-  console.log(`known difference, the tool is right: ${reason} (${count})`);
-}
-if (differences.length > 0) {
-  console.log(`${differences.length} differences:`);
-  for (const line of differences) {
-    console.log("  " + line);
-  }
-  process.exit(1);
-}
-console.log("no other differences");
+reportAndExit(`${keys.length} keys, ${compared} scales and chords compared with the library`,
+  known, differences);
