@@ -19,7 +19,7 @@ import sys
 import tempfile
 import time
 
-from atspisession import AtspiSession, SessionError, pump, tool_frames
+from atspisession import AtspiSession, SessionError, pump, report, tool_frames
 
 SCREEN = "1024x768"
 MAIN_TITLE = "KLANGLUPE"
@@ -107,6 +107,40 @@ class Desktop:
                 if word.startswith("#") and len(word) == 7}
 
 
+def desktop_of(session):
+    """The program of the session through its bus: the bus library is loaded once the session's
+    environment is the process's own."""
+    os.environ.update(session.environment)
+    import pyatspi
+    from gi.repository import GLib
+
+    return Desktop(pyatspi, GLib, session.environment)
+
+
+def wait_for_main_window(desktop, check):
+    """The main window once active; None (and the check failed) when it does not come."""
+    main = desktop.wait_for_frame(MAIN_TITLE)
+    check("the main window", main is not None)
+    if main is not None:
+        desktop.wait_until(lambda: main.getState().contains(desktop.pyatspi.STATE_ACTIVE))
+    return main
+
+
+def open_by_key(desktop, check, key, title):
+    """The window that the key opens, once active, checked to fit the screen; None when it
+    does not come."""
+    desktop.xdotool("key", key)
+    frame = desktop.wait_for_frame(title)
+    check(key + " opens " + title, frame is not None)
+    if frame is None:
+        return None
+    check("it becomes the active window",
+          desktop.wait_until(lambda: frame.getState().contains(desktop.pyatspi.STATE_ACTIVE)))
+    check("it fits a screen of " + SCREEN, fits_the_screen(desktop.extents(frame)),
+          desktop.extents(frame))
+    return frame
+
+
 def text_of(node):
     text = node.queryText()
     return text.getText(0, text.characterCount)
@@ -156,28 +190,15 @@ def by_key_and_by_clicks(program, docs, check, scratch):
     fifo = os.path.join(scratch, "keys")
     os.mkfifo(fifo, 0o600)
     with AtspiSession(program, ["--midi-input", fifo], SCREEN) as session:
-        os.environ.update(session.environment)
-        import pyatspi
-        from gi.repository import GLib
-
-        desktop = Desktop(pyatspi, GLib, session.environment)
-        main = desktop.wait_for_frame(MAIN_TITLE)
-        check("the main window", main is not None)
-        if main is None:
+        desktop = desktop_of(session)
+        if wait_for_main_window(desktop, check) is None:
             return
-        desktop.wait_until(lambda: main.getState().contains(pyatspi.STATE_ACTIVE))
         midi = Midi(fifo)
         check("the program reads its MIDI pipe", midi.open())
 
-        desktop.xdotool("key", "F9")
-        frame = desktop.wait_for_frame(TITLE)
-        check("F9 opens the dictionary", frame is not None)
+        frame = open_by_key(desktop, check, "F9", TITLE)
         if frame is None:
             return
-        check("it becomes the active window",
-              desktop.wait_until(lambda: frame.getState().contains(pyatspi.STATE_ACTIVE)))
-        check("it fits a screen of " + SCREEN, fits_the_screen(desktop.extents(frame)),
-              desktop.extents(frame))
 
         # Es-Dur, first inversion, by the pointer.
         for name, role in (("Es", None), ("Dur", "list item"), ("1. Umkehrung", "radio button")):
@@ -240,11 +261,7 @@ def by_key_and_by_clicks(program, docs, check, scratch):
 
 def by_option(program, check):
     with AtspiSession(program, ["--dictionary"], SCREEN) as session:
-        os.environ.update(session.environment)
-        import pyatspi
-        from gi.repository import GLib
-
-        desktop = Desktop(pyatspi, GLib, session.environment)
+        desktop = desktop_of(session)
         frame = desktop.wait_for_frame(TITLE)
         check("--dictionary opens the dictionary", frame is not None)
         check("beside the main window", desktop.frame(MAIN_TITLE) is not None)
@@ -255,39 +272,40 @@ PARTS = {"key": lambda program, docs, check, scratch: by_key_and_by_clicks(
          "option": lambda program, docs, check, scratch: by_option(program, check)}
 
 
-def run(part, program, docs):
+def run(parts, part, program, docs):
+    """One part of a check, parts[part](program, docs, check, scratch), with settings in a
+    scratch folder of its own; prints its checks and gives the exit code."""
     results = []
 
     def check(name, passed, seen=""):
         results.append((name, bool(passed), seen))
 
-    scratch = tempfile.mkdtemp(prefix="klanglupe-dictionary-")
+    scratch = tempfile.mkdtemp(prefix="klanglupe-check-")
     # Settings of the test's own: MIDI listening and sound off as by default.
     os.environ["XDG_CONFIG_HOME"] = scratch
     try:
-        PARTS[part](program, docs, check, scratch)
+        parts[part](program, docs, check, scratch)
     except SessionError as error:
         check("the session", False, str(error))
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
-    for name, passed, seen in results:
-        print("%-4s %s%s" % ("ok" if passed else "FAIL", name,
-                             "" if passed or seen == "" else "\n     saw: %r" % (seen,)))
+    code = report(results)
     sys.stdout.flush()
-    return 0 if results and all(passed for _, passed, _ in results) else 1
+    return code
 
 
-def main():
+def main(parts, script, documentation):
+    """script PROGRAM DOCS_DIR runs every part of parts; with "--part NAME" after them, one."""
     if len(sys.argv) < 3:
-        print(__doc__)
+        print(documentation)
         return 2
     if len(sys.argv) > 4 and sys.argv[3] == "--part":
-        return run(sys.argv[4], sys.argv[1], sys.argv[2])
+        return run(parts, sys.argv[4], sys.argv[1], sys.argv[2])
     # Each part in a process of its own: the bus library stays with the first session it meets.
-    codes = [subprocess.run([sys.executable, __file__, sys.argv[1], sys.argv[2], "--part", part],
-                            check=False).returncode for part in PARTS]
+    codes = [subprocess.run([sys.executable, script, sys.argv[1], sys.argv[2], "--part", part],
+                            check=False).returncode for part in parts]
     return 0 if all(code == 0 for code in codes) else 1
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(PARTS, __file__, __doc__))

@@ -132,6 +132,29 @@ TEST(CommandLine, AnswersChordNamesAndHeldNotesWithoutADisplay) {
     EXPECT_EQ(pasted.standardOutput, "C: c, e, g\n");
 }
 
+// A key's chords and a cadence from the real program, with no display to be had.
+TEST(CommandLine, AnswersKeysAndCadencesWithoutADisplay) {
+    const Finished key = runWithoutDisplay({"--key", "fis-Moll"});
+    EXPECT_EQ(key.exitCode, 0);
+    EXPECT_EQ(key.standardOutput.rfind("fis-Moll (natürlich): fis, gis, a, h, cis, d, e\n", 0), 0U)
+        << key.standardOutput;
+    EXPECT_NE(key.standardOutput.find("\nfis-Moll (harmonisch): fis, gis, a, h, cis, d, eis\n"),
+              std::string::npos);
+    EXPECT_NE(key.standardOutput.find("\nV D Cis: cis, eis, gis\n"), std::string::npos);
+
+    const Finished cadence =
+        runWithoutDisplay({"--cadence", "C-Dur", "T S D7 T", "--lage", "terz"});
+    EXPECT_EQ(cadence.exitCode, 0);
+    EXPECT_EQ(cadence.standardOutput,
+              "T C: C | g c' e'\nS F: F | a c' f'\nD7 G7: G | g h f'\nT C: C | g c' e'\n");
+
+    const Finished wrong = runWithoutDisplay({"--cadence", "Es-Dur", "T Sx D T"});
+    EXPECT_EQ(wrong.exitCode, 1);
+    EXPECT_EQ(wrong.standardOutput, "");
+    EXPECT_EQ(wrong.standardError,
+              "klanglupe: 'Sx' ist keine Stufe und keine Funktion von Es-Dur\n");
+}
+
 // The program in a private X session, its settings in a folder of the test's own.
 class FeaturesEndToEnd : public ::testing::Test {
 protected:
@@ -217,6 +240,26 @@ TEST_F(FeaturesEndToEnd, SoundOnPlaysTheClickedChordAfterItsAnswer) {
     const auto sound = capturedChord(wav, cMajor, settings);
     ASSERT_TRUE(sound.has_value()) << "no complete sound in " << wav;
     EXPECT_EQ(sound::checkChordSound(sound->samples, sound->sampleRate, 0, cMajor, settings), "");
+}
+
+// The window "Tonarten" opened at start with sound on: the right arrow takes the circle from
+// C-Dur to G-Dur, and F5 there plays the chord it shows, G-Dur's tonic, through the sound
+// module's live output.
+TEST_F(FeaturesEndToEnd, TheKeysWindowPlaysItsShownChordWithF5) {
+    const std::string wav = scratch.filePath("sound.wav").toStdString();
+    const ScopedVariable captured("KLANGLUPE_SOUND_FILE", wav);
+    // The window comes up over the main window and takes the keyboard.
+    tool = std::make_unique<ToolWindow>(
+        *session, KLANGLUPE_BINARY,
+        QStringList{QStringLiteral("--sound"), QStringLiteral("--keys")});
+    ASSERT_EQ(tool->waitForWindow(QStringLiteral("^Tonarten")).toStdString(), "");
+    tool->key(QStringLiteral("Right"));
+    tool->key(QStringLiteral("F5"));
+    const std::vector<int> gMajor{55, 59, 62};
+    const sound::SoundSettings settings;
+    const auto sound = capturedChord(wav, gMajor, settings);
+    ASSERT_TRUE(sound.has_value()) << "no complete sound in " << wav;
+    EXPECT_EQ(sound::checkChordSound(sound->samples, sound->sampleRate, 0, gMajor, settings), "");
 }
 
 TEST_F(FeaturesEndToEnd, SoundOnWithoutServerOrDeviceStillAnswers) {

@@ -1,6 +1,7 @@
 // The real program with sound on a real PulseAudio server at its default settings (a null sink
 // that nobody records, which takes data only every second or so), under a private X server:
-// clicks a user makes quickly while a chord sounds are each answered on the screen at once.
+// clicks a user makes quickly while a chord sounds are each answered on the screen at once; the
+// window "Tonarten" is heard there too.
 
 #include "tests/e2e/toolwindow.h"
 #include "tests/e2e/windowpoints.h"
@@ -131,6 +132,32 @@ TEST_F(SoundEndToEnd, QuickClicksWhileAChordSoundsAreEachAnswered) {
     }
     EXPECT_TRUE(recorder.firstSoundFrom(from).has_value()) << "the chord was not heard";
     EXPECT_TRUE(tool_->isRunning()) << tool_->errorOutput().toStdString();
+}
+
+// The window "Tonarten" on the same kind of server: opened at start, its shown chord played
+// again with F5 and heard on the sink's monitor.
+TEST(KeysWindowSound, ItsChordsAreHeardOnARealServer) {
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const ScopedVariable ownSettings{"XDG_CONFIG_HOME", scratch.path().toStdString()};
+    harness::PulseServer server;
+    ASSERT_TRUE(server.isReady()) << server.failure().toStdString();
+    const ScopedVariable soundServer{"PULSE_SERVER", server.address().toStdString()};
+    harness::XSession session;
+    ASSERT_TRUE(session.isReady()) << session.failure().toStdString();
+    ToolWindow tool(session, KLANGLUPE_BINARY, QStringList{"--sound", "--keys"});
+    ASSERT_EQ(tool.waitForWindow(QStringLiteral("^Tonarten")).toStdString(), "");
+    const harness::MonitorRecorder recorder(server.address());
+    ASSERT_TRUE(recorder.isRecording());
+    const std::size_t from = recorder.sampleCount();
+    tool.key(QStringLiteral("F5"));
+    QElapsedTimer listening;
+    listening.start();
+    while (!recorder.firstSoundFrom(from) && listening.elapsed() < 10000) {
+        QThread::msleep(10);
+    }
+    EXPECT_TRUE(recorder.firstSoundFrom(from).has_value()) << "the chord was not heard";
+    EXPECT_TRUE(tool.isRunning()) << tool.errorOutput().toStdString();
 }
 
 } // namespace

@@ -29,7 +29,8 @@ struct Layer {
     Toolkit toolkit = Toolkit::None;
 };
 
-const std::vector<std::string> Models = {"practice", "keyboard", "controls", "notation", "chord"};
+const std::vector<std::string> Models = {"practice", "keyboard", "controls",
+                                         "harmony",  "notation", "chord"};
 
 std::vector<std::string> join(std::vector<std::string> folders,
                               const std::vector<std::string>& more) {
@@ -40,6 +41,7 @@ std::vector<std::string> join(std::vector<std::string> folders,
 const std::vector<Layer> Layers = {
     {"chord", {}},
     {"notation", {"chord"}},
+    {"harmony", {"notation", "chord"}},
     {"keyboard", {"chord"}},
     {"controls", {"chord"}},
     {"practice", {"chord"}},
@@ -47,16 +49,20 @@ const std::vector<Layer> Layers = {
     {"modules", {}, Toolkit::Core},
     {"sound", {"modules", "chord"}, Toolkit::Core},
     {"ui/platform", {"keyboard"}, Toolkit::Any},
-    {"ui/options", {"sound", "chord"}, Toolkit::Core},
+    {"ui/options", {"sound", "harmony", "notation", "chord"}, Toolkit::Core},
     {"ui/mainwindow", {"ui/platform", "controls", "keyboard", "chord"}},
     {"ui/dialogs", {"ui/options", "keyboard", "chord"}, Toolkit::Any},
     {"ui/practicewindow",
      join({"ui/mainwindow", "ui/dialogs", "ui/options", "ui/platform", "sound", "modules"}, Models),
      Toolkit::Any},
     {"ui/dictionary", {"ui/dialogs", "sound", "keyboard", "chord"}, Toolkit::Any},
+    {"ui/keys",
+     {"ui/dictionary", "ui/dialogs", "ui/options", "ui/platform", "sound", "harmony", "notation",
+      "keyboard", "chord"},
+     Toolkit::Any},
     {"ui/app",
-     join({"ui/practicewindow", "ui/dictionary", "ui/dialogs", "ui/mainwindow", "ui/options",
-           "ui/platform", "midi", "sound", "modules"},
+     join({"ui/practicewindow", "ui/dictionary", "ui/keys", "ui/dialogs", "ui/mainwindow",
+           "ui/options", "ui/platform", "midi", "sound", "modules"},
           Models),
      Toolkit::Any},
     {"harness", {"controls", "chord"}, Toolkit::Any},

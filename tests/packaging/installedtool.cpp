@@ -139,7 +139,7 @@ QString InstalledTool::desktopEntryValue(const QString& key, const QString& grou
     if (exec != QLatin1String(ProgramName)) {
         faults << QStringLiteral("Exec is \"%1\", not the installed program's name").arg(exec);
     }
-    // The desktop's menu offers practising and the dictionary as actions of the entry.
+    // The desktop's menu offers practising, the dictionary and the keys as actions of the entry.
     // Named in English, the entry's own language, and in German, as Name and Comment are.
     struct EntryAction {
         QString id;
@@ -152,6 +152,8 @@ QString InstalledTool::desktopEntryValue(const QString& key, const QString& grou
          QStringLiteral("Akkorde üben"), QStringLiteral("--practice")},
         {QStringLiteral("dictionary"), QStringLiteral("Chord Dictionary"),
          QStringLiteral("Akkordlexikon"), QStringLiteral("--dictionary")},
+        {QStringLiteral("keys"), QStringLiteral("Keys and Cadences"), QStringLiteral("Tonarten"),
+         QStringLiteral("--keys")},
     };
     const QStringList listed = tool.desktopEntryValue(QStringLiteral("Actions")).split(';');
     for (const EntryAction& action : actions) {

@@ -68,6 +68,13 @@ const std::vector<RunRow> runRows{
     {"DictionaryWithPracticeAndSound",
      {"--dictionary", "--practice", "-sound"},
      withDictionary(run(true, true))},
+    {"Keys",
+     {"--keys", "--sound"},
+     [] {
+         RunOptions options = run(true, false);
+         options.keys = true;
+         return options;
+     }()},
     {"MidiInput", {"--midi-input", "/tmp/keys.fifo"}, run(false, false, {}, "/tmp/keys.fifo")},
     {"MidiInputWithEquals", {"--midi-input=/tmp/a b"}, run(false, false, {}, "/tmp/a b")},
     {"Everything",
@@ -268,6 +275,42 @@ const std::vector<ExitRow> exitRows{
      Error,
      "klanglupe: unerwartetes Argument 'E'",
      "klanglupe: unexpected argument 'E'"},
+    {"KeyWithPositional",
+     {"--key", "C-Dur", "T"},
+     2,
+     Error,
+     "klanglupe: unerwartetes Argument 'T'",
+     "klanglupe: unexpected argument 'T'"},
+    {"KeyMissing",
+     {"--key"},
+     2,
+     Error,
+     "klanglupe: nach '--key' fehlt ein Wert",
+     "klanglupe: missing value after '--key'"},
+    {"KeyAndCadence",
+     {"--key", "C-Dur", "--cadence", "C-Dur"},
+     2,
+     Error,
+     "klanglupe: --key und --cadence gehen nicht zusammen",
+     "klanglupe: --key and --cadence cannot be used together"},
+    {"KeyAndChord",
+     {"--chord", "C", "--key", "C-Dur"},
+     2,
+     Error,
+     "klanglupe: --key und --cadence gehen nicht mit --chord oder --identify",
+     "klanglupe: --key and --cadence cannot be used with --chord or --identify"},
+    {"SeventhsWithoutKey",
+     {"--cadence", "C-Dur", "--sevenths"},
+     2,
+     Error,
+     "klanglupe: --sevenths wirkt nur zusammen mit --key",
+     "klanglupe: --sevenths works only together with --key"},
+    {"LageWithoutCadence",
+     {"--key", "C-Dur", "--lage", "terz"},
+     2,
+     Error,
+     "klanglupe: --lage wirkt nur zusammen mit --cadence",
+     "klanglupe: --lage works only together with --cadence"},
     {"HelpBeforeChord", {"--chord", "C", "--help"}, 0, Output, Usage, EnglishUsage},
     {"UnknownBeatsChord",
      {"--chord", "C", "--bogus"},
@@ -302,7 +345,7 @@ TEST(CommandLineLanguage, EnglishWithAWindowIsAnError) {
         EXPECT_EQ(exit.exitCode, CommandLineErrorExitCode);
         EXPECT_EQ(firstLine(exit.standardError),
                   "klanglupe: --english is only for the command line's answers (--help, --chord, "
-                  "--identify); the windows are German");
+                  "--identify, --key, --cadence); the windows are German");
     }
 }
 
@@ -419,6 +462,63 @@ const std::vector<ChordRow> chordRows{
      "",
      "klanglupe: '\\x1b[31m" + std::string(35, 'x') +
          "…' ist keine MIDI-Notennummer (0 bis 127)\n"},
+    {"Key",
+     {"--key", "G-Dur"},
+     0,
+     "G-Dur: g, a, h, c, d, e, fis\nVorzeichen: fis (1 \u266F)\nI T G: g, h, d\nII Sp Am: a, c, "
+     "e\nIII Dp/Tg Hm: h, d, fis\nIV S C: c, e, g\nV D D: d, fis, a\nVI Tp Em: e, g, h\nVII "
+     "D\u03387 Fisdim: fis, a, c\n\nZwischendominanten:\n(D) zur Sp E: e, gis, h\n(D) zur Dp "
+     "Fis: fis, ais, cis\n(D) zur S G: g, h, d\nDD A: a, cis, e\n(D) zur Tp H: h, dis, fis\n",
+     ""},
+    {"KeyWithSevenths",
+     {"--sevenths", "--key=F major", "--english"},
+     0,
+     "F major: F, G, A, Bb, C, D, E\nKey signature: Bb (1 \u266D)\nImaj7 T Fmaj7: F, A, C, E\n"
+     "ii7 Sp Gm7: G, Bb, D, F\niii7 Dp/Tg Am7: A, C, E, G\nIVmaj7 S Bbmaj7: Bb, D, F, A\nV7 D7 "
+     "C7: C, E, G, Bb\nvi7 Tp Dm7: D, F, A, C\nviiø7 D\u03389 Em7b5: E, G, Bb, D\n\nSecondary "
+     "dominants:\nV7/ii D7: D, F#, A, C\nV7/iii E7: E, G#, B, D\nV7/IV F7: F, A, C, Eb\nV7/V G7: "
+     "G, B, D, F\nV7/vi A7: A, C#, E, G\n",
+     ""},
+    {"KeyNotUnderstood",
+     {"--key", "Gis-Dur"},
+     1,
+     "",
+     "klanglupe: Gis-Dur bräuchte 8 Kreuze, Doppelvorzeichen in der Tonartvorzeichnung\n"},
+    {"CadenceDefault",
+     {"--cadence", "Es-Dur"},
+     0,
+     "T Es: Es | g b es'\nS As: As | as c' es'\nD B: B | f b d'\nT Es: Es | g b es'\n",
+     ""},
+    {"CadenceStepsAsOneArgument",
+     {"--cadence", "C-Dur", "T S D7 T", "--lage", "terz"},
+     0,
+     "T C: C | g c' e'\nS F: F | a c' f'\nD7 G7: G | g h f'\nT C: C | g c' e'\n",
+     ""},
+    {"CadenceStepsAsArguments",
+     {"--lage=quint", "--cadence", "C-Dur", "II", "V", "I"},
+     0,
+     "Sp Dm: D | d' f' a'\nD G: G | d' g' h'\nT C: C | e' g' c''\n",
+     ""},
+    {"CadenceMinorEnglish",
+     {"--english", "--cadence", "C minor"},
+     0,
+     "t Cm: C | eb g c'\ns Fm: F | f ab c'\nD G: G | d g b\nt Cm: C | eb g c'\n",
+     ""},
+    {"CadenceStepNotUnderstood",
+     {"--cadence", "C-Dur", "T S X T"},
+     1,
+     "",
+     "klanglupe: 'X' ist keine Stufe und keine Funktion von C-Dur\n"},
+    {"CadenceLageNotUnderstood",
+     {"--cadence", "C-Dur", "--lage", "sext"},
+     1,
+     "",
+     "klanglupe: 'sext' ist keine Lage (terz, quint oder oktav)\n"},
+    {"CadenceKeyNotUnderstood",
+     {"--cadence", "Cx-Dur"},
+     1,
+     "",
+     "klanglupe: 'Cx' ist kein Notenname\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(CommandLine, ChordAnswerTest, ::testing::ValuesIn(chordRows), RowName);
@@ -428,8 +528,9 @@ TEST(CommandLineUsage, NamesEveryOptionOnItsOwnLineInEitherLanguage) {
         const std::string usage = usageText(language);
         for (const char* option :
              {"\n  -h, --help ", "\n  --version ", "\n  --sound ", "\n  --practice ",
-              "\n  --dictionary ", "\n  --seed N ", "\n  --midi-input PATH ", "\n  --chord NAME ",
-              "\n  --identify NOTES ", "\n  --english "}) {
+              "\n  --dictionary ", "\n  --keys ", "\n  --seed N ", "\n  --midi-input PATH ",
+              "\n  --chord NAME ", "\n  --identify NOTES ", "\n  --key KEY ", "\n  --sevenths ",
+              "\n  --cadence KEY [STEPS] ", "\n  --lage LAGE ", "\n  --english "}) {
             EXPECT_NE(usage.find(option), std::string::npos) << option;
         }
         // It fits a terminal of 80 columns.

@@ -46,11 +46,11 @@ int rowOf(const QTableWidget& table, const std::string& shown) {
 TEST(HelpWindow, ListsTheToolsKeysInTheirGermanWords) {
     const HelpWindow help;
     EXPECT_EQ(help.windowTitle().toStdString(), "Hilfe – KLANGLUPE");
-    EXPECT_EQ(
-        rowsOf(help.keyTable()),
-        (std::vector<std::string>{"F1 | Hilfe: dieses Fenster", "F5 | Akkord noch einmal hören",
-                                  "F6 | Ton an/aus", "F7 | Üben (eigenes Fenster)",
-                                  "F8 | Einstellungen", "F9 | Akkordlexikon (eigenes Fenster)"}));
+    EXPECT_EQ(rowsOf(help.keyTable()),
+              (std::vector<std::string>{
+                  "F1 | Hilfe: dieses Fenster", "F5 | Akkord noch einmal hören", "F6 | Ton an/aus",
+                  "F7 | Üben (eigenes Fenster)", "F8 | Einstellungen",
+                  "F9 | Akkordlexikon (eigenes Fenster)", "F10 | Tonarten (eigenes Fenster)"}));
 }
 
 struct TermRow {
@@ -92,6 +92,15 @@ const TermRow ExplainedTerms[] = {
     {"hellblaue Tasten", "C keys"},
     {"MIDI-Keyboard", "played"},
     {"Englische Namen", "English note and chord names"},
+    {"I, II … VII (Stufe)", "degree"},
+    {"T, S, D; t, s, d (Funktion)", "tonic, subdominant, dominant"},
+    {"Sp, Dp, Tp; tP, sP, dP (Parallele)", "relative chord"},
+    {"Dp/Tg, sP/tG", "books differ"},
+    {"D\u03387, D\u03389", "shortened dominant seventh"},
+    {"s6", "added sixth"},
+    {"(D) zur Sp", "secondary dominant"},
+    {"Terzlage, Quintlage, Oktavlage", "position"},
+    {"Stimmführung (Kadenz)", "common tone stays in its voice"},
 };
 
 TEST(HelpWindow, ExplainsEveryWordColourAndSignInGermanAndInEnglish) {

@@ -17,6 +17,7 @@
 #include "ui/dialogs/helpwindow.h"
 #include "ui/dialogs/settingsdialog.h"
 #include "ui/dictionary/dictionarywindow.h"
+#include "ui/keys/keyswindow.h"
 #include "ui/mainwindow/playedchord.h"
 #include "ui/practicewindow/practicewindow.h"
 #include "ui/options/toolkeys.h"
@@ -92,6 +93,7 @@ FeatureWiring::~FeatureWiring() {
         tool_.answerObserver = nullptr;
     }
     // The windows may ask for the player: they go before it.
+    keys_.reset();
     dictionary_.reset();
     practice_.reset();
     settingsWindow_.reset();
@@ -123,6 +125,9 @@ void FeatureWiring::startDeferred() {
     if (options_.dictionary) {
         open(FeatureWindow::Dictionary);
     }
+    if (options_.keys) {
+        open(FeatureWindow::Keys);
+    }
     ready_ = true;
 }
 
@@ -134,6 +139,8 @@ void FeatureWiring::act(ToolAction action) {
     case ToolAction::PlayAgain:
         if (dictionary_ && dictionary_->isActiveWindow()) {
             dictionary_->playAgain();
+        } else if (keys_ && keys_->isActiveWindow()) {
+            keys_->playAgain();
         } else {
             sound_->playAgain();
         }
@@ -149,6 +156,9 @@ void FeatureWiring::act(ToolAction action) {
         break;
     case ToolAction::Dictionary:
         open(FeatureWindow::Dictionary);
+        break;
+    case ToolAction::Keys:
+        open(FeatureWindow::Keys);
         break;
     }
 }
@@ -292,6 +302,14 @@ QWidget& FeatureWiring::made(FeatureWindow which) {
             return watched(dictionary_);
         }
         return *dictionary_;
+    case FeatureWindow::Keys:
+        if (!keys_) {
+            KeysServices services;
+            services.player = [this] { return sound_->player(); };
+            keys_ = std::make_unique<KeysWindow>(std::move(services));
+            return watched(keys_);
+        }
+        return *keys_;
     }
     return made(FeatureWindow::Help); // a value of no window: the help, never a null window
 }

@@ -26,6 +26,7 @@ class WindowKeys;
 class AnswerSound;
 class DictionaryWindow;
 class HelpWindow;
+class KeysWindow;
 class MidiListener;
 class PracticeWindow;
 class SettingsDialog;
@@ -39,7 +40,7 @@ struct FeatureServices {
 };
 
 // The windows beyond the main window, each made when it first opens.
-enum class FeatureWindow { Help, Settings, Practice, Dictionary };
+enum class FeatureWindow { Help, Settings, Practice, Dictionary, Keys };
 
 // The sound module loaded on demand; the ALSA sequencer, or the raw MIDI bytes of
 // options.midiInputPath when one is named.
@@ -83,6 +84,7 @@ public:
     [[nodiscard]] SettingsDialog* settingsWindow() const;
     [[nodiscard]] PracticeWindow* practiceWindow() const;
     [[nodiscard]] DictionaryWindow* dictionaryWindow() const;
+    [[nodiscard]] KeysWindow* keysWindow() const { return keys_.get(); }
 
 private:
     [[nodiscard]] ToolSettings& settings();
@@ -114,6 +116,7 @@ private:
     std::unique_ptr<SettingsDialog> settingsWindow_;
     std::unique_ptr<PracticeWindow> practice_;
     std::unique_ptr<DictionaryWindow> dictionary_;
+    std::unique_ptr<KeysWindow> keys_;
 };
 
 } // namespace klanglupe

@@ -82,6 +82,66 @@ inline constexpr std::array Terms{
          "(h heißt dann B, b heißt Bb)",
          "switch in the dictionary: English note and chord names, shown and typed (h is then B, "
          "b is Bb)"},
+    Term{"I, II … VII (Stufe)",
+         "die Stufe: der Ton der Tonleiter, auf dem der Akkord steht; deutsche Schulbücher "
+         "schreiben große römische Zahlen, englisch (--english) klein für Moll und vermindert "
+         "(ii, vii°), ø für halbvermindert, + für übermäßig",
+         "degree: the scale note the chord stands on; German school books write capital Roman "
+         "numerals, English (--english) writes minor and diminished chords in lower case (ii, "
+         "vii°), ø half-diminished, + augmented"},
+    Term{"T, S, D; t, s, d (Funktion)",
+         "Tonika, Subdominante, Dominante: groß in Dur, klein in Moll; D7 ist der "
+         "Dominantseptakkord, DD die Doppeldominante (die Dominante der Dominante)",
+         "function: tonic, subdominant, dominant; capital in major, small in minor; D7 the "
+         "dominant seventh chord, DD the dominant's dominant (V/V)"},
+    Term{"Sp, Dp, Tp; tP, sP, dP (Parallele)",
+         "Parallelklang: eine kleine Terz unter einem Dur-Akkord (Tp in C-Dur: a-Moll), eine "
+         "große Terz über einem Moll-Akkord (tP in c-Moll: Es-Dur)",
+         "relative chord: a minor third below a major chord (Tp in C major: A minor), a major "
+         "third above a minor chord (tP in C minor: Eb major)"},
+    Term{"Dp/Tg, sP/tG",
+         "Bücher schreiben verschieden: die Dominantparallele heißt auch Tonikagegenklang (Tg), "
+         "in Moll die Subdominantparallele auch tG; beide Namen stehen da",
+         "books differ: the dominant's relative is also called the tonic's Gegenklang (Tg), in "
+         "minor the subdominant's relative also tG; both names are shown"},
+    Term{"D\u03387, D\u03389",
+         "der verkürzte Dominantseptakkord: D7 ohne Grundton, der Akkord der VII. Stufe (in "
+         "C-Dur h, d, f); D\u03389 als Septakkord der VII. Stufe ist der verkürzte "
+         "Dominantnonenakkord",
+         "shortened dominant seventh: D7 without its root, the chord on degree VII (B, D, F in C "
+         "major); D\u03389, the seventh chord on VII, is the shortened dominant ninth"},
+    Term{"s6",
+         "in Moll die II. Stufe: die Subdominante mit sixte ajoutée, ohne Quinte (in c-Moll d, "
+         "f, as)",
+         "in minor, degree II: the subdominant with added sixth, without its fifth (D, F, Ab in C "
+         "minor)"},
+    Term{"\u2013 (Funktion)",
+         "keine eigene Funktion in der Tonart: die übermäßige III. Stufe in harmonisch und "
+         "melodisch Moll, die verminderte VI. Stufe in melodisch Moll",
+         "no function of its own in the key: the augmented III of harmonic and melodic minor, "
+         "the diminished VI of melodic minor"},
+    Term{"(D) zur Sp",
+         "Zwischendominante: die Dominante eines leitereigenen Akkords, von der Tonart geborgt "
+         "(in C-Dur A-Dur vor d-Moll)",
+         "secondary dominant: the dominant of one of the key's chords, borrowed (A major before D "
+         "minor in C major); English V/ii"},
+    Term{"natürlich, harmonisch, melodisch",
+         "die drei Formen von Moll: harmonisch erhöht die 7. Stufe (Leitton), melodisch "
+         "aufwärts auch die 6. Stufe",
+         "the three forms of minor: harmonic raises the seventh degree (leading tone), melodic "
+         "(ascending) also the sixth"},
+    Term{"Terzlage, Quintlage, Oktavlage",
+         "die Lage: der oberste Ton der rechten Hand im ersten Akkord einer Kadenz: Terz, Quinte "
+         "oder Grundton",
+         "position of a cadence's first chord: its third, fifth or root on top of the right "
+         "hand"},
+    Term{"Stimmführung (Kadenz)",
+         "ein gemeinsamer Ton bleibt in seiner Stimme liegen, die anderen Stimmen gehen zum "
+         "nächsten Akkordton, ohne Quint- und Oktavparallelen zum Bass; links der Grundton, "
+         "rechts der Akkord in enger Lage; dem D7 fehlt rechts die Quinte",
+         "voice leading: a common tone stays in its voice, the others move to the nearest chord "
+         "tone, without parallel fifths or octaves to the bass; left hand the root, right hand "
+         "the chord in close position; D7 leaves out its fifth"},
     Term{"Legende des Hauptfensters",
          "nur rot (Grundton) und grün (Septieme); blau markiert Terz und Quinte",
          "only red (root) and green (seventh); blue marks the third and the fifth"},

@@ -42,7 +42,8 @@ int semitoneOf(int height) {
 
 } // namespace
 
-DictionaryKeyboard::DictionaryKeyboard(QWidget* parent) : QWidget(parent) {
+DictionaryKeyboard::DictionaryKeyboard(QWidget* parent, int octaves)
+    : QWidget(parent), octaves_(std::max(octaves, 1)) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFocusPolicy(Qt::NoFocus);
     setAccessibleName(QStringLiteral("Klaviatur"));
@@ -51,8 +52,8 @@ DictionaryKeyboard::DictionaryKeyboard(QWidget* parent) : QWidget(parent) {
 }
 
 void DictionaryKeyboard::setMarks(std::vector<DictionaryKeyMark> marks) {
-    std::erase_if(marks, [](const DictionaryKeyMark& mark) {
-        return mark.height < 0 || mark.height >= KeyCount;
+    std::erase_if(marks, [this](const DictionaryKeyMark& mark) {
+        return mark.height < 0 || mark.height >= keyCount();
     });
     if (marks == marks_) {
         return;
@@ -74,16 +75,16 @@ bool DictionaryKeyboard::isBlackKey(int height) {
 }
 
 QSize DictionaryKeyboard::sizeHint() const {
-    return {static_cast<int>(WhiteKeyCount * PreferredWhiteKeyWidth) + 1,
+    return {static_cast<int>(whiteKeyCount() * PreferredWhiteKeyWidth) + 1,
             static_cast<int>(PreferredWhiteKeyWidth * HeightPerWhiteKeyWidth)};
 }
 
 QSize DictionaryKeyboard::minimumSizeHint() const {
-    return {static_cast<int>(WhiteKeyCount * MinimumWhiteKeyWidth) + 1, sizeHint().height()};
+    return {static_cast<int>(whiteKeyCount() * MinimumWhiteKeyWidth) + 1, sizeHint().height()};
 }
 
 double DictionaryKeyboard::whiteKeyWidth() const {
-    return (width() - 1.0) / WhiteKeyCount;
+    return (width() - 1.0) / whiteKeyCount();
 }
 
 double DictionaryKeyboard::markRadius() const {
@@ -120,14 +121,14 @@ QPointF DictionaryKeyboard::markCentre(int height) const {
 void DictionaryKeyboard::drawKeys(QPainter& painter, double ratio) const {
     painter.setPen(QPen(QColor(88, 88, 88), 0)); // one device pixel
     // The c keys are light cyan, as on the main window's picture, to find the octaves.
-    for (int key = 0; key < KeyCount; ++key) {
+    for (int key = 0; key < keyCount(); ++key) {
         if (!isBlackKey(key)) {
             painter.setBrush(semitoneOf(key) == 0 ? QColor(204, 255, 255) : QColor(Qt::white));
             painter.drawRect(keyRect(key, ratio));
         }
     }
     painter.setBrush(Qt::black);
-    for (int key = 0; key < KeyCount; ++key) {
+    for (int key = 0; key < keyCount(); ++key) {
         if (isBlackKey(key)) {
             painter.drawRect(keyRect(key, ratio));
         }

@@ -22,15 +22,19 @@ struct DictionaryKeyMark {
 
 // The dictionary's keyboard: three octaves from c, wide enough for every chord of the
 // dictionary in every inversion (a ninth chord with its ninth in the bass spans more than two
-// octaves). Drawn as shapes rather than from a picture, so that it stays sharp at any size and
-// any device pixel ratio; the keys widen with the window.
+// octaves); another window may ask for more octaves (a cadence's bass and right hand). Drawn as
+// shapes rather than from a picture, so that it stays sharp at any size and any device pixel ratio;
+// the keys widen with the window.
 class DictionaryKeyboard : public QWidget {
 public:
     static constexpr int OctaveCount = 3;
     static constexpr int KeyCount = 12 * OctaveCount;
     static constexpr int WhiteKeyCount = 7 * OctaveCount;
 
-    explicit DictionaryKeyboard(QWidget* parent = nullptr);
+    explicit DictionaryKeyboard(QWidget* parent = nullptr, int octaves = OctaveCount);
+
+    [[nodiscard]] int keyCount() const { return 12 * octaves_; }
+    [[nodiscard]] int whiteKeyCount() const { return 7 * octaves_; }
 
     // Marks outside the keyboard are left out.
     void setMarks(std::vector<DictionaryKeyMark> marks);
@@ -54,6 +58,7 @@ private:
     [[nodiscard]] QRect markBounds(const DictionaryKeyMark& mark) const;
     void drawKeys(QPainter& painter, double ratio) const;
 
+    int octaves_ = OctaveCount;
     std::vector<DictionaryKeyMark> marks_;
     QPixmap keys_; // the keys without marks, at the last paint's size and ratio
 };

@@ -7,6 +7,7 @@
 #include "ui/dialogs/desktoplook.h"
 #include "ui/dictionary/dictionarykeyboard.h"
 #include "ui/dictionary/marklegend.h"
+#include "ui/dictionary/replaybutton.h"
 #include "keyboard/tonecolours.h"
 
 #include <QButtonGroup>
@@ -550,12 +551,7 @@ void DictionaryWindow::setLanguage(NoteLanguage language) {
 }
 
 void DictionaryWindow::refreshSoundButton() {
-    sound::ChordPlayer* player = services_.player ? services_.player() : nullptr;
-    play_->setEnabled(player != nullptr);
-    play_->setToolTip(player != nullptr
-                          ? QString()
-                          : QStringLiteral("Ton ist aus: mit F6 oder in den Einstellungen (F8) "
-                                           "einschalten."));
+    showReplayAvailability(*play_, services_.player ? services_.player() : nullptr);
 }
 
 void DictionaryWindow::showEvent(QShowEvent* event) {

@@ -2,6 +2,7 @@
 
 #include "chord/chordlines.h"
 #include "chord/quotedecho.h"
+#include "harmony/keylines.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -37,6 +38,9 @@ constexpr std::array OwnOptions{
               "Öffnet das Fenster „Üben“."},
     OwnOption{"dictionary", "", "--dictionary", "Open the chord dictionary (\"Akkordlexikon\").",
               "Öffnet das Akkordlexikon."},
+    OwnOption{"keys", "", "--keys",
+              "Open the window \"Tonarten\": keys, their chords and cadences.",
+              "Öffnet das Fenster „Tonarten“: Tonarten, ihre Akkorde und Kadenzen."},
     OwnOption{"seed", "N", "--seed N",
               "With --practice: the round drawn from seed N (0 or more), the same on every run.",
               "Mit --practice: die Runde aus der Zahl N (0 oder mehr), bei jedem Lauf dieselbe."},
@@ -56,11 +60,31 @@ constexpr std::array OwnOptions{
               "60,64,67; the lowest is the bass), the most likely first, and exit.",
               "Schreibt jeden Akkord, den die MIDI-Notennummern NOTES bilden (\"60 64 67\" oder "
               "60,64,67; die tiefste ist der Bass), den wahrscheinlichsten zuerst, und endet."},
+    OwnOption{"key", "KEY", "--key KEY",
+              "Print the scale of the key KEY (Es-Dur, fis-Moll), its signature and its chords "
+              "with their Stufe and Funktion, each form of a minor key, and exit.",
+              "Schreibt die Tonleiter der Tonart KEY (Es-Dur, fis-Moll), ihre Vorzeichen und ihre "
+              "Akkorde mit Stufe und Funktion, Moll in allen drei Formen, und endet."},
+    OwnOption{"sevenths", "", "--sevenths", "With --key: the seventh chords instead of the triads.",
+              "Mit --key: die Septakkorde statt der Dreiklänge."},
+    OwnOption{"cadence", "KEY", "--cadence KEY [STEPS]",
+              "Print the cadence STEPS (\"T S D7 T\", \"II V I\"; T S D T when left out, t s D t "
+              "in minor) in the key KEY, voice-led, one line per chord: bass | right hand, and "
+              "exit.",
+              "Schreibt die Kadenz STEPS („T S D7 T“, „II V I“; ohne STEPS T S D T, in Moll t s D "
+              "t) in der Tonart KEY, stimmgeführt, Akkord für Akkord: Bass | rechte Hand, und "
+              "endet."},
+    OwnOption{"lage", "LAGE", "--lage LAGE",
+              "With --cadence: the top note of the first chord, terz, quint or oktav (the "
+              "default).",
+              "Mit --cadence: der oberste Ton des ersten Akkords, terz, quint oder oktav (ohne "
+              "Angabe oktav)."},
     OwnOption{"english", "", "--english",
               "Everything the command line writes in English, with English note and chord names "
-              "for --chord and --identify (B is the English B, Bb its flat).",
-              "Alles, was die Befehlszeile schreibt, auf Englisch, bei --chord und --identify mit "
-              "englischen Ton- und Akkordnamen (B ist das deutsche H, Bb das deutsche B)."},
+              "for --chord, --identify, --key and --cadence (B is the English B, Bb its flat).",
+              "Alles, was die Befehlszeile schreibt, auf Englisch, bei --chord, --identify, --key "
+              "und --cadence mit englischen Ton- und Akkordnamen (B ist das deutsche H, Bb das "
+              "deutsche B)."},
 };
 
 // Every other text the command line writes, in German and in English; %1 stands for an echo of
@@ -92,10 +116,18 @@ constexpr Wording MidiInputEmpty{"--midi-input braucht den Pfad einer Datei oder
 constexpr Wording ChordAndIdentify{"--chord und --identify gehen nicht zusammen",
                                    "--chord and --identify cannot be used together"};
 constexpr Wording EnglishWithAWindow{
-    "--english gilt nur für die Antworten der Befehlszeile (--help, --chord, --identify); die "
-    "Fenster sind deutsch",
-    "--english is only for the command line's answers (--help, --chord, --identify); the "
-    "windows are German"};
+    "--english gilt nur für die Antworten der Befehlszeile (--help, --chord, --identify, --key, "
+    "--cadence); die Fenster sind deutsch",
+    "--english is only for the command line's answers (--help, --chord, --identify, --key, "
+    "--cadence); the windows are German"};
+constexpr Wording KeyAndCadence{"--key und --cadence gehen nicht zusammen",
+                                "--key and --cadence cannot be used together"};
+constexpr Wording KeysWithChords{"--key und --cadence gehen nicht mit --chord oder --identify",
+                                 "--key and --cadence cannot be used with --chord or --identify"};
+constexpr Wording SeventhsWithoutKey{"--sevenths wirkt nur zusammen mit --key",
+                                     "--sevenths works only together with --key"};
+constexpr Wording LageWithoutCadence{"--lage wirkt nur zusammen mit --cadence",
+                                     "--lage works only together with --cadence"};
 
 std::string_view inLanguage(const Wording& wording, NoteLanguage language) {
     return language == NoteLanguage::English ? wording.english : wording.german;
@@ -213,6 +245,13 @@ std::optional<std::uint64_t> parseSeed(const std::string& text) {
     return seed;
 }
 
+CommandLineExit linesAnswer(const ChordLines& lines) {
+    if (lines.found) {
+        return {0, lines.text, {}};
+    }
+    return {ChordNotFoundExitCode, {}, "klanglupe: " + lines.text};
+}
+
 // The answer of --chord or --identify; further arguments after --identify are more notes.
 CommandLineExit chordAnswer(const QCommandLineParser& parser) {
     const NoteLanguage language = languageOf(parser);
@@ -224,10 +263,25 @@ CommandLineExit chordAnswer(const QCommandLineParser& parser) {
                                        .join(' ')
                                        .toStdString(),
                                    language);
-    if (lines.found) {
-        return {0, lines.text, {}};
+    return linesAnswer(lines);
+}
+
+// The answer of --key or --cadence; the steps of a cadence follow it as one argument or more.
+CommandLineExit keyAnswer(const QCommandLineParser& parser) {
+    const NoteLanguage language =
+        parser.isSet(QStringLiteral("english")) ? NoteLanguage::English : NoteLanguage::German;
+    if (parser.isSet(QStringLiteral("key"))) {
+        return linesAnswer(keyLines(parser.value(QStringLiteral("key")).toStdString(),
+                                    parser.isSet(QStringLiteral("sevenths")), language));
     }
-    return {ChordNotFoundExitCode, {}, "klanglupe: " + lines.text};
+    const QStringList positional = parser.positionalArguments();
+    const std::string steps = positional.join(' ').toStdString();
+    const std::string lage = parser.value(QStringLiteral("lage")).toStdString();
+    return linesAnswer(cadenceLines(
+        parser.value(QStringLiteral("cadence")).toStdString(),
+        positional.isEmpty() ? std::nullopt : std::optional<std::string_view>(steps),
+        parser.isSet(QStringLiteral("lage")) ? std::optional<std::string_view>(lage) : std::nullopt,
+        language));
 }
 
 constexpr std::size_t UsageWidth = 79;
@@ -329,6 +383,26 @@ CommandLineExit parseError(const QCommandLineParser& parser, const QStringList& 
     return usageError(quotedEcho(problem.toStdString()), language);
 }
 
+// The answer of --key or --cadence, or the usage error of their options; RunOptions when neither
+// is given (and none of the options that need them).
+CommandLineResult keyOptions(const QCommandLineParser& parser, NoteLanguage language) {
+    const bool key = parser.isSet(QStringLiteral("key"));
+    const bool cadence = parser.isSet(QStringLiteral("cadence"));
+    if (key && cadence) {
+        return usageError(say(KeyAndCadence, language), language);
+    }
+    if (parser.isSet(QStringLiteral("sevenths")) && !key) {
+        return usageError(say(SeventhsWithoutKey, language), language);
+    }
+    if (parser.isSet(QStringLiteral("lage")) && !cadence) {
+        return usageError(say(LageWithoutCadence, language), language);
+    }
+    if (key || cadence) {
+        return keyAnswer(parser);
+    }
+    return RunOptions{};
+}
+
 // The options of a run of the tool's window.
 CommandLineResult runOptionsOf(const QCommandLineParser& parser) {
     const NoteLanguage language = languageOf(parser);
@@ -336,6 +410,7 @@ CommandLineResult runOptionsOf(const QCommandLineParser& parser) {
     options.soundOn = parser.isSet(QStringLiteral("sound"));
     options.practice = parser.isSet(QStringLiteral("practice"));
     options.dictionary = parser.isSet(QStringLiteral("dictionary"));
+    options.keys = parser.isSet(QStringLiteral("keys"));
     if (parser.isSet(QStringLiteral("seed"))) {
         const std::string text = parser.value(QStringLiteral("seed")).toStdString();
         options.practiceSeed = parseSeed(text);
@@ -366,9 +441,10 @@ CommandLineResult parseCommandLine(const QStringList& arguments) {
         return parseError(parser, own);
     }
     const NoteLanguage language = languageOf(parser);
-    // --identify takes its notes also as separate arguments.
+    // --identify takes its notes and --cadence its steps also as separate arguments.
     if (const QStringList positional = parser.positionalArguments();
-        !positional.isEmpty() && !parser.isSet(QStringLiteral("identify"))) {
+        !positional.isEmpty() && !parser.isSet(QStringLiteral("identify")) &&
+        !parser.isSet(QStringLiteral("cadence"))) {
         return usageError(
             say(UnexpectedArgument, language, quotedEcho(positional.first().toStdString())),
             language);
@@ -383,7 +459,14 @@ CommandLineResult parseCommandLine(const QStringList& arguments) {
         return usageError(say(ChordAndIdentify, language), language);
     }
     if (parser.isSet(QStringLiteral("chord")) || parser.isSet(QStringLiteral("identify"))) {
+        if (parser.isSet(QStringLiteral("key")) || parser.isSet(QStringLiteral("cadence"))) {
+            return usageError(say(KeysWithChords, language), language);
+        }
         return chordAnswer(parser);
+    }
+    if (CommandLineResult keys = keyOptions(parser, language);
+        std::holds_alternative<CommandLineExit>(keys)) {
+        return keys;
     }
     CommandLineResult run = runOptionsOf(parser);
     if (std::holds_alternative<RunOptions>(run) && language == NoteLanguage::English) {

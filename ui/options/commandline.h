@@ -22,6 +22,7 @@ struct RunOptions {
     std::optional<std::uint64_t> practiceSeed; // only together with practice
     std::string midiInputPath;                 // raw MIDI bytes from this file or FIFO; empty: none
     bool dictionary = false;                   // open the chord dictionary at start
+    bool keys = false;                         // open the window of the keys at start
 
     friend bool operator==(const RunOptions&, const RunOptions&) = default;
 };

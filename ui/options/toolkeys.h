@@ -16,6 +16,7 @@ enum class ToolAction {
     Practice,
     Settings,
     Dictionary,
+    Keys,
 };
 
 struct ToolKey {
@@ -31,6 +32,7 @@ inline constexpr std::array ToolKeys{
     ToolKey{ToolAction::Practice, 7, "Üben (eigenes Fenster)"},
     ToolKey{ToolAction::Settings, 8, "Einstellungen"},
     ToolKey{ToolAction::Dictionary, 9, "Akkordlexikon (eigenes Fenster)"},
+    ToolKey{ToolAction::Keys, 10, "Tonarten (eigenes Fenster)"},
 };
 
 // The entry of function key n (1..12), or nullptr when the tool does not use it.

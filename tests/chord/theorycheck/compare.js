@@ -6,16 +6,9 @@
 "use strict";
 
 const { execFileSync } = require("child_process");
-const path = require("path");
+const { requireLibrary, reportAndExit } = require("./library");
 
-let tonal;
-try {
-  tonal = require(path.join(__dirname, "node_modules", "tonal"));
-} catch (error) {
-  console.log("skipped: the library is not installed; run `npm ci` in " + __dirname);
-  process.exit(77);
-}
-const { Chord, Note } = tonal;
+const { Chord, Note } = requireLibrary();
 
 const answers = JSON.parse(execFileSync(process.argv[2], { maxBuffer: 64 << 20 }).toString());
 
@@ -124,15 +117,5 @@ for (const entry of answers) {
   differ("recognition", entry, texts(tool), texts(library));
 }
 
-console.log(`${answers.length} chords compared with the library`);
-for (const [reason, count] of known) {
-  console.log(`known difference, the tool is right: ${reason} (${count} chords)`);
-}
-if (differences.length > 0) {
-  console.log(`${differences.length} differences:`);
-  for (const line of differences) {
-    console.log("  " + line);
-  }
-  process.exit(1);
-}
-console.log("no other differences");
+reportAndExit(`${answers.length} chords compared with the library`,
+  [...known].map(([reason, count]) => [reason, `${count} chords`]), differences);
