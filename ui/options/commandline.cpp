@@ -1,6 +1,12 @@
 #include "ui/options/commandline.h"
 
+#include "chord/chordidentification.h"
 #include "chord/chordlines.h"
+#include "chord/chordnameparser.h"
+#include "chord/chordnames.h"
+#include "notation/chordpitches.h"
+#include "notation/musicxmlwriter.h"
+#include "ui/options/savedfile.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -41,6 +47,9 @@ constexpr std::array OwnOptions{
     OwnOption{"identify", "NOTES", "--identify NOTES",
               "Print every chord that the MIDI note numbers NOTES form (\"60 64 67\" or "
               "60,64,67; the lowest is the bass), the most likely first, and exit."},
+    OwnOption{"musicxml", "FILE", "--musicxml FILE",
+              "With --chord or --identify: write the chord as MusicXML (two staves, one "
+              "measure) to FILE instead, - for standard output, and exit."},
     OwnOption{"english", "", "--english",
               "With --chord or --identify: English note and chord names (B is the English B, Bb "
               "its flat)."},
@@ -149,6 +158,48 @@ CommandLineExit chordAnswer(const QCommandLineParser& parser) {
     return {ChordNotFoundExitCode, {}, "klanglupe: " + lines.text};
 }
 
+// The score of --chord (in close position from c') or of --identify (exactly the notes given, from
+// the lowest up, spelled by the first chord they form), or the line that says why there is none.
+CommandLineResult musicXmlAnswer(const QCommandLineParser& parser) {
+    const NoteLanguage language =
+        parser.isSet(QStringLiteral("english")) ? NoteLanguage::English : NoteLanguage::German;
+    const std::string path = parser.value(QStringLiteral("musicxml")).toStdString();
+    const bool english = language == NoteLanguage::English;
+    if (path.empty()) {
+        return usageError(english ? "--musicxml needs a file, or - for standard output"
+                                  : "--musicxml braucht eine Datei oder - für die Standardausgabe");
+    }
+    if (parser.isSet(QStringLiteral("chord"))) {
+        const ParsedChordName parsed =
+            parseChordName(parser.value(QStringLiteral("chord")).toStdString(), language);
+        if (const auto* error = std::get_if<ChordNameError>(&parsed)) {
+            return CommandLineExit{
+                ChordNotFoundExitCode, {}, "klanglupe: " + describe(*error, language) + "\n"};
+        }
+        const DictionaryChord& chord = std::get<DictionaryChord>(parsed);
+        return MusicXmlOutput{
+            path, musicXmlOfChord(closePositionPitches(chord), chordSymbol(chord, language)),
+            english};
+    }
+    MidiNoteNumbers numbers = parseMidiNoteNumbers(
+        (QStringList{parser.value(QStringLiteral("identify"))} + parser.positionalArguments())
+            .join(' ')
+            .toStdString(),
+        language);
+    if (!numbers.problem.empty()) {
+        return CommandLineExit{ChordNotFoundExitCode, {}, "klanglupe: " + numbers.problem};
+    }
+    std::vector<int>& notes = numbers.notes;
+    std::sort(notes.begin(), notes.end());
+    notes.erase(std::unique(notes.begin(), notes.end()), notes.end());
+    const std::vector<DictionaryChord> chords = identifyChords(notes);
+    return MusicXmlOutput{
+        path,
+        musicXmlOfChord(spelledMidiNotes(notes),
+                        chords.empty() ? std::string() : chordSymbol(chords.front(), language)),
+        english};
+}
+
 constexpr std::size_t UsageWidth = 79;
 constexpr std::size_t UsageDescriptionColumn = 22;
 
@@ -207,6 +258,17 @@ std::string usageText() {
 
 std::string versionText() {
     return "klanglupe " KLANGLUPE_VERSION "\n";
+}
+
+CommandLineExit writeMusicXml(const MusicXmlOutput& output) {
+    const NoteLanguage language = output.english ? NoteLanguage::English : NoteLanguage::German;
+    const QString path = QString::fromStdString(output.path);
+    const std::string reason = saveTextFile(path, output.text, language);
+    if (reason.empty()) {
+        return {0, {}, {}};
+    }
+    return {
+        ChordNotFoundExitCode, {}, "klanglupe: " + cannotWriteLine(path, reason, language) + "\n"};
 }
 
 QStringList argumentList(int argc, const char* const* argv) {
@@ -291,7 +353,15 @@ CommandLineResult parseCommandLine(const QStringList& arguments) {
     if (parser.isSet(QStringLiteral("chord")) && parser.isSet(QStringLiteral("identify"))) {
         return usageError("--chord and --identify cannot be used together");
     }
-    if (parser.isSet(QStringLiteral("chord")) || parser.isSet(QStringLiteral("identify"))) {
+    const bool chordAsked =
+        parser.isSet(QStringLiteral("chord")) || parser.isSet(QStringLiteral("identify"));
+    if (parser.isSet(QStringLiteral("musicxml"))) {
+        if (!chordAsked) {
+            return usageError("--musicxml geht nur zusammen mit --chord oder --identify");
+        }
+        return musicXmlAnswer(parser);
+    }
+    if (chordAsked) {
         return chordAnswer(parser);
     }
     if (parser.isSet(QStringLiteral("english"))) {
