@@ -82,6 +82,11 @@ inline constexpr std::array Terms{
          "(h heißt dann B, b heißt Bb)",
          "switch in the dictionary: English note and chord names, shown and typed (h is then B, "
          "b is Bb)"},
+    Term{"Als MusicXML speichern …",
+         "Knopf im Akkordlexikon: schreibt den Akkord als Noten auf zwei Systemen in eine Datei, "
+         "die Notenprogramme lesen (wie --musicxml)",
+         "button in the dictionary: writes the chord as notes on the grand staff into a file "
+         "that notation programs read (as --musicxml does)"},
     Term{"Legende des Hauptfensters",
          "nur rot (Grundton) und grün (Septieme); blau markiert Terz und Quinte",
          "only red (root) and green (seventh); blue marks the third and the fifth"},
@@ -117,6 +122,9 @@ inline constexpr std::array OptionTexts{
     OptionText{"--identify NOTES",
                "schreibt jeden Akkord, den die MIDI-Nummern NOTES bilden, den wahrscheinlichsten "
                "zuerst, und endet"},
+    OptionText{"--musicxml FILE",
+               "mit --chord oder --identify: schreibt den Akkord stattdessen als MusicXML (zwei "
+               "Systeme, ein Takt) in die Datei FILE, - für die Standardausgabe, und endet"},
     OptionText{"--english", "mit --chord oder --identify: englische Ton- und Akkordnamen"},
 };
 

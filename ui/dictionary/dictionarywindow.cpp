@@ -6,6 +6,7 @@
 #include "ui/dialogs/desktoplook.h"
 #include "ui/dictionary/dictionarykeyboard.h"
 #include "ui/dictionary/marklegend.h"
+#include "ui/dictionary/musicxmlsaving.h"
 #include "keyboard/tonecolours.h"
 
 #include <QButtonGroup>
@@ -93,8 +94,11 @@ DictionaryWindow::DictionaryWindow(DictionaryServices services, QWidget* parent)
     english_->setAccessibleName(QStringLiteral("Englische Namen"));
     auto* close = new QPushButton(QStringLiteral("&Schließen"));
     close->setAccessibleName(QStringLiteral("Schließen"));
+    saveMusicXml_ = new QPushButton(QStringLiteral("Als &MusicXML speichern …"));
+    saveMusicXml_->setAccessibleName(QStringLiteral("Als MusicXML speichern"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(play_);
+    buttons->addWidget(saveMusicXml_);
     buttons->addWidget(english_);
     buttons->addStretch(1);
     buttons->addWidget(close);
@@ -114,6 +118,8 @@ DictionaryWindow::DictionaryWindow(DictionaryServices services, QWidget* parent)
     QWidget::setTabOrder(kinds_, rootButtons_.front());
     connect(play_, &QPushButton::clicked, this, &DictionaryWindow::playAgain);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+    connect(saveMusicXml_, &QPushButton::clicked, this,
+            [this] { saveChordAsMusicXml(*this, chord_, language_); });
     connect(english_, &QCheckBox::toggled, this,
             [this](bool on) { setLanguage(on ? NoteLanguage::English : NoteLanguage::German); });
     auto* escape = new QShortcut(QKeySequence::Cancel, this);

@@ -69,6 +69,7 @@ public:
     [[nodiscard]] QLabel& otherNamesLabel() const { return *otherNames_; }
     [[nodiscard]] DictionaryKeyboard& keyboard() const { return *keyboard_; }
     [[nodiscard]] QPushButton& playButton() const { return *play_; }
+    [[nodiscard]] QPushButton& saveMusicXmlButton() const { return *saveMusicXml_; }
     [[nodiscard]] QCheckBox& englishBox() const { return *english_; }
 
 protected:
@@ -112,6 +113,7 @@ private:
     QLabel* otherNames_ = nullptr;
     DictionaryKeyboard* keyboard_ = nullptr;
     QPushButton* play_ = nullptr;
+    QPushButton* saveMusicXml_ = nullptr;
     QCheckBox* english_ = nullptr;
 };
 
