@@ -6,8 +6,8 @@
 Runs PROGRAM in a private session (see atspisession.py): opens the dictionary with F9 and with
 --dictionary, clicks a chord with the pointer at the controls' places on the screen (found through
 the accessibility bus, as a screen reader finds them), types one into the name field, plays one
-into the program's --midi-input FIFO with a hand's timing, and reads the answers back through the
-bus and from screenshots. The screenshots go to DOCS_DIR for the README. Every check prints "ok"
+into the program's --midi-input FIFO with a hand's timing, saves one as MusicXML through the file
+dialog, and reads the answers back through the bus and from screenshots. The screenshots go to DOCS_DIR for the README. Every check prints "ok"
 or "FAIL" with what it saw; the exit code is 1 when one failed.
 """
 
@@ -250,9 +250,57 @@ def by_option(program, check):
         check("beside the main window", desktop.frame(MAIN_TITLE) is not None)
 
 
+def saved_as_musicxml(program, check, scratch):
+    """"Als MusicXML speichern …" clicked, a path typed into the file dialog: the file has the
+    shown chord's score."""
+    with AtspiSession(program, ["--dictionary"], SCREEN) as session:
+        os.environ.update(session.environment)
+        import pyatspi
+        from gi.repository import GLib
+
+        desktop = Desktop(pyatspi, GLib, session.environment)
+        frame = desktop.wait_for_frame(TITLE)
+        check("--dictionary opens the dictionary", frame is not None)
+        if frame is None:
+            return
+        desktop.wait_until(lambda: frame.getState().contains(pyatspi.STATE_ACTIVE))
+        for name, role in (("Ges", None), ("Dur", "list item"), ("Grundakkord", "radio button")):
+            control = desktop.find(frame, name, role)
+            check("a control named " + name, control is not None)
+            if control is None:
+                return
+            desktop.click(control)
+        button = desktop.find(frame, "Als MusicXML speichern", "push button")
+        check("a button named Als MusicXML speichern", button is not None)
+        if button is None:
+            return
+        desktop.click(button)
+        dialog = desktop.wait_for_frame("Als MusicXML speichern")
+        check("it opens the file dialog", dialog is not None)
+        if dialog is None:
+            return
+        desktop.wait_until(lambda: dialog.getState().contains(pyatspi.STATE_ACTIVE))
+        path = os.path.join(scratch, "Ges-Dur.musicxml")
+        desktop.xdotool("key", "ctrl+a", "BackSpace")
+        desktop.xdotool("type", "--delay", "20", path)
+        desktop.xdotool("key", "Return")
+        check("Return saves the file", desktop.wait_until(lambda: os.path.exists(path), 10))
+        written = open(path, encoding="utf-8").read() if os.path.exists(path) else ""
+        steps = [line.strip() for line in written.splitlines() if "<step>" in line or
+                 "<alter>" in line or "<octave>" in line]
+        check("the file has the chord as spelled: ges', b', des''",
+              "<work-title>Ges</work-title>" in written and steps == [
+                  "<step>G</step>", "<alter>-1</alter>", "<octave>4</octave>",
+                  "<step>B</step>", "<alter>-1</alter>", "<octave>4</octave>",
+                  "<step>D</step>", "<alter>-1</alter>", "<octave>5</octave>"], steps)
+        check("the dialog is gone and the dictionary active again",
+              desktop.wait_until(lambda: frame.getState().contains(pyatspi.STATE_ACTIVE), 10))
+
+
 PARTS = {"key": lambda program, docs, check, scratch: by_key_and_by_clicks(
              program, docs, check, scratch),
-         "option": lambda program, docs, check, scratch: by_option(program, check)}
+         "option": lambda program, docs, check, scratch: by_option(program, check),
+         "save": lambda program, docs, check, scratch: saved_as_musicxml(program, check, scratch)}
 
 
 def run(part, program, docs):
