@@ -11,6 +11,7 @@ dialog, and reads the answers back through the bus and from screenshots. The scr
 or "FAIL" with what it saw; the exit code is 1 when one failed.
 """
 
+import contextlib
 import errno
 import os
 import shutil
@@ -60,6 +61,10 @@ class Desktop:
         found = []
         self.wait_until(lambda: found.append(self.frame(title)) or found[-1] is not None)
         return found[-1] if found else None
+
+    def is_active(self, frame, timeout=20):
+        return self.wait_until(
+            lambda: frame.getState().contains(self.pyatspi.STATE_ACTIVE), timeout)
 
     def find(self, root, name, role=None):
         return self.pyatspi.utils.findDescendant(
@@ -152,40 +157,50 @@ def fits_the_screen(box):
     return x >= 0 and y >= 0 and x + width <= screen_width and y + height <= screen_height
 
 
-def by_key_and_by_clicks(program, docs, check, scratch):
-    fifo = os.path.join(scratch, "keys")
-    os.mkfifo(fifo, 0o600)
-    with AtspiSession(program, ["--midi-input", fifo], SCREEN) as session:
+@contextlib.contextmanager
+def desktop_of(program, arguments):
+    """The program in a private session, through the bus and the X server."""
+    with AtspiSession(program, arguments, SCREEN) as session:
         os.environ.update(session.environment)
         import pyatspi
         from gi.repository import GLib
 
-        desktop = Desktop(pyatspi, GLib, session.environment)
+        yield Desktop(pyatspi, GLib, session.environment)
+
+
+def click_controls(desktop, frame, check, controls):
+    """Clicks each (name, role) of frame with the pointer; False when one is not there."""
+    for name, role in controls:
+        control = desktop.find(frame, name, role)
+        if not check("a control named " + name, control is not None):
+            return False
+        desktop.click(control)
+    return True
+
+
+def by_key_and_by_clicks(program, docs, check, scratch):
+    fifo = os.path.join(scratch, "keys")
+    os.mkfifo(fifo, 0o600)
+    with desktop_of(program, ["--midi-input", fifo]) as desktop:
         main = desktop.wait_for_frame(MAIN_TITLE)
-        check("the main window", main is not None)
-        if main is None:
+        if not check("the main window", main is not None):
             return
-        desktop.wait_until(lambda: main.getState().contains(pyatspi.STATE_ACTIVE))
+        desktop.is_active(main)
         midi = Midi(fifo)
         check("the program reads its MIDI pipe", midi.open())
 
         desktop.xdotool("key", "F9")
         frame = desktop.wait_for_frame(TITLE)
-        check("F9 opens the dictionary", frame is not None)
-        if frame is None:
+        if not check("F9 opens the dictionary", frame is not None):
             return
-        check("it becomes the active window",
-              desktop.wait_until(lambda: frame.getState().contains(pyatspi.STATE_ACTIVE)))
+        check("it becomes the active window", desktop.is_active(frame))
         check("it fits a screen of " + SCREEN, fits_the_screen(desktop.extents(frame)),
               desktop.extents(frame))
 
         # Es-Dur, first inversion, by the pointer.
-        for name, role in (("Es", None), ("Dur", "list item"), ("1. Umkehrung", "radio button")):
-            control = desktop.find(frame, name, role)
-            check("a control named " + name, control is not None)
-            if control is None:
-                return
-            desktop.click(control)
+        if not click_controls(desktop, frame, check, (("Es", None), ("Dur", "list item"),
+                                                      ("1. Umkehrung", "radio button"))):
+            return
         clicked = "Es-Dur, 1. Umkehrung (Es/G)"
         check("the clicked chord's name and notes",
               desktop.wait_until(lambda: clicked in desktop.labels(frame) and
@@ -239,12 +254,7 @@ def by_key_and_by_clicks(program, docs, check, scratch):
 
 
 def by_option(program, check):
-    with AtspiSession(program, ["--dictionary"], SCREEN) as session:
-        os.environ.update(session.environment)
-        import pyatspi
-        from gi.repository import GLib
-
-        desktop = Desktop(pyatspi, GLib, session.environment)
+    with desktop_of(program, ["--dictionary"]) as desktop:
         frame = desktop.wait_for_frame(TITLE)
         check("--dictionary opens the dictionary", frame is not None)
         check("beside the main window", desktop.frame(MAIN_TITLE) is not None)
@@ -253,33 +263,22 @@ def by_option(program, check):
 def saved_as_musicxml(program, check, scratch):
     """"Als MusicXML speichern …" clicked, a path typed into the file dialog: the file has the
     shown chord's score."""
-    with AtspiSession(program, ["--dictionary"], SCREEN) as session:
-        os.environ.update(session.environment)
-        import pyatspi
-        from gi.repository import GLib
-
-        desktop = Desktop(pyatspi, GLib, session.environment)
+    with desktop_of(program, ["--dictionary"]) as desktop:
         frame = desktop.wait_for_frame(TITLE)
-        check("--dictionary opens the dictionary", frame is not None)
-        if frame is None:
+        if not check("--dictionary opens the dictionary", frame is not None):
             return
-        desktop.wait_until(lambda: frame.getState().contains(pyatspi.STATE_ACTIVE))
-        for name, role in (("Ges", None), ("Dur", "list item"), ("Grundakkord", "radio button")):
-            control = desktop.find(frame, name, role)
-            check("a control named " + name, control is not None)
-            if control is None:
-                return
-            desktop.click(control)
+        desktop.is_active(frame)
+        if not click_controls(desktop, frame, check, (("Ges", None), ("Dur", "list item"),
+                                                      ("Grundakkord", "radio button"))):
+            return
         button = desktop.find(frame, "Als MusicXML speichern", "push button")
-        check("a button named Als MusicXML speichern", button is not None)
-        if button is None:
+        if not check("a button named Als MusicXML speichern", button is not None):
             return
         desktop.click(button)
         dialog = desktop.wait_for_frame("Als MusicXML speichern")
-        check("it opens the file dialog", dialog is not None)
-        if dialog is None:
+        if not check("it opens the file dialog", dialog is not None):
             return
-        desktop.wait_until(lambda: dialog.getState().contains(pyatspi.STATE_ACTIVE))
+        desktop.is_active(dialog)
         path = os.path.join(scratch, "Ges-Dur.musicxml")
         desktop.xdotool("key", "ctrl+a", "BackSpace")
         desktop.xdotool("type", "--delay", "20", path)
@@ -293,8 +292,7 @@ def saved_as_musicxml(program, check, scratch):
                   "<step>G</step>", "<alter>-1</alter>", "<octave>4</octave>",
                   "<step>B</step>", "<alter>-1</alter>", "<octave>4</octave>",
                   "<step>D</step>", "<alter>-1</alter>", "<octave>5</octave>"], steps)
-        check("the dialog is gone and the dictionary active again",
-              desktop.wait_until(lambda: frame.getState().contains(pyatspi.STATE_ACTIVE), 10))
+        check("the dialog is gone and the dictionary active again", desktop.is_active(frame, 10))
 
 
 PARTS = {"key": lambda program, docs, check, scratch: by_key_and_by_clicks(
@@ -308,6 +306,7 @@ def run(part, program, docs):
 
     def check(name, passed, seen=""):
         results.append((name, bool(passed), seen))
+        return bool(passed)
 
     scratch = tempfile.mkdtemp(prefix="klanglupe-dictionary-")
     # Settings of the test's own: MIDI listening and sound off as by default.

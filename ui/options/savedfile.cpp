@@ -20,6 +20,14 @@ bool failedFor(const QFileDevice& file, int error) {
     return file.errorString() == QString::fromLocal8Bit(std::strerror(error));
 }
 
+bool diskQuotaExceeded([[maybe_unused]] const QFileDevice& file) {
+#ifdef EDQUOT
+    return failedFor(file, EDQUOT);
+#else
+    return false; // a system without disk quotas
+#endif
+}
+
 std::string inLanguage(NoteLanguage language, const char* german, const char* english) {
     return language == NoteLanguage::English ? english : german;
 }
@@ -36,7 +44,7 @@ std::string reasonOf(const QString& path, const QFileDevice& file, NoteLanguage 
     }
     // A device has no space of its own to ask for; a file's folder does.
     const bool onDevice = target.exists() && !target.isFile();
-    if (failedFor(file, ENOSPC) || failedFor(file, EDQUOT) ||
+    if (failedFor(file, ENOSPC) || diskQuotaExceeded(file) ||
         (!onDevice && QStorageInfo(folder.absoluteFilePath()).bytesAvailable() == 0)) {
         return inLanguage(language, "der Datenträger ist voll", "the disk is full");
     }
