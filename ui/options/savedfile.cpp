@@ -48,9 +48,12 @@ std::string reasonOf(const QString& path, const QFileDevice& file, NoteLanguage 
         (!onDevice && QStorageInfo(folder.absoluteFilePath()).bytesAvailable() == 0)) {
         return inLanguage(language, "der Datenträger ist voll", "the disk is full");
     }
-    if (failedFor(file, EROFS) || failedFor(file, EACCES) || failedFor(file, EPERM) ||
-        QStorageInfo(folder.absoluteFilePath()).isReadOnly()) {
+    if (failedFor(file, EROFS) || QStorageInfo(folder.absoluteFilePath()).isReadOnly()) {
         return inLanguage(language, "der Ordner ist schreibgeschützt", "the folder is read-only");
+    }
+    // The folder's or the file's own permissions.
+    if (failedFor(file, EACCES) || failedFor(file, EPERM)) {
+        return inLanguage(language, "keine Schreibrechte dort", "no permission to write there");
     }
     return file.errorString().toStdString();
 }
