@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -15,33 +14,38 @@ namespace {
 
 using test::chordOf;
 
+// The text between open and close in text from position on; empty when open is not there.
+std::string between(const std::string& text, const std::string& open, const std::string& close,
+                    std::size_t from = 0) {
+    const std::size_t start = text.find(open, from);
+    if (start == std::string::npos) {
+        return {};
+    }
+    const std::size_t end = text.find(close, start + open.size());
+    return text.substr(start + open.size(), end - start - open.size());
+}
+
 // The notes of a written score as one line, in the order written: each note's staff, "+" when it
 // joins the chord, then its step, alter and octave, and its accidental sign in brackets:
 // "1:E-1/4[flat] 1+G0/4 2:R" (R a whole rest).
 std::string notesOf(const std::string& xml) {
-    static const std::regex note(R"(<note>([\s\S]*?)</note>)");
-    static const std::regex step(R"(<step>(\w)</step>)");
-    static const std::regex alter(R"(<alter>(-?\d+)</alter>)");
-    static const std::regex octave(R"(<octave>(-?\d+)</octave>)");
-    static const std::regex accidental(R"(<accidental>([\w-]+)</accidental>)");
-    static const std::regex staff(R"(<staff>(\d)</staff>)");
     std::string line;
-    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), note); it != std::sregex_iterator();
-         ++it) {
-        const std::string body = (*it)[1];
-        std::smatch m;
+    for (std::size_t at = xml.find("<note>"); at != std::string::npos;
+         at = xml.find("<note>", at + 1)) {
+        const std::string body = between(xml, "<note>", "</note>", at);
         line += line.empty() ? "" : " ";
-        line += std::regex_search(body, m, staff) ? m[1].str() : "?";
+        line += between(body, "<staff>", "</staff>");
         line += body.find("<chord/>") != std::string::npos ? "+" : ":";
         if (body.find("<rest") != std::string::npos) {
             line += "R";
             continue;
         }
-        line += std::regex_search(body, m, step) ? m[1].str() : "?";
-        line += std::regex_search(body, m, alter) ? m[1].str() : "0";
-        line += "/" + (std::regex_search(body, m, octave) ? m[1].str() : "?");
-        if (std::regex_search(body, m, accidental)) {
-            line += "[" + m[1].str() + "]";
+        const std::string alter = between(body, "<alter>", "</alter>");
+        line += between(body, "<step>", "</step>") + (alter.empty() ? "0" : alter) + "/" +
+                between(body, "<octave>", "</octave>");
+        if (const std::string sign = between(body, "<accidental>", "</accidental>");
+            !sign.empty()) {
+            line += "[" + sign + "]";
         }
     }
     return line;
