@@ -259,6 +259,8 @@ std::vector<Row> rows() {
                      ratioOf("commandLine/chord", "commandLine/version"), "x", 1.10});
     table.push_back({"--identify process / --version process (medians)",
                      ratioOf("commandLine/identify", "commandLine/version"), "x", 1.10});
+    table.push_back({"--chord --musicxml - process / --version process (medians)",
+                     ratioOf("commandLine/musicxml", "commandLine/version"), "x", 1.10});
     table.push_back({"MIDI decoder / one pass over the bytes",
                      ratioOf("decodeKeyboardStream", "floorPassOverStream"),
                      "x",

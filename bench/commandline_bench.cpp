@@ -1,6 +1,7 @@
-// The whole process of `klanglupe --chord NAME` against `klanglupe --version`, from the spawn to
-// its exit: both read the command line before any window, so the chord's answer should cost next
-// to nothing beside the program's loading. The two take turns in rounds of a shuffled order
+// The whole process of `klanglupe --chord NAME` (also with `--musicxml -`, its score on standard
+// output) against `klanglupe --version`, from the spawn to its exit: all read the command line
+// before any window, so the chord's answer should cost next to nothing beside the program's
+// loading. The two take turns in rounds of a shuffled order
 // (--benchmark_repetitions sets how many processes each takes); their output goes to /dev/null.
 
 #include "bench/interleavedrounds.h"
@@ -28,7 +29,8 @@ struct Program {
 
 const std::vector<Program> Programs{{"version", {"--version"}},
                                     {"chord", {"--chord", "Fism7b5/E"}},
-                                    {"identify", {"--identify", "60 64 67 69"}}};
+                                    {"identify", {"--identify", "60 64 67 69"}},
+                                    {"musicxml", {"--chord", "Fism7b5/E", "--musicxml", "-"}}};
 
 // Seconds from just before the spawn to the program's exit, waited for without polling; nothing
 // when it could not run or did not exit with 0.

@@ -30,7 +30,7 @@ ChordLines chordLine(std::string_view name, NoteLanguage language) {
     return {true, lineOf(std::get<DictionaryChord>(parsed), language)};
 }
 
-ChordLines identifiedChordLines(std::string_view midiNotes, NoteLanguage language) {
+MidiNoteNumbers parseMidiNoteNumbers(std::string_view midiNotes, NoteLanguage language) {
     const bool english = language == NoteLanguage::English;
     std::vector<int> notes;
     while (!midiNotes.empty()) {
@@ -51,14 +51,24 @@ ChordLines identifiedChordLines(std::string_view midiNotes, NoteLanguage languag
             std::string message = quotedEcho(number);
             message += english ? " is not a MIDI note number (0 to 127)\n"
                                : " ist keine MIDI-Notennummer (0 bis 127)\n";
-            return {false, message};
+            return {{}, message};
         }
         notes.push_back(note);
     }
     if (notes.empty()) {
-        return {false,
+        return {{},
                 english ? "no MIDI note numbers given\n" : "keine MIDI-Notennummern angegeben\n"};
     }
+    return {notes, {}};
+}
+
+ChordLines identifiedChordLines(std::string_view midiNotes, NoteLanguage language) {
+    const bool english = language == NoteLanguage::English;
+    const MidiNoteNumbers numbers = parseMidiNoteNumbers(midiNotes, language);
+    if (!numbers.problem.empty()) {
+        return {false, numbers.problem};
+    }
+    const std::vector<int>& notes = numbers.notes;
     const std::vector<HandChord> chords = identifyHandChords(notes);
     if (chords.empty()) {
         return {false, english ? "these notes form no chord of the dictionary\n"

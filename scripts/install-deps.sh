@@ -20,6 +20,7 @@ test_packages=(
     dpkg-dev lintian man-db desktop-file-utils appstream g++-mingw-w64-x86-64-posix file wine
     weston libweston-10-dev
     libfaketime
+    lilypond python3
 )
 
 case "${1:-run}" in

@@ -11,6 +11,8 @@ jobs=$(nproc)
 
 echo "== the outside music-theory library that the chord dictionary is checked against"
 (cd tests/chord/theorycheck && npm ci --no-audit --no-fund --loglevel=error)
+echo "== the outside engraving library that reads the tool's MusicXML"
+(cd tests/notation/readers && npm ci --no-audit --no-fund --loglevel=error)
 
 echo "== windows: Qt-free libraries and their tests, cross-compiled with mingw-w64"
 bash scripts/cross-windows.sh build/windows
@@ -23,7 +25,8 @@ cmake --build --preset app -j "$jobs"
 
 for preset in default asan; do
     echo "== ${preset}: configure and build"
-    cmake --preset "$preset" >/dev/null
+    # The outside MusicXML readers are installed above: their checks run here, never skip.
+    cmake --preset "$preset" -DKLANGLUPE_READERS_REQUIRED=ON >/dev/null
     cmake --build --preset "$preset" -j "$jobs"
 done
 

@@ -6,11 +6,12 @@
 Runs PROGRAM in a private session (see atspisession.py): opens the dictionary with F9 and with
 --dictionary, clicks a chord with the pointer at the controls' places on the screen (found through
 the accessibility bus, as a screen reader finds them), types one into the name field, plays one
-into the program's --midi-input FIFO with a hand's timing, and reads the answers back through the
-bus and from screenshots. The screenshots go to DOCS_DIR for the README. Every check prints "ok"
+into the program's --midi-input FIFO with a hand's timing, saves one as MusicXML through the file
+dialog, and reads the answers back through the bus and from screenshots. The screenshots go to DOCS_DIR for the README. Every check prints "ok"
 or "FAIL" with what it saw; the exit code is 1 when one failed.
 """
 
+import contextlib
 import errno
 import os
 import shutil
@@ -60,6 +61,10 @@ class Desktop:
         found = []
         self.wait_until(lambda: found.append(self.frame(title)) or found[-1] is not None)
         return found[-1] if found else None
+
+    def is_active(self, frame, timeout=20):
+        return self.wait_until(
+            lambda: frame.getState().contains(self.pyatspi.STATE_ACTIVE), timeout)
 
     def find(self, root, name, role=None):
         return self.pyatspi.utils.findDescendant(
@@ -115,6 +120,16 @@ def desktop_of(session):
     from gi.repository import GLib
 
     return Desktop(pyatspi, GLib, session.environment)
+
+
+def click_controls(desktop, frame, check, controls):
+    """Clicks each (name, role) of frame with the pointer; False when one is not there."""
+    for name, role in controls:
+        control = desktop.find(frame, name, role)
+        if not check("a control named " + name, control is not None):
+            return False
+        desktop.click(control)
+    return True
 
 
 def wait_for_main_window(desktop, check):
@@ -201,12 +216,9 @@ def by_key_and_by_clicks(program, docs, check, scratch):
             return
 
         # Es-Dur, first inversion, by the pointer.
-        for name, role in (("Es", None), ("Dur", "list item"), ("1. Umkehrung", "radio button")):
-            control = desktop.find(frame, name, role)
-            check("a control named " + name, control is not None)
-            if control is None:
-                return
-            desktop.click(control)
+        if not click_controls(desktop, frame, check, (("Es", None), ("Dur", "list item"),
+                                                      ("1. Umkehrung", "radio button"))):
+            return
         clicked = "Es-Dur, 1. Umkehrung (Es/G)"
         check("the clicked chord's name and notes",
               desktop.wait_until(lambda: clicked in desktop.labels(frame) and
@@ -267,9 +279,46 @@ def by_option(program, check):
         check("beside the main window", desktop.frame(MAIN_TITLE) is not None)
 
 
+def saved_as_musicxml(program, check, scratch):
+    """"Als MusicXML speichern …" clicked, a path typed into the file dialog: the file has the
+    shown chord's score."""
+    with AtspiSession(program, ["--dictionary"], SCREEN) as session:
+        desktop = desktop_of(session)
+        frame = desktop.wait_for_frame(TITLE)
+        if not check("--dictionary opens the dictionary", frame is not None):
+            return
+        desktop.is_active(frame)
+        if not click_controls(desktop, frame, check, (("Ges", None), ("Dur", "list item"),
+                                                      ("Grundakkord", "radio button"))):
+            return
+        button = desktop.find(frame, "Als MusicXML speichern", "push button")
+        if not check("a button named Als MusicXML speichern", button is not None):
+            return
+        desktop.click(button)
+        dialog = desktop.wait_for_frame("Als MusicXML speichern")
+        if not check("it opens the file dialog", dialog is not None):
+            return
+        desktop.is_active(dialog)
+        path = os.path.join(scratch, "Ges-Dur.musicxml")
+        desktop.xdotool("key", "ctrl+a", "BackSpace")
+        desktop.xdotool("type", "--delay", "20", path)
+        desktop.xdotool("key", "Return")
+        check("Return saves the file", desktop.wait_until(lambda: os.path.exists(path), 10))
+        written = open(path, encoding="utf-8").read() if os.path.exists(path) else ""
+        steps = [line.strip() for line in written.splitlines() if "<step>" in line or
+                 "<alter>" in line or "<octave>" in line]
+        check("the file has the chord as spelled: ges', b', des''",
+              "<work-title>Ges</work-title>" in written and steps == [
+                  "<step>G</step>", "<alter>-1</alter>", "<octave>4</octave>",
+                  "<step>B</step>", "<alter>-1</alter>", "<octave>4</octave>",
+                  "<step>D</step>", "<alter>-1</alter>", "<octave>5</octave>"], steps)
+        check("the dialog is gone and the dictionary active again", desktop.is_active(frame, 10))
+
+
 PARTS = {"key": lambda program, docs, check, scratch: by_key_and_by_clicks(
              program, docs, check, scratch),
-         "option": lambda program, docs, check, scratch: by_option(program, check)}
+         "option": lambda program, docs, check, scratch: by_option(program, check),
+         "save": lambda program, docs, check, scratch: saved_as_musicxml(program, check, scratch)}
 
 
 def run(parts, part, program, docs):
@@ -279,6 +328,7 @@ def run(parts, part, program, docs):
 
     def check(name, passed, seen=""):
         results.append((name, bool(passed), seen))
+        return bool(passed)
 
     scratch = tempfile.mkdtemp(prefix="klanglupe-check-")
     # Settings of the test's own: MIDI listening and sound off as by default.

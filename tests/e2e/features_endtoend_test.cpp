@@ -59,9 +59,12 @@ struct Finished {
     std::string standardError;
 };
 
-// The program run to its end without any display.
-Finished runWithoutDisplay(const QStringList& arguments) {
+// The program run to its end without any display; its standard output into outputFile when given.
+Finished runWithoutDisplay(const QStringList& arguments, const QString& outputFile = {}) {
     QProcess process;
+    if (!outputFile.isEmpty()) {
+        process.setStandardOutputFile(outputFile);
+    }
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         environment.remove(name);
@@ -153,6 +156,35 @@ TEST(CommandLine, AnswersKeysAndCadencesWithoutADisplay) {
     EXPECT_EQ(wrong.standardOutput, "");
     EXPECT_EQ(wrong.standardError,
               "klanglupe: 'Sx' ist keine Stufe und keine Funktion von Es-Dur\n");
+}
+
+// The chord's score from the real program: to standard output and into a file alike, and a full
+// disk said in one line with exit code 1.
+TEST(CommandLine, WritesTheChordAsMusicXmlWithoutADisplay) {
+    const Finished printed = runWithoutDisplay({"--chord", "Es7/G", "--musicxml", "-"});
+    EXPECT_EQ(printed.exitCode, 0);
+    EXPECT_EQ(printed.standardOutput.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"", 0), 0U);
+    EXPECT_NE(printed.standardOutput.find("<work-title>Es7/G</work-title>"), std::string::npos);
+    EXPECT_EQ(printed.standardError, "");
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("Es7.musicxml"));
+    const Finished saved = runWithoutDisplay({"--chord", "Es7/G", "--musicxml", path});
+    EXPECT_EQ(saved.exitCode, 0);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().toStdString(), printed.standardOutput);
+
+    const Finished full = runWithoutDisplay({"--identify", "60 64 67", "--musicxml", "/dev/full"});
+    EXPECT_EQ(full.exitCode, 1);
+    EXPECT_EQ(full.standardError,
+              "klanglupe: kann „/dev/full“ nicht schreiben: der Datenträger ist voll\n");
+    const Finished fullOutput = runWithoutDisplay({"--english", "--chord", "C", "--musicxml", "-"},
+                                                  QStringLiteral("/dev/full"));
+    EXPECT_EQ(fullOutput.exitCode, 1);
+    EXPECT_EQ(fullOutput.standardError,
+              "klanglupe: cannot write standard output: the disk is full\n");
 }
 
 // The program in a private X session, its settings in a folder of the test's own.

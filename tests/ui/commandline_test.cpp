@@ -1,5 +1,9 @@
 #include "ui/options/commandline.h"
 
+#include "notation/chordpitches.h"
+#include "notation/musicxmlwriter.h"
+#include "tests/chord/dictionarytestsupport.h"
+
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
@@ -523,14 +527,96 @@ const std::vector<ChordRow> chordRows{
 
 INSTANTIATE_TEST_SUITE_P(CommandLine, ChordAnswerTest, ::testing::ValuesIn(chordRows), RowName);
 
+// --musicxml writes the chord of --chord or the notes of --identify as a score; what cannot be
+// written is said as --chord and --identify say it, a --musicxml alone is a usage error.
+struct MusicXmlRow {
+    std::string name;
+    friend void PrintTo(const MusicXmlRow& row, std::ostream* os) { *os << row.name; }
+    std::vector<std::string> arguments;
+    CommandLineResult expected;
+};
+
+class MusicXmlTest : public ::testing::TestWithParam<MusicXmlRow> {};
+
+TEST_P(MusicXmlTest, GivesTheScoreToWriteOrWhyNot) {
+    const CommandLineResult result = parseCommandLine(withProgram(GetParam().arguments));
+    if (const auto* exit = std::get_if<CommandLineExit>(&GetParam().expected)) {
+        ASSERT_TRUE(std::holds_alternative<CommandLineExit>(result));
+        EXPECT_EQ(std::get<CommandLineExit>(result).exitCode, exit->exitCode);
+        EXPECT_EQ(firstLine(std::get<CommandLineExit>(result).standardError), exit->standardError);
+        EXPECT_EQ(std::get<CommandLineExit>(result).standardOutput, "");
+    } else {
+        EXPECT_EQ(result, GetParam().expected);
+    }
+}
+
+MusicXmlOutput scoreOf(std::string path, const std::vector<StaffPitch>& pitches, std::string title,
+                       bool english = false) {
+    return {std::move(path), musicXmlOfChord(pitches, title), english};
+}
+
+CommandLineExit failure(int exitCode, std::string line) {
+    return {exitCode, {}, std::move(line)};
+}
+
+const std::vector<int> DMinorAddedSixth{62, 65, 69, 71};
+
+const std::vector<MusicXmlRow> musicXmlRows{
+    {"Chord",
+     {"--chord", "Es7/G", "--musicxml", "Es7.musicxml"},
+     scoreOf("Es7.musicxml", closePositionPitches(test::chordOf("Es", "7", 1)), "Es7/G")},
+    {"ChordToStandardOutput",
+     {"--musicxml", "-", "--chord", "Fism7b5"},
+     scoreOf("-", closePositionPitches(test::chordOf("Fis", "m7b5")), "Fism7b5")},
+    {"EnglishNames",
+     {"--english", "--chord", "Bb7", "--musicxml=b.xml"},
+     scoreOf("b.xml", closePositionPitches(test::chordOf("B", "7")), "Bb7", true)},
+    // In any order and doubled, as --identify takes them: written from the lowest up, once.
+    {"IdentifiedNotes",
+     {"--identify", "71,62", "65", "69", "62", "--musicxml", "n.xml"},
+     scoreOf("n.xml", spelledMidiNotes(DMinorAddedSixth), "Dm6")},
+    {"NotesThatFormNoChordHaveNoTitle",
+     {"--identify", "63 64", "--musicxml", "n.xml"},
+     scoreOf("n.xml", spelledMidiNotes(std::vector<int>{63, 64}), "")},
+    {"WithoutAChord",
+     {"--musicxml", "a.xml"},
+     failure(2, "klanglupe: --musicxml geht nur zusammen mit --chord oder --identify")},
+    {"WithoutAFile",
+     {"--chord", "C", "--musicxml", ""},
+     failure(2, "klanglupe: --musicxml braucht eine Datei oder - für die Standardausgabe")},
+    {"ChordNotUnderstood",
+     {"--chord", "Xq", "--musicxml", "a.xml"},
+     failure(1, "klanglupe: Grundton 'X' nicht verstanden (ein Akkordname beginnt mit dem "
+                "Grundton: C, Cis, Des, D ... B, H)")},
+    {"NotANote",
+     {"--english", "--identify", "60 200", "--musicxml", "a.xml"},
+     failure(1, "klanglupe: '200' is not a MIDI note number (0 to 127)")},
+};
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, MusicXmlTest, ::testing::ValuesIn(musicXmlRows), RowName);
+
+// The run's end after the score: written whole, or one line that says why not.
+TEST(MusicXmlWriting, WritesTheFileOrSaysWhyNot) {
+    const QString missing = QStringLiteral("/nonexistent-folder/C.musicxml");
+    EXPECT_EQ(writeMusicXml({missing.toStdString(), "<score/>", false}),
+              (CommandLineExit{1,
+                               {},
+                               "klanglupe: kann „" + missing.toStdString() +
+                                   "“ nicht schreiben: den Ordner gibt es nicht\n"}));
+    EXPECT_EQ(writeMusicXml({"/dev/full", "<score/>", true}),
+              (CommandLineExit{1, {}, "klanglupe: cannot write '/dev/full': the disk is full\n"}));
+    EXPECT_EQ(writeMusicXml({"/dev/null", "<score/>", false}), (CommandLineExit{0, {}, {}}));
+}
+
 TEST(CommandLineUsage, NamesEveryOptionOnItsOwnLineInEitherLanguage) {
     for (const NoteLanguage language : {NoteLanguage::German, NoteLanguage::English}) {
         const std::string usage = usageText(language);
         for (const char* option :
              {"\n  -h, --help ", "\n  --version ", "\n  --sound ", "\n  --practice ",
               "\n  --dictionary ", "\n  --keys ", "\n  --seed N ", "\n  --midi-input PATH ",
-              "\n  --chord NAME ", "\n  --identify NOTES ", "\n  --key KEY ", "\n  --sevenths ",
-              "\n  --cadence KEY [STEPS] ", "\n  --lage LAGE ", "\n  --english "}) {
+              "\n  --chord NAME ", "\n  --identify NOTES ", "\n  --musicxml FILE ",
+              "\n  --key KEY ", "\n  --sevenths ", "\n  --cadence KEY [STEPS] ", "\n  --lage LAGE ",
+              "\n  --english "}) {
             EXPECT_NE(usage.find(option), std::string::npos) << option;
         }
         // It fits a terminal of 80 columns.

@@ -26,5 +26,10 @@ int main(int argc, char** argv) {
         print(exit->standardError, stderr);
         return exit->exitCode;
     }
+    if (const auto* output = std::get_if<klanglupe::MusicXmlOutput>(&parsed)) {
+        const klanglupe::CommandLineExit written = klanglupe::writeMusicXml(*output);
+        print(written.standardError, stderr);
+        return written.exitCode;
+    }
     return klanglupe::runTool(argc, argv, std::get<klanglupe::RunOptions>(parsed));
 }

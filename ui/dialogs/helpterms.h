@@ -142,6 +142,11 @@ inline constexpr std::array Terms{
          "voice leading: a common tone stays in its voice, the others move to the nearest chord "
          "tone, without parallel fifths or octaves to the bass; left hand the root, right hand "
          "the chord in close position; D7 leaves out its fifth"},
+    Term{"Als MusicXML speichern …",
+         "Knopf im Akkordlexikon: schreibt den Akkord als Noten auf zwei Systemen in eine Datei, "
+         "die Notenprogramme lesen (wie --musicxml)",
+         "button in the dictionary: writes the chord as notes on the grand staff into a file "
+         "that notation programs read (as --musicxml does)"},
     Term{"Legende des Hauptfensters",
          "nur rot (Grundton) und grün (Septieme); blau markiert Terz und Quinte",
          "only red (root) and green (seventh); blue marks the third and the fifth"},

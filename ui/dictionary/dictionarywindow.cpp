@@ -8,6 +8,7 @@
 #include "ui/dictionary/dictionarykeyboard.h"
 #include "ui/dictionary/marklegend.h"
 #include "ui/dictionary/replaybutton.h"
+#include "ui/dictionary/musicxmlsaving.h"
 #include "keyboard/tonecolours.h"
 
 #include <QButtonGroup>
@@ -58,6 +59,7 @@ constexpr WindowWords NameHeading{"Oder den Namen eingeben", "Or type the name"}
 constexpr WindowWords NameLabel{"&Name:", "&Name:"};
 constexpr WindowWords PlayButton{"Noch einmal &hören (F5)", "&Hear again (F5)"};
 constexpr WindowWords CloseButton{"&Schließen", "&Close"};
+constexpr WindowWords SaveMusicXmlButton{"Als &MusicXML speichern …", "Save as &MusicXML …"};
 constexpr WindowWords SameNotes{"Dieselben Töne heißen auch: ", "The same notes are also: "};
 constexpr WindowWords NoChord{"Die gespielten Töne bilden keinen Akkord des Lexikons.",
                               "The notes played form no chord of the dictionary."};
@@ -140,8 +142,10 @@ DictionaryWindow::DictionaryWindow(DictionaryServices services, QWidget* parent)
     english_->setAccessibleName(QStringLiteral("Englische Namen"));
     close_ = new QPushButton;
     auto* close = close_;
+    saveMusicXml_ = new QPushButton;
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(play_);
+    buttons->addWidget(saveMusicXml_);
     buttons->addWidget(english_);
     buttons->addStretch(1);
     buttons->addWidget(close);
@@ -161,6 +165,8 @@ DictionaryWindow::DictionaryWindow(DictionaryServices services, QWidget* parent)
     QWidget::setTabOrder(kinds_, rootButtons_.front());
     connect(play_, &QPushButton::clicked, this, &DictionaryWindow::playAgain);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+    connect(saveMusicXml_, &QPushButton::clicked, this,
+            [this] { saveChordAsMusicXml(*this, chord_, language_); });
     connect(english_, &QCheckBox::toggled, this,
             [this](bool on) { setLanguage(on ? NoteLanguage::English : NoteLanguage::German); });
     auto* escape = new QShortcut(QKeySequence::Cancel, this);
@@ -521,6 +527,9 @@ void DictionaryWindow::nameTheChoices() {
     play_->setText(PlayButton.in(language_));
     play_->setAccessibleName(QString(play_->text()).remove(QLatin1Char('&')).section(" (", 0, 0));
     close_->setText(CloseButton.in(language_));
+    saveMusicXml_->setText(SaveMusicXmlButton.in(language_));
+    saveMusicXml_->setAccessibleName(
+        QString(saveMusicXml_->text()).remove(QLatin1Char('&')).remove(QStringLiteral(" …")));
     close_->setAccessibleName(QString(close_->text()).remove(QLatin1Char('&')));
     nameMarkLegend(*legend_, language_);
     for (std::size_t i = 0; i < rootButtons_.size(); ++i) {

@@ -73,6 +73,7 @@ public:
     [[nodiscard]] QLabel& otherNamesLabel() const { return *otherNames_; }
     [[nodiscard]] DictionaryKeyboard& keyboard() const { return *keyboard_; }
     [[nodiscard]] QPushButton& playButton() const { return *play_; }
+    [[nodiscard]] QPushButton& saveMusicXmlButton() const { return *saveMusicXml_; }
     [[nodiscard]] QCheckBox& englishBox() const { return *english_; }
 
 protected:
@@ -123,6 +124,7 @@ private:
     DictionaryKeyboard* keyboard_ = nullptr;
     QPushButton* play_ = nullptr;
     QPushButton* close_ = nullptr;
+    QPushButton* saveMusicXml_ = nullptr;
     QCheckBox* english_ = nullptr;
     QGroupBox* rootBox_ = nullptr;
     QGroupBox* kindBox_ = nullptr;

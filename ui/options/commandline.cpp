@@ -1,8 +1,14 @@
 #include "ui/options/commandline.h"
 
+#include "chord/chordidentification.h"
 #include "chord/chordlines.h"
+#include "chord/chordnameparser.h"
+#include "chord/chordnames.h"
 #include "chord/quotedecho.h"
 #include "harmony/keylines.h"
+#include "notation/chordpitches.h"
+#include "notation/musicxmlwriter.h"
+#include "ui/options/savedfile.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -79,6 +85,11 @@ constexpr std::array OwnOptions{
               "default).",
               "Mit --cadence: der oberste Ton des ersten Akkords, terz, quint oder oktav (ohne "
               "Angabe oktav)."},
+    OwnOption{"musicxml", "FILE", "--musicxml FILE",
+              "With --chord or --identify: write the chord as MusicXML (two staves, one "
+              "measure) to FILE instead, - for standard output, and exit.",
+              "Mit --chord oder --identify: schreibt den Akkord stattdessen als MusicXML (zwei "
+              "Systeme, ein Takt) in die Datei FILE, - für die Standardausgabe, und endet."},
     OwnOption{"english", "", "--english",
               "Everything the command line writes in English, with English note and chord names "
               "for --chord, --identify, --key and --cadence (B is the English B, Bb its flat).",
@@ -120,6 +131,11 @@ constexpr Wording EnglishWithAWindow{
     "--cadence); die Fenster sind deutsch",
     "--english is only for the command line's answers (--help, --chord, --identify, --key, "
     "--cadence); the windows are German"};
+constexpr Wording MusicXmlWithoutChord{"--musicxml geht nur zusammen mit --chord oder --identify",
+                                       "--musicxml works only together with --chord or --identify"};
+constexpr Wording MusicXmlWithoutFile{
+    "--musicxml braucht eine Datei oder - für die Standardausgabe",
+    "--musicxml needs a file, or - for standard output"};
 constexpr Wording KeyAndCadence{"--key und --cadence gehen nicht zusammen",
                                 "--key and --cadence cannot be used together"};
 constexpr Wording KeysWithChords{"--key und --cadence gehen nicht mit --chord oder --identify",
@@ -284,6 +300,47 @@ CommandLineExit keyAnswer(const QCommandLineParser& parser) {
         language));
 }
 
+// The score of --chord (in close position from c') or of --identify (exactly the notes given, from
+// the lowest up, spelled by the first chord they form), or the line that says why there is none.
+CommandLineResult musicXmlAnswer(const QCommandLineParser& parser) {
+    const NoteLanguage language =
+        parser.isSet(QStringLiteral("english")) ? NoteLanguage::English : NoteLanguage::German;
+    const std::string path = parser.value(QStringLiteral("musicxml")).toStdString();
+    const bool english = language == NoteLanguage::English;
+    if (path.empty()) {
+        return usageError(say(MusicXmlWithoutFile, language), language);
+    }
+    if (parser.isSet(QStringLiteral("chord"))) {
+        const ParsedChordName parsed =
+            parseChordName(parser.value(QStringLiteral("chord")).toStdString(), language);
+        if (const auto* error = std::get_if<ChordNameError>(&parsed)) {
+            return CommandLineExit{
+                ChordNotFoundExitCode, {}, "klanglupe: " + describe(*error, language) + "\n"};
+        }
+        const DictionaryChord& chord = std::get<DictionaryChord>(parsed);
+        return MusicXmlOutput{
+            path, musicXmlOfChord(closePositionPitches(chord), chordSymbol(chord, language)),
+            english};
+    }
+    MidiNoteNumbers numbers = parseMidiNoteNumbers(
+        (QStringList{parser.value(QStringLiteral("identify"))} + parser.positionalArguments())
+            .join(' ')
+            .toStdString(),
+        language);
+    if (!numbers.problem.empty()) {
+        return CommandLineExit{ChordNotFoundExitCode, {}, "klanglupe: " + numbers.problem};
+    }
+    std::vector<int>& notes = numbers.notes;
+    std::sort(notes.begin(), notes.end());
+    notes.erase(std::unique(notes.begin(), notes.end()), notes.end());
+    const std::vector<DictionaryChord> chords = identifyChords(notes);
+    return MusicXmlOutput{
+        path,
+        musicXmlOfChord(spelledMidiNotes(notes),
+                        chords.empty() ? std::string() : chordSymbol(chords.front(), language)),
+        english};
+}
+
 constexpr std::size_t UsageWidth = 79;
 constexpr std::size_t UsageDescriptionColumn = 22;
 
@@ -342,6 +399,17 @@ std::string usageText(NoteLanguage language) {
 
 std::string versionText() {
     return "klanglupe " KLANGLUPE_VERSION "\n";
+}
+
+CommandLineExit writeMusicXml(const MusicXmlOutput& output) {
+    const NoteLanguage language = output.english ? NoteLanguage::English : NoteLanguage::German;
+    const QString path = QString::fromStdString(output.path);
+    const std::string reason = saveTextFile(path, output.text, language);
+    if (reason.empty()) {
+        return {0, {}, {}};
+    }
+    return {
+        ChordNotFoundExitCode, {}, "klanglupe: " + cannotWriteLine(path, reason, language) + "\n"};
 }
 
 QStringList argumentList(int argc, const char* const* argv) {
@@ -458,10 +526,19 @@ CommandLineResult parseCommandLine(const QStringList& arguments) {
     if (parser.isSet(QStringLiteral("chord")) && parser.isSet(QStringLiteral("identify"))) {
         return usageError(say(ChordAndIdentify, language), language);
     }
-    if (parser.isSet(QStringLiteral("chord")) || parser.isSet(QStringLiteral("identify"))) {
-        if (parser.isSet(QStringLiteral("key")) || parser.isSet(QStringLiteral("cadence"))) {
-            return usageError(say(KeysWithChords, language), language);
+    const bool chordAsked =
+        parser.isSet(QStringLiteral("chord")) || parser.isSet(QStringLiteral("identify"));
+    if (chordAsked &&
+        (parser.isSet(QStringLiteral("key")) || parser.isSet(QStringLiteral("cadence")))) {
+        return usageError(say(KeysWithChords, language), language);
+    }
+    if (parser.isSet(QStringLiteral("musicxml"))) {
+        if (!chordAsked) {
+            return usageError(say(MusicXmlWithoutChord, language), language);
         }
+        return musicXmlAnswer(parser);
+    }
+    if (chordAsked) {
         return chordAnswer(parser);
     }
     if (CommandLineResult keys = keyOptions(parser, language);

@@ -36,17 +36,32 @@ struct CommandLineExit {
     friend bool operator==(const CommandLineExit&, const CommandLineExit&) = default;
 };
 
+// --musicxml: the chord's score to write to the file at path ("-": standard output) before the run
+// ends; a failure's message in the language of the chord's names.
+struct MusicXmlOutput {
+    std::string path;
+    std::string text;
+    bool english = false;
+
+    friend bool operator==(const MusicXmlOutput&, const MusicXmlOutput&) = default;
+};
+
 inline constexpr int CommandLineErrorExitCode = 2;
-// --chord with a name not understood, --identify with notes that form no chord.
+// --chord with a name not understood, --identify with notes that form no chord; --musicxml with a
+// file that could not be written.
 inline constexpr int ChordNotFoundExitCode = 1;
 
-using CommandLineResult = std::variant<RunOptions, CommandLineExit>;
+using CommandLineResult = std::variant<RunOptions, CommandLineExit, MusicXmlOutput>;
 
 // arguments[0] is the program, as in argv; the toolkit's options may still be among the rest.
 [[nodiscard]] CommandLineResult parseCommandLine(const QStringList& arguments);
 
 // argv as the argument list, decoded as the system's locale encodes file names.
 [[nodiscard]] QStringList argumentList(int argc, const char* const* argv);
+
+// Writes the score; the run's end: exit code 0, or ChordNotFoundExitCode with the line on standard
+// error that says why the file could not be written (no partial file is left).
+[[nodiscard]] CommandLineExit writeMusicXml(const MusicXmlOutput& output);
 
 // The usage, in German unless the language is English (as --english asks).
 [[nodiscard]] std::string usageText(NoteLanguage language = NoteLanguage::German);
