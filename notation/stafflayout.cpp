@@ -196,7 +196,8 @@ std::vector<PlacedGlyph> StaffLayout::accidentals() const {
     return found;
 }
 
-StaffLayout layoutGrandStaff(std::span<const StaffPitch> pitches, KeySignature key) {
+StaffLayout layoutGrandStaff(std::span<const StaffPitch> pitches, KeySignature key,
+                             double minimumWidth) {
     StaffLayout layout;
     const double systemBottom = BassStaffTop + StaffHeight;
 
@@ -320,7 +321,7 @@ StaffLayout layoutGrandStaff(std::span<const StaffPitch> pitches, KeySignature k
         addLedgers(ledgerSteps(ledgers.belowFrom, -2, lowest->first), false);
     }
 
-    const double endX = chordRight + AfterChord;
+    const double endX = std::max(chordRight + AfterChord, minimumWidth);
     for (const double top : {0.0, BassStaffTop}) {
         for (int line = 0; line <= 4; ++line) {
             const double y = top + line;

@@ -77,7 +77,9 @@ struct KeySignature {
 // touch stand in columns further left (the outermost first, the top one, then the bottom one,
 // inwards by turns), a note that differs from the key signature gets its accidental (a natural
 // where the key alters its letter). Accidentals beyond double ones are written as triple ones.
+// The staves reach at least as far right as minimumWidth, so that a picture of several chords
+// can keep one length.
 [[nodiscard]] StaffLayout layoutGrandStaff(std::span<const StaffPitch> pitches,
-                                           KeySignature key = {});
+                                           KeySignature key = {}, double minimumWidth = 0.0);
 
 } // namespace klanglupe

@@ -1,0 +1,172 @@
+#include "ui/staff/staffview.h"
+
+#include "notation/helmholtzname.h"
+#include "ui/staff/musicfont.h"
+
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace klanglupe {
+
+namespace {
+
+// A staff space is this share of a line of the widget's text: the staff's five lines as tall
+// as about two lines of text.
+constexpr double StaffSpacePerTextLine = 0.5;
+
+// The room kept for a chord, in staff spaces, whatever it holds: every chord of the dictionary
+// in close position fits (three ledger lines above the treble staff at most), so that the
+// picture stands still from chord to chord.
+constexpr InkBounds Room{0.0, -4.3, 16.4, BassStaffTop + StaffHeight + 0.5};
+
+QRectF toRect(const InkBounds& b) {
+    return {QPointF(b.left, b.top), QPointF(b.right, b.bottom)};
+}
+
+// A rule on device pixels: its thickness a whole number of them, at least one, so that it is
+// as sharp at every scale.
+QRectF snappedRule(const Rule& rule, double space, QPointF origin, double ratio) {
+    const double thickness = std::max(1.0, std::round(rule.thickness * space * ratio));
+    const QPointF from = origin + QPointF(rule.x1, rule.y1) * space;
+    const QPointF to = origin + QPointF(rule.x2, rule.y2) * space;
+    if (rule.y1 == rule.y2) {
+        const double top = std::round(from.y() * ratio - thickness / 2.0) / ratio;
+        return {QPointF(from.x(), top), QPointF(to.x(), top + thickness / ratio)};
+    }
+    const double left = std::round(from.x() * ratio - thickness / 2.0) / ratio;
+    return {QPointF(left, from.y()), QPointF(left + thickness / ratio, to.y())};
+}
+
+} // namespace
+
+StaffView::StaffView(QWidget* parent) : QWidget(parent) {
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    layout_ = layoutGrandStaff({}, key_, Room.right);
+    refreshName();
+}
+
+void StaffView::setPitches(std::vector<StaffPitch> pitches, KeySignature key) {
+    if (pitches == pitches_ && key.fifths == key_.fifths) {
+        return;
+    }
+    pitches_ = std::move(pitches);
+    key_ = key;
+    layout_ = layoutGrandStaff(pitches_, key_, Room.right);
+    refreshName();
+    update();
+}
+
+void StaffView::setLanguage(NoteLanguage language) {
+    language_ = language;
+    refreshName();
+}
+
+void StaffView::refreshName() {
+    const std::string names = helmholtzNames(pitches_, language_);
+    setAccessibleName(names.empty()
+                          ? QStringLiteral("Notensystem")
+                          : QStringLiteral("Notensystem: ") + QString::fromStdString(names));
+}
+
+double StaffView::staffSpace() const {
+    return QFontMetricsF(font()).height() * StaffSpacePerTextLine;
+}
+
+QSize StaffView::sizeHint() const {
+    const QRectF room = toRect(Room);
+    return {static_cast<int>(std::ceil(room.width() * staffSpace())),
+            static_cast<int>(std::ceil(room.height() * staffSpace()))};
+}
+
+QSize StaffView::minimumSizeHint() const {
+    return sizeHint();
+}
+
+StaffView::Placement StaffView::placement(double ratio) const {
+    // The room and whatever the chord needs beyond it, as large as the font asks and the widget
+    // allows, in its middle; on whole device pixels, so that the lines keep their distances.
+    const QRectF ink = toRect(Room).united(toRect(layout_.bounds));
+    double space = std::min({staffSpace(), width() / ink.width(), height() / ink.height()});
+    space = std::max(1.0, std::floor(space * ratio)) / ratio;
+    const QPointF centre = QRectF(rect()).center() - ink.center() * space;
+    return {space, QPointF(std::round(centre.x() * ratio), std::round(centre.y() * ratio)) / ratio};
+}
+
+QPointF StaffView::toWidget(double x, double y, double ratio) const {
+    const Placement at = placement(ratio);
+    return at.origin + QPointF(x, y) * at.space;
+}
+
+double StaffView::drawnStaffSpace(double ratio) const {
+    return placement(ratio).space;
+}
+
+void StaffView::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().base());
+    // The device's ratio, which an image rendered into has as its own.
+    const double ratio = painter.device()->devicePixelRatioF();
+    const Placement at = placement(ratio);
+    const QColor ink = palette().text().color();
+
+    for (const auto* rules : {&layout_.staffLines, &layout_.ledgerLines, &layout_.barLines}) {
+        for (const Rule& rule : *rules) {
+            painter.fillRect(snappedRule(rule, at.space, at.origin, ratio), ink);
+        }
+    }
+
+    if (fontSpace_ != at.space) {
+        font_ = musicFont(at.space);
+        scaledFont_ = QRawFont();
+        fontSpace_ = at.space;
+    }
+    if (!font_.isValid()) {
+        return;
+    }
+    painter.setPen(ink);
+    const auto& indexes = musicGlyphIndexes();
+    // The glyphs at the staff's size in one run; the scaled ones (the brace) each in its own.
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+    for (const PlacedGlyph& placed : layout_.glyphs) {
+        const quint32 index = indexes[static_cast<std::size_t>(placed.glyph)];
+        const QPointF position = at.origin + QPointF(placed.x, placed.y) * at.space;
+        if (placed.scale == 1.0) {
+            glyphs.push_back(index);
+            positions.push_back(position);
+            continue;
+        }
+        const double scaledSize = at.space * placed.scale * StaffSpacesPerEm;
+        if (!scaledFont_.isValid() || scaledFont_.pixelSize() != scaledSize) {
+            scaledFont_ = musicFont(at.space * placed.scale);
+        }
+        QGlyphRun scaled;
+        scaled.setRawFont(scaledFont_);
+        scaled.setGlyphIndexes({index});
+        scaled.setPositions({QPointF()});
+        painter.drawGlyphRun(position, scaled);
+    }
+    QGlyphRun run;
+    run.setRawFont(font_);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    painter.drawGlyphRun(QPointF(), run);
+}
+
+void StaffView::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) {
+        updateGeometry();
+        update();
+    }
+    QWidget::changeEvent(event);
+}
+
+} // namespace klanglupe
