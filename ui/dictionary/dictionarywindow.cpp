@@ -7,6 +7,8 @@
 #include "ui/dictionary/dictionarykeyboard.h"
 #include "ui/dictionary/marklegend.h"
 #include "keyboard/tonecolours.h"
+#include "notation/chordpitches.h"
+#include "ui/staff/staffview.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -126,9 +128,9 @@ DictionaryWindow::DictionaryWindow(DictionaryServices services, QWidget* parent)
                             kinds_->verticalScrollBar()->sizeHint().width());
     kinds_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setChoice(DictionaryChord{}, Sound::Silent);
-    // Wide enough for the keyboard and the kinds, and within a screen of 1024 × 768 with the
-    // frame and a panel.
-    resize(960, 660);
+    // Wide enough for the kinds, the keyboard and the staff beside it, and within a screen of
+    // 1024 × 768 with the frame and a panel.
+    resize(1010, 660);
 }
 
 DictionaryWindow::~DictionaryWindow() = default;
@@ -213,12 +215,17 @@ QWidget* DictionaryWindow::makeAnswerBox() {
     title_->setMinimumWidth(title_->fontMetrics().averageCharWidth() * 60);
     notes_ = boldLabel(1.25);
     keyboard_ = new DictionaryKeyboard;
+    staff_ = new StaffView;
     otherNames_ = new QLabel;
     filledLabel(*otherNames_);
     auto* layout = new QVBoxLayout(box);
     layout->addWidget(title_);
     layout->addWidget(notes_);
-    layout->addWidget(keyboard_);
+    // The staff beside the keyboard and as high: both show the same chord.
+    auto* keysAndStaff = new QHBoxLayout;
+    keysAndStaff->addWidget(keyboard_, 1);
+    keysAndStaff->addWidget(staff_);
+    layout->addLayout(keysAndStaff);
     layout->addWidget(makeMarkLegend());
     layout->addWidget(otherNames_);
     layout->addStretch(1);
@@ -287,6 +294,7 @@ bool DictionaryWindow::showPlayedNotes(std::span<const int> midiNotes) {
     if (found.empty()) {
         otherNames_->setText(
             QStringLiteral("Die gespielten Töne bilden keinen Akkord des Lexikons."));
+        showHeldKeys(midiNotes);
         return false;
     }
     // The keyboard played it: the learner hears it already, and keys still coming would each
@@ -295,7 +303,16 @@ bool DictionaryWindow::showPlayedNotes(std::span<const int> midiNotes) {
     nameEdit_->setText(text(chordSymbol(chord_, language_)));
     nameError_->clear();
     showAnswer(otherNamesOf(found));
+    showHeldKeys(midiNotes);
     return true;
+}
+
+void DictionaryWindow::showHeldKeys(std::span<const int> midiNotes) {
+    // The keys as they are held, in their octaves, spelled by the chord they form.
+    std::vector<int> held(midiNotes.begin(), midiNotes.end());
+    std::sort(held.begin(), held.end());
+    held.erase(std::unique(held.begin(), held.end()), held.end());
+    staff_->setPitches(spelledMidiNotes(held));
 }
 
 void DictionaryWindow::setChoice(const DictionaryChord& chord, Sound sound) {
@@ -352,6 +369,7 @@ void DictionaryWindow::showAnswer(const QString& otherNames) {
     }
     keyboard_->setMarks(std::move(marks));
     keyboard_->setAccessibleDescription(described.join(QStringLiteral(", ")));
+    staff_->setPitches(closePositionPitches(chord_));
     otherNames_->setText(otherNames);
 }
 
@@ -392,6 +410,7 @@ void DictionaryWindow::setLanguage(NoteLanguage language) {
     language_ = language;
     const QSignalBlocker blocked(english_);
     english_->setChecked(language == NoteLanguage::English);
+    staff_->setLanguage(language);
     nameTheChoices();
     setChoice(chord_, Sound::Silent);
     nameEdit_->setText(text(chordSymbol(chord_, language_)));

@@ -23,6 +23,7 @@ class QRadioButton;
 namespace klanglupe {
 
 class DictionaryKeyboard;
+class StaffView;
 
 // What the dictionary uses of the running tool: the player, asked for each time a chord is to
 // sound; nullptr while sound is off.
@@ -31,8 +32,9 @@ struct DictionaryServices {
 };
 
 // "Akkordlexikon": every chord of the dictionary by root, kind and inversion, or by a typed
-// name; its name, its notes as theory spells them and its keys on a keyboard of three octaves.
-// A chord played on a MIDI keyboard is shown with the other names of the same notes.
+// name; its name, its notes as theory spells them, its keys on a keyboard of three octaves and
+// its notes on the grand staff. A chord played on a MIDI keyboard is shown with the other names
+// of the same notes, and the keys held on the staff.
 class DictionaryWindow : public QWidget {
 public:
     static constexpr int RootRows = 3; // the plain letters, the "-is" and the "-es" roots
@@ -68,6 +70,7 @@ public:
     [[nodiscard]] QLabel& notesLabel() const { return *notes_; }
     [[nodiscard]] QLabel& otherNamesLabel() const { return *otherNames_; }
     [[nodiscard]] DictionaryKeyboard& keyboard() const { return *keyboard_; }
+    [[nodiscard]] StaffView& staff() const { return *staff_; }
     [[nodiscard]] QPushButton& playButton() const { return *play_; }
     [[nodiscard]] QCheckBox& englishBox() const { return *english_; }
 
@@ -90,6 +93,8 @@ private:
     // Puts the controls to chord without their signals, then shows it.
     void setChoice(const DictionaryChord& chord, Sound sound = Sound::Play);
     void showAnswer(const QString& otherNames);
+    // The held MIDI notes on the staff, each once.
+    void showHeldKeys(std::span<const int> midiNotes);
     [[nodiscard]] QString otherNamesOf(const std::vector<DictionaryChord>& chords) const;
     void moveRootFocus(int rowStep, int columnStep);
     void refreshSoundButton();
@@ -111,6 +116,7 @@ private:
     QLabel* notes_ = nullptr;
     QLabel* otherNames_ = nullptr;
     DictionaryKeyboard* keyboard_ = nullptr;
+    StaffView* staff_ = nullptr; // the chord's notes, or the keys held, on the grand staff
     QPushButton* play_ = nullptr;
     QCheckBox* english_ = nullptr;
 };

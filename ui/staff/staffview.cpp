@@ -20,13 +20,25 @@ namespace {
 // as about two lines of text.
 constexpr double StaffSpacePerTextLine = 0.5;
 
-// The room kept for a chord, in staff spaces, whatever it holds: every chord of the dictionary
-// in close position fits (three ledger lines above the treble staff at most), so that the
-// picture stands still from chord to chord.
-constexpr InkBounds Room{0.0, -4.3, 16.4, BassStaffTop + StaffHeight + 0.5};
+// The room kept for a chord, in staff spaces, whatever it holds, so that the picture stands
+// still from chord to chord: most of the dictionary's chords in close position fit it (up to two
+// ledger lines above the treble staff, two columns of accidentals); one that needs more is drawn
+// a little smaller.
+constexpr InkBounds Room{0.0, -2.6, 14.0, BassStaffTop + StaffHeight + 0.5};
+
+// Where room is short (a large font beside a keyboard that keeps its width), the staff is
+// drawn down to this share of the size its font asks for.
+constexpr double SmallestShare = 0.7;
 
 QRectF toRect(const InkBounds& b) {
     return {QPointF(b.left, b.top), QPointF(b.right, b.bottom)};
+}
+
+// The room's size in pixels at a staff space of space pixels.
+QSize roomAt(double space) {
+    const QRectF room = toRect(Room);
+    return {static_cast<int>(std::ceil(room.width() * space)),
+            static_cast<int>(std::ceil(room.height() * space))};
 }
 
 // A rule on device pixels: its thickness a whole number of them, at least one, so that it is
@@ -81,13 +93,11 @@ double StaffView::staffSpace() const {
 }
 
 QSize StaffView::sizeHint() const {
-    const QRectF room = toRect(Room);
-    return {static_cast<int>(std::ceil(room.width() * staffSpace())),
-            static_cast<int>(std::ceil(room.height() * staffSpace()))};
+    return roomAt(staffSpace());
 }
 
 QSize StaffView::minimumSizeHint() const {
-    return sizeHint();
+    return roomAt(staffSpace() * SmallestShare);
 }
 
 StaffView::Placement StaffView::placement(double ratio) const {

@@ -12,7 +12,8 @@ namespace klanglupe {
 
 // The grand staff with one chord of whole notes, drawn with the music font as the notation
 // library lays it out. Its staff space follows its font, so that it grows with the desktop's
-// text; a chord that reaches further than its room is drawn smaller, never cut. Its accessible
+// text; where its place is smaller than that (down to seven tenths), and where a chord reaches
+// further than its room, it is drawn smaller, never cut. Its accessible
 // name reads the notes: "Notensystem: es', g', b'".
 class StaffView : public QWidget {
 public:
