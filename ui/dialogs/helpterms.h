@@ -96,6 +96,61 @@ inline constexpr std::array Terms{
          "notes"},
 };
 
+// How to read the grand staff that the dictionary draws.
+inline constexpr std::array StaffTerms{
+    Term{"Violinschlüssel (oben)",
+         "G-Schlüssel: das obere System, meist für die rechte Hand; er umkreist die Linie des g'",
+         "G clef (treble clef): upper staff, mostly for right hand; it curls round G4's line (g')"},
+    Term{"Bassschlüssel (unten)",
+         "F-Schlüssel: das untere System, meist für die linke Hand; seine zwei Punkte umfassen "
+         "die Linie des f",
+         "F clef (bass clef): lower staff, mostly for left hand; its two dots enclose F3's line "
+         "(f)"},
+    Term{"Akkolade", "die Klammer links: beide Systeme gehören zusammen, ein Klavier",
+         "brace: both staves belong together, one piano"},
+    Term{"Linien und Zwischenräume",
+         "jede Linie und jeder Zwischenraum ist ein Stammton; eine Stufe höher steht der nächste "
+         "Buchstabe (e' g' h' d'' f'' auf den Linien oben)",
+         "each line and each space is a letter; one step up is next letter (E4 G4 B4 D5 F5 on "
+         "upper staff's lines)"},
+    Term{"Hilfslinien",
+         "kurze Linien über oder unter einem System für Töne außerhalb seiner fünf Linien",
+         "ledger lines: short lines above or below a staff for notes beyond its five lines"},
+    Term{"c'",
+         "das eingestrichene c, die Mitte der Klaviatur: eine Hilfslinie unter dem oberen oder "
+         "über dem unteren System",
+         "middle C (C4): one ledger line below upper staff or above lower staff"},
+    Term{"ab c' oben",
+         "was von c' an aufwärts geschrieben wird, steht oben, alles darunter unten; his klingt "
+         "wie c' und steht unten, ces' klingt wie h und steht oben",
+         "notes written from C4 up stand in upper staff, lower ones below; B#3 sounds as C4 yet "
+         "is written in lower staff"},
+    Term{"Noten übereinander",
+         "ganze Noten eines Akkords stehen übereinander: zusammen angeschlagen",
+         "whole notes stacked: a chord, struck together"},
+    Term{"Notenkopf daneben",
+         "bei einer Sekunde (zwei Nachbartöne) steht der obere Notenkopf rechts neben dem unteren",
+         "in a second (two neighbouring notes) upper notehead stands right of lower one"},
+    Term{"♯ ♭ ♮, Doppelkreuz, Doppel-b",
+         "Kreuz erhöht, b erniedrigt, Auflösungszeichen hebt auf; Doppelkreuz und Doppel-b um "
+         "zwei Halbtöne; links vor dem Notenkopf, bei vielen in Spalten nebeneinander",
+         "sharp raises, flat lowers, natural cancels; double sharp and double flat by two "
+         "semitones; left of their notehead, many in columns side by side"},
+    Term{"Vorzeichen",
+         "Kreuze oder b gleich nach dem Schlüssel: gelten für jeden Ton ihres Buchstabens",
+         "key signature: sharps or flats right after clef, for every note of their letter"},
+    Term{"es', g', b'",
+         "Helmholtz-Namen, so liest ein Bildschirmleser das Notensystem vor: c' eingestrichen, "
+         "c'' eine Oktave höher, c eine tiefer, C noch eine tiefer",
+         "Helmholtz names, as a screen reader reads out staff: c' is C4, c'' C5, c C3, C C2"},
+    Term{"gespielt (MIDI)",
+         "im Akkordlexikon zeigt das Notensystem die gehaltenen Tasten in ihrer Lage, geschrieben "
+         "wie der Akkord, den sie bilden; bilden sie keinen, mit den Namen der Tasten (cis, es, "
+         "fis, gis, b)",
+         "in dictionary, staff shows held keys where they are, spelled as chord they form; forming "
+         "none, by keys' everyday names (C#, Eb, F#, G#, Bb)"},
+};
+
 struct OptionText {
     const char* names;  // as the usage shows them
     const char* german; // UTF-8
