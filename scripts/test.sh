@@ -11,6 +11,8 @@ jobs=$(nproc)
 
 echo "== the outside music-theory library that the chord dictionary is checked against"
 (cd tests/chord/theorycheck && npm ci --no-audit --no-fund --loglevel=error)
+echo "== the music font's package, which the committed font is checked against"
+(cd resources/musicfont && npm ci --no-audit --no-fund --loglevel=error)
 
 echo "== windows: Qt-free libraries and their tests, cross-compiled with mingw-w64"
 bash scripts/cross-windows.sh build/windows

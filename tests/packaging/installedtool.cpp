@@ -58,6 +58,8 @@ QStringList InstalledTool::expectedFiles() {
         QStringLiteral(KLANGLUPE_SOUND_MODULE_BELOW_ROOT),
         QStringLiteral(KLANGLUPE_CHART_MODULE_BELOW_ROOT),
         QStringLiteral(KLANGLUPE_WINDOWS_MODULE_BELOW_ROOT),
+        // The music font is compiled into the windows' module; its licence goes beside.
+        QStringLiteral("usr/share/doc/klanglupe/Bravura-OFL.txt"),
     };
     for (const int size : IconSizes) {
         files << iconBelowRoot(size);

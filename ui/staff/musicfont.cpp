@@ -1,19 +1,25 @@
 #include "ui/staff/musicfont.h"
 
-#include <QFile>
+#include <QResource>
+
+#include <algorithm>
+#include <deque>
 
 namespace klanglupe {
 
 namespace {
 
-// The font's data, read once from the compiled-in resource.
+// The font, made once from the compiled-in resource. It is stored uncompressed, so that its bytes
+// are used where they lie, not copied.
 const QRawFont& loadedFont() {
     static const QRawFont font = [] {
-        QFile file(QStringLiteral(":/musicfont/Bravura.otf"));
-        if (!file.open(QIODevice::ReadOnly)) {
+        const QResource resource(QStringLiteral(":/musicfont/Bravura.otf"));
+        if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) {
             return QRawFont();
         }
-        return QRawFont(file.readAll(), StaffSpacesPerEm * 10.0);
+        return QRawFont(QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                                static_cast<qsizetype>(resource.size())),
+                        StaffSpacesPerEm * 10.0);
     }();
     return font;
 }
@@ -21,22 +27,41 @@ const QRawFont& loadedFont() {
 } // namespace
 
 QRawFont musicFont(double staffSpace) {
-    QRawFont font = loadedFont();
-    if (font.isValid()) {
-        font.setPixelSize(StaffSpacesPerEm * staffSpace);
+    // A font at a new size makes its glyphs' outlines anew: the few sizes in use are kept, so that
+    // every window of the process shares them. Only the thread of the windows asks.
+    constexpr std::size_t KeptSizes = 8;
+    static std::deque<QRawFont> kept;
+    const double pixelSize = StaffSpacesPerEm * staffSpace;
+    const auto found = std::find_if(kept.begin(), kept.end(), [pixelSize](const QRawFont& font) {
+        return font.pixelSize() == pixelSize;
+    });
+    if (found != kept.end()) {
+        return *found;
     }
+    QRawFont font = loadedFont();
+    if (!font.isValid()) {
+        return font;
+    }
+    font.setPixelSize(pixelSize);
+    if (kept.size() == KeptSizes) {
+        kept.pop_front();
+    }
+    kept.push_back(font);
     return font;
 }
 
 const std::array<quint32, musicfont::MusicGlyphCount>& musicGlyphIndexes() {
     static const std::array<quint32, musicfont::MusicGlyphCount> indexes = [] {
+        // All in one question to the font: each asks its character map anew.
+        std::array<char32_t, musicfont::MusicGlyphCount> codePoints{};
+        for (std::size_t i = 0; i < codePoints.size(); ++i) {
+            codePoints[i] = musicfont::Glyphs[i].codePoint;
+        }
+        const QList<quint32> glyphs = loadedFont().glyphIndexesForString(
+            QString::fromUcs4(codePoints.data(), static_cast<qsizetype>(codePoints.size())));
         std::array<quint32, musicfont::MusicGlyphCount> found{};
-        const QRawFont& font = loadedFont();
-        for (std::size_t i = 0; i < found.size() && font.isValid(); ++i) {
-            const char32_t codePoint = musicfont::Glyphs[i].codePoint;
-            const QList<quint32> glyphs =
-                font.glyphIndexesForString(QString::fromUcs4(&codePoint, 1));
-            found[i] = glyphs.isEmpty() ? 0 : glyphs.front();
+        if (glyphs.size() == static_cast<qsizetype>(found.size())) {
+            std::copy(glyphs.begin(), glyphs.end(), found.begin());
         }
         return found;
     }();

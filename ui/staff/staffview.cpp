@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QPainter>
+#include <QRawFont>
 
 #include <algorithm>
 #include <cmath>
@@ -133,12 +134,8 @@ void StaffView::paintEvent(QPaintEvent* /*event*/) {
         }
     }
 
-    if (fontSpace_ != at.space) {
-        font_ = musicFont(at.space);
-        scaledFont_ = QRawFont();
-        fontSpace_ = at.space;
-    }
-    if (!font_.isValid()) {
+    const QRawFont font = musicFont(at.space);
+    if (!font.isValid()) {
         return;
     }
     painter.setPen(ink);
@@ -154,18 +151,14 @@ void StaffView::paintEvent(QPaintEvent* /*event*/) {
             positions.push_back(position);
             continue;
         }
-        const double scaledSize = at.space * placed.scale * StaffSpacesPerEm;
-        if (!scaledFont_.isValid() || scaledFont_.pixelSize() != scaledSize) {
-            scaledFont_ = musicFont(at.space * placed.scale);
-        }
         QGlyphRun scaled;
-        scaled.setRawFont(scaledFont_);
+        scaled.setRawFont(musicFont(at.space * placed.scale));
         scaled.setGlyphIndexes({index});
         scaled.setPositions({QPointF()});
         painter.drawGlyphRun(position, scaled);
     }
     QGlyphRun run;
-    run.setRawFont(font_);
+    run.setRawFont(font);
     run.setGlyphIndexes(glyphs);
     run.setPositions(positions);
     painter.drawGlyphRun(QPointF(), run);

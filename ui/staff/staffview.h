@@ -3,7 +3,6 @@
 #include "chord/spellednote.h"
 #include "notation/stafflayout.h"
 
-#include <QRawFont>
 #include <QWidget>
 
 #include <vector>
@@ -51,10 +50,6 @@ private:
     KeySignature key_;
     StaffLayout layout_;
     NoteLanguage language_ = NoteLanguage::German;
-    // The music font at the last paint's staff space, and at the brace's scale of it.
-    QRawFont font_;
-    QRawFont scaledFont_;
-    double fontSpace_ = 0.0;
 };
 
 } // namespace klanglupe
