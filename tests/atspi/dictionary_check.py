@@ -107,6 +107,26 @@ class Desktop:
                 if word.startswith("#") and len(word) == 7}
 
 
+def session_desktop(session):
+    """The bus library, loaded for the session (it stays with the first it meets), and the
+    session's desktop."""
+    os.environ.update(session.environment)
+    import pyatspi
+    from gi.repository import GLib
+
+    return pyatspi, Desktop(pyatspi, GLib, session.environment)
+
+
+def active_frame(desktop, pyatspi, title, check, what):
+    """The tool's window of that title once it is active; None, and the check failed, when it
+    does not come."""
+    frame = desktop.wait_for_frame(title)
+    check(what, frame is not None)
+    if frame is not None:
+        desktop.wait_until(lambda: frame.getState().contains(pyatspi.STATE_ACTIVE))
+    return frame
+
+
 def text_of(node):
     text = node.queryText()
     return text.getText(0, text.characterCount)
@@ -178,16 +198,9 @@ def by_key_and_by_clicks(program, docs, check, scratch):
     fifo = os.path.join(scratch, "keys")
     os.mkfifo(fifo, 0o600)
     with AtspiSession(program, ["--midi-input", fifo], SCREEN) as session:
-        os.environ.update(session.environment)
-        import pyatspi
-        from gi.repository import GLib
-
-        desktop = Desktop(pyatspi, GLib, session.environment)
-        main = desktop.wait_for_frame(MAIN_TITLE)
-        check("the main window", main is not None)
-        if main is None:
+        pyatspi, desktop = session_desktop(session)
+        if active_frame(desktop, pyatspi, MAIN_TITLE, check, "the main window") is None:
             return
-        desktop.wait_until(lambda: main.getState().contains(pyatspi.STATE_ACTIVE))
         midi = Midi(fifo)
         check("the program reads its MIDI pipe", midi.open())
 
@@ -267,11 +280,7 @@ def by_key_and_by_clicks(program, docs, check, scratch):
 
 def by_option(program, check):
     with AtspiSession(program, ["--dictionary"], SCREEN) as session:
-        os.environ.update(session.environment)
-        import pyatspi
-        from gi.repository import GLib
-
-        desktop = Desktop(pyatspi, GLib, session.environment)
+        _, desktop = session_desktop(session)
         frame = desktop.wait_for_frame(TITLE)
         check("--dictionary opens the dictionary", frame is not None)
         check("beside the main window", desktop.frame(MAIN_TITLE) is not None)
@@ -284,16 +293,11 @@ def scaled(program, docs, check, scratch):
     scale = 1.5
     with AtspiSession(program, ["--dictionary"], SCREEN,
                       {"QT_SCALE_FACTOR": str(scale)}) as session:
-        os.environ.update(session.environment)
-        import pyatspi
-        from gi.repository import GLib
-
-        desktop = Desktop(pyatspi, GLib, session.environment)
-        frame = desktop.wait_for_frame(TITLE)
-        check("--dictionary opens the dictionary at 1.5", frame is not None)
+        pyatspi, desktop = session_desktop(session)
+        frame = active_frame(desktop, pyatspi, TITLE, check,
+                             "--dictionary opens the dictionary at 1.5")
         if frame is None:
             return
-        desktop.wait_until(lambda: frame.getState().contains(pyatspi.STATE_ACTIVE))
         keyboard = desktop.find(frame, "Klaviatur")
         check("its keyboard", keyboard is not None)
         if keyboard is None:

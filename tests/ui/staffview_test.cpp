@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
 #include <set>
 #include <string>
 #include <vector>
@@ -134,6 +135,15 @@ TEST(StaffView, DrawsAChordBeyondItsRoomSmallerAndWhole) {
     const QRectF drawn(view.toWidget(ink.left, ink.top), view.toWidget(ink.right, ink.bottom));
     EXPECT_TRUE(QRectF(view.rect()).contains(drawn))
         << drawn.top() << " " << drawn.bottom() << " in " << view.height();
+    // Every MIDI note at once: each written, in columns of accidentals, still whole.
+    std::vector<int> everyKey(128);
+    std::iota(everyKey.begin(), everyKey.end(), 0);
+    view.setPitches(spelledMidiNotes(everyKey));
+    EXPECT_EQ(view.layout().noteheads().size(), everyKey.size());
+    const InkBounds all = view.layout().bounds;
+    EXPECT_TRUE(QRectF(view.rect())
+                    .contains(QRectF(view.toWidget(all.left, all.top),
+                                     view.toWidget(all.right, all.bottom))));
 }
 
 } // namespace

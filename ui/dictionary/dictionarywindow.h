@@ -48,7 +48,7 @@ public:
     bool showChord(const DictionaryChord& chord);
     // The held MIDI notes (any order): the most likely chord they form is shown, the others
     // listed beside it, and not played. False, and the shown chord left standing, when they
-    // form none.
+    // form none. Either way the staff writes the keys held, as they are held.
     bool showPlayedNotes(std::span<const int> midiNotes);
     // Plays the shown chord again; nothing while sound is off.
     void playAgain();
