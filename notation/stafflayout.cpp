@@ -66,12 +66,21 @@ double advance(MusicGlyph glyph) {
     return metrics(glyph).advance;
 }
 
-// The glyph's box on the page (y downwards).
-InkBounds boxOf(const PlacedGlyph& placed) {
+} // namespace
+
+InkBounds inkOf(const PlacedGlyph& placed) {
     const auto& m = metrics(placed.glyph);
     return {placed.x + m.southWestX * placed.scale, placed.y - m.northEastY * placed.scale,
             placed.x + m.northEastX * placed.scale, placed.y - m.southWestY * placed.scale};
 }
+
+InkBounds inkOf(const Rule& rule) {
+    const double half = rule.thickness / 2.0;
+    return {std::min(rule.x1, rule.x2) - half, std::min(rule.y1, rule.y2) - half,
+            std::max(rule.x1, rule.x2) + half, std::max(rule.y1, rule.y2) + half};
+}
+
+namespace {
 
 void include(InkBounds& bounds, const InkBounds& more) {
     bounds.left = std::min(bounds.left, more.left);
@@ -332,17 +341,33 @@ StaffLayout layoutGrandStaff(std::span<const StaffPitch> pitches, KeySignature k
         layout.barLines.push_back({barX, 0.0, barX, systemBottom, musicfont::ThinBarlineThickness});
     }
 
-    layout.bounds = boxOf(layout.glyphs.front());
+    layout.bounds = inkOf(layout.glyphs.front());
     for (const PlacedGlyph& glyph : layout.glyphs) {
-        include(layout.bounds, boxOf(glyph));
+        include(layout.bounds, inkOf(glyph));
     }
     for (const auto* rules : {&layout.staffLines, &layout.ledgerLines, &layout.barLines}) {
         for (const Rule& rule : *rules) {
-            const double half = rule.thickness / 2.0;
-            include(layout.bounds,
-                    {std::min(rule.x1, rule.x2) - half, std::min(rule.y1, rule.y2) - half,
-                     std::max(rule.x1, rule.x2) + half, std::max(rule.y1, rule.y2) + half});
+            include(layout.bounds, inkOf(rule));
         }
+    }
+    // The chord's own ink, which a new chord on the same staves changes; where there is none, an
+    // empty box where the noteheads would stand.
+    layout.chordBounds = {noteX, StaffHeight, noteX, StaffHeight};
+    bool anyChordInk = false;
+    const auto includeInChord = [&](const InkBounds& box) {
+        if (!anyChordInk) {
+            layout.chordBounds = box;
+            anyChordInk = true;
+        }
+        include(layout.chordBounds, box);
+    };
+    for (const PlacedGlyph& glyph : layout.glyphs) {
+        if (glyph.note >= 0) {
+            includeInChord(inkOf(glyph));
+        }
+    }
+    for (const Rule& rule : layout.ledgerLines) {
+        includeInChord(inkOf(rule));
     }
     return layout;
 }

@@ -53,6 +53,10 @@ struct InkBounds {
     double bottom = 0.0;
 };
 
+// Where a placed glyph's box (the font's, at its scale) and a rule's ink lie.
+[[nodiscard]] InkBounds inkOf(const PlacedGlyph& placed);
+[[nodiscard]] InkBounds inkOf(const Rule& rule);
+
 // The grand staff engraved with one chord of whole notes: everything to draw, in staff spaces.
 struct StaffLayout {
     std::vector<Rule> staffLines;    // the ten lines of both staves
@@ -60,6 +64,7 @@ struct StaffLayout {
     std::vector<Rule> barLines;      // the system's line at the left and the closing one
     std::vector<PlacedGlyph> glyphs; // brace, clefs, key signature, accidentals, noteheads
     InkBounds bounds;                // all of it, with the glyphs' boxes
+    InkBounds chordBounds;           // the chord's noteheads, accidentals and ledger lines
 
     // The glyphs that belong to notes, of one kind.
     [[nodiscard]] std::vector<PlacedGlyph> noteheads() const;

@@ -6,9 +6,12 @@
 
 #include "notation/chordpitches.h"
 #include "tests/chord/dictionarytestsupport.h"
+#include "tests/ui/featuretestsupport.h"
 
 #include <QFontInfo>
 #include <QImage>
+#include <QScreen>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -101,6 +104,38 @@ INSTANTIATE_TEST_SUITE_P(Ratios, StaffPixels, ::testing::Values(1.0, 1.5),
                              return row.param == 1.0 ? std::string("OnePixel")
                                                      : std::string("OneAndAHalfPixels");
                          });
+
+// A new chord repaints only where the old one was and the new one is: on the screen nothing of
+// the old one is left, its accidental and its ledger line neither, and the new one stands whole.
+TEST(StaffView, ANewChordLeavesNothingOfTheOldOne) {
+    StaffView view;
+    view.resize(view.sizeHint());
+    ASSERT_TRUE(test::showActive(view));
+    const std::vector<StaffPitch> high{tone(4, 1, 5), tone(6, 0, 5)}; // gis'' h'': a ledger line
+    const std::vector<StaffPitch> low{tone(1, 0, 4), tone(3, 0, 4), tone(5, 0, 4)}; // d' f' a'
+    view.setPitches(high);
+    QCoreApplication::processEvents();
+    const StaffLayout old = view.layout();
+    view.setPitches(low);
+    QCoreApplication::processEvents();
+    const QImage shown =
+        view.window()->windowHandle()->screen()->grabWindow(view.winId()).toImage();
+    ASSERT_FALSE(shown.isNull());
+    const auto lightAt = [&](double x, double y) {
+        const QPoint at = view.toWidget(x, y).toPoint();
+        return lightness(shown.pixel(at));
+    };
+    for (const PlacedGlyph& head : old.noteheads()) {
+        EXPECT_GT(lightAt(head.x + 0.2, head.y), 200) << "old note " << head.note;
+    }
+    const PlacedGlyph sharp = old.accidentals().front();
+    EXPECT_GT(lightAt(sharp.x + 0.3, sharp.y), 200) << "old sharp";
+    ASSERT_EQ(old.ledgerLines.size(), 1U);
+    EXPECT_GT(lightAt(old.ledgerLines.front().x1 + 0.1, old.ledgerLines.front().y1), 200);
+    for (const PlacedGlyph& head : view.layout().noteheads()) {
+        EXPECT_LT(lightAt(head.x + 0.2, head.y), 100) << "new note " << head.note;
+    }
+}
 
 TEST(StaffView, NamesItsNotesForAScreenReader) {
     StaffView view;

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QGlyphRun>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QRawFont>
 
@@ -72,9 +73,23 @@ void StaffView::setPitches(std::vector<StaffPitch> pitches, KeySignature key) {
     }
     pitches_ = std::move(pitches);
     key_ = key;
+    const InkBounds before = layout_.chordBounds;
+    const QRectF inkBefore = toRect(Room).united(toRect(layout_.bounds));
     layout_ = layoutGrandStaff(pitches_, key_, Room.right);
     refreshName();
-    update();
+    // On the same staves at the same size only where the old chord was and the new one is, as
+    // the keyboard repaints only its marks.
+    if (toRect(Room).united(toRect(layout_.bounds)) == inkBefore) {
+        update(chordArea(before).united(chordArea(layout_.chordBounds)));
+    } else {
+        update();
+    }
+}
+
+QRect StaffView::chordArea(const InkBounds& chord) const {
+    // Whole pixels about it, and one more for the glyphs' smoothed edges at any ratio.
+    const QRectF drawn(toWidget(chord.left, chord.top), toWidget(chord.right, chord.bottom));
+    return drawn.toAlignedRect().adjusted(-2, -2, 2, 2);
 }
 
 void StaffView::setLanguage(NoteLanguage language) {
@@ -120,17 +135,25 @@ double StaffView::drawnStaffSpace(double ratio) const {
     return placement(ratio).space;
 }
 
-void StaffView::paintEvent(QPaintEvent* /*event*/) {
+void StaffView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.fillRect(rect(), palette().base());
+    painter.fillRect(event->rect(), palette().base());
     // The device's ratio, which an image rendered into has as its own.
     const double ratio = painter.device()->devicePixelRatioF();
     const Placement at = placement(ratio);
     const QColor ink = palette().text().color();
+    // What lies outside the area to paint is left out: a new chord repaints only its own area.
+    const QRectF dirty = QRectF(event->rect()).adjusted(-1, -1, 1, 1);
+    const auto inDirty = [&](const InkBounds& box) {
+        return dirty.intersects(QRectF(at.origin + QPointF(box.left, box.top) * at.space,
+                                       at.origin + QPointF(box.right, box.bottom) * at.space));
+    };
 
     for (const auto* rules : {&layout_.staffLines, &layout_.ledgerLines, &layout_.barLines}) {
         for (const Rule& rule : *rules) {
-            painter.fillRect(snappedRule(rule, at.space, at.origin, ratio), ink);
+            if (inDirty(inkOf(rule))) {
+                painter.fillRect(snappedRule(rule, at.space, at.origin, ratio), ink);
+            }
         }
     }
 
@@ -144,6 +167,9 @@ void StaffView::paintEvent(QPaintEvent* /*event*/) {
     QList<quint32> glyphs;
     QList<QPointF> positions;
     for (const PlacedGlyph& placed : layout_.glyphs) {
+        if (!inDirty(inkOf(placed))) {
+            continue;
+        }
         const quint32 index = indexes[static_cast<std::size_t>(placed.glyph)];
         const QPointF position = at.origin + QPointF(placed.x, placed.y) * at.space;
         if (placed.scale == 1.0) {
@@ -156,6 +182,9 @@ void StaffView::paintEvent(QPaintEvent* /*event*/) {
         scaled.setGlyphIndexes({index});
         scaled.setPositions({QPointF()});
         painter.drawGlyphRun(position, scaled);
+    }
+    if (glyphs.isEmpty()) {
+        return;
     }
     QGlyphRun run;
     run.setRawFont(font);

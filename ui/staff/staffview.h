@@ -45,6 +45,8 @@ private:
     };
     [[nodiscard]] Placement placement(double ratio) const;
     void refreshName();
+    // Where the chord of those bounds is drawn, in the widget's pixels.
+    [[nodiscard]] QRect chordArea(const InkBounds& chord) const;
 
     std::vector<StaffPitch> pitches_;
     KeySignature key_;
