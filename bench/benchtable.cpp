@@ -256,8 +256,8 @@ std::vector<Row> rows() {
                      },
                      "ns", 1000});
     // The grand staff of every dictionary chord: laid out, then laid out and drawn into an image of
-    // the widget's size, against the same image filled with its ground; the dictionary's first
-    // frame with the staff against the same window with the staff hidden.
+    // the widget's size, against the keyboard beside it drawn with the chord's marks; the
+    // dictionary's first frame with the staff against the same window with the staff hidden.
     table.push_back({"staff: layout, one chord (mean)",
                      counterOf("staff/layout/everyChord", "per_chord", 1e6),
                      "us",
@@ -268,8 +268,8 @@ std::vector<Row> rows() {
                          counterOf(drawn, "per_chord", 1e3), "ms", 1.0});
         table.push_back({"staff: layout and drawing, slowest chord, " + at + " (median)",
                          counterOf(drawn, "slowest_ms"), "ms", 1.0});
-        table.push_back({"staff: drawn / its ground filled, " + at,
-                         ratioOf(drawn, "staff/draw/floor/" + at),
+        table.push_back({"staff: drawn / the dictionary's keyboard drawn, " + at,
+                         ratioOf(drawn, "staff/draw/keyboardBeside/" + at),
                          "x",
                          {}});
     }
