@@ -255,6 +255,28 @@ std::vector<Row> rows() {
                          return ms ? std::optional(*ms * 1e6) : std::nullopt;
                      },
                      "ns", 1000});
+    // The grand staff of every dictionary chord: laid out, then laid out and drawn into an image of
+    // the widget's size, against the keyboard beside it drawn with the chord's marks; the
+    // dictionary's first frame with the staff against the same window with the staff hidden.
+    table.push_back({"staff: layout, one chord (mean)",
+                     counterOf("staff/layout/everyChord", "per_chord", 1e6),
+                     "us",
+                     {}});
+    for (const std::string at : {"1x", "1.5x"}) {
+        const std::string drawn = "staff/draw/everyChord/" + at;
+        table.push_back({"staff: layout and drawing, one chord, " + at + " (mean)",
+                         counterOf(drawn, "per_chord", 1e3), "ms", 1.0});
+        table.push_back({"staff: layout and drawing, slowest chord, " + at + " (median)",
+                         counterOf(drawn, "slowest_ms"), "ms", 1.0});
+        table.push_back({"staff: drawn / the dictionary's keyboard drawn, " + at,
+                         ratioOf(drawn, "staff/draw/keyboardBeside/" + at),
+                         "x",
+                         {}});
+    }
+    table.push_back(
+        {"dictionary's first frame: with staff / staff hidden",
+         ratioOf("dictionary/firstFrame/withStaff", "dictionary/firstFrame/staffHidden"), "x",
+         1.05});
     table.push_back({"--chord process / --version process (medians)",
                      ratioOf("commandLine/chord", "commandLine/version"), "x", 1.10});
     table.push_back({"--identify process / --version process (medians)",

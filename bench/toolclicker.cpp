@@ -8,6 +8,7 @@
 #include "ui/app/featurewiring.h"
 #include "ui/dictionary/dictionarykeyboard.h"
 #include "ui/dictionary/dictionarywindow.h"
+#include "ui/staff/staffview.h"
 #include "ui/mainwindow/startup.h"
 #include "ui/options/toolkeys.h"
 #include "ui/options/toolsettings.h"
@@ -187,7 +188,7 @@ std::vector<QWidget*> ToolClicker::dictionaryAnswer() const {
     if (dictionary == nullptr) {
         return {};
     }
-    return {dictionary, &dictionary->keyboard(), &dictionary->titleLabel()};
+    return {dictionary, &dictionary->keyboard(), &dictionary->titleLabel(), &dictionary->staff()};
 }
 
 std::optional<std::chrono::nanoseconds> ToolClicker::openDictionary() {
@@ -226,7 +227,8 @@ ToolClicker::playAndRepaintDictionary(const std::vector<std::uint8_t>& bytes) {
     if (!writeMidi(bytes)) {
         return std::nullopt;
     }
-    const bool repainted = watcher.waitUntilAllPainted({answer[1], answer[2]}, RepaintTimeoutMs);
+    const bool repainted =
+        watcher.waitUntilAllPainted({answer[1], answer[2], answer[3]}, RepaintTimeoutMs);
     const auto elapsed = std::chrono::steady_clock::now() - written;
     QCoreApplication::processEvents();
     if (!repainted) {

@@ -71,7 +71,8 @@ public:
     playAndRepaintDictionary(const std::vector<std::uint8_t>& bytes);
 
 private:
-    // The dictionary's widgets that show an answer: the window, its keyboard, its name.
+    // The dictionary's widgets that show an answer: the window, its keyboard, its name, its
+    // staff.
     [[nodiscard]] std::vector<QWidget*> dictionaryAnswer() const;
     // Writes bytes into the MIDI pipe at once; false (and why, in failure_) when it cannot.
     bool writeMidi(const std::vector<std::uint8_t>& bytes);

@@ -34,7 +34,9 @@ if(KLANGLUPE_GUI AND UNIX AND NOT APPLE)
     set(docDir "${CMAKE_INSTALL_DATADIR}/doc/${PROJECT_NAME}")
     file(GLOB_RECURSE bravuraFiles CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}"
          "${PROJECT_SOURCE_DIR}/resources/*Bravura*.otf" "${PROJECT_SOURCE_DIR}/resources/*Bravura*.ttf"
-         "${PROJECT_SOURCE_DIR}/resources/*Bravura*.woff" "${PROJECT_SOURCE_DIR}/resources/*Bravura*.woff2")
+         "${PROJECT_SOURCE_DIR}/resources/*Bravura*.woff" "${PROJECT_SOURCE_DIR}/resources/*Bravura*.woff2"
+         "${PROJECT_SOURCE_DIR}/resources/*bravura_metadata.json")
+    list(FILTER bravuraFiles EXCLUDE REGEX "/node_modules/")
     set(KLANGLUPE_THIRD_PARTY_STANZAS "")
     set(KLANGLUPE_THIRD_PARTY_LICENSES "")
     if(bravuraFiles)

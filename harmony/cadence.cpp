@@ -249,18 +249,5 @@ std::optional<Lage> parseLage(std::string_view text) {
     return std::nullopt;
 }
 
-std::string helmholtzName(const StaffPitch& pitch, NoteLanguage language) {
-    std::string name = noteName(pitch.note, language, NoteCase::Capital);
-    if (pitch.octave >= 3 && !name.empty()) {
-        name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
-    }
-    if (pitch.octave <= 1) {
-        name.append(static_cast<std::size_t>(2 - pitch.octave), ',');
-    }
-    if (pitch.octave >= 4) {
-        name.append(static_cast<std::size_t>(pitch.octave - 3), '\'');
-    }
-    return name;
-}
 
 } // namespace klanglupe

@@ -2,6 +2,7 @@
 
 #include "harmony/key.h"
 #include "harmony/keychords.h"
+#include "notation/helmholtzname.h"
 #include "notation/staffpitch.h"
 
 #include <array>
@@ -62,9 +63,5 @@ inline constexpr std::array<std::string_view, 4> TaughtCadences{"I IV V I", "I I
 
 // "terz", "quint", "oktav" (or "terzlage" ..., either case).
 [[nodiscard]] std::optional<Lage> parseLage(std::string_view text);
-
-// A written pitch with Helmholtz's octave marks: "Es," (contra octave), "Es" (great), "es"
-// (small), "es'", "es''"; English names "Eb", "eb'".
-[[nodiscard]] std::string helmholtzName(const StaffPitch& pitch, NoteLanguage language);
 
 } // namespace klanglupe

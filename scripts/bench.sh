@@ -14,7 +14,7 @@ cmake --preset release >/dev/null
 cmake --build --preset release -j "$(nproc)" --target \
     klanglupe_bench_chord klanglupe_bench_midi klanglupe_bench_picture klanglupe_bench_practice \
     klanglupe_bench_saving \
-    klanglupe_bench_startup klanglupe_bench_commandline \
+    klanglupe_bench_startup klanglupe_bench_commandline klanglupe_bench_staff \
     klanglupe_bench_ui klanglupe_bench_table >build/release/bench-build.log 2>&1 ||
     { cat build/release/bench-build.log; exit 1; }
 rm -rf "$results"
@@ -35,6 +35,7 @@ run midi "$bench/klanglupe_bench_midi" "${repeated[@]}" --benchmark_enable_rando
 run picture "$bench/klanglupe_bench_picture" "${repeated[@]}"
 run practice "$bench/klanglupe_bench_practice"
 run saving "$bench/klanglupe_bench_saving" "${repeated[@]}" --benchmark_enable_random_interleaving=true
+run staff "$bench/klanglupe_bench_staff" "${repeated[@]}" --benchmark_enable_random_interleaving=true
 run startup "$bench/klanglupe_bench_startup" "${repeated[@]}"
 run commandline "$bench/klanglupe_bench_commandline" --benchmark_repetitions=60 \
     --benchmark_report_aggregates_only=true

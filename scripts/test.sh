@@ -13,6 +13,8 @@ echo "== the outside music-theory library that the chord dictionary is checked a
 (cd tests/chord/theorycheck && npm ci --no-audit --no-fund --loglevel=error)
 echo "== the outside engraving library that reads the tool's MusicXML"
 (cd tests/notation/readers && npm ci --no-audit --no-fund --loglevel=error)
+echo "== the music font's package, which the committed font is checked against"
+(cd resources/musicfont && npm ci --no-audit --no-fund --loglevel=error)
 
 echo "== windows: Qt-free libraries and their tests, cross-compiled with mingw-w64"
 bash scripts/cross-windows.sh build/windows

@@ -153,6 +153,22 @@ def open_by_key(desktop, check, key, title):
           desktop.wait_until(lambda: frame.getState().contains(desktop.pyatspi.STATE_ACTIVE)))
     check("it fits a screen of " + SCREEN, fits_the_screen(desktop.extents(frame)),
           desktop.extents(frame))
+
+
+def session_desktop(session):
+    """The bus library, loaded for the session (it stays with the first it meets), and the
+    session's desktop."""
+    desktop = desktop_of(session)
+    return desktop.pyatspi, desktop
+
+
+def active_frame(desktop, pyatspi, title, check, what):
+    """The tool's window of that title once it is active; None, and the check failed, when it
+    does not come."""
+    frame = desktop.wait_for_frame(title)
+    check(what, frame is not None)
+    if frame is not None:
+        desktop.wait_until(lambda: frame.getState().contains(pyatspi.STATE_ACTIVE))
     return frame
 
 
@@ -201,6 +217,28 @@ def fits_the_screen(box):
     return x >= 0 and y >= 0 and x + width <= screen_width and y + height <= screen_height
 
 
+def check_staff(desktop, check, frame, keyboard, notes, shot, scale=1):
+    """The grand staff names notes for a screen reader and stands beside the keyboard, drawn in
+    black on white; shot is the screen's picture afterwards. The bus gives places in the
+    toolkit's pixels, scale screen pixels each."""
+    name = "Notensystem: " + notes
+    staff = []
+    found = desktop.wait_until(
+        lambda: staff.append(desktop.find(frame, name)) or staff[-1] is not None, 10)
+    check("the staff reads " + notes, found)
+    if not found:
+        return
+    desktop.pump(0.2)
+    desktop.screenshot(shot)
+    x, y, width, height = desktop.extents(staff[-1])
+    keys_x, keys_y, keys_width, _ = desktop.extents(keyboard)
+    check("the staff stands beside the keyboard", x >= keys_x + keys_width and y == keys_y,
+          (desktop.extents(staff[-1]), desktop.extents(keyboard)))
+    drawn = desktop.colours(shot, tuple(int(round(part * scale)) for part in (x, y, width, height)))
+    check("the staff is drawn in black on white", {"#000000", "#FFFFFF"} <= drawn,
+          sorted(drawn)[:10])
+
+
 def by_key_and_by_clicks(program, docs, check, scratch):
     fifo = os.path.join(scratch, "keys")
     os.mkfifo(fifo, 0o600)
@@ -230,6 +268,7 @@ def by_key_and_by_clicks(program, docs, check, scratch):
               keyboard.description if keyboard else None)
         shot = os.path.join(scratch, "screen.png")
         desktop.screenshot(shot)
+        check_staff(desktop, check, frame, keyboard, "g', b', es''", shot)
         marked = desktop.colours(shot, desktop.extents(keyboard))
         check("the keyboard shows red and blue marks and no green",
               RED in marked and BLUE in marked and GREEN not in marked, sorted(marked)[:20])
@@ -248,6 +287,8 @@ def by_key_and_by_clicks(program, docs, check, scratch):
         desktop.xdotool("key", "Tab")
         desktop.pump(0.2)
         desktop.screenshot(shot)
+        check_staff(desktop, check, frame, keyboard, "h', dis'', fis'', ais'', cis\'\'\'",
+                    shot)
         marked = desktop.colours(shot, desktop.extents(keyboard))
         check("a ninth chord shows every colour of the legend on the keyboard",
               {RED, BLUE, GREEN, ORANGE} <= marked, sorted(marked)[:20])
@@ -267,6 +308,8 @@ def by_key_and_by_clicks(program, docs, check, scratch):
         check("released, the answer stands", text_of(field) == "C6", text_of(field))
         desktop.pump(0.2)
         desktop.screenshot(shot)
+        # The staff writes the keys as they were held: c in the bass staff, the rest above.
+        check_staff(desktop, check, frame, keyboard, "c, e', g', a'", shot)
         desktop.crop(shot, desktop.extents(frame), os.path.join(docs, "screenshot-dictionary.png"))
         midi.close()
 
@@ -315,10 +358,41 @@ def saved_as_musicxml(program, check, scratch):
         check("the dialog is gone and the dictionary active again", desktop.is_active(frame, 10))
 
 
+def scaled(program, docs, check, scratch):
+    """The dictionary at one and a half times the pixels, as on a denser screen. The window is
+    larger than the screen then: moved left, as a user would, so that its right edge shows, with
+    the keyboard and the staff beside it; the picture is the whole screen."""
+    scale = 1.5
+    with AtspiSession(program, ["--dictionary"], SCREEN,
+                      {"QT_SCALE_FACTOR": str(scale)}) as session:
+        pyatspi, desktop = session_desktop(session)
+        frame = active_frame(desktop, pyatspi, TITLE, check,
+                             "--dictionary opens the dictionary at 1.5")
+        if frame is None:
+            return
+        keyboard = desktop.find(frame, "Klaviatur")
+        check("its keyboard", keyboard is not None)
+        if keyboard is None:
+            return
+        screen_width = int(SCREEN.split("x")[0])
+        _, y, width, _ = desktop.extents(frame)
+        left = screen_width - int(round((width + 1) * scale))
+        desktop.xdotool("search", "--name", "^Akkordlexikon", "windowmove", "--sync", "--",
+                        str(left), "0")
+        check("moved so that its right edge shows", desktop.wait_until(
+            lambda: abs(desktop.extents(frame)[0] * scale - left) < 12, 10),
+            desktop.extents(frame))
+        shot = os.path.join(scratch, "screen.png")
+        check_staff(desktop, check, frame, keyboard, "c', e', g'", shot, scale)
+        desktop.crop(shot, (0, 0) + tuple(int(part) for part in SCREEN.split("x")),
+                     os.path.join(docs, "screenshot-dictionary-scaled.png"))
+
+
 PARTS = {"key": lambda program, docs, check, scratch: by_key_and_by_clicks(
              program, docs, check, scratch),
          "option": lambda program, docs, check, scratch: by_option(program, check),
-         "save": lambda program, docs, check, scratch: saved_as_musicxml(program, check, scratch)}
+         "save": lambda program, docs, check, scratch: saved_as_musicxml(program, check, scratch),
+         "scaled": scaled}
 
 
 def run(parts, part, program, docs):

@@ -279,23 +279,5 @@ TEST(Lagen, ReadTheirNamesInEitherCase) {
     EXPECT_EQ(parseLage(""), std::nullopt);
 }
 
-TEST(HelmholtzName, MarksTheOctaves) {
-    const auto name = [](SpelledNote note, int octave, NoteLanguage language) {
-        return helmholtzName(StaffPitch{note, octave, Staff::Treble}, language);
-    };
-    constexpr NoteLanguage German = NoteLanguage::German;
-    EXPECT_EQ(name({0, 0}, 1, German), "C,");
-    EXPECT_EQ(name({0, 0}, 0, German), "C,,");
-    EXPECT_EQ(name({2, -1}, 2, German), "Es");
-    EXPECT_EQ(name({6, -1}, 2, German), "B");
-    EXPECT_EQ(name({4, 0}, 3, German), "g");
-    EXPECT_EQ(name({6, 1}, 3, German), "his");
-    EXPECT_EQ(name({2, -1}, 4, German), "es'");
-    EXPECT_EQ(name({0, 0}, 5, German), "c''");
-    EXPECT_EQ(name({2, -1}, 2, NoteLanguage::English), "Eb");
-    EXPECT_EQ(name({6, -1}, 3, NoteLanguage::English), "bb");
-    EXPECT_EQ(name({3, 1}, 4, NoteLanguage::English), "f#'");
-}
-
 } // namespace
 } // namespace klanglupe

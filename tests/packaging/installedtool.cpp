@@ -61,6 +61,8 @@ QStringList InstalledTool::expectedFiles() {
         QStringLiteral("usr/share/doc/%1/changelog.gz").arg(QString::fromLatin1(ProgramName)),
         QStringLiteral("usr/share/man/man1/%1.1.gz").arg(QString::fromLatin1(ProgramName)),
         QStringLiteral("usr/share/man/de/man1/%1.1.gz").arg(QString::fromLatin1(ProgramName)),
+        // The music font is compiled into the program; its licence goes beside.
+        QStringLiteral("usr/share/doc/klanglupe/Bravura-OFL.txt"),
     };
     for (const int size : IconSizes) {
         files << iconBelowRoot(size);

@@ -184,7 +184,11 @@ QStringList thirdPartyFilesInTheSources() {
     QDirIterator it(sources.filePath("resources"), {"*.otf", "*.ttf", "*.woff", "*.woff2", "*.sf2"},
                     QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
-        files << sources.relativeFilePath(it.next());
+        const QString file = sources.relativeFilePath(it.next());
+        // What npm installs to check a committed file against is no part of the sources.
+        if (!file.contains(QStringLiteral("/node_modules/"))) {
+            files << file;
+        }
     }
     return files;
 }

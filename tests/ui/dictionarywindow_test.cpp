@@ -11,9 +11,11 @@
 #include "tests/ui/practicetestsupport.h"
 #include "ui/dictionary/dictionarykeyboard.h"
 #include "ui/dictionary/marklegend.h"
+#include "ui/staff/staffview.h"
 #include "keyboard/tonecolours.h"
 
 #include <QClipboard>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -27,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <set>
 #include <string>
@@ -542,6 +545,71 @@ TEST_F(DictionaryWindowTest, FitsA1024By768ScreenAndGrowsTheKeyboard) {
     QCoreApplication::processEvents();
     EXPECT_GT(window->keyboard().width(), before);
 }
+
+// The staff beside the keyboard writes what the window shows: the chosen chord in close
+// position from c', the keys held on a MIDI keyboard as they are held.
+TEST_F(DictionaryWindowTest, TheStaffWritesTheChosenChordAndTheKeysHeld) {
+    soundOn = false;
+    const auto staffName = [this] { return window->staff().accessibleName().toStdString(); };
+    EXPECT_EQ(staffName(), "Notensystem: c', e', g'");
+    clickRoot(Es);
+    EXPECT_EQ(staffName(), "Notensystem: es', g', b'");
+    clickInversion(1);
+    EXPECT_EQ(staffName(), "Notensystem: g', b', es''");
+    type(QStringLiteral("Ges"));
+    EXPECT_EQ(staffName(), "Notensystem: ges', b', des''") << "ges needs b, not ais";
+    // Es-Dur spread over both hands: in its octaves, spelled by the chord.
+    const std::vector<int> spread{39, 55, 58, 63, 67};
+    ASSERT_TRUE(window->showPlayedNotes(spread));
+    EXPECT_EQ(staffName(), "Notensystem: Es, g, b, es', g'");
+    // Keys that form no chord: the keys' everyday names, the answer left standing.
+    const std::vector<int> cluster{62, 60, 61, 61};
+    EXPECT_FALSE(window->showPlayedNotes(cluster));
+    EXPECT_EQ(staffName(), "Notensystem: c', cis', d'");
+    EXPECT_EQ(window->nameEdit().text().toStdString(), "Es");
+    // Another language shows the chosen chord anew, in its names.
+    window->setLanguage(NoteLanguage::English);
+    EXPECT_EQ(staffName(), "Notensystem: eb', g', bb'");
+}
+
+class DictionaryFitTest : public ::testing::TestWithParam<double> {};
+
+// The staff stands beside the keyboard with at least the least room it asks for: at the desktop's
+// font in a window that fits a screen of 1024 x 768 with a panel, at one and a half times that
+// font at least as large, where the other rows' width leaves room to spare.
+TEST_P(DictionaryFitTest, TheStaffHasItsRoomBesideTheKeyboardAndTakesNoneOfTheScreen) {
+    DictionaryWindow window{DictionaryServices{}};
+    QFont font = window.font();
+    font.setPointSizeF(QFontInfo(font).pointSizeF() * GetParam());
+    window.setFont(font);
+    ASSERT_TRUE(test::showActive(window));
+    StaffView& staff = window.staff();
+    if (GetParam() == 1.0) {
+        EXPECT_LE(window.frameGeometry().width(), 1024);
+        EXPECT_LE(window.frameGeometry().height(), 768 - 40) << "room for a panel";
+    } else {
+        const QSize withStaff = window.minimumSizeHint();
+        staff.hide();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window.minimumSizeHint(), withStaff) << "the staff widens nothing";
+        staff.show();
+        QCoreApplication::processEvents();
+        EXPECT_GE(staff.drawnStaffSpace(), StaffView().drawnStaffSpace());
+    }
+    EXPECT_GE(staff.width(), staff.minimumSizeHint().width());
+    EXPECT_GE(staff.height(), staff.minimumSizeHint().height());
+    const QRect staffArea(staff.mapTo(&window, QPoint()), staff.size());
+    const QRect keyboardArea(window.keyboard().mapTo(&window, QPoint()), window.keyboard().size());
+    EXPECT_TRUE(window.rect().contains(staffArea));
+    EXPECT_FALSE(staffArea.intersects(keyboardArea));
+    EXPECT_EQ(staffArea.top(), keyboardArea.top()) << "beside the keyboard";
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, DictionaryFitTest, ::testing::Values(1.0, 1.5),
+                         [](const ::testing::TestParamInfo<double>& row) {
+                             return row.param == 1.0 ? std::string("DesktopFont")
+                                                     : std::string("HalfAgainAsLarge");
+                         });
 
 } // namespace
 } // namespace klanglupe

@@ -121,7 +121,8 @@ TEST(HelpWindow, EachColumnHoldsOneLanguage) {
     const HelpWindow help;
     const std::vector<std::string> english{" the ", " of ", " and ", " with ", "The "};
     const std::vector<std::string> german{" der ", " die ", " das ", " und ", " mit ", " ist "};
-    for (const QTableWidget* table : {&help.termTable(), &help.kindTable(), &help.optionTable()}) {
+    for (const QTableWidget* table :
+         {&help.termTable(), &help.kindTable(), &help.staffTable(), &help.optionTable()}) {
         for (int row = 0; row < table->rowCount(); ++row) {
             const std::string inGerman = " " + cell(*table, row, 1) + " ";
             const std::string inEnglish = " " + cell(*table, row, 2) + " ";
@@ -163,6 +164,29 @@ TEST(HelpWindow, ListsEveryKindOfTheDictionary) {
     EXPECT_EQ(cell(kinds, 0, 0), "(keins)") << "Dur has no sign";
 }
 
+// The staff's page: what each sign of the dictionary's staff says, in both languages.
+TEST(HelpWindow, ExplainsHowToReadTheStaff) {
+    const HelpWindow help;
+    const QTableWidget& staff = help.staffTable();
+    ASSERT_EQ(staff.columnCount(), 3);
+    const std::pair<const char*, const char*> signs[] = {
+        {"Violinschlüssel (oben)", "G clef"},
+        {"Bassschlüssel (unten)", "F clef"},
+        {"Akkolade", "brace"},
+        {"Hilfslinien", "ledger lines"},
+        {"c'", "middle C"},
+        {"Notenkopf daneben", "second"},
+        {"♯ ♭ ♮, Doppelkreuz, Doppel-b", "double flat"},
+        {"Vorzeichen", "key signature"},
+        {"es', g', b'", "screen reader"}};
+    for (const auto& [shown, english] : signs) {
+        const int row = rowOf(staff, shown);
+        ASSERT_GE(row, 0) << shown;
+        EXPECT_NE(cell(staff, row, 2).find(english), std::string::npos) << cell(staff, row, 2);
+        EXPECT_GT(cell(staff, row, 1).size(), 20U) << shown << " has no German words";
+    }
+}
+
 TEST(HelpWindow, ExplainsEveryOptionOfTheCommandLineInBothLanguages) {
     const HelpWindow help;
     const QTableWidget& options = help.optionTable();
@@ -200,6 +224,7 @@ TEST(HelpWindow, TheKeyboardReachesEveryPageAndTheCellsAreNotEdited) {
     EXPECT_EQ(test::focusName(), "Schließen");
     const std::pair<Qt::Key, QTableWidget*> pages[] = {{Qt::Key_B, &help.termTable()},
                                                        {Qt::Key_A, &help.kindTable()},
+                                                       {Qt::Key_N, &help.staffTable()},
                                                        {Qt::Key_E, &help.optionTable()},
                                                        {Qt::Key_T, &help.keyTable()}};
     for (const auto& [key, table] : pages) {

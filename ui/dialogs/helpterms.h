@@ -161,4 +161,62 @@ inline constexpr std::array Terms{
          "notes"},
 };
 
+// How to read the grand staff that the dictionary draws.
+inline constexpr std::array StaffTerms{
+    Term{"Violinschlüssel (oben)",
+         "G-Schlüssel: das obere System, meist für die rechte Hand; er umkreist die Linie des g'",
+         "G clef (treble clef): the upper staff, mostly for the right hand; it curls round the "
+         "line of G4 (g')"},
+    Term{"Bassschlüssel (unten)",
+         "F-Schlüssel: das untere System, meist für die linke Hand; seine zwei Punkte umfassen "
+         "die Linie des f",
+         "F clef (bass clef): the lower staff, mostly for the left hand; its two dots enclose the "
+         "line of F3 (f)"},
+    Term{"Akkolade", "die Klammer links: beide Systeme gehören zusammen, ein Klavier",
+         "brace: the bracket on the left; both staves belong together, one piano"},
+    Term{"Linien und Zwischenräume",
+         "jede Linie und jeder Zwischenraum ist ein Stammton; eine Stufe höher steht der nächste "
+         "Buchstabe (e' g' h' d'' f'' auf den Linien oben)",
+         "each line and each space is a letter; one step up is the next letter (E4 G4 B4 D5 F5 "
+         "on the upper staff's lines)"},
+    Term{"Hilfslinien",
+         "kurze Linien über oder unter einem System für Töne außerhalb seiner fünf Linien",
+         "ledger lines: short lines above or below a staff for notes beyond its five lines"},
+    Term{"c'",
+         "das eingestrichene c, die Mitte der Klaviatur: eine Hilfslinie unter dem oberen oder "
+         "über dem unteren System",
+         "middle C (C4), the middle of the keyboard: one ledger line below the upper staff or "
+         "above the lower one"},
+    Term{"ab c' oben",
+         "was von c' an aufwärts geschrieben wird, steht oben, alles darunter unten; his klingt "
+         "wie c' und steht unten, ces' klingt wie h und steht oben",
+         "what is written from C4 up stands in the upper staff, everything lower in the lower "
+         "staff; B#3 sounds as C4 yet stands below, Cb4 sounds as B3 yet stands above"},
+    Term{"Noten übereinander",
+         "ganze Noten eines Akkords stehen übereinander: zusammen angeschlagen",
+         "the whole notes of a chord stand one above another: struck together"},
+    Term{"Notenkopf daneben",
+         "bei einer Sekunde (zwei Nachbartöne) steht der obere Notenkopf rechts neben dem unteren",
+         "in a second (two neighbouring notes) the upper notehead stands to the right of the "
+         "lower one"},
+    Term{"♯ ♭ ♮, Doppelkreuz, Doppel-b",
+         "Kreuz erhöht, b erniedrigt, Auflösungszeichen hebt auf; Doppelkreuz und Doppel-b um "
+         "zwei Halbtöne; links vor dem Notenkopf, bei vielen in Spalten nebeneinander",
+         "sharp raises, flat lowers, natural cancels; double sharp and double flat by two "
+         "semitones; left of their notehead, many of them in columns side by side"},
+    Term{"Vorzeichen",
+         "Kreuze oder b gleich nach dem Schlüssel: gelten für jeden Ton ihres Buchstabens",
+         "key signature: sharps or flats right after the clef, for every note of their letter"},
+    Term{"es', g', b'",
+         "Helmholtz-Namen, so liest ein Bildschirmleser das Notensystem vor: c' eingestrichen, "
+         "c'' eine Oktave höher, c eine tiefer, C noch eine tiefer",
+         "Helmholtz names, as a screen reader reads the staff out: c' is C4, c'' C5, c C3, C C2"},
+    Term{"gespielt (MIDI)",
+         "im Akkordlexikon zeigt das Notensystem die gehaltenen Tasten in ihrer Lage, geschrieben "
+         "wie der Akkord, den sie bilden; bilden sie keinen, mit den Namen der Tasten (cis, es, "
+         "fis, gis, b)",
+         "in the dictionary the staff shows the keys held where they are, spelled as the chord "
+         "they form; forming none, by the keys' everyday names (C#, Eb, F#, G#, Bb)"},
+};
+
 } // namespace klanglupe::help

@@ -130,6 +130,17 @@ QTableWidget* makeKindTable() {
                          rows);
 }
 
+QTableWidget* makeStaffTable() {
+    std::vector<QStringList> rows;
+    for (const help::Term& term : help::StaffTerms) {
+        rows.push_back({QString::fromUtf8(term.shown), QString::fromUtf8(term.german),
+                        QString::fromUtf8(term.english)});
+    }
+    return readOnlyTable(
+        QStringLiteral("Notensystem"),
+        {QStringLiteral("Zeichen"), QStringLiteral("Deutsch"), QStringLiteral("English")}, rows);
+}
+
 QTableWidget* makeOptionTable() {
     std::vector<QStringList> rows;
     for (const OptionUsage& usage : optionUsages()) {
@@ -150,12 +161,14 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
     keys_ = makeKeyTable();
     terms_ = makeTermTable();
     kinds_ = makeKindTable();
+    staff_ = makeStaffTable();
     options_ = makeOptionTable();
     pages_ = new QTabWidget;
     pages_->setAccessibleName(QStringLiteral("Seiten der Hilfe"));
     pages_->addTab(keys_, QStringLiteral("&Tasten"));
     pages_->addTab(terms_, QStringLiteral("&Begriffe, Farben und Zeichen"));
     pages_->addTab(kinds_, QStringLiteral("&Akkordarten"));
+    pages_->addTab(staff_, QStringLiteral("&Notensystem lesen"));
     pages_->addTab(options_, QStringLiteral("B&efehlszeile"));
 
     moduleStatus_ = statusLine(QStringLiteral("Was das Programm nicht laden kann"));
@@ -168,7 +181,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
 
     applyDesktopLook(*this);
     // Sized once the desktop's font is set.
-    for (QTableWidget* table : {keys_, terms_, kinds_, options_}) {
+    for (QTableWidget* table : {keys_, terms_, kinds_, staff_, options_}) {
         fitColumns(*table);
     }
     keys_->setFocus();

@@ -10,9 +10,9 @@ class QTabWidget;
 class QTableWidget;
 
 // The help: the tool's own keys, every word, colour and sign its windows show, the chord
-// dictionary's kinds and the command line, each on a page of its own, German and English in
-// columns of their own. Above them, what the program could not load, while anything. Escape or
-// "Schließen" closes it.
+// dictionary's kinds, how to read the staff and the command line, each on a page of its own,
+// German and English in columns of their own. Above them, what the program could not load, while
+// anything. Escape or "Schließen" closes it.
 namespace klanglupe {
 
 class HelpWindow : public QDialog {
@@ -29,6 +29,7 @@ public:
     [[nodiscard]] QTableWidget& keyTable() const { return *keys_; }
     [[nodiscard]] QTableWidget& termTable() const { return *terms_; }
     [[nodiscard]] QTableWidget& kindTable() const { return *kinds_; }
+    [[nodiscard]] QTableWidget& staffTable() const { return *staff_; }
     [[nodiscard]] QTableWidget& optionTable() const { return *options_; }
 
 private:
@@ -37,6 +38,7 @@ private:
     QTableWidget* keys_;
     QTableWidget* terms_;
     QTableWidget* kinds_;
+    QTableWidget* staff_;
     QTableWidget* options_;
 };
 

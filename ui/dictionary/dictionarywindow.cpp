@@ -10,6 +10,8 @@
 #include "ui/dictionary/replaybutton.h"
 #include "ui/dictionary/musicxmlsaving.h"
 #include "keyboard/tonecolours.h"
+#include "notation/chordpitches.h"
+#include "ui/staff/staffview.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -179,9 +181,9 @@ DictionaryWindow::DictionaryWindow(DictionaryServices services, QWidget* parent)
                             kinds_->verticalScrollBar()->sizeHint().width());
     kinds_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setChoice(DictionaryChord{}, Sound::Silent);
-    // Wide enough for the keyboard and the kinds, and within a screen of 1024 × 768 with the
-    // frame and a panel.
-    resize(960, 660);
+    // Wide enough for the kinds, the keyboard and the staff beside it, and within a screen of
+    // 1024 × 768 with the frame and a panel.
+    resize(1010, 660);
 }
 
 DictionaryWindow::~DictionaryWindow() = default;
@@ -287,12 +289,17 @@ QWidget* DictionaryWindow::makeAnswerBox() {
     title_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     notes_ = boldLabel(1.25);
     keyboard_ = new DictionaryKeyboard;
+    staff_ = new StaffView;
     otherNames_ = new QLabel;
     filledLabel(*otherNames_);
     auto* layout = new QVBoxLayout(box);
     layout->addWidget(title_);
     layout->addWidget(notes_);
-    layout->addWidget(keyboard_);
+    // The staff beside the keyboard and as high: both show the same chord.
+    auto* keysAndStaff = new QHBoxLayout;
+    keysAndStaff->addWidget(keyboard_, 1);
+    keysAndStaff->addWidget(staff_);
+    layout->addLayout(keysAndStaff);
     legend_ = makeMarkLegend();
     layout->addWidget(legend_);
     layout->addWidget(otherNames_);
@@ -385,6 +392,7 @@ bool DictionaryWindow::showPlayedNotes(std::span<const int> midiNotes) {
     const std::vector<HandChord> found = identifyHandChords(midiNotes);
     if (found.empty()) {
         otherNames_->setText(NoChord.in(language_));
+        showHeldKeys(midiNotes);
         return false;
     }
     // The keyboard played it: the learner hears it already, and keys still coming would each
@@ -406,6 +414,7 @@ bool DictionaryWindow::showPlayedNotes(std::span<const int> midiNotes) {
         notes_->setText(text(handChordNotes(played, language_)));
     }
     markHeldKeys(midiNotes, played);
+    showHeldKeys(midiNotes);
     return true;
 }
 
@@ -428,6 +437,14 @@ void DictionaryWindow::markHeldKeys(std::span<const int> midiNotes, const HandCh
         }
     }
     keyboard_->setMarks(std::move(marks));
+}
+
+void DictionaryWindow::showHeldKeys(std::span<const int> midiNotes) {
+    // The keys as they are held, in their octaves, spelled by the chord they form.
+    std::vector<int> held(midiNotes.begin(), midiNotes.end());
+    std::sort(held.begin(), held.end());
+    held.erase(std::unique(held.begin(), held.end()), held.end());
+    staff_->setPitches(spelledMidiNotes(held));
 }
 
 void DictionaryWindow::setChoice(const DictionaryChord& chord, Sound sound) {
@@ -497,6 +514,7 @@ void DictionaryWindow::showAnswer(const QString& otherNames) {
     }
     keyboard_->setMarks(std::move(marks));
     keyboard_->setAccessibleDescription(described.join(QStringLiteral(", ")));
+    staff_->setPitches(closePositionPitches(chord_));
     otherNames_->setText(otherNames);
 }
 
@@ -553,6 +571,7 @@ void DictionaryWindow::setLanguage(NoteLanguage language) {
     language_ = language;
     const QSignalBlocker blocked(english_);
     english_->setChecked(language == NoteLanguage::English);
+    staff_->setLanguage(language);
     nameTheChoices();
     setChoice(chord_, Sound::Silent);
     nameEdit_->setText(text(chordSymbol(chord_, language_)));

@@ -26,6 +26,7 @@ namespace klanglupe {
 
 class DictionaryKeyboard;
 struct HandChord;
+class StaffView;
 
 // What the dictionary uses of the running tool: the player, asked for each time a chord is to
 // sound; nullptr while sound is off.
@@ -34,8 +35,9 @@ struct DictionaryServices {
 };
 
 // "Akkordlexikon": every chord of the dictionary by root, kind and inversion, or by a typed
-// name; its name, its notes as theory spells them and its keys on a keyboard of three octaves.
-// A chord played on a MIDI keyboard is shown with the other names of the same notes.
+// name; its name, its notes as theory spells them, its keys on a keyboard of three octaves and
+// its notes on the grand staff. A chord played on a MIDI keyboard is shown with the other names
+// of the same notes, and the keys held on the staff.
 class DictionaryWindow : public QWidget {
 public:
     static constexpr int RootRows = 3; // the plain letters, the "-is" and the "-es" roots
@@ -50,7 +52,7 @@ public:
     // The held MIDI notes (any order): the most likely chord they form is shown (also as a
     // hand plays it: without its fifth, over a foreign bass), the others listed beside it, the
     // keys marked as held, and not played. False, and the shown chord left standing, when they
-    // form none.
+    // form none. Either way the staff writes the keys held, as they are held.
     bool showPlayedNotes(std::span<const int> midiNotes);
     // Plays the shown chord again; nothing while sound is off.
     void playAgain();
@@ -72,6 +74,7 @@ public:
     [[nodiscard]] QLabel& notesLabel() const { return *notes_; }
     [[nodiscard]] QLabel& otherNamesLabel() const { return *otherNames_; }
     [[nodiscard]] DictionaryKeyboard& keyboard() const { return *keyboard_; }
+    [[nodiscard]] StaffView& staff() const { return *staff_; }
     [[nodiscard]] QPushButton& playButton() const { return *play_; }
     [[nodiscard]] QPushButton& saveMusicXmlButton() const { return *saveMusicXml_; }
     [[nodiscard]] QCheckBox& englishBox() const { return *english_; }
@@ -100,6 +103,8 @@ private:
     // Puts the controls to chord without their signals, then shows it.
     void setChoice(const DictionaryChord& chord, Sound sound = Sound::Play);
     void showAnswer(const QString& otherNames);
+    // The held MIDI notes on the staff, each once.
+    void showHeldKeys(std::span<const int> midiNotes);
     [[nodiscard]] QString otherNamesOf(const std::vector<DictionaryChord>& chords) const;
     void moveRootFocus(int rowStep, int columnStep);
     void refreshSoundButton();
@@ -122,6 +127,7 @@ private:
     QLabel* notes_ = nullptr;
     QLabel* otherNames_ = nullptr;
     DictionaryKeyboard* keyboard_ = nullptr;
+    StaffView* staff_ = nullptr; // the chord's notes, or the keys held, on the grand staff
     QPushButton* play_ = nullptr;
     QPushButton* close_ = nullptr;
     QPushButton* saveMusicXml_ = nullptr;
