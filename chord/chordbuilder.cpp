@@ -49,6 +49,13 @@ std::array<int, ToneCount> octaveShifts(RootIndex root, int inversion, int third
     return shifts;
 }
 
+// Semitones of each tone above the root, in root-position order.
+std::array<int, ToneCount> stepsOf(const ChordSelection& selection) {
+    const int seventhStep =
+        selection.seventh && selection.majorSeventh ? MajorSeventh : MinorSeventh;
+    return {0, selection.minor ? MinorThird : MajorThird, Fifth, seventhStep};
+}
+
 } // namespace
 
 bool isBuildable(const ChordSelection& selection) {
@@ -57,26 +64,40 @@ bool isBuildable(const ChordSelection& selection) {
            selection.inversion <= (selection.seventh ? 3 : 2);
 }
 
-std::optional<ChordResult> buildChord(const ChordSelection& selection, const KeyTable& table) {
+std::optional<ChordKeys> chordKeys(const ChordSelection& selection) {
     if (!isBuildable(selection)) {
         return std::nullopt;
     }
     const RootIndex root = selection.root;
-    const int thirdStep = selection.minor ? MinorThird : MajorThird;
-    const int seventhStep =
-        selection.seventh && selection.majorSeventh ? MajorSeventh : MinorSeventh;
-    const std::array<int, ToneCount> steps{0, thirdStep, Fifth, seventhStep};
-    const std::array<int, ToneCount> shifts = octaveShifts(root, selection.inversion, thirdStep);
+    const std::array<int, ToneCount> steps = stepsOf(selection);
+    const std::array<int, ToneCount> shifts =
+        octaveShifts(root, selection.inversion, steps[ThirdTone]);
+    ChordKeys keys;
+    keys.rootKey = root + shifts[RootTone];
+    keys.thirdKey = root + steps[ThirdTone] + shifts[ThirdTone];
+    keys.fifthKey = root + Fifth + shifts[FifthTone];
+    keys.hasSeventh = selection.seventh;
+    if (selection.seventh) {
+        keys.seventhKey = root + steps[SeventhTone] + shifts[SeventhTone];
+    }
+    return keys;
+}
+
+std::optional<ChordResult> buildChord(const ChordSelection& selection, const KeyTable& table) {
+    const std::optional<ChordKeys> keys = chordKeys(selection);
+    if (!keys) {
+        return std::nullopt;
+    }
+    const RootIndex root = selection.root;
+    const std::array<int, ToneCount> steps = stepsOf(selection);
 
     std::optional<ChordResult> built{std::in_place};
     ChordResult& result = *built;
-    result.rootKey = root + shifts[RootTone];
-    result.thirdKey = root + thirdStep + shifts[ThirdTone];
-    result.fifthKey = root + Fifth + shifts[FifthTone];
-    result.hasSeventh = selection.seventh;
-    if (selection.seventh) {
-        result.seventhKey = root + seventhStep + shifts[SeventhTone];
-    }
+    result.rootKey = keys->rootKey;
+    result.thirdKey = keys->thirdKey;
+    result.fifthKey = keys->fifthKey;
+    result.hasSeventh = keys->hasSeventh;
+    result.seventhKey = keys->seventhKey;
 
     // Names come from the lower octave's columns shifted by the step alone (row 1 repeats the
     // names), so the highest column read is 12 + 11 = 23.

@@ -9,7 +9,7 @@
 #include "midi/openmidiinput.h"
 #include "practice/choicestorage.h"
 #include "practice/practicechoice.h"
-#include "practice/questionchord.h"
+#include "practice/practicechord.h"
 #include "sound/chordnotes.h"
 #include "ui/app/midilistener.h"
 #include "ui/practicewindow/practicechoicepanel.h"
@@ -109,7 +109,7 @@ protected:
 
     // A chord's keys from the lowest up.
     std::vector<int> keysOf(const ChordSelection& chord) const {
-        std::vector<int> notes = sound::midiNotesOf(*questionChord(chord, tool->keyTable));
+        std::vector<int> notes = sound::midiNotesOf(*buildChord(chord, tool->keyTable));
         std::sort(notes.begin(), notes.end());
         return notes;
     }

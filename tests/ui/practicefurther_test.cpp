@@ -6,7 +6,7 @@
 
 #include "practice/choicestorage.h"
 #include "practice/furtherkinds.h"
-#include "practice/playquestiontext.h"
+#include "practice/practicechord.h"
 #include "tests/support/rowname.h"
 #include "tests/ui/practicetestsupport.h"
 #include "ui/practicewindow/practicechoicepanel.h"
@@ -42,16 +42,34 @@ void clickKey(PracticeKeyboard& keyboard, KeyIndex key) {
                       keyboard.mapTo(window, keyboard.markCentre(key)));
 }
 
-std::vector<KeyIndex> keysOf(const std::vector<FurtherTone>& tones) {
+std::vector<KeyIndex> keysOf(const std::vector<PracticeTone>& tones) {
     std::vector<KeyIndex> keys;
-    for (const FurtherTone& tone : tones) {
+    for (const PracticeTone& tone : tones) {
         keys.push_back(tone.key);
     }
     return keys;
 }
 
-std::string nameOf(const std::vector<FurtherTone>& tones, QuestionTone role) {
-    for (const FurtherTone& tone : tones) {
+// The tone's role as the verdict names it, stated apart from the program's names.
+std::string roleOf(const PracticeTone& tone) {
+    switch (tone.role) {
+    case ToneRole::Root:
+        return "Grundton";
+    case ToneRole::Third:
+        return "Terz";
+    case ToneRole::Fifth:
+        return "Quinte";
+    case ToneRole::Seventh:
+        return "Septime";
+    case ToneRole::Ninth:
+        return "None";
+    default:
+        return "?";
+    }
+}
+
+std::string nameOf(const std::vector<PracticeTone>& tones, ToneRole role) {
+    for (const PracticeTone& tone : tones) {
         if (tone.role == role) {
             return tone.name;
         }
@@ -128,19 +146,21 @@ struct FurtherPlayRow {
     std::function<std::vector<KeyIndex>(std::vector<KeyIndex>)> keysFor;
     bool right;
     // The verdict, given the chord's tones from the bass up.
-    std::function<std::string(const std::vector<FurtherTone>&)> verdict;
+    std::function<std::string(const std::vector<PracticeTone>&)> verdict;
 };
 
 const std::vector<FurtherPlayRow> furtherRows{
     {"AsMarked", [](std::vector<KeyIndex> keys) { return keys; }, true,
-     [](const std::vector<FurtherTone>&) { return std::string("Richtig!"); }},
+     [](const std::vector<PracticeTone>&) { return std::string("Richtig!"); }},
     {"WithoutTheToneAboveTheBass",
      [](std::vector<KeyIndex> keys) {
          keys.erase(keys.begin() + 1); // the tone above the bass
          return keys;
      },
      false,
-     [](const std::vector<FurtherTone>& tones) { return "Falsch – es fehlt: " + tones[1].name; }},
+     [](const std::vector<PracticeTone>& tones) {
+         return "Falsch – es fehlt: " + roleOf(tones[1]) + " " + tones[1].name;
+     }},
     {"TheBassAnOctaveUp",
      [](std::vector<KeyIndex> keys) {
          // The bass above the others: every tone there, the inversion wrong.
@@ -148,15 +168,10 @@ const std::vector<FurtherPlayRow> furtherRows{
          return keys;
      },
      false,
-     [](const std::vector<FurtherTone>& tones) {
-         const bool root = tones.front().role == QuestionTone::Root;
+     [](const std::vector<PracticeTone>& tones) {
+         const bool root = tones.front().role == ToneRole::Root;
          return std::string("Falsch – im Bass gehört ") + (root ? "der " : "die ") +
-                (tones.front().role == QuestionTone::Root      ? "Grundton"
-                 : tones.front().role == QuestionTone::Third   ? "Terz"
-                 : tones.front().role == QuestionTone::Fifth   ? "Quinte"
-                 : tones.front().role == QuestionTone::Seventh ? "Septime"
-                                                               : "None") +
-                " " + nameOf(tones, tones.front().role);
+                roleOf(tones.front()) + " " + nameOf(tones, tones.front().role);
      }},
 };
 
@@ -174,11 +189,11 @@ TEST_P(FurtherPlayTest, KeysClickedForANamedFurtherChordAreJudged) {
     for (int question = 0; question < 5; ++question) {
         const ChordSelection asked = this->question();
         ASSERT_TRUE(asksFurtherKind(asked));
-        const std::vector<FurtherTone> tones = furtherChordTones(asked);
+        const std::vector<PracticeTone> tones = practiceTones(asked);
         const std::string text = window->questionPage().playQuestionLabel().text().toStdString();
-        EXPECT_EQ(text, playQuestionText(asked, table));
-        EXPECT_TRUE(text.find("dim7, ") != std::string::npos ||
-                    text.find("9, ") != std::string::npos)
+        EXPECT_EQ(text, practiceChordName(asked));
+        EXPECT_TRUE(text.find(" vermindert mit verminderter Septime, ") != std::string::npos ||
+                    text.find("-Dur mit kleiner Septime und None, ") != std::string::npos)
             << text;
         EXPECT_EQ(test::keyboardMismatch(window->keyboard(), table, {}), "") << "nothing marked";
 
@@ -195,18 +210,20 @@ TEST_P(FurtherPlayTest, KeysClickedForANamedFurtherChordAreJudged) {
         // The chord marked in its roles' colours, the keys played ringed, its name and notes in
         // the answer fields.
         std::vector<std::pair<KeyIndex, Rgb>> marks;
-        for (const FurtherTone& tone : tones) {
-            marks.emplace_back(tone.key, tone.role == QuestionTone::Root      ? MarkRed
-                                         : tone.role == QuestionTone::Seventh ? SeventhGreen
-                                                                              : MarkBlue);
+        for (const PracticeTone& tone : tones) {
+            marks.emplace_back(tone.key, tone.role == ToneRole::Root      ? MarkRed
+                                         : tone.role == ToneRole::Seventh ? SeventhGreen
+                                                                          : MarkBlue);
         }
         EXPECT_EQ(test::keyboardMismatch(window->keyboard(), table, marks), "") << text;
         EXPECT_EQ(test::ringedKeys(window->keyboard()), keys);
-        EXPECT_EQ(test::fieldText(window->notesField()), "\r" + furtherNoteList(asked));
-        // "1. Umkehrung", then the symbol, "Fisdim7" and its bass when that is not the root.
-        const std::size_t comma = text.find(", ");
+        EXPECT_EQ(test::fieldText(window->notesField()), "\r" + practiceNoteList(asked));
+        // "1. Umkehrung", then the symbol, "Fisdim7/A" with its bass when that is not the root.
+        const std::size_t comma = text.rfind(", ");
         const std::string name = test::fieldText(window->nameField());
-        EXPECT_EQ(name.rfind(text.substr(comma + 2) + "\r" + text.substr(0, comma), 0), 0U) << name;
+        EXPECT_EQ(name.rfind(text.substr(comma + 2) + "\r", 0), 0U) << name;
+        EXPECT_TRUE(name.find("dim7") != std::string::npos || name.find("9") != std::string::npos)
+            << name;
         click(window->nextButton());
     }
     ASSERT_EQ(window->page(), PracticeWindow::Page::End);
@@ -219,7 +236,7 @@ TEST_P(FurtherPlayTest, KeysClickedForANamedFurtherChordAreJudged) {
         const ChordSelection missed = window->round().missed().front();
         window->missedList().setCurrentRow(0);
         EXPECT_EQ(window->endPage().openedLabel().text().toStdString(),
-                  furtherChordTitle(missed) + ": " + furtherNoteList(missed));
+                  practiceChordName(missed) + ": " + practiceNoteList(missed));
         EXPECT_TRUE(window->reviewKeyboard().marked());
     }
 

@@ -97,7 +97,7 @@ TEST_F(PracticeEndTest, AMissedQuestionIsOpenedAgainSeenAndHeard) {
     const std::vector<ChordSelection> missed = window->round().missed();
     ASSERT_EQ(missed.size(), 4U);
     ASSERT_EQ(window->missedList().count(), 4);
-    EXPECT_EQ(window->missedList().item(0)->text(), chordInWords(missed[0], table));
+    EXPECT_EQ(window->missedList().item(0)->text(), chordInWords(missed[0]));
     EXPECT_FALSE(window->reviewKeyboard().marked()) << "nothing opened yet";
     EXPECT_TRUE(player.played.empty()) << "the end page plays nothing by itself";
 
@@ -111,9 +111,10 @@ TEST_F(PracticeEndTest, AMissedQuestionIsOpenedAgainSeenAndHeard) {
             << "key " << key;
     }
     const QString opened = window->endPage().openedLabel().text();
-    EXPECT_TRUE(opened.startsWith(chordInWords(missed[1], table))) << opened.toStdString();
+    EXPECT_TRUE(opened.startsWith(chordInWords(missed[1]))) << opened.toStdString();
     ASSERT_EQ(player.played.size(), 1U);
-    EXPECT_EQ(player.played.front().notes, sound::midiNotesOf(chord)) << "and heard";
+    EXPECT_EQ(player.played.front().notes, test::sortedNotes(sound::midiNotesOf(chord)))
+        << "and heard";
 }
 
 TEST_F(PracticeEndTest, OneObjectIsFocusedAndTheWindowIsAFrame) {

@@ -4,7 +4,7 @@
 #include "ui/practicewindow/practicewindow.h"
 
 #include "chord/chordbuilder.h"
-#include "practice/playquestiontext.h"
+#include "practice/practicechord.h"
 #include "sound/chordnotes.h"
 #include "tests/support/rowname.h"
 #include "tests/ui/practicetestsupport.h"
@@ -88,7 +88,7 @@ TEST_P(PlayTest, PicturesKeysClickedThenChecked) {
     EXPECT_EQ(page.answering(), PracticeQuestionPage::Answering::ByKeys);
     EXPECT_TRUE(page.playQuestionLabel().isVisible());
     EXPECT_FALSE(window->answer().noteButton(1).isVisible()) << "answered on the keys";
-    EXPECT_EQ(page.playQuestionLabel().text().toStdString(), playQuestionText(asked, table));
+    EXPECT_EQ(page.playQuestionLabel().text().toStdString(), practiceChordName(asked));
     EXPECT_EQ(test::keyboardMismatch(window->keyboard(), table, {}), "") << "nothing given away";
     EXPECT_FALSE(window->checkButton().isEnabled()) << "no key played yet";
 
@@ -120,7 +120,7 @@ TEST_P(PlayTest, PicturesKeysClickedThenChecked) {
                                                                ? practiceboard::RightVerdictColour
                                                                : practiceboard::WrongVerdictColour);
     EXPECT_EQ(test::ringedKeys(window->keyboard()), keys) << "the keys played, ringed";
-    EXPECT_EQ(test::fieldText(window->nameField()), chord.nameText);
+    EXPECT_EQ(window->nameField().text().toStdString(), practiceFieldTexts(asked).name);
     click(window->keyboard()); // settled: the keys take no more clicks
     EXPECT_EQ(test::ringedKeys(window->keyboard()), keys);
     EXPECT_TRUE(window->nextButton().isEnabled());

@@ -5,7 +5,8 @@
 #include "keyboard/chordmarking.h"
 #include "keyboard/keyboardpicture.h"
 #include "practice/choicestorage.h"
-#include "practice/questionchord.h"
+#include "chord/chordbuilder.h"
+#include "practice/practicechord.h"
 #include "sound/chordplayer.h"
 #include "controls/gadgetnumber.h"
 #include "tests/support/controlplaces.h"
@@ -151,6 +152,12 @@ inline std::vector<KeyIndex> ringedKeys(const PracticeKeyboard& keyboard) {
     return keys;
 }
 
+// MIDI notes lowest first, as a chord is played.
+inline std::vector<int> sortedNotes(std::vector<int> notes) {
+    std::sort(notes.begin(), notes.end());
+    return notes;
+}
+
 // A chord's keys, ascending.
 inline std::vector<KeyIndex> keysOf(const ChordResult& chord) {
     std::vector<KeyIndex> keys{chord.rootKey, chord.thirdKey, chord.fifthKey};
@@ -267,7 +274,7 @@ protected:
         return current.value_or(ChordSelection{NoRoot, false, false, false, NoInversion});
     }
     [[nodiscard]] ChordResult chordOf(const ChordSelection& selection) const {
-        return questionChord(selection, table).value_or(ChordResult{});
+        return buildChord(selection, table).value_or(ChordResult{});
     }
 
     QTemporaryDir folder;

@@ -37,7 +37,7 @@ ChordSelection nextInversion(ChordSelection chord) {
 // The list line of a missed question: the chord in words, its inversion by name.
 std::string listed(const ChordSelection& chord) {
     static const KeyTable table = loadKeyTable();
-    return chordInWords(chord, table).toStdString();
+    return chordInWords(chord).toStdString();
 }
 
 enum class Outcome { Right, Wrong, GiveUp };
@@ -78,8 +78,8 @@ TEST_F(PracticeWindowTest, WholeRoundByClicks) {
         case Outcome::Wrong:
             clickAnswer(window->answer(), rootOneUp(asked));
             click(window->checkButton());
-            verdict = "Falsch: Grundton\n" +
-                      answerBesideQuestion(rootOneUp(asked), asked, table).toStdString();
+            verdict =
+                "Falsch: Grundton\n" + answerBesideQuestion(rootOneUp(asked), asked).toStdString();
             colour = WrongVerdictColour;
             missed.push_back(asked);
             break;
@@ -92,8 +92,8 @@ TEST_F(PracticeWindowTest, WholeRoundByClicks) {
         }
         EXPECT_EQ(window->verdictLabel().text().toStdString(), verdict);
         EXPECT_EQ(test::verdictColour(window->verdictLabel()), colour);
-        EXPECT_EQ(fieldText(window->nameField()), chord.nameText);
-        EXPECT_EQ(fieldText(window->notesField()), chord.notesText);
+        EXPECT_EQ(window->nameField().text().toStdString(), practiceFieldTexts(asked).name);
+        EXPECT_EQ(window->notesField().text().toStdString(), practiceFieldTexts(asked).notes);
         EXPECT_EQ(test::keyboardMismatch(window->keyboard(), table, test::marksOf(chord)), "");
         EXPECT_FALSE(window->checkButton().isEnabled());
         EXPECT_FALSE(window->giveUpButton().isEnabled());
@@ -205,13 +205,13 @@ TEST_P(WrongAnswerTest, NamesTheWrongPartsAndShowsTheQuestion) {
             verdict = asked.inversion == 3 ? "Falsch: Sept, Umkehrung" : "Falsch: Sept";
         }
         EXPECT_EQ(window->verdictLabel().text().toStdString(),
-                  verdict + "\n" + answerBesideQuestion(answer, asked, table).toStdString());
+                  verdict + "\n" + answerBesideQuestion(answer, asked).toStdString());
         EXPECT_EQ(window->verdictLabel().accessibleName(), window->verdictLabel().text());
         EXPECT_EQ(test::verdictColour(window->verdictLabel()), WrongVerdictColour);
         EXPECT_EQ(window->round().asked().front().outcome, QuestionOutcome::Wrong);
         const ChordResult chord = chordOf(asked);
-        EXPECT_EQ(fieldText(window->nameField()), chord.nameText);
-        EXPECT_EQ(fieldText(window->notesField()), chord.notesText);
+        EXPECT_EQ(window->nameField().text().toStdString(), practiceFieldTexts(asked).name);
+        EXPECT_EQ(window->notesField().text().toStdString(), practiceFieldTexts(asked).notes);
         EXPECT_EQ(test::keyboardMismatch(window->keyboard(), table, test::marksOf(chord)), "");
         EXPECT_EQ(test::ringedKeys(window->keyboard()), test::keysOf(chordOf(answer)))
             << "the learner's answer ringed beside the right one";

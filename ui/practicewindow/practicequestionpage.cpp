@@ -26,11 +26,6 @@ QColor toColor(Rgb colour) {
     return {colour.red, colour.green, colour.blue};
 }
 
-// A text as the main window shows it: each carriage return starts a new line.
-QString shownText(const std::string& text) {
-    return QString::fromStdString(text).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-}
-
 QRect toRect(const platform::Place& place) {
     return {place.left, place.top, place.width, place.height};
 }
@@ -163,9 +158,9 @@ void PracticeQuestionPage::showVerdict(const QString& text, Rgb colour) {
     verdict_->setPalette(shown);
 }
 
-void PracticeQuestionPage::showChordTexts(const ChordResult& chord) {
-    nameField_->setText(shownText(chord.nameText));
-    notesField_->setText(shownText(chord.notesText));
+void PracticeQuestionPage::showChordTexts(const PracticeFieldTexts& texts) {
+    nameField_->setText(QString::fromStdString(texts.name));
+    notesField_->setText(QString::fromStdString(texts.notes));
 }
 
 void PracticeQuestionPage::clearChordTexts() {

@@ -1,13 +1,15 @@
 #include "ui/practicewindow/practiceverdict.h"
 
-#include "chord/chordbuilder.h"
+#include "chord/chordnames.h"
 #include "practice/furtherkinds.h"
+#include "practice/practicechord.h"
+#include "practice/selectionkind.h"
 
 #include <QStringList>
 
-#include <algorithm>
-#include <array>
 #include <cstddef>
+#include <optional>
+#include <string>
 
 namespace klanglupe {
 
@@ -39,40 +41,30 @@ QString verdictText(const AnswerMistakes& mistakes) {
     return QStringLiteral("Falsch: ") + wrong.join(QStringLiteral(", "));
 }
 
-QString chordInWords(const ChordSelection& chord, const KeyTable& table) {
-    static const std::array<QString, 4> inversionNames{
-        QStringLiteral("Grundakkord"), QStringLiteral("1.Umkehrung"), QStringLiteral("2.Umkehrung"),
-        QStringLiteral("3.Umkehrung")};
-    if (asksFurtherKind(chord)) {
-        // The dictionary's own title names the chord and the inversion.
-        return QString::fromStdString(furtherChordTitle(chord));
+QString chordInWords(const ChordSelection& chord) {
+    if (const std::string name = practiceChordName(chord); !name.empty()) {
+        return QString::fromStdString(name);
     }
-    QString name;
-    if (chord.root < 1 || chord.root > 12) {
-        name = QStringLiteral("kein Grundton");
-    } else if (!chord.seventh) {
-        const std::string_view root = keyText(table, KeyNameRow, chord.root);
-        name = QString::fromUtf8(root.data(), static_cast<qsizetype>(root.size())) +
-               (chord.minor ? QStringLiteral("-Moll") : QStringLiteral("-Dur"));
-    } else {
-        // The seventh chords by the name the main window writes under the inversion.
-        ChordSelection rootPosition = chord;
-        rootPosition.inversion = 0;
-        const std::optional<ChordResult> built = buildChord(rootPosition, table);
-        const QString nameText = built ? QString::fromStdString(built->nameText) : QString();
-        name = nameText.section(QLatin1Char('\r'), -1);
-    }
+    // An answer that lacks its root or its inversion says which.
+    ChordSelection rootPosition = chord;
+    rootPosition.inversion = 0;
+    const std::optional<DictionaryChord> named = practiceChord(rootPosition);
+    const int tones =
+        asksFurtherKind(chord)
+            ? 0
+            : ChordKinds[static_cast<std::size_t>(dictionaryKindOf(kindOf(chord)))].toneCount();
+    const QString name = named ? QString::fromStdString(chordWords(*named, NoteLanguage::German))
+                               : QStringLiteral("kein Grundton");
     const QString inversion =
-        chord.inversion >= 0 && chord.inversion < static_cast<int>(inversionNames.size())
-            ? inversionNames[static_cast<std::size_t>(chord.inversion)]
+        chord.inversion >= 0 && chord.inversion < tones
+            ? QString::fromStdString(inversionName(chord.inversion, NoteLanguage::German))
             : QStringLiteral("keine Umkehrung");
     return name + QStringLiteral(", ") + inversion;
 }
 
-QString answerBesideQuestion(const ChordSelection& answer, const ChordSelection& question,
-                             const KeyTable& table) {
-    return QStringLiteral("Deine Antwort: ") + chordInWords(answer, table) +
-           QStringLiteral(" – richtig: ") + chordInWords(question, table);
+QString answerBesideQuestion(const ChordSelection& answer, const ChordSelection& question) {
+    return QStringLiteral("Deine Antwort: ") + chordInWords(answer) +
+           QStringLiteral(" – richtig: ") + chordInWords(question);
 }
 
 namespace {
@@ -81,36 +73,20 @@ QString fromView(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString toneName(QuestionTone tone) {
-    switch (tone) {
-    case QuestionTone::Root:
-        return QStringLiteral("Grundton");
-    case QuestionTone::Third:
-        return QStringLiteral("Terz");
-    case QuestionTone::Fifth:
-        return QStringLiteral("Quinte");
-    case QuestionTone::Seventh:
-        return QStringLiteral("Septime");
-    case QuestionTone::Second:
-        return QStringLiteral("Sekunde");
-    case QuestionTone::Fourth:
-        return QStringLiteral("Quarte");
-    case QuestionTone::Sixth:
-        return QStringLiteral("Sexte");
-    case QuestionTone::Ninth:
-        return QStringLiteral("None");
-    }
-    return {};
+// A tone by its role and its name as theory spells it on the question's root: "Quinte d".
+QString toneText(const PracticeTone& tone) {
+    return fromView(toneRoleName(tone.role, NoteLanguage::German)) + QLatin1Char(' ') +
+           QString::fromStdString(tone.name);
 }
 
-// The missing tones and the one the bass asks for, of a further kind by the names theory gives
-// them on the dictionary's root: "es fehlt: gis", "im Bass gehört die None d".
-QStringList furtherToneParts(const PlayedMistakes& mistakes, const ChordSelection& question) {
-    const std::vector<FurtherTone> tones = furtherChordTones(question);
-    const auto nameOf = [&tones](QuestionTone role) {
-        for (const FurtherTone& tone : tones) {
+// The missing tones and the one the bass asks for: "es fehlt: Quinte gis", "im Bass gehört die
+// None d".
+QStringList toneParts(const PlayedMistakes& mistakes, const ChordSelection& question) {
+    const std::vector<PracticeTone> tones = practiceTones(question);
+    const auto textOf = [&tones](ToneRole role) {
+        for (const PracticeTone& tone : tones) {
             if (tone.role == role) {
-                return QString::fromStdString(tone.name);
+                return toneText(tone);
             }
         }
         return QStringLiteral("?");
@@ -118,28 +94,21 @@ QStringList furtherToneParts(const PlayedMistakes& mistakes, const ChordSelectio
     QStringList parts;
     if (!mistakes.missing.empty()) {
         QStringList names;
-        for (const QuestionTone tone : mistakes.missing) {
-            names << nameOf(tone);
+        for (const ToneRole tone : mistakes.missing) {
+            names << textOf(tone);
         }
         parts << (mistakes.missing.size() == 1 ? QStringLiteral("es fehlt: ")
                                                : QStringLiteral("es fehlen: ")) +
                      names.join(QStringLiteral(", "));
     }
     if (!mistakes.bassRight && !tones.empty()) {
-        const QuestionTone wanted = tones.front().role;
+        const PracticeTone& wanted = tones.front();
         parts << QStringLiteral("im Bass gehört ") +
-                     (wanted == QuestionTone::Root ? QStringLiteral("der ")
-                                                   : QStringLiteral("die ")) +
-                     toneName(wanted) + QLatin1Char(' ') + nameOf(wanted);
+                     (wanted.role == ToneRole::Root ? QStringLiteral("der ")
+                                                    : QStringLiteral("die ")) +
+                     toneText(wanted);
     }
     return parts;
-}
-
-// The tone an inversion puts in the bass.
-QuestionTone bassOf(int inversion) {
-    constexpr std::array<QuestionTone, 4> bass{QuestionTone::Root, QuestionTone::Third,
-                                               QuestionTone::Fifth, QuestionTone::Seventh};
-    return bass[static_cast<std::size_t>(std::clamp(inversion, 0, 3))];
 }
 
 QString keyName(int key, PlayedOn playedOn, const KeyTable& table) {
@@ -168,26 +137,7 @@ QString playedVerdictText(const PlayedMistakes& mistakes, const ChordSelection& 
         }
         parts << QStringLiteral("zu viel: ") + names.join(QStringLiteral(", "));
     }
-    if (asksFurtherKind(question)) {
-        parts << furtherToneParts(mistakes, question);
-        return QStringLiteral("Falsch – ") + parts.join(QStringLiteral("; "));
-    }
-    if (!mistakes.missing.empty()) {
-        QStringList names;
-        for (const QuestionTone tone : mistakes.missing) {
-            names << toneName(tone);
-        }
-        parts << (mistakes.missing.size() == 1 ? QStringLiteral("es fehlt: ")
-                                               : QStringLiteral("es fehlen: ")) +
-                     names.join(QStringLiteral(", "));
-    }
-    if (!mistakes.bassRight) {
-        const QuestionTone wanted = bassOf(question.inversion);
-        parts << QStringLiteral("im Bass gehört ") +
-                     (wanted == QuestionTone::Root ? QStringLiteral("der ")
-                                                   : QStringLiteral("die ")) +
-                     toneName(wanted);
-    }
+    parts << toneParts(mistakes, question);
     return QStringLiteral("Falsch – ") + parts.join(QStringLiteral("; "));
 }
 

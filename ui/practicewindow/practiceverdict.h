@@ -14,23 +14,21 @@ namespace klanglupe {
 // controls, e.g. "Falsch: Grundton, Umkehrung".
 [[nodiscard]] QString verdictText(const AnswerMistakes& mistakes);
 
-// A chord in words as the learner chose it: the triads by root and quality, the seventh chords
-// by the name the main window gives them, then the inversion: "G-Dur, Grundakkord",
-// "Fis-Moll, 1.Umkehrung", "G7, 2.Umkehrung"; a further kind of the dictionary by the
-// dictionary's title, "Fis vermindert mit verminderter Septime, 1. Umkehrung (Fisdim7/A)". An
-// answer without a root or inversion says so: "kein Grundton", "keine Umkehrung".
-[[nodiscard]] QString chordInWords(const ChordSelection& chord, const KeyTable& table);
+// A chord in words as the dictionary names it, then the inversion: "G-Dur, Grundakkord",
+// "Es-Moll, 1. Umkehrung", "G-Dur mit kleiner Septime, 2. Umkehrung". An answer without a root
+// or inversion says so: "kein Grundton", "keine Umkehrung".
+[[nodiscard]] QString chordInWords(const ChordSelection& chord);
 
 // After a wrong answer, the learner's beside the right one: "Deine Antwort: G-Dur, Grundakkord –
 // richtig: Fis-Dur, Grundakkord".
 [[nodiscard]] QString answerBesideQuestion(const ChordSelection& answer,
-                                           const ChordSelection& question, const KeyTable& table);
+                                           const ChordSelection& question);
 
 // The verdict on keys played for a named chord: "Richtig!", else what was wrong, e.g.
-// "Falsch – zu viel: fis', gis; es fehlt: Quinte; im Bass gehört die Terz". Wrong keys are named
-// as keys of the picture (the second octave primed), or for MIDI notes by their note name. For a
-// further kind of the dictionary the missing tones and the bass are named as theory spells them
-// on the question's root: "Falsch – es fehlt: eis; im Bass gehört die Terz eis".
+// "Falsch – zu viel: fis', gis; es fehlt: Quinte d; im Bass gehört die Terz h". Wrong keys are
+// named as keys of the picture (the second octave primed), or for MIDI notes by their note name.
+// The missing tones and the bass are named by their role and as theory spells them on the
+// question's root: "es fehlt: Terz eis".
 enum class PlayedOn { Picture, MidiKeyboard };
 [[nodiscard]] QString playedVerdictText(const PlayedMistakes& mistakes,
                                         const ChordSelection& question, PlayedOn playedOn,

@@ -1,12 +1,10 @@
 #include "ui/practicewindow/practicewindow.h"
 
-#include "chord/chordbuilder.h"
 #include "chord/chordrecognition.h"
 #include "practice/carddeck.h"
 #include "practice/choicestorage.h"
 #include "practice/historytext.h"
-#include "practice/playquestiontext.h"
-#include "practice/questionchord.h"
+#include "practice/practicechord.h"
 #include "sound/chordnotes.h"
 #include "ui/dialogs/desktoplook.h"
 #include "ui/options/toolsettings.h"
@@ -59,41 +57,13 @@ std::vector<KeyIndex> keysOfNotes(std::span<const int> midiNotes) {
     return keys;
 }
 
-// The answer fields' texts of a further kind of the dictionary, laid out as the main window's:
-// the inversion, then the symbol with its bass; the notes from the bass up.
-ChordResult furtherTexts(const ChordSelection& chord) {
-    ChordResult texts;
-    const std::string title = furtherChordTitle(chord);
-    const std::size_t symbol = title.rfind(" (");
-    const std::size_t inversion = title.rfind(", ", symbol);
-    if (symbol != std::string::npos && inversion != std::string::npos) {
-        texts.nameText = title.substr(inversion + 2, symbol - inversion - 2) + "\r" +
-                         title.substr(symbol + 2, title.size() - symbol - 3);
-    }
-    texts.notesText = "\r" + furtherNoteList(chord);
-    return texts;
-}
-
-// The MIDI notes of a further kind's tones as marked, from the octave below the middle c.
-std::vector<int> furtherMidiNotes(const ChordSelection& chord) {
+// The MIDI notes of a chord's keys as marked, from the octave below the middle c.
+std::vector<int> midiNotesOf(const ChordSelection& chord) {
     std::vector<int> notes;
-    for (const FurtherTone& tone : furtherChordTones(chord)) {
-        notes.push_back(sound::midiNoteOfKey(tone.key));
+    for (const KeyIndex key : practiceKeys(chord)) {
+        notes.push_back(sound::midiNoteOfKey(key));
     }
     return notes;
-}
-
-// The keys of a chord as the main window marks them; none for a selection it rejects.
-std::vector<KeyIndex> keysOf(const ChordSelection& chord, const KeyTable& table) {
-    const std::optional<ChordResult> built = questionChord(chord, table);
-    if (!built) {
-        return {};
-    }
-    std::vector<KeyIndex> keys{built->rootKey, built->thirdKey, built->fifthKey};
-    if (built->hasSeventh) {
-        keys.push_back(built->seventhKey);
-    }
-    return keys;
 }
 
 } // namespace
@@ -335,16 +305,14 @@ void PracticeWindow::showQuestion() {
     page.clearChordTexts();
     keyboard().clearMarks();
     const std::optional<ChordSelection> question = round_.currentQuestion();
-    const std::optional<ChordResult> chord = currentChord(round_, *services_.keyTable);
-    if (chord && showsChord(roundChoice_.mode)) {
+    if (question && showsChord(roundChoice_.mode)) {
         // One colour for every key: the roles would give the root and the inversion away.
-        keyboard().showMarks(*chord, PracticeKeyboard::Colouring::Neutral);
+        keyboard().showMarks(practiceTones(*question), PracticeKeyboard::Colouring::Neutral);
     }
     if (page.answering() == PracticeQuestionPage::Answering::ByKeys) {
         keyboard().setPlayable(true);
-        page.showPlayQuestion(
-            question ? QString::fromStdString(playQuestionText(*question, *services_.keyTable))
-                     : QString());
+        page.showPlayQuestion(question ? QString::fromStdString(practiceChordName(*question))
+                                       : QString());
     }
     enableAnswerButtons();
     if (page.answering() == PracticeQuestionPage::Answering::ByKeys) {
@@ -389,9 +357,8 @@ void PracticeWindow::checkAnswer() {
         settle(verdictText(*mistakes), practiceboard::RightVerdictColour, {});
         return;
     }
-    settle(verdictText(*mistakes) + QLatin1Char('\n') +
-               answerBesideQuestion(given, *question, *services_.keyTable),
-           practiceboard::WrongVerdictColour, keysOf(given, *services_.keyTable));
+    settle(verdictText(*mistakes) + QLatin1Char('\n') + answerBesideQuestion(given, *question),
+           practiceboard::WrongVerdictColour, practiceKeys(given));
 }
 
 void PracticeWindow::judgeClickedKeys() {
@@ -400,7 +367,7 @@ void PracticeWindow::judgeClickedKeys() {
         return;
     }
     const std::vector<KeyIndex> keys = keyboard().playedKeys();
-    settlePlayed(checkPlayedKeys(*question, keys, *services_.keyTable), PlayedOn::Picture, keys);
+    settlePlayed(checkPlayedKeys(*question, keys), PlayedOn::Picture, keys);
 }
 
 void PracticeWindow::judgePlayedNotes(std::span<const int> midiNotes) {
@@ -408,8 +375,8 @@ void PracticeWindow::judgePlayedNotes(std::span<const int> midiNotes) {
     if (!questionOpen() || !question) {
         return;
     }
-    settlePlayed(checkPlayedNotes(*question, midiNotes, *services_.keyTable),
-                 PlayedOn::MidiKeyboard, keysOfNotes(midiNotes));
+    settlePlayed(checkPlayedNotes(*question, midiNotes), PlayedOn::MidiKeyboard,
+                 keysOfNotes(midiNotes));
 }
 
 void PracticeWindow::settlePlayed(const PlayedMistakes& mistakes, PlayedOn playedOn,
@@ -443,14 +410,9 @@ void PracticeWindow::settle(const QString& verdict, Rgb colour,
     PracticeQuestionPage& page = *questionPage_;
     page.showVerdict(verdict, colour);
     keyboard().setPlayable(false);
-    if (const std::optional<ChordResult> chord = currentChord(round_, *services_.keyTable)) {
-        page.showChordTexts(*chord);
-        keyboard().showMarks(*chord, PracticeKeyboard::Colouring::Roles);
-        keyboard().addRings(answerKeys);
-    } else if (const std::optional<ChordSelection> question = round_.currentQuestion();
-               question && asksFurtherKind(*question)) {
-        page.showChordTexts(furtherTexts(*question));
-        keyboard().showToneMarks(furtherChordTones(*question));
+    if (const std::optional<ChordSelection> question = round_.currentQuestion()) {
+        page.showChordTexts(practiceFieldTexts(*question));
+        keyboard().showMarks(practiceTones(*question), PracticeKeyboard::Colouring::Roles);
         keyboard().addRings(answerKeys);
     }
     enableAnswerButtons();
@@ -527,25 +489,16 @@ void PracticeWindow::showEnd() {
     (againButton().isEnabled() ? &againButton() : &newRoundButton())->setFocus();
     QStringList texts;
     for (const ChordSelection& question : round_.missed()) {
-        texts << chordInWords(question, *services_.keyTable);
+        texts << chordInWords(question);
     }
     endPage_->showMissed(round_.missed(), texts);
 }
 
 void PracticeWindow::openMissed(const ChordSelection& question) {
-    if (asksFurtherKind(question)) {
-        reviewKeyboard_->showToneMarks(furtherChordTones(question));
-        endPage_->showOpened(chordInWords(question, *services_.keyTable) + QStringLiteral(": ") +
-                             QString::fromStdString(furtherNoteList(question)));
-        play(question, sound::PlayStyle::ArpeggioThenChord);
-        return;
-    }
-    if (const std::optional<ChordResult> chord = questionChord(question, *services_.keyTable)) {
-        reviewKeyboard_->showMarks(*chord, PracticeKeyboard::Colouring::Roles);
-        endPage_->showOpened(chordInWords(question, *services_.keyTable) + QStringLiteral(": ") +
-                             QString::fromStdString(chord->notesText).trimmed());
-        play(question, sound::PlayStyle::ArpeggioThenChord);
-    }
+    reviewKeyboard_->showMarks(practiceTones(question), PracticeKeyboard::Colouring::Roles);
+    endPage_->showOpened(chordInWords(question) + QStringLiteral(": ") +
+                         QString::fromStdString(practiceNoteList(question)));
+    play(question, sound::PlayStyle::ArpeggioThenChord);
 }
 
 void PracticeWindow::showHistory() {
@@ -558,9 +511,8 @@ void PracticeWindow::showHistory() {
 }
 
 void PracticeWindow::play(const ChordSelection& chord, sound::PlayStyle style) {
-    const std::optional<ChordResult> built = questionChord(chord, *services_.keyTable);
     sound::ChordPlayer* player = soundingPlayer();
-    const std::vector<int> notes = built ? sound::midiNotesOf(*built) : furtherMidiNotes(chord);
+    const std::vector<int> notes = midiNotesOf(chord);
     if (notes.empty() || player == nullptr) {
         return;
     }
@@ -569,14 +521,14 @@ void PracticeWindow::play(const ChordSelection& chord, sound::PlayStyle style) {
 }
 
 bool PracticeWindow::answerWithPlayedChord(const ChordSelection& chord) {
-    const std::optional<ChordResult> played = questionChord(chord, *services_.keyTable);
-    if (!waitsForAnAnswer() || !played) {
+    const std::vector<int> played = midiNotesOf(chord);
+    if (!waitsForAnAnswer() || played.empty()) {
         return false;
     }
     if (questionPage_->answering() == PracticeQuestionPage::Answering::ByKeys) {
         // A chord to play, answered by a hand that formed one: its tones and its bass are what
         // the judge weighs, so the chord's keys as the main window marks them stand for the hand.
-        judgePlayedNotes(sound::midiNotesOf(*played));
+        judgePlayedNotes(played);
         return true;
     }
     answer().showSelection(chord);
