@@ -1,5 +1,7 @@
 #include "chord/chordbuilder.h"
 
+#include "chord/selectionchord.h"
+
 #include <array>
 #include <cstddef>
 #include <string>
@@ -83,7 +85,8 @@ std::optional<ChordKeys> chordKeys(const ChordSelection& selection) {
     return keys;
 }
 
-std::optional<ChordResult> buildChord(const ChordSelection& selection, const KeyTable& table) {
+std::optional<ChordResult> buildChord(const ChordSelection& selection, const KeyTable& table,
+                                      ChordSpelling spelling) {
     const std::optional<ChordKeys> keys = chordKeys(selection);
     if (!keys) {
         return std::nullopt;
@@ -99,19 +102,32 @@ std::optional<ChordResult> buildChord(const ChordSelection& selection, const Key
     result.hasSeventh = keys->hasSeventh;
     result.seventhKey = keys->seventhKey;
 
+    result.notesText = "\r";
+    result.nameText = InversionLabels[static_cast<std::size_t>(selection.inversion)];
+    if (spelling == ChordSpelling::Theory) {
+        // Every buildable selection is a chord of the dictionary.
+        const DictionaryChord chord = selectionChord(selection).value_or(DictionaryChord{});
+        const SpelledChord spelled = spellChord(chord);
+        for (const ChordTone& tone : spelled.tones()) {
+            if (&tone != spelled.tones().data()) {
+                result.notesText += ',';
+            }
+            result.notesText += noteName(tone.note, NoteLanguage::German);
+        }
+        result.nameText += noteName(chord.root, NoteLanguage::German, NoteCase::Capital);
+        result.nameText += suffixOf(selection);
+        return built;
+    }
     // Names come from the lower octave's columns shifted by the step alone (row 1 repeats the
     // names), so the highest column read is 12 + 11 = 23.
     const std::size_t toneCount = selection.seventh ? 4 : 3;
     const auto inversion = static_cast<std::size_t>(selection.inversion);
-    result.notesText = "\r";
     for (std::size_t i = 0; i < toneCount; ++i) {
         if (i > 0) {
             result.notesText += ',';
         }
         result.notesText += table.text(NoteNameRow, root + steps[(i + inversion) % toneCount]);
     }
-
-    result.nameText = InversionLabels[inversion];
     result.nameText += table.text(KeyNameRow, root);
     result.nameText += suffixOf(selection);
     return built;

@@ -1,10 +1,9 @@
 #include "practice/practicechord.h"
 
 #include "chord/chordbuilder.h"
-#include "chord/chordidentification.h"
+#include "chord/selectionchord.h"
 #include "chord/chordnames.h"
 #include "practice/furtherkinds.h"
-#include "practice/selectionkind.h"
 
 #include <algorithm>
 
@@ -27,16 +26,11 @@ KeyIndex mainWindowKey(const ChordKeys& keys, ToneRole role) {
 } // namespace
 
 std::optional<DictionaryChord> practiceChord(const ChordSelection& selection) {
+    // A further kind is asked only as one of its cards.
     if (asksFurtherKind(selection) && !furtherCardIndex(selection)) {
         return std::nullopt;
     }
-    const ChordKindIndex kind =
-        asksFurtherKind(selection) ? selection.dictionaryKind : dictionaryKindOf(kindOf(selection));
-    const DictionaryChord chord = chordOnRoot(selection.root - 1, kind, selection.inversion);
-    if (selection.root < 1 || selection.root > 12 || !isValid(chord)) {
-        return std::nullopt;
-    }
-    return chord;
+    return selectionChord(selection);
 }
 
 std::vector<PracticeTone> practiceTones(const ChordSelection& selection) {

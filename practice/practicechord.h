@@ -13,10 +13,8 @@
 // the six kinds of the main window's controls as well as the further kinds.
 namespace klanglupe {
 
-// The selection as a chord of the dictionary: its kind (the further kind it asks, or the one its
-// flags express), its root key's pitch class spelled as identifyChords spells it (a black key by
-// the fewest accidentals: Es-Dur, Cis-Moll) and its inversion. None for a selection that is no
-// chord: a root outside 1..12, an inversion its kind lacks, a further kind with flags set.
+// The selection as a chord of the dictionary (selectionChord); none for a selection that is no
+// chord, or that asks a further kind without being one of its cards.
 [[nodiscard]] std::optional<DictionaryChord> practiceChord(const ChordSelection& selection);
 
 // One tone as the practice shows and judges it: its role, its place in the kind's stack from the

@@ -2,6 +2,7 @@
 
 #include "chord/chordkinds.h"
 #include "chord/chordselection.h"
+#include "chord/selectionchord.h"
 
 #include <array>
 #include <cstddef>

@@ -90,6 +90,8 @@ private:
     void startDeferred();
     // A setting changed by the user (a key or the settings window): stored, then used.
     void changeSetting(SettingId id, int value);
+    // The main window spells its next answer by theory or by the key names.
+    void showTheorySpelling(bool on);
     void storeSetting(SettingId id, int value);
     [[nodiscard]] QString notKeptText() const;
     // The windows' module, loaded on the first call; nullptr when it cannot be.

@@ -65,6 +65,9 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
     QGroupBox* midi = makeGroup(SettingGroup::Midi, QStringLiteral("MIDI"), midiForm);
     makeMidiRows(*midiForm);
 
+    QFormLayout* chordsForm = nullptr;
+    QGroupBox* chords = makeGroup(SettingGroup::Chords, QStringLiteral("Akkorde"), chordsForm);
+
     storageStatus_ = statusLine(QStringLiteral("Ob die Einstellungen gespeichert werden"));
 
     QDialogButtonBox* buttons = closeButtonRow(*this);
@@ -73,6 +76,7 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(sound);
     layout->addWidget(midi);
+    layout->addWidget(chords);
     layout->addWidget(storageStatus_);
     layout->addStretch(1);
     layout->addWidget(buttons);
