@@ -20,4 +20,22 @@ std::optional<DictionaryChord> selectionChord(const ChordSelection& selection) {
     return chord;
 }
 
+std::optional<ChordSelection> controlsSelection(const DictionaryChord& chord) {
+    if (!isValid(chord)) {
+        return std::nullopt;
+    }
+    for (const bool minor : {false, true}) {
+        for (const bool seventh : {false, true}) {
+            for (const bool majorSeventh : {false, true}) {
+                if (flagsKind(minor, seventh, majorSeventh) == chord.kind &&
+                    (seventh || !majorSeventh)) {
+                    return ChordSelection{pitchClass(chord.root) + 1, minor, seventh, majorSeventh,
+                                          chord.inversion};
+                }
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace klanglupe

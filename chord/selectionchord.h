@@ -25,4 +25,9 @@ namespace klanglupe {
 // chord: a root outside 1..12, an inversion its kind lacks, a dictionary kind with flags set.
 [[nodiscard]] std::optional<DictionaryChord> selectionChord(const ChordSelection& selection);
 
+// The selection of the main window's controls for a chord of one of the six kinds they express:
+// its root key (1 c ... 12 h), the flags of its kind and its inversion. None for any other kind
+// or a chord that is not valid.
+[[nodiscard]] std::optional<ChordSelection> controlsSelection(const DictionaryChord& chord);
+
 } // namespace klanglupe

@@ -35,7 +35,8 @@ QWidget* makeMarkLegend(QWidget* parent) {
     layout->setContentsMargins(0, 0, 0, 0);
     for (const ToneColour& entry : ToneColours) {
         auto* swatch = new MarkSwatch(entry.colour, legend);
-        auto* label = new QLabel(QString::fromUtf8(entry.legend), legend);
+        auto* label = new QLabel(
+            QString::fromStdString(toneColourLegend(entry, NoteLanguage::German)), legend);
         swatch->setAccessibleName(label->text());
         layout->addWidget(swatch);
         layout->addWidget(label);
