@@ -195,17 +195,20 @@ TEST_P(FurtherPlayTest, KeysClickedForANamedFurtherChordAreJudged) {
         EXPECT_TRUE(text.find(" vermindert mit verminderter Septime, ") != std::string::npos ||
                     text.find("-Dur mit kleiner Septime und None, ") != std::string::npos)
             << text;
-        EXPECT_EQ(test::keyboardMismatch(window->keyboard(), table, {}), "") << "nothing marked";
+        EXPECT_EQ(test::keyboardMismatch(window->questionPage().keyboard(), table, {}), "")
+            << "nothing marked";
 
         std::vector<KeyIndex> keys = GetParam().keysFor(keysOf(tones));
         std::sort(keys.begin(), keys.end());
         for (const KeyIndex key : keys) {
-            clickKey(window->keyboard(), key);
+            clickKey(window->questionPage().keyboard(), key);
         }
-        ASSERT_EQ(window->keyboard().playedKeys(), keys);
-        click(window->checkButton());
-        EXPECT_EQ(window->verdictLabel().text().toStdString(), GetParam().verdict(tones)) << text;
-        EXPECT_EQ(window->round().asked()[static_cast<std::size_t>(question)].outcome,
+        ASSERT_EQ(window->questionPage().keyboard().playedKeys(), keys);
+        click(window->questionPage().checkButton());
+        EXPECT_EQ(window->questionPage().verdictLabel().text().toStdString(),
+                  GetParam().verdict(tones))
+            << text;
+        EXPECT_EQ(window->session().round().asked()[static_cast<std::size_t>(question)].outcome,
                   GetParam().right ? QuestionOutcome::Right : QuestionOutcome::Wrong);
         // The chord marked in its roles' colours, the keys played ringed, its name and notes in
         // the answer fields.
@@ -215,26 +218,28 @@ TEST_P(FurtherPlayTest, KeysClickedForANamedFurtherChordAreJudged) {
                                          : tone.role == ToneRole::Seventh ? SeventhGreen
                                                                           : MarkBlue);
         }
-        EXPECT_EQ(test::keyboardMismatch(window->keyboard(), table, marks), "") << text;
-        EXPECT_EQ(test::ringedKeys(window->keyboard()), keys);
-        EXPECT_EQ(test::fieldText(window->notesField()), "\r" + practiceNoteList(asked));
+        EXPECT_EQ(test::keyboardMismatch(window->questionPage().keyboard(), table, marks), "")
+            << text;
+        EXPECT_EQ(test::ringedKeys(window->questionPage().keyboard()), keys);
+        EXPECT_EQ(test::fieldText(window->questionPage().notesField()),
+                  "\r" + practiceNoteList(asked));
         // "1. Umkehrung", then the symbol, "Fisdim7/A" with its bass when that is not the root.
         const std::size_t comma = text.rfind(", ");
-        const std::string name = test::fieldText(window->nameField());
+        const std::string name = test::fieldText(window->questionPage().nameField());
         EXPECT_EQ(name.rfind(text.substr(comma + 2) + "\r", 0), 0U) << name;
         EXPECT_TRUE(name.find("dim7") != std::string::npos || name.find("9") != std::string::npos)
             << name;
-        click(window->nextButton());
+        click(window->questionPage().nextButton());
     }
     ASSERT_EQ(window->page(), PracticeWindow::Page::End);
-    const std::string entry = window->endHistoryList().item(0)->text().toStdString();
+    const std::string entry = window->endPage().historyList().item(0)->text().toStdString();
     EXPECT_NE(entry.find("; dim7, 9; "), std::string::npos) << entry;
     EXPECT_NE(entry.find("4.Umkehrung"), std::string::npos) << entry;
 
     // A missed one opened again: named by the dictionary's title, marked, its notes spelled.
     if (!GetParam().right) {
-        const ChordSelection missed = window->round().missed().front();
-        window->missedList().setCurrentRow(0);
+        const ChordSelection missed = window->session().round().missed().front();
+        window->endPage().missedList().setCurrentRow(0);
         EXPECT_EQ(window->endPage().openedLabel().text().toStdString(),
                   practiceChordName(missed) + ": " + practiceNoteList(missed));
         EXPECT_TRUE(window->reviewKeyboard().marked());
@@ -250,7 +255,7 @@ TEST_P(FurtherPlayTest, KeysClickedForANamedFurtherChordAreJudged) {
     }
     int ninths = 0;
     int fourthInversions = 0;
-    for (const AskedQuestion& asked : window->round().asked()) {
+    for (const AskedQuestion& asked : window->session().round().asked()) {
         ninths += asked.question.dictionaryKind == FurtherKinds[Ninth] ? 1 : 0;
         fourthInversions += asked.question.inversion == 4 ? 1 : 0;
     }

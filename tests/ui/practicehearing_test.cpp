@@ -60,8 +60,9 @@ TEST_F(PracticeWindowTest, HearingPlaysTheQuestionAndShowsItOnlyOnceAnswered) {
         SCOPED_TRACE("question " + std::to_string(i + 1));
         const ChordSelection shown = question();
         const ChordResult chord = chordOf(shown);
-        EXPECT_EQ(test::keyboardMismatch(window->keyboard(), table, {}), "") << "nothing shown";
-        EXPECT_EQ(test::fieldText(window->nameField()), "");
+        EXPECT_EQ(test::keyboardMismatch(window->questionPage().keyboard(), table, {}), "")
+            << "nothing shown";
+        EXPECT_EQ(test::fieldText(window->questionPage().nameField()), "");
         ASSERT_EQ(player.played.size(), 1U);
         const Played asked = player.played.front();
         EXPECT_EQ(asked.style, sound::PlayStyle::ArpeggioThenChord);
@@ -71,18 +72,21 @@ TEST_F(PracticeWindowTest, HearingPlaysTheQuestionAndShowsItOnlyOnceAnswered) {
         const std::vector<float> rendered = sound::renderChord(synth, asked.notes, asked.style);
         EXPECT_EQ(sound::checkChordSound(rendered, RenderRate, 0, asked.notes, soundSettings), "");
 
-        click(window->hearAgainButton());
-        click(window->arpeggioButton());
+        click(window->questionPage().hearAgainButton());
+        click(window->questionPage().arpeggioButton());
         EXPECT_EQ(player.played,
                   (std::vector<Played>{asked,
                                        {asked.notes, sound::PlayStyle::ArpeggioThenChord},
                                        {asked.notes, sound::PlayStyle::ArpeggioOnly}}));
 
-        click(window->giveUpButton());
-        EXPECT_EQ(test::keyboardMismatch(window->keyboard(), table, test::marksOf(chord)), "");
-        EXPECT_EQ(window->notesField().text().toStdString(), practiceFieldTexts(shown).notes);
+        click(window->questionPage().giveUpButton());
+        EXPECT_EQ(
+            test::keyboardMismatch(window->questionPage().keyboard(), table, test::marksOf(chord)),
+            "");
+        EXPECT_EQ(window->questionPage().notesField().text().toStdString(),
+                  practiceFieldTexts(shown).notes);
         player.played.clear();
-        click(window->nextButton());
+        click(window->questionPage().nextButton());
     }
     EXPECT_EQ(window->page(), PracticeWindow::Page::End);
     EXPECT_EQ(player.played, std::vector<Played>{}) << "the score is not played";

@@ -60,18 +60,20 @@ protected:
         for (int i = 0; i < 5; ++i) {
             asked.push_back(question());
             if (i == 0) {
-                clickAnswer(window->answer(), question());
-                click(window->checkButton());
+                clickAnswer(window->questionPage().answer(), question());
+                click(window->questionPage().checkButton());
             } else if (i == 1) {
-                clickAnswer(window->answer(), rootOneUp(question()));
-                click(window->checkButton());
+                clickAnswer(window->questionPage().answer(), rootOneUp(question()));
+                click(window->questionPage().checkButton());
             } else {
-                click(window->giveUpButton());
+                click(window->questionPage().giveUpButton());
             }
-            verdictNames.push_back(window->verdictLabel().accessibleName().toStdString());
-            click(window->nextButton());
+            verdictNames.push_back(
+                window->questionPage().verdictLabel().accessibleName().toStdString());
+            click(window->questionPage().nextButton());
             if (i < 4) {
-                openNames.push_back(window->verdictLabel().accessibleName().toStdString());
+                openNames.push_back(
+                    window->questionPage().verdictLabel().accessibleName().toStdString());
             }
         }
         ASSERT_EQ(window->page(), PracticeWindow::Page::End);
@@ -94,14 +96,14 @@ TEST_F(PracticeEndTest, TheVerdictsNameIsRenewedForEachQuestion) {
 
 TEST_F(PracticeEndTest, AMissedQuestionIsOpenedAgainSeenAndHeard) {
     playRound(true);
-    const std::vector<ChordSelection> missed = window->round().missed();
+    const std::vector<ChordSelection> missed = window->session().round().missed();
     ASSERT_EQ(missed.size(), 4U);
-    ASSERT_EQ(window->missedList().count(), 4);
-    EXPECT_EQ(window->missedList().item(0)->text(), chordInWords(missed[0]));
+    ASSERT_EQ(window->endPage().missedList().count(), 4);
+    EXPECT_EQ(window->endPage().missedList().item(0)->text(), chordInWords(missed[0]));
     EXPECT_FALSE(window->reviewKeyboard().marked()) << "nothing opened yet";
     EXPECT_TRUE(player.played.empty()) << "the end page plays nothing by itself";
 
-    window->missedList().setCurrentRow(1);
+    window->endPage().missedList().setCurrentRow(1);
     const ChordResult chord = chordOf(missed[1]);
     EXPECT_EQ(window->reviewKeyboard().marks().size(), test::marksOf(chord).size());
     for (const auto& [key, colour] : test::marksOf(chord)) {

@@ -17,7 +17,9 @@
 #include "ui/platform/imageobject.h"
 #include "ui/practicewindow/practiceanswer.h"
 #include "ui/practicewindow/practicechoicepanel.h"
+#include "ui/practicewindow/practiceendpage.h"
 #include "ui/practicewindow/practicekeyboard.h"
+#include "ui/practicewindow/practicequestionpage.h"
 #include "ui/practicewindow/practicewindow.h"
 #include "ui/options/toolsettings.h"
 
@@ -270,7 +272,7 @@ protected:
     }
 
     [[nodiscard]] ChordSelection question() const {
-        const auto current = window->round().currentQuestion();
+        const auto current = window->session().round().currentQuestion();
         return current.value_or(ChordSelection{NoRoot, false, false, false, NoInversion});
     }
     [[nodiscard]] ChordResult chordOf(const ChordSelection& selection) const {
