@@ -80,6 +80,27 @@ std::string practiceNoteList(const ChordSelection& selection) {
     return chord ? noteList(spellChord(*chord), NoteLanguage::German) : std::string();
 }
 
+std::string practiceKeyName(const ChordSelection& selection, int keyPitchClass) {
+    bool flats = false;
+    if (const std::optional<DictionaryChord> chord = practiceChord(selection)) {
+        const SpelledChord spelled = spellChord(*chord);
+        for (const ChordTone& tone : spelled.tones()) {
+            flats = flats || tone.note.accidental < 0;
+        }
+    }
+    const int wanted =
+        ((keyPitchClass % SemitonesPerOctave) + SemitonesPerOctave) % SemitonesPerOctave;
+    // A white key by its letter, else the black key by the accidental the chord uses.
+    for (const int accidental : {0, flats ? -1 : 1}) {
+        for (int letter = 0; letter < LetterCount; ++letter) {
+            if (pitchClass(SpelledNote{letter, accidental}) == wanted) {
+                return noteName({letter, accidental}, NoteLanguage::German);
+            }
+        }
+    }
+    return {};
+}
+
 PracticeFieldTexts practiceFieldTexts(const ChordSelection& selection) {
     const std::optional<DictionaryChord> chord = practiceChord(selection);
     if (!chord) {

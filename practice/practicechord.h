@@ -43,6 +43,11 @@ struct PracticeTone {
 // The notes from the bass up, "es, g, b"; empty for a selection that is no chord.
 [[nodiscard]] std::string practiceNoteList(const ChordSelection& selection);
 
+// A key beside the chord, as a played key that is no tone of it: a white key by its letter, a
+// black key by the sharp, or by the flat when the chord itself is spelled with flats ("zu viel:
+// b" beside Es-Dur, "ais" beside H-Dur); the sharp for a selection that is no chord.
+[[nodiscard]] std::string practiceKeyName(const ChordSelection& selection, int pitchClass);
+
 // The two answer fields' lines, laid out as the main window lays out its own: the inversion over
 // the symbol ("1. Umkehrung", "Es/G"), an empty line over the notes. Both empty for a selection
 // that is no chord.

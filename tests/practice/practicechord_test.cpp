@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace klanglupe {
@@ -121,6 +122,28 @@ TEST(PracticeChordKeys, AreTheMainWindowsForEverySelection) {
             practice.emplace_back(tone.key, tone.role);
         }
         EXPECT_EQ(practice, mainWindow) << testing::PrintToString(selection);
+    }
+}
+
+// A played key that is no tone of the chord is named beside it: flats beside a chord spelled
+// with flats, sharps otherwise.
+TEST(PracticeKeyName, FollowsTheChordsAccidentals) {
+    const ChordSelection esMajor{4, false, false, false, 0};
+    const ChordSelection hMajor{12, false, false, false, 0};
+    const ChordSelection cMajor{1, false, false, false, 0};
+    const ChordSelection c7{1, false, true, false, 0}; // c, e, g, b
+    const std::vector<std::tuple<ChordSelection, int, std::string>> rows = {
+        {esMajor, 10, "b"},
+        {esMajor, 1, "des"},
+        {esMajor, 2, "d"},
+        {hMajor, 10, "ais"},
+        {cMajor, 6, "fis"},
+        {c7, 8, "as"},
+        {cMajor, 13, "cis"}, // pitch class 1
+        {{NoRoot, false, false, false, 0}, 3, "dis"},
+    };
+    for (const auto& [chord, key, name] : rows) {
+        EXPECT_EQ(practiceKeyName(chord, key), name) << key;
     }
 }
 

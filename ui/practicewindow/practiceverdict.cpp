@@ -111,21 +111,22 @@ QStringList toneParts(const PlayedMistakes& mistakes, const ChordSelection& ques
     return parts;
 }
 
-QString keyName(int key, PlayedOn playedOn, const KeyTable& table) {
-    if (playedOn == PlayedOn::MidiKeyboard) {
-        return key >= 0 ? fromView(keyText(table, NoteNameRow, key % 12 + 1)) : QStringLiteral("?");
-    }
-    if (key < 1 || key > KeyTableLastColumn) {
+// A wrong key as the learner played it: a key of the picture (the second octave primed), or a
+// MIDI note by its name; spelled beside the question's chord.
+QString keyName(int key, PlayedOn playedOn, const ChordSelection& question) {
+    const bool onPicture = playedOn == PlayedOn::Picture;
+    if (onPicture ? key < 1 || key > KeyTableLastColumn : key < 0) {
         return QStringLiteral("?");
     }
-    return fromView(keyText(table, NoteNameRow, key)) +
-           (key > 12 ? QStringLiteral("'") : QString());
+    const QString name =
+        QString::fromStdString(practiceKeyName(question, onPicture ? key - 1 : key));
+    return name + (onPicture && key > 12 ? QStringLiteral("'") : QString());
 }
 
 } // namespace
 
 QString playedVerdictText(const PlayedMistakes& mistakes, const ChordSelection& question,
-                          PlayedOn playedOn, const KeyTable& table) {
+                          PlayedOn playedOn) {
     if (mistakes.right()) {
         return QStringLiteral("Richtig!");
     }
@@ -133,7 +134,7 @@ QString playedVerdictText(const PlayedMistakes& mistakes, const ChordSelection& 
     if (!mistakes.wrong.empty()) {
         QStringList names;
         for (const int key : mistakes.wrong) {
-            names << keyName(key, playedOn, table);
+            names << keyName(key, playedOn, question);
         }
         parts << QStringLiteral("zu viel: ") + names.join(QStringLiteral(", "));
     }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "chord/chordselection.h"
-#include "chord/keytable.h"
 #include "practice/answercheck.h"
 #include "practice/playedcheck.h"
 #include "practice/practicechoice.h"
@@ -26,13 +25,13 @@ namespace klanglupe {
 
 // The verdict on keys played for a named chord: "Richtig!", else what was wrong, e.g.
 // "Falsch – zu viel: fis', gis; es fehlt: Quinte d; im Bass gehört die Terz h". Wrong keys are
-// named as keys of the picture (the second octave primed), or for MIDI notes by their note name.
+// named as keys of the picture (the second octave primed), or for MIDI notes by their note name,
+// a black key by the accidental the chord is spelled with ("b" beside Es-Dur).
 // The missing tones and the bass are named by their role and as theory spells them on the
 // question's root: "es fehlt: Terz eis".
 enum class PlayedOn { Picture, MidiKeyboard };
 [[nodiscard]] QString playedVerdictText(const PlayedMistakes& mistakes,
-                                        const ChordSelection& question, PlayedOn playedOn,
-                                        const KeyTable& table);
+                                        const ChordSelection& question, PlayedOn playedOn);
 
 inline const QString GivenUpText = QStringLiteral("Aufgegeben");
 

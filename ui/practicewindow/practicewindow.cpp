@@ -370,7 +370,7 @@ void PracticeWindow::showPlayed(const std::optional<PlayedMistakes>& mistakes, P
     if (!mistakes || !question) {
         return;
     }
-    settle(playedVerdictText(*mistakes, *question, playedOn, *services_.keyTable),
+    settle(playedVerdictText(*mistakes, *question, playedOn),
            mistakes->right() ? practiceboard::RightVerdictColour
                              : practiceboard::WrongVerdictColour,
            playedKeys);
