@@ -89,7 +89,7 @@ TEST_P(PlayTest, PicturesKeysClickedThenChecked) {
     EXPECT_TRUE(page.playQuestionLabel().isVisible());
     EXPECT_FALSE(window->questionPage().answer().noteButton(1).isVisible())
         << "answered on the keys";
-    EXPECT_EQ(page.playQuestionLabel().text().toStdString(), practiceChordName(asked));
+    EXPECT_EQ(page.playQuestionLabel().accessibleName().toStdString(), practiceChordName(asked));
     EXPECT_EQ(test::keyboardMismatch(window->questionPage().keyboard(), table, {}), "")
         << "nothing given away";
     EXPECT_FALSE(window->questionPage().checkButton().isEnabled()) << "no key played yet";

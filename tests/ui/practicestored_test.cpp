@@ -51,7 +51,7 @@ TEST_F(StoredPracticeTest, ADueDisMajorCardIsAskedAsEsDur) {
                   "Grundakkord, 1.Umkehrung, 2.Umkehrung; 10 Fragen; Sehen"}));
     start();
     PracticeQuestionPage& page = window->questionPage();
-    EXPECT_EQ(page.playQuestionLabel().text().toStdString(), "Es-Dur, Grundakkord")
+    EXPECT_EQ(page.playQuestionLabel().accessibleName().toStdString(), "Es-Dur, Grundakkord")
         << "the card due longest";
     click(page.giveUpButton());
     EXPECT_EQ(page.nameField().text().toStdString(), "Grundakkord\nEs");

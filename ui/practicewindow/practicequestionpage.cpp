@@ -169,7 +169,9 @@ void PracticeQuestionPage::clearChordTexts() {
 }
 
 void PracticeQuestionPage::showPlayQuestion(const QString& text) {
-    playQuestion_->setText(text);
+    // A long name wraps between words, never between an inversion's number and its word.
+    playQuestion_->setText(QString(text).replace(QStringLiteral(". Umkehrung"),
+                                                 QStringLiteral(".\u00A0Umkehrung")));
     playQuestion_->setAccessibleName(text);
 }
 
