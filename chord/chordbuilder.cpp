@@ -96,11 +96,7 @@ std::optional<ChordResult> buildChord(const ChordSelection& selection, const Key
 
     std::optional<ChordResult> built{std::in_place};
     ChordResult& result = *built;
-    result.rootKey = keys->rootKey;
-    result.thirdKey = keys->thirdKey;
-    result.fifthKey = keys->fifthKey;
-    result.hasSeventh = keys->hasSeventh;
-    result.seventhKey = keys->seventhKey;
+    static_cast<ChordKeys&>(result) = *keys;
 
     result.notesText = "\r";
     result.nameText = InversionLabels[static_cast<std::size_t>(selection.inversion)];

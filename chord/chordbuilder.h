@@ -12,15 +12,6 @@ namespace klanglupe {
 // inversion 3 only with a seventh): exactly the selections buildChord gives a chord for.
 [[nodiscard]] bool isBuildable(const ChordSelection& selection);
 
-// Where the chord's tones lie on the two-octave keyboard, as the chord's marks show them.
-struct ChordKeys {
-    KeyIndex rootKey = 0;
-    KeyIndex thirdKey = 0;
-    KeyIndex fifthKey = 0;
-    bool hasSeventh = false;
-    KeyIndex seventhKey = 0; // 0 unless hasSeventh is set
-};
-
 // The chord's keys for a selection, without its texts; empty where buildChord is.
 [[nodiscard]] std::optional<ChordKeys> chordKeys(const ChordSelection& selection);
 

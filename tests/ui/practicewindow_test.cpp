@@ -40,6 +40,17 @@ std::string listed(const ChordSelection& chord) {
     return chordInWords(chord).toStdString();
 }
 
+// A settled question shown in full: its name and notes in the fields, its keys marked in the
+// roles' colours.
+void expectShownInFull(const PracticeWindow& window, const ChordSelection& asked,
+                       const KeyTable& table) {
+    PracticeQuestionPage& page = window.questionPage();
+    EXPECT_EQ(page.nameField().text().toStdString(), practiceFieldTexts(asked).name);
+    EXPECT_EQ(page.notesField().text().toStdString(), practiceFieldTexts(asked).notes);
+    const ChordResult chord = buildChord(asked, table).value_or(ChordResult{});
+    EXPECT_EQ(test::keyboardMismatch(page.keyboard(), table, test::marksOf(chord)), "");
+}
+
 enum class Outcome { Right, Wrong, GiveUp };
 
 // A seeded round of five, every question answered by clicks: right, wrong and given up, each
@@ -93,13 +104,7 @@ TEST_F(PracticeWindowTest, WholeRoundByClicks) {
         }
         EXPECT_EQ(window->questionPage().verdictLabel().text().toStdString(), verdict);
         EXPECT_EQ(test::verdictColour(window->questionPage().verdictLabel()), colour);
-        EXPECT_EQ(window->questionPage().nameField().text().toStdString(),
-                  practiceFieldTexts(asked).name);
-        EXPECT_EQ(window->questionPage().notesField().text().toStdString(),
-                  practiceFieldTexts(asked).notes);
-        EXPECT_EQ(
-            test::keyboardMismatch(window->questionPage().keyboard(), table, test::marksOf(chord)),
-            "");
+        expectShownInFull(*window, asked, table);
         EXPECT_FALSE(window->questionPage().checkButton().isEnabled());
         EXPECT_FALSE(window->questionPage().giveUpButton().isEnabled());
         click(window->questionPage().nextButton());
@@ -215,14 +220,7 @@ TEST_P(WrongAnswerTest, NamesTheWrongPartsAndShowsTheQuestion) {
                   window->questionPage().verdictLabel().text());
         EXPECT_EQ(test::verdictColour(window->questionPage().verdictLabel()), WrongVerdictColour);
         EXPECT_EQ(window->session().round().asked().front().outcome, QuestionOutcome::Wrong);
-        const ChordResult chord = chordOf(asked);
-        EXPECT_EQ(window->questionPage().nameField().text().toStdString(),
-                  practiceFieldTexts(asked).name);
-        EXPECT_EQ(window->questionPage().notesField().text().toStdString(),
-                  practiceFieldTexts(asked).notes);
-        EXPECT_EQ(
-            test::keyboardMismatch(window->questionPage().keyboard(), table, test::marksOf(chord)),
-            "");
+        expectShownInFull(*window, asked, table);
         EXPECT_EQ(test::ringedKeys(window->questionPage().keyboard()),
                   test::keysOf(chordOf(answer)))
             << "the learner's answer ringed beside the right one";
