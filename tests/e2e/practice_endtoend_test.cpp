@@ -252,6 +252,11 @@ TEST_F(PracticeEndToEnd, ARoundByClicksFromTheQuestionsToTheStatistics) {
     fixedClock.insert("LD_PRELOAD", FakeClockLibrary);
     fixedClock.insert("FAKETIME", "@2026-12-20 10:00:00");
     fixedClock.insert("FAKETIME_DONT_FAKE_MONOTONIC", "1");
+    // A program built with the address sanitizer wants its runtime first; the clock's library,
+    // which only wraps the time calls, may come before it.
+    const QString asanOptions = qEnvironmentVariable("ASAN_OPTIONS");
+    fixedClock.insert("ASAN_OPTIONS", asanOptions + (asanOptions.isEmpty() ? "" : ":") +
+                                          "verify_asan_link_order=0");
     startTool({}, Screen, {}, fixedClock);
     ReviewSchedule schedule(CardDeck{}, allowedChords(PracticeChoice{}), Seed);
     PracticeRound round = startReviewRound(schedule, 10);
