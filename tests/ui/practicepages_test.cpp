@@ -9,7 +9,7 @@
 #include "tests/ui/practicetestsupport.h"
 #include "ui/practicewindow/practiceendpage.h"
 #include "ui/practicewindow/practicestatisticspage.h"
-#include "ui/practicewindow/practiceverdict.h"
+#include "practice/verdicttext.h"
 
 #include <QAccessible>
 #include <QTableWidget>
@@ -99,7 +99,8 @@ TEST_F(PracticeEndTest, AMissedQuestionIsOpenedAgainSeenAndHeard) {
     const std::vector<ChordSelection> missed = window->session().round().missed();
     ASSERT_EQ(missed.size(), 4U);
     ASSERT_EQ(window->endPage().missedList().count(), 4);
-    EXPECT_EQ(window->endPage().missedList().item(0)->text(), chordInWords(missed[0]));
+    EXPECT_EQ(window->endPage().missedList().item(0)->text().toStdString(),
+              chordInWords(missed[0]));
     EXPECT_FALSE(window->reviewKeyboard().marked()) << "nothing opened yet";
     EXPECT_TRUE(player.played.empty()) << "the end page plays nothing by itself";
 
@@ -113,7 +114,8 @@ TEST_F(PracticeEndTest, AMissedQuestionIsOpenedAgainSeenAndHeard) {
             << "key " << key;
     }
     const QString opened = window->endPage().openedLabel().text();
-    EXPECT_TRUE(opened.startsWith(chordInWords(missed[1]))) << opened.toStdString();
+    EXPECT_TRUE(opened.startsWith(QString::fromStdString(chordInWords(missed[1]))))
+        << opened.toStdString();
     ASSERT_EQ(player.played.size(), 1U);
     EXPECT_EQ(player.played.front().notes, test::sortedNotes(sound::midiNotesOf(chord)))
         << "and heard";

@@ -6,7 +6,7 @@
 #include "tests/support/rowname.h"
 #include "tests/ui/practicetestsupport.h"
 #include "ui/practicewindow/practiceboard.h"
-#include "ui/practicewindow/practiceverdict.h"
+#include "practice/verdicttext.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,7 @@ ChordSelection nextInversion(ChordSelection chord) {
 // The list line of a missed question: the chord in words, its inversion by name.
 std::string listed(const ChordSelection& chord) {
     static const KeyTable table = loadKeyTable();
-    return chordInWords(chord).toStdString();
+    return chordInWords(chord);
 }
 
 // A settled question shown in full: its name and notes in the fields, its keys marked in the
@@ -90,8 +90,7 @@ TEST_F(PracticeWindowTest, WholeRoundByClicks) {
         case Outcome::Wrong:
             clickAnswer(window->questionPage().answer(), rootOneUp(asked));
             click(window->questionPage().checkButton());
-            verdict =
-                "Falsch: Grundton\n" + answerBesideQuestion(rootOneUp(asked), asked).toStdString();
+            verdict = "Falsch: Grundton\n" + answerBesideQuestion(rootOneUp(asked), asked);
             colour = WrongVerdictColour;
             missed.push_back(asked);
             break;
@@ -215,7 +214,7 @@ TEST_P(WrongAnswerTest, NamesTheWrongPartsAndShowsTheQuestion) {
             verdict = asked.inversion == 3 ? "Falsch: Sept, Umkehrung" : "Falsch: Sept";
         }
         EXPECT_EQ(window->questionPage().verdictLabel().text().toStdString(),
-                  verdict + "\n" + answerBesideQuestion(answer, asked).toStdString());
+                  verdict + "\n" + answerBesideQuestion(answer, asked));
         EXPECT_EQ(window->questionPage().verdictLabel().accessibleName(),
                   window->questionPage().verdictLabel().text());
         EXPECT_EQ(test::verdictColour(window->questionPage().verdictLabel()), WrongVerdictColour);

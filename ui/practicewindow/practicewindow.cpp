@@ -5,6 +5,7 @@
 #include "practice/choicestorage.h"
 #include "practice/historytext.h"
 #include "practice/practicechord.h"
+#include "practice/verdicttext.h"
 #include "sound/chordnotes.h"
 #include "ui/dialogs/desktoplook.h"
 #include "ui/options/toolsettings.h"
@@ -16,7 +17,6 @@
 #include "ui/practicewindow/practicekeyboard.h"
 #include "ui/practicewindow/practicequestionpage.h"
 #include "ui/practicewindow/practicestatisticspage.h"
-#include "ui/practicewindow/practiceverdict.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -348,10 +348,12 @@ void PracticeWindow::checkAnswer() {
         return;
     }
     if (mistakes->right()) {
-        settle(verdictText(*mistakes), practiceboard::RightVerdictColour, {});
+        settle(QString::fromStdString(verdictText(*mistakes)), practiceboard::RightVerdictColour,
+               {});
         return;
     }
-    settle(verdictText(*mistakes) + QLatin1Char('\n') + answerBesideQuestion(given, *question),
+    settle(QString::fromStdString(verdictText(*mistakes) + "\n" +
+                                  answerBesideQuestion(given, *question)),
            practiceboard::WrongVerdictColour, practiceKeys(given));
 }
 
@@ -370,7 +372,7 @@ void PracticeWindow::showPlayed(const std::optional<PlayedMistakes>& mistakes, P
     if (!mistakes || !question) {
         return;
     }
-    settle(playedVerdictText(*mistakes, *question, playedOn),
+    settle(QString::fromStdString(playedVerdictText(*mistakes, *question, playedOn)),
            mistakes->right() ? practiceboard::RightVerdictColour
                              : practiceboard::WrongVerdictColour,
            playedKeys);
@@ -381,7 +383,8 @@ void PracticeWindow::giveUp() {
         return;
     }
     session_.giveUp();
-    settle(GivenUpText, practiceboard::GivenUpVerdictColour, {});
+    settle(QString::fromUtf8(GivenUpText.data(), static_cast<qsizetype>(GivenUpText.size())),
+           practiceboard::GivenUpVerdictColour, {});
 }
 
 void PracticeWindow::settle(const QString& verdict, Rgb colour,
@@ -428,15 +431,15 @@ void PracticeWindow::showEnd() {
     (again.isEnabled() ? &again : &endPage_->newRoundButton())->setFocus();
     QStringList texts;
     for (const ChordSelection& question : round.missed()) {
-        texts << chordInWords(question);
+        texts << QString::fromStdString(chordInWords(question));
     }
     endPage_->showMissed(round.missed(), texts);
 }
 
 void PracticeWindow::openMissed(const ChordSelection& question) {
     reviewKeyboard_->showMarks(practiceTones(question), PracticeKeyboard::Colouring::Roles);
-    endPage_->showOpened(chordInWords(question) + QStringLiteral(": ") +
-                         QString::fromStdString(practiceNoteList(question)));
+    endPage_->showOpened(
+        QString::fromStdString(chordInWords(question) + ": " + practiceNoteList(question)));
     play(question, sound::PlayStyle::ArpeggioThenChord);
 }
 
