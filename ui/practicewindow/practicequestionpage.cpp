@@ -12,6 +12,7 @@
 #include <QPushButton>
 
 #include <string>
+#include <utility>
 
 namespace klanglupe {
 
@@ -159,19 +160,25 @@ void PracticeQuestionPage::showVerdict(const QString& text, Rgb colour) {
 }
 
 void PracticeQuestionPage::showChordTexts(const PracticeFieldTexts& texts) {
-    nameField_->setText(QString::fromStdString(texts.name));
-    notesField_->setText(QString::fromStdString(texts.notes));
+    // A screen reader hears the field's name, then what it shows, on one line.
+    for (const auto& [field, text] :
+         {std::pair{nameField_, &texts.name}, {notesField_, &texts.notes}}) {
+        field->setText(QString::fromStdString(*text));
+        field->setAccessibleDescription(field->text().simplified());
+    }
 }
 
 void PracticeQuestionPage::clearChordTexts() {
-    nameField_->clear();
-    notesField_->clear();
+    for (QLabel* field : {nameField_, notesField_}) {
+        field->clear();
+        field->setAccessibleDescription({});
+    }
 }
 
 void PracticeQuestionPage::showPlayQuestion(const QString& text) {
     // A long name wraps between words, never between an inversion's number and its word.
-    playQuestion_->setText(QString(text).replace(QStringLiteral(". Umkehrung"),
-                                                 QStringLiteral(".\u00A0Umkehrung")));
+    playQuestion_->setText(
+        QString(text).replace(QStringLiteral(". Umkehrung"), QStringLiteral(".\u00A0Umkehrung")));
     playQuestion_->setAccessibleName(text);
 }
 
