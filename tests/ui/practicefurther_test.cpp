@@ -190,7 +190,8 @@ TEST_P(FurtherPlayTest, KeysClickedForANamedFurtherChordAreJudged) {
         const ChordSelection asked = this->question();
         ASSERT_TRUE(asksFurtherKind(asked));
         const std::vector<PracticeTone> tones = practiceTones(asked);
-        const std::string text = window->questionPage().playQuestionLabel().accessibleName().toStdString();
+        const std::string text =
+            window->questionPage().playQuestionLabel().accessibleName().toStdString();
         EXPECT_EQ(text, practiceChordName(asked));
         EXPECT_TRUE(text.find(" vermindert mit verminderter Septime, ") != std::string::npos ||
                     text.find("-Dur mit kleiner Septime und None, ") != std::string::npos)
