@@ -1,5 +1,7 @@
 #include "chord/chordbuilder.h"
 
+#include "chord/selectionchord.h"
+
 #include <array>
 #include <cstddef>
 #include <string>
@@ -49,6 +51,13 @@ std::array<int, ToneCount> octaveShifts(RootIndex root, int inversion, int third
     return shifts;
 }
 
+// Semitones of each tone above the root, in root-position order.
+std::array<int, ToneCount> stepsOf(const ChordSelection& selection) {
+    const int seventhStep =
+        selection.seventh && selection.majorSeventh ? MajorSeventh : MinorSeventh;
+    return {0, selection.minor ? MinorThird : MajorThird, Fifth, seventhStep};
+}
+
 } // namespace
 
 bool isBuildable(const ChordSelection& selection) {
@@ -57,40 +66,64 @@ bool isBuildable(const ChordSelection& selection) {
            selection.inversion <= (selection.seventh ? 3 : 2);
 }
 
-std::optional<ChordResult> buildChord(const ChordSelection& selection, const KeyTable& table) {
+std::optional<ChordKeys> chordKeys(const ChordSelection& selection) {
     if (!isBuildable(selection)) {
         return std::nullopt;
     }
     const RootIndex root = selection.root;
-    const int thirdStep = selection.minor ? MinorThird : MajorThird;
-    const int seventhStep =
-        selection.seventh && selection.majorSeventh ? MajorSeventh : MinorSeventh;
-    const std::array<int, ToneCount> steps{0, thirdStep, Fifth, seventhStep};
-    const std::array<int, ToneCount> shifts = octaveShifts(root, selection.inversion, thirdStep);
+    const std::array<int, ToneCount> steps = stepsOf(selection);
+    const std::array<int, ToneCount> shifts =
+        octaveShifts(root, selection.inversion, steps[ThirdTone]);
+    ChordKeys keys;
+    keys.rootKey = root + shifts[RootTone];
+    keys.thirdKey = root + steps[ThirdTone] + shifts[ThirdTone];
+    keys.fifthKey = root + Fifth + shifts[FifthTone];
+    keys.hasSeventh = selection.seventh;
+    if (selection.seventh) {
+        keys.seventhKey = root + steps[SeventhTone] + shifts[SeventhTone];
+    }
+    return keys;
+}
+
+std::optional<ChordResult> buildChord(const ChordSelection& selection, const KeyTable& table,
+                                      ChordSpelling spelling) {
+    const std::optional<ChordKeys> keys = chordKeys(selection);
+    if (!keys) {
+        return std::nullopt;
+    }
+    const RootIndex root = selection.root;
+    const std::array<int, ToneCount> steps = stepsOf(selection);
 
     std::optional<ChordResult> built{std::in_place};
     ChordResult& result = *built;
-    result.rootKey = root + shifts[RootTone];
-    result.thirdKey = root + thirdStep + shifts[ThirdTone];
-    result.fifthKey = root + Fifth + shifts[FifthTone];
-    result.hasSeventh = selection.seventh;
-    if (selection.seventh) {
-        result.seventhKey = root + seventhStep + shifts[SeventhTone];
-    }
+    static_cast<ChordKeys&>(result) = *keys;
 
+    result.notesText = "\r";
+    result.nameText = InversionLabels[static_cast<std::size_t>(selection.inversion)];
+    if (spelling == ChordSpelling::Theory) {
+        // Every buildable selection is a chord of the dictionary.
+        const DictionaryChord chord = selectionChord(selection).value_or(DictionaryChord{});
+        const SpelledChord spelled = spellChord(chord);
+        for (const ChordTone& tone : spelled.tones()) {
+            if (&tone != spelled.tones().data()) {
+                result.notesText += ',';
+            }
+            result.notesText += noteName(tone.note, NoteLanguage::German);
+        }
+        result.nameText += noteName(chord.root, NoteLanguage::German, NoteCase::Capital);
+        result.nameText += suffixOf(selection);
+        return built;
+    }
     // Names come from the lower octave's columns shifted by the step alone (row 1 repeats the
     // names), so the highest column read is 12 + 11 = 23.
     const std::size_t toneCount = selection.seventh ? 4 : 3;
     const auto inversion = static_cast<std::size_t>(selection.inversion);
-    result.notesText = "\r";
     for (std::size_t i = 0; i < toneCount; ++i) {
         if (i > 0) {
             result.notesText += ',';
         }
         result.notesText += table.text(NoteNameRow, root + steps[(i + inversion) % toneCount]);
     }
-
-    result.nameText = InversionLabels[inversion];
     result.nameText += table.text(KeyNameRow, root);
     result.nameText += suffixOf(selection);
     return built;

@@ -101,18 +101,8 @@ struct Candidate {
 };
 
 Candidate candidateFor(ChordKindIndex kind, int root, int inversion) {
-    const RootSpellings spellings = spellingsOf(root);
-    DictionaryChord chord{spellings.first, kind, inversion};
-    int accidentals = accidentalCount(spellChord(chord));
-    if (spellings.second) {
-        const DictionaryChord flat{*spellings.second, kind, inversion};
-        const int flatAccidentals = accidentalCount(spellChord(flat));
-        if (flatAccidentals < accidentals) {
-            chord = flat;
-            accidentals = flatAccidentals;
-        }
-    }
-    return {chord, accidentals, root};
+    const DictionaryChord chord = chordOnRoot(root, kind, inversion);
+    return {chord, accidentalCount(spellChord(chord)), root};
 }
 
 } // namespace
@@ -151,6 +141,19 @@ std::vector<DictionaryChord> identifyChords(std::span<const int> midiNotes) {
         chords.push_back(found[i].chord);
     }
     return chords;
+}
+
+DictionaryChord chordOnRoot(int rootPitchClass, ChordKindIndex kind, int inversion) {
+    const RootSpellings spellings = spellingsOf(
+        ((rootPitchClass % SemitonesPerOctave) + SemitonesPerOctave) % SemitonesPerOctave);
+    DictionaryChord chord{spellings.first, kind, inversion};
+    if (spellings.second) {
+        const DictionaryChord flat{*spellings.second, kind, inversion};
+        if (accidentalCount(spellChord(flat)) < accidentalCount(spellChord(chord))) {
+            chord = flat;
+        }
+    }
+    return chord;
 }
 
 } // namespace klanglupe

@@ -21,6 +21,12 @@ namespace klanglupe {
 // the dictionary or a note lies outside 0..127.
 [[nodiscard]] std::vector<DictionaryChord> identifyChords(std::span<const int> midiNotes);
 
+// The chord of the kind on a root pitch class (0 c ... 11 h) in the inversion, its root spelled
+// by the rule above: a white key's letter, on a black key the spelling with the fewest
+// accidentals, the sharp on a tie. Not valid (isValid false) for a kind or an inversion outside
+// the dictionary's.
+[[nodiscard]] DictionaryChord chordOnRoot(int rootPitchClass, ChordKindIndex kind, int inversion);
+
 // The largest number of chords one set of notes forms (the diminished seventh chord's four
 // roots, for instance).
 inline constexpr int MaxIdentifiedChords = 8;

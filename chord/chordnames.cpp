@@ -32,6 +32,15 @@ std::string_view kindName(ChordKindIndex kind, NoteLanguage language) {
     return language == NoteLanguage::English ? k.englishName : k.germanName;
 }
 
+std::string_view kindLabel(ChordKindIndex kind) {
+    if (!isKind(kind)) {
+        return {};
+    }
+    const ChordKind& k = ChordKinds[static_cast<std::size_t>(kind)];
+    const bool inWords = k.toneCount() == 3 && k.intervals[1].role == ToneRole::Third;
+    return inWords ? k.germanName : k.symbol;
+}
+
 std::string chordSymbol(const DictionaryChord& chord, NoteLanguage language) {
     if (!isValid(chord)) {
         return {};
@@ -73,12 +82,18 @@ std::string inversionName(int inversion, NoteLanguage language) {
     return "inversion " + std::to_string(inversion);
 }
 
+std::string chordInWords(const DictionaryChord& chord, NoteLanguage language) {
+    if (!isValid(chord)) {
+        return {};
+    }
+    return chordWords(chord, language) + ", " + inversionName(chord.inversion, language);
+}
+
 std::string chordTitle(const DictionaryChord& chord, NoteLanguage language) {
     if (!isValid(chord)) {
         return {};
     }
-    return chordWords(chord, language) + ", " + inversionName(chord.inversion, language) + " (" +
-           chordSymbol(chord, language) + ")";
+    return chordInWords(chord, language) + " (" + chordSymbol(chord, language) + ")";
 }
 
 std::string noteList(const SpelledChord& chord, NoteLanguage language) {

@@ -18,6 +18,10 @@ namespace klanglupe {
 [[nodiscard]] std::string_view kindSymbol(ChordKindIndex kind, NoteLanguage language);
 [[nodiscard]] std::string_view kindName(ChordKindIndex kind, NoteLanguage language);
 
+// A kind as a list of kinds names it in German: the triads with a third in words ("Dur", "Moll",
+// "vermindert", "übermäßig"), every other kind by its symbol ("7", "maj7", "sus2", "m7b5").
+[[nodiscard]] std::string_view kindLabel(ChordKindIndex kind);
+
 // "Es7/G"; empty for a chord that is not valid.
 [[nodiscard]] std::string chordSymbol(const DictionaryChord& chord, NoteLanguage language);
 
@@ -27,6 +31,10 @@ namespace klanglupe {
 // "Grundakkord" (as on the main window), "1. Umkehrung" ... "4. Umkehrung"; "root position",
 // "first inversion" ... "fourth inversion".
 [[nodiscard]] std::string inversionName(int inversion, NoteLanguage language);
+
+// "Es-Dur, 1. Umkehrung", "Es-Dur mit kleiner Septime, Grundakkord"; empty for a chord that is
+// not valid.
+[[nodiscard]] std::string chordInWords(const DictionaryChord& chord, NoteLanguage language);
 
 // "Es-Dur, 1. Umkehrung (Es/G)"; empty for a chord that is not valid.
 [[nodiscard]] std::string chordTitle(const DictionaryChord& chord, NoteLanguage language);

@@ -5,6 +5,8 @@
 #include "keyboard/colour.h"
 
 #include <array>
+#include <cstddef>
+#include <string>
 
 namespace klanglupe {
 
@@ -13,20 +15,38 @@ namespace klanglupe {
 // main window never shows (second, fourth, sixth and ninth) share one colour of their own.
 struct ToneColour {
     Rgb colour;
-    const char* name;    // German, UTF-8: "rot"
-    const char* legend;  // German, UTF-8: the tones it marks, as the legend says them
-    const char* english; // the same in English
+    const char* name; // German, UTF-8: "rot"
+    // The tones it marks; the places after the last stay at the root.
+    std::array<ToneRole, 4> roles;
+    std::size_t roleCount;
 };
 
 inline constexpr Rgb AddedToneOrange{255, 150, 0};
 
 inline constexpr std::array ToneColours{
-    ToneColour{MarkRed, "rot", "Grundton", "root"},
-    ToneColour{MarkBlue, "blau", "Terz und Quinte", "third and fifth"},
-    ToneColour{SeventhGreen, "grün", "Septime", "seventh"},
-    ToneColour{AddedToneOrange, "orange", "Sekunde, Quarte, Sexte, None",
-               "second, fourth, sixth, ninth"},
+    ToneColour{MarkRed, "rot", {ToneRole::Root}, 1},
+    ToneColour{MarkBlue, "blau", {ToneRole::Third, ToneRole::Fifth}, 2},
+    ToneColour{SeventhGreen, "grün", {ToneRole::Seventh}, 1},
+    ToneColour{AddedToneOrange,
+               "orange",
+               {ToneRole::Second, ToneRole::Fourth, ToneRole::Sixth, ToneRole::Ninth},
+               4},
 };
+
+// The tones a colour marks as the legend says them: "Terz und Quinte", "Sekunde, Quarte, Sexte,
+// None"; English "third and fifth".
+[[nodiscard]] inline std::string toneColourLegend(const ToneColour& colour, NoteLanguage language) {
+    std::string legend;
+    for (std::size_t i = 0; i < colour.roleCount; ++i) {
+        if (i > 0) {
+            legend += colour.roleCount == 2
+                          ? (language == NoteLanguage::English ? " and " : " und ")
+                          : ", ";
+        }
+        legend += toneRoleName(colour.roles[i], language);
+    }
+    return legend;
+}
 
 [[nodiscard]] constexpr Rgb colourOfRole(ToneRole role) {
     switch (role) {

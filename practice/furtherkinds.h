@@ -3,14 +3,11 @@
 #include "chord/chordkinds.h"
 #include "chord/chordselection.h"
 #include "chord/keytable.h"
-#include "practice/playedcheck.h"
 
 #include <array>
 #include <cstddef>
 #include <optional>
-#include <string>
 #include <string_view>
-#include <vector>
 
 namespace klanglupe {
 
@@ -93,32 +90,5 @@ inline constexpr std::size_t FurtherCardCount = [] {
 // The kind in words as the dictionary writes it after a root: "vermindert", "mit Sekunde statt
 // Terz", "Dur mit kleiner Septime und None".
 [[nodiscard]] std::string_view furtherKindWords(std::size_t position);
-
-// One tone of a further chord as the question asks it: its role, its name as theory spells it,
-// its key on the picture (the chord in close position from its bass in the first octave, a tone
-// beyond the picture an octave lower), its pitch class (0 c) and its place in the kind's stack
-// from the root up (0 the root; a ninth chord's ninth 4, though it sounds below the seventh
-// when the root is moved up).
-struct FurtherTone {
-    QuestionTone role = QuestionTone::Root;
-    int stackPlace = 0;
-    std::string name;
-    KeyIndex key = 0;
-    int pitchClass = 0;
-};
-
-// The card's tones from the bass up, spelled on the root the dictionary gives the chord (a black
-// key as the spelling with the fewest accidentals); empty for a selection that is no card.
-[[nodiscard]] std::vector<FurtherTone> furtherChordTones(const ChordSelection& card);
-
-// "Fisdim7, 1. Umkehrung", "Esm6, Grundakkord"; empty for a selection that is no card.
-[[nodiscard]] std::string furtherQuestionText(const ChordSelection& card);
-
-// The chord in words with its symbol, as the dictionary's title: "Fis vermindert mit
-// verminderter Septime, 1. Umkehrung (Fisdim7/A)"; empty for a selection that is no card.
-[[nodiscard]] std::string furtherChordTitle(const ChordSelection& card);
-
-// The chord's notes from the bass up: "a, c, es, fis"; empty for a selection that is no card.
-[[nodiscard]] std::string furtherNoteList(const ChordSelection& card);
 
 } // namespace klanglupe

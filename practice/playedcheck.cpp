@@ -1,8 +1,7 @@
 #include "practice/playedcheck.h"
 
-#include "chord/chordbuilder.h"
-#include "chord/chordrecognition.h"
 #include "practice/furtherkinds.h"
+#include "practice/practicechord.h"
 
 #include <algorithm>
 #include <array>
@@ -13,46 +12,32 @@ namespace klanglupe {
 namespace {
 
 constexpr int Octave = 12;
+constexpr int LowestMidiNote = 0;
+constexpr int HighestMidiNote = 127;
 
 struct ToneKey {
-    QuestionTone tone;
+    ToneRole tone;
     KeyIndex key;
     int stackPlace; // the tone's place in root position, 0 the root
 };
 
 // The chord's tones and their keys on the picture; the bass first. None for a question that
 // is no chord.
-std::vector<ToneKey> toneKeys(const ChordSelection& question, const KeyTable& table) {
+std::vector<ToneKey> toneKeys(const ChordSelection& question) {
     std::vector<ToneKey> tones;
-    if (asksFurtherKind(question)) {
-        for (const FurtherTone& tone : furtherChordTones(question)) {
-            tones.push_back({tone.role, tone.key, tone.stackPlace});
-        }
-        return tones;
+    for (const PracticeTone& tone : practiceTones(question)) {
+        tones.push_back({tone.role, tone.key, tone.stackPlace});
     }
-    const std::optional<ChordResult> chord = buildChord(question, table);
-    if (!chord) {
-        return tones;
-    }
-    tones = {{QuestionTone::Root, chord->rootKey, 0},
-             {QuestionTone::Third, chord->thirdKey, 1},
-             {QuestionTone::Fifth, chord->fifthKey, 2}};
-    if (chord->hasSeventh) {
-        tones.push_back({QuestionTone::Seventh, chord->seventhKey, 3});
-    }
-    std::stable_sort(tones.begin(), tones.end(),
-                     [](const ToneKey& a, const ToneKey& b) { return a.key < b.key; });
     return tones;
 }
 
 // played: the played values, each with its pitch class (0 = c) or none when out of range.
 PlayedMistakes check(const ChordSelection& question,
-                     std::vector<std::pair<int, std::optional<int>>> played,
-                     const KeyTable& table) {
+                     std::vector<std::pair<int, std::optional<int>>> played) {
     std::sort(played.begin(), played.end());
     played.erase(std::unique(played.begin(), played.end()), played.end());
     PlayedMistakes mistakes;
-    const std::vector<ToneKey> tones = toneKeys(question, table);
+    const std::vector<ToneKey> tones = toneKeys(question);
     const auto classOf = [](KeyIndex key) { return (key - 1) % Octave; };
     const auto toneOf = [&](std::optional<int> pitchClass) -> const ToneKey* {
         for (const ToneKey& tone : tones) {
@@ -93,24 +78,22 @@ PlayedMistakes check(const ChordSelection& question,
 
 } // namespace
 
-PlayedMistakes checkPlayedKeys(const ChordSelection& question, std::span<const KeyIndex> keys,
-                               const KeyTable& table) {
+PlayedMistakes checkPlayedKeys(const ChordSelection& question, std::span<const KeyIndex> keys) {
     std::vector<std::pair<int, std::optional<int>>> played;
     for (const KeyIndex key : keys) {
         const bool onPicture = key >= 1 && key <= KeyTableLastColumn;
         played.emplace_back(key, onPicture ? std::optional((key - 1) % Octave) : std::nullopt);
     }
-    return check(question, std::move(played), table);
+    return check(question, std::move(played));
 }
 
-PlayedMistakes checkPlayedNotes(const ChordSelection& question, std::span<const int> notes,
-                                const KeyTable& table) {
+PlayedMistakes checkPlayedNotes(const ChordSelection& question, std::span<const int> notes) {
     std::vector<std::pair<int, std::optional<int>>> played;
     for (const int note : notes) {
         const bool midi = note >= LowestMidiNote && note <= HighestMidiNote;
         played.emplace_back(note, midi ? std::optional(note % Octave) : std::nullopt);
     }
-    return check(question, std::move(played), table);
+    return check(question, std::move(played));
 }
 
 } // namespace klanglupe

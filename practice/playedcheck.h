@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chord/chordkinds.h"
 #include "chord/chordselection.h"
 #include "chord/keytable.h"
 
@@ -8,10 +9,6 @@
 #include <vector>
 
 namespace klanglupe {
-
-// The tones of a chord by their role: the main window's kinds have the first four, in
-// root-position order; the dictionary's further kinds also the others.
-enum class QuestionTone { Root, Third, Fifth, Seventh, Second, Fourth, Sixth, Ninth };
 
 // How a played chord differs from the one asked by name ("G7, 2. Umkehrung").
 //
@@ -23,11 +20,11 @@ enum class QuestionTone { Root, Third, Fifth, Seventh, Second, Fourth, Sixth, Ni
 // this one rule, the one by which the main window names a played chord.
 struct PlayedMistakes {
     std::vector<int> wrong;            // the played keys that are no tone of the chord, ascending
-    std::vector<QuestionTone> missing; // the chord's tones not played, in root-position order
+    std::vector<ToneRole> missing;     // the chord's tones not played, in root-position order
     std::vector<KeyIndex> missingKeys; // where the missing tones lie in the asked inversion on
                                        // the picture (as the main window marks it), same order
     bool bassRight = false;            // the lowest played key is the inversion's bass tone
-    std::optional<QuestionTone> bass;  // the tone played lowest; none when that key is no tone
+    std::optional<ToneRole> bass;      // the tone played lowest; none when that key is no tone
                                        // of the chord or nothing was played
 
     [[nodiscard]] bool right() const { return wrong.empty() && missing.empty() && bassRight; }
@@ -36,13 +33,13 @@ struct PlayedMistakes {
 };
 
 // Keys clicked on the practice keyboard picture, 1 (c) to 24 (h'), in any order; a key given
-// twice counts once, a number outside 1..24 is a wrong key. A question buildChord rejects has
-// no tones: every key played is wrong.
+// twice counts once, a number outside 1..24 is a wrong key. A question that is no chord has no
+// tones: every key played is wrong.
 [[nodiscard]] PlayedMistakes checkPlayedKeys(const ChordSelection& question,
-                                             std::span<const KeyIndex> keys, const KeyTable& table);
+                                             std::span<const KeyIndex> keys);
 
 // The same for MIDI notes (0..127, 60 the middle c), in any octave; wrong lists notes.
 [[nodiscard]] PlayedMistakes checkPlayedNotes(const ChordSelection& question,
-                                              std::span<const int> notes, const KeyTable& table);
+                                              std::span<const int> notes);
 
 } // namespace klanglupe

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "chord/chordkinds.h"
 #include "chord/chordselection.h"
+#include "chord/selectionchord.h"
 
 #include <array>
 #include <cstddef>
@@ -24,12 +26,21 @@ inline constexpr std::size_t SelectionKindCount = 6;
     return chord.minor ? SelectionKind::MinorSeventh : SelectionKind::Seventh;
 }
 
-// The kind's name as a learner reads it, the triads by their quality and the seventh chords by
-// the suffix the chord's name carries: "Dur", "Moll", "7", "m7", "Maj7", "mMaj7".
-[[nodiscard]] constexpr std::string_view kindName(SelectionKind kind) {
-    constexpr std::array<std::string_view, SelectionKindCount> names = {"Dur", "Moll", "7",
-                                                                        "m7",  "Maj7", "mMaj7"};
-    return names[static_cast<std::size_t>(kind)];
+// The dictionary's kind for each of them, in SelectionKind order.
+inline constexpr std::array<ChordKindIndex, SelectionKindCount> SelectionDictionaryKinds = {
+    kindIndexOfSymbol(""),   kindIndexOfSymbol("m"),    kindIndexOfSymbol("7"),
+    kindIndexOfSymbol("m7"), kindIndexOfSymbol("maj7"), kindIndexOfSymbol("mMaj7")};
+static_assert([] {
+    for (const ChordKindIndex kind : SelectionDictionaryKinds) {
+        if (kind < 0) {
+            return false;
+        }
+    }
+    return true;
+}());
+
+[[nodiscard]] constexpr ChordKindIndex dictionaryKindOf(SelectionKind kind) {
+    return SelectionDictionaryKinds[static_cast<std::size_t>(kind)];
 }
 
 } // namespace klanglupe

@@ -6,7 +6,8 @@
 Runs PROGRAM --practice in a private session (see atspisession.py), starts a round and answers it
 through the Action interface as a screen reader's user does: the window is a frame, the chord
 dictionary's further kinds are named check boxes offered while "Spielen" is chosen, the verdict's
-name is renewed for each question, and on the end page exactly one object has the focus. Every
+name is renewed for each question, each question's notes read as theory spells them, and on
+the end page exactly one object has the focus. Every
 check prints "ok" or "FAIL" with what it saw; the exit code is 1 when one failed.
 """
 
@@ -58,6 +59,18 @@ def find(pyatspi, frame, name, role=None):
                 showing(pyatspi, node):
             return node
     return None
+
+
+def spelled_in_thirds(text):
+    """Whether "es, g, b" names a triad's tones on every other letter, as theory spells it
+    (the key names' "dis, g, ais" do not)."""
+    letters = "cdefgah"
+    # German b (and bb) is the flat of the letter h.
+    notes = ["h" + note[1:] if note.startswith("b") else note for note in text.split(", ")]
+    if len(notes) != 3 or any(not note or note[0] not in letters for note in notes):
+        return False
+    places = {letters.index(note[0]) for note in notes}
+    return any(places == {root, (root + 2) % 7, (root + 4) % 7} for root in range(7))
 
 
 def run(program):
@@ -118,6 +131,7 @@ def run(program):
         check("Start is pressed", press("Start"))
         verdict_names = []
         open_names = []
+        notes_texts = []
         for question in range(QUESTIONS):
             verdict = None
 
@@ -130,11 +144,18 @@ def run(program):
             press("Aufgeben")
             wait_until(GLib, lambda: verdict.name != OPEN_VERDICT, 5)
             verdict_names.append(verdict.name)
+            notes = find(pyatspi, frame, "Töne des Akkords", "label")
+            if notes is not None:
+                notes_texts.append(notes.description)
             press("Weiter")
         check("each question's verdict is named afresh while it is open", all(open_names),
               open_names)
         check("each verdict is named as it is shown", verdict_names == ["Aufgegeben"] * QUESTIONS,
               verdict_names)
+
+        check("each question's notes are spelled as theory spells a triad: on letters a third "
+              "apart, listed with spaces", len(notes_texts) == QUESTIONS and
+              all(spelled_in_thirds(text) for text in notes_texts), notes_texts)
 
         def end_page():
             return find(pyatspi, frame, "Noch einmal", "push button") is not None

@@ -317,10 +317,56 @@ class RejectedSelection : public ::testing::TestWithParam<RejectedCase> {};
 
 TEST_P(RejectedSelection, BuildsNothing) {
     EXPECT_FALSE(buildChord(GetParam().selection, table()).has_value());
+    EXPECT_FALSE(buildChord(GetParam().selection, table(), ChordSpelling::Theory).has_value());
     EXPECT_FALSE(isBuildable(GetParam().selection));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RejectedSelection, ::testing::ValuesIn(Rejected), RowName{});
+
+struct TheoryCase {
+    const char* name;
+    ChordSelection selection;
+    const char* notesText;
+    const char* nameText;
+};
+
+void PrintTo(const TheoryCase& row, std::ostream* os) {
+    *os << row.name;
+}
+
+// Spelled as theory spells the chord, in the fields' own format: a black-key root by the fewest
+// accidentals, the sharp on a tie; the inversion labels and the suffixes as ever.
+const TheoryCase TheorySpellings[] = {
+    {"DisMajorIsEs", chord(4, Kind::Major, 0), "\res,g,b", "Grundakkord\rEs"},
+    {"GMinorHasB", chord(8, Kind::Minor, 0), "\rg,b,d", "Grundakkord\rGm"},
+    {"C7HasB", chord(1, Kind::Seventh, 0), "\rc,e,g,b", "Grundakkord\rC7"},
+    {"CisMajorIsDes", chord(2, Kind::Major, 1), "\rf,as,des", "1.Umkehrung\rDes"},
+    {"CisMinorStays", chord(2, Kind::Minor, 2), "\rgis,cis,e", "2.Umkehrung\rCism"},
+    {"FisMajorOnATie", chord(7, Kind::Major, 0), "\rfis,ais,cis", "Grundakkord\rFis"},
+    {"AisMaj7IsB", chord(11, Kind::MajorSeventh, 3), "\ra,b,d,f", "3.Umkehrung\rBMaj7"},
+    {"HmMaj7", chord(12, Kind::MinorMajorSeventh, 0), "\rh,d,fis,ais", "Grundakkord\rHmMaj7"},
+};
+
+class TheorySpelling : public ::testing::TestWithParam<TheoryCase> {};
+
+TEST_P(TheorySpelling, RespellsTheTextsAndKeepsTheKeys) {
+    const TheoryCase& row = GetParam();
+    const std::optional<ChordResult> theory =
+        buildChord(row.selection, table(), ChordSpelling::Theory);
+    const std::optional<ChordResult> keyNames = buildChord(row.selection, table());
+    ASSERT_TRUE(theory && keyNames);
+    EXPECT_EQ(visible(theory->notesText), visible(row.notesText));
+    EXPECT_EQ(visible(theory->nameText), visible(row.nameText));
+    EXPECT_EQ(keysOf(*theory), keysOf(*keyNames));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TheorySpelling, ::testing::ValuesIn(TheorySpellings), RowName{});
+
+// On a white root with no accidentals in the chord the two spellings agree.
+TEST(TheorySpelling, OfCMajorIsTheKeyNames) {
+    EXPECT_EQ(buildChord(chord(1, Kind::Major, 1), table(), ChordSpelling::Theory),
+              buildChord(chord(1, Kind::Major, 1), table()));
+}
 
 } // namespace
 } // namespace klanglupe

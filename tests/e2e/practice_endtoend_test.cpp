@@ -6,6 +6,7 @@
 #include "tests/e2e/toolwindow.h"
 #include "tests/e2e/windowpoints.h"
 
+#include "chord/chordbuilder.h"
 #include "chord/keytable.h"
 #include "controls/gadgetnumber.h"
 #include "harness/busyload.h"
@@ -15,7 +16,7 @@
 #include "practice/choicestorage.h"
 #include "practice/furtherkinds.h"
 #include "practice/practicechoice.h"
-#include "practice/questionchord.h"
+#include "practice/practicechord.h"
 #include "practice/reviewschedule.h"
 #include "tests/support/scopedvariable.h"
 #include "ui/practicewindow/practiceboard.h"
@@ -216,9 +217,8 @@ TEST_F(PracticeEndToEnd, TheWindowFitsASmallScreenAndTheBoardScales) {
     ASSERT_TRUE(client);
     ReviewSchedule schedule(CardDeck{}, allowedChords(PracticeChoice{}), Seed);
     const PracticeRound round = startReviewRound(schedule, 10);
-    const ChordResult first =
-        questionChord(round.currentQuestion().value_or(ChordSelection{}), table)
-            .value_or(ChordResult{});
+    const ChordResult first = buildChord(round.currentQuestion().value_or(ChordSelection{}), table)
+                                  .value_or(ChordResult{});
     // The board at the largest scale the client holds, centred in it: every mark there.
     const auto onBoard = [](const QImage& image, QPoint point) {
         const qreal scale = std::min(image.width() / 710.0, image.height() / 500.0);
@@ -252,13 +252,18 @@ TEST_F(PracticeEndToEnd, ARoundByClicksFromTheQuestionsToTheStatistics) {
     fixedClock.insert("LD_PRELOAD", FakeClockLibrary);
     fixedClock.insert("FAKETIME", "@2026-12-20 10:00:00");
     fixedClock.insert("FAKETIME_DONT_FAKE_MONOTONIC", "1");
+    // A program built with the address sanitizer wants its runtime first; the clock's library,
+    // which only wraps the time calls, may come before it.
+    const QString asanOptions = qEnvironmentVariable("ASAN_OPTIONS");
+    fixedClock.insert("ASAN_OPTIONS", asanOptions + (asanOptions.isEmpty() ? "" : ":") +
+                                          "verify_asan_link_order=0");
     startTool({}, Screen, {}, fixedClock);
     ReviewSchedule schedule(CardDeck{}, allowedChords(PracticeChoice{}), Seed);
     PracticeRound round = startReviewRound(schedule, 10);
 
     tool->key("alt+s"); // "Start"
     const ChordSelection firstQuestion = round.currentQuestion().value_or(ChordSelection{});
-    const ChordResult first = questionChord(firstQuestion, table).value_or(ChordResult{});
+    const ChordResult first = buildChord(firstQuestion, table).value_or(ChordResult{});
     QImage client = settled([&](const QImage& image) {
         return marksMismatch(image, first, false).empty() && !showsAnAnswer(image);
     });
@@ -277,7 +282,7 @@ TEST_F(PracticeEndToEnd, ARoundByClicksFromTheQuestionsToTheStatistics) {
     tool->click(NextPlace.center());
     tool->parkPointer();
     const ChordSelection secondQuestion = round.currentQuestion().value_or(ChordSelection{});
-    const ChordResult second = questionChord(secondQuestion, table).value_or(ChordResult{});
+    const ChordResult second = buildChord(secondQuestion, table).value_or(ChordResult{});
     client = settled([&](const QImage& image) {
         return marksMismatch(image, second, false).empty() && !showsAnAnswer(image) &&
                verdictShare(image, RightVerdictColour) == 0.0;
@@ -291,7 +296,7 @@ TEST_F(PracticeEndToEnd, ARoundByClicksFromTheQuestionsToTheStatistics) {
     });
     EXPECT_GT(verdictShare(client, WrongVerdictColour), 0.3) << "no wrong verdict";
     EXPECT_EQ(marksMismatch(client, second, true), "") << "the question in the roles' colours";
-    for (const KeyIndex key : keysOf(questionChord(wrong, table).value_or(ChordResult{}))) {
+    for (const KeyIndex key : keysOf(buildChord(wrong, table).value_or(ChordResult{}))) {
         EXPECT_TRUE(ringed(client, key)) << "the learner's key " << key << " is not ringed";
     }
     EXPECT_TRUE(client.save(docsPath("screenshot-practice.png"), "PNG"));
@@ -341,7 +346,7 @@ TEST_F(PracticeEndToEnd, AChordNamedIsPlayedOnThePictureKeys) {
     ReviewSchedule schedule(CardDeck{}, allowedChords(playing), Seed);
     const PracticeRound round = startReviewRound(schedule, 10);
     const ChordSelection question = round.currentQuestion().value_or(ChordSelection{});
-    const ChordResult chord = questionChord(question, table).value_or(ChordResult{});
+    const ChordResult chord = buildChord(question, table).value_or(ChordResult{});
 
     tool->key("alt+s");
     QImage client = settled([](const QImage& image) { return !showsAnAnswer(image); });
@@ -387,7 +392,7 @@ TEST_F(PracticeEndToEnd, AChordNamedIsPlayedOnTheMidiKeyboard) {
     ReviewSchedule schedule(CardDeck{}, allowedChords(playing), Seed);
     const PracticeRound round = startReviewRound(schedule, 10);
     const ChordSelection question = round.currentQuestion().value_or(ChordSelection{});
-    const ChordResult chord = questionChord(question, table).value_or(ChordResult{});
+    const ChordResult chord = buildChord(question, table).value_or(ChordResult{});
     tool->key("alt+s");
     settled([](const QImage& image) { return !showsAnAnswer(image); });
 
@@ -490,7 +495,7 @@ protected:
 };
 
 TEST_P(PracticeByHand, TheSeventhChordKeyByKeyIsRight) {
-    const ChordResult asked = questionChord(firstQuestion(seed), table).value_or(ChordResult{});
+    const ChordResult asked = buildChord(firstQuestion(seed), table).value_or(ChordResult{});
     tool->key("alt+s"); // "Start"
     (void)settled([&](const QImage& image) {
         return marksMismatch(image, asked, false).empty() && !showsAnAnswer(image);
@@ -587,10 +592,10 @@ std::vector<QPoint> furtherKindBoxes(const QImage& client) {
 // Empty when the keyboard shows the further chord's keys in the roles' colours: the root red,
 // the seventh green, the others blue.
 std::string furtherMarksMismatch(const QImage& client, const ChordSelection& question) {
-    for (const FurtherTone& tone : furtherChordTones(question)) {
-        const QRgb colour = tone.role == QuestionTone::Root      ? Red
-                            : tone.role == QuestionTone::Seventh ? toQRgb(SeventhGreen)
-                                                                 : Blue;
+    for (const PracticeTone& tone : practiceTones(question)) {
+        const QRgb colour = tone.role == ToneRole::Root      ? Red
+                            : tone.role == ToneRole::Seventh ? toQRgb(SeventhGreen)
+                                                             : Blue;
         if (auto mismatch = discMismatch(client, markOf(tone.key), colour); !mismatch.empty()) {
             return tone.name + " on key " + std::to_string(tone.key) + ": " + mismatch;
         }
@@ -639,8 +644,8 @@ TEST_F(PracticeEndToEnd, AFurtherKindIsChosenAndPlayedOnThePictureKeys) {
     ASSERT_TRUE(asksFurtherKind(question));
     tool->key("alt+s");
     (void)settled([](const QImage& image) { return !showsAnAnswer(image); });
-    const std::vector<FurtherTone> tones = furtherChordTones(question);
-    for (const FurtherTone& tone : tones) {
+    const std::vector<PracticeTone> tones = practiceTones(question);
+    for (const PracticeTone& tone : tones) {
         tool->click(markOf(tone.key));
     }
     tool->parkPointer();
@@ -655,7 +660,7 @@ TEST_F(PracticeEndToEnd, AFurtherKindIsChosenAndPlayedOnThePictureKeys) {
     });
     EXPECT_GT(verdictShare(judged, RightVerdictColour), 0.5) << "not judged right";
     EXPECT_EQ(furtherMarksMismatch(judged, question), "");
-    for (const FurtherTone& tone : tones) {
+    for (const PracticeTone& tone : tones) {
         EXPECT_TRUE(ringed(judged, tone.key)) << "the played key " << tone.key << " is not ringed";
     }
     EXPECT_TRUE(judged.save(docsPath("screenshot-practice-further.png"), "PNG"));
@@ -677,10 +682,10 @@ TEST_F(PracticeEndToEnd, AFurtherKindIsPlayedOnTheMidiKeyboardWithThePedal) {
 
     const int writer = openMidiWriter(fifo);
     ASSERT_GE(writer, 0) << "the tool never opened " << fifo;
-    const std::vector<FurtherTone> tones = furtherChordTones(question);
+    const std::vector<PracticeTone> tones = practiceTones(question);
     ASSERT_EQ(tones.size(), 5U);
-    ASSERT_EQ(tones.front().role, QuestionTone::Ninth);
-    const auto note = [](const FurtherTone& tone) {
+    ASSERT_EQ(tones.front().role, ToneRole::Ninth);
+    const auto note = [](const PracticeTone& tone) {
         return static_cast<std::uint8_t>(47 + tone.key);
     };
     std::vector<TimedMessage> hand{

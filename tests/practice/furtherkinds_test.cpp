@@ -4,7 +4,7 @@
 #include "practice/choicestorage.h"
 #include "practice/choicesummary.h"
 #include "practice/playedcheck.h"
-#include "practice/playquestiontext.h"
+#include "practice/practicechord.h"
 #include "practice/practicestatistics.h"
 #include "practice/questiondraw.h"
 #include "tests/chord/dictionarytestsupport.h"
@@ -55,39 +55,47 @@ void PrintTo(const SpellingCase& row, std::ostream* os) {
 const SpellingCase Spellings[] = {
     {"FisDim7FirstInversion",
      further(7, DiminishedSeventhKind, 1),
-     "Fisdim7, 1. Umkehrung",
+     "Fis verminderter Septakkord, 1. Umkehrung",
      "a, c, es, fis",
      {10, 13, 16, 19}},
     {"EsMinorSixthNotDis",
      further(4, MinorSixthKind, 0),
-     "Esm6, Grundakkord",
+     "es-Moll mit Sexte, Grundakkord",
      "es, ges, b, c",
      {4, 7, 11, 13}},
     {"CisDiminishedNotDes",
      further(2, DiminishedKind, 2),
-     "Cisdim, 2. Umkehrung",
+     "Cis vermindert, 2. Umkehrung",
      "g, cis, e",
      {8, 14, 17}},
     {"BAugmentedNotAis",
      further(11, AugmentedKind, 0),
-     "Baug, Grundakkord",
+     "B übermäßig, Grundakkord",
      "b, d, fis",
      {11, 15, 19}},
-    {"FisSus2OnATie", further(7, Sus2Kind, 0), "Fissus2, Grundakkord", "fis, gis, cis", {7, 9, 14}},
-    {"GSus4SecondInversion", further(8, Sus4Kind, 2), "Gsus4, 2. Umkehrung", "d, g, c", {3, 8, 13}},
+    {"FisSus2OnATie",
+     further(7, Sus2Kind, 0),
+     "Fis mit Sekunde statt Terz, Grundakkord",
+     "fis, gis, cis",
+     {7, 9, 14}},
+    {"GSus4SecondInversion",
+     further(8, Sus4Kind, 2),
+     "G mit Quarte statt Terz, 2. Umkehrung",
+     "d, g, c",
+     {3, 8, 13}},
     {"C9FourthInversion",
      further(1, NinthKind, 4),
-     "C9, 4. Umkehrung",
+     "C-Dur mit kleiner Septime und None, 4. Umkehrung",
      "d, e, g, b, c",
      {3, 5, 8, 11, 13}},
     {"H9RootPositionAboveThePicture",
      further(12, NinthKind, 0),
-     "H9, Grundakkord",
+     "H-Dur mit kleiner Septime und None, Grundakkord",
      "h, dis, fis, a, cis",
      {12, 16, 19, 22, 14}},
     {"AsMaj9ThirdInversion",
      further(9, MajorNinthKind, 3),
-     "Asmaj9, 3. Umkehrung",
+     "As-Dur mit großer Septime und None, 3. Umkehrung",
      "g, as, b, c, es",
      {8, 9, 11, 13, 16}},
 };
@@ -96,10 +104,10 @@ class FurtherSpelling : public testing::TestWithParam<SpellingCase> {};
 
 TEST_P(FurtherSpelling, NamesTheChordAndItsTonesAsTheDictionary) {
     const SpellingCase& row = GetParam();
-    EXPECT_EQ(playQuestionText(row.card, table()), row.question);
-    EXPECT_EQ(furtherNoteList(row.card), row.notes);
+    EXPECT_EQ(practiceChordName(row.card), row.question);
+    EXPECT_EQ(practiceNoteList(row.card), row.notes);
     std::vector<KeyIndex> keys;
-    for (const FurtherTone& tone : furtherChordTones(row.card)) {
+    for (const PracticeTone& tone : practiceTones(row.card)) {
         keys.push_back(tone.key);
     }
     EXPECT_EQ(keys, row.keys);
@@ -120,10 +128,10 @@ TEST(FurtherSpelling, OfASelectionThatIsNoCardIsEmpty) {
         {1, true, false, false, 0, Sus2Kind}, // a further card has its flags clear
     };
     for (const ChordSelection& card : noCards) {
-        EXPECT_EQ(playQuestionText(card, table()), "") << testing::PrintToString(card);
-        EXPECT_TRUE(furtherChordTones(card).empty()) << testing::PrintToString(card);
+        EXPECT_EQ(practiceChordName(card), "") << testing::PrintToString(card);
+        EXPECT_TRUE(practiceTones(card).empty()) << testing::PrintToString(card);
         EXPECT_FALSE(cardIndex(card)) << testing::PrintToString(card);
-        EXPECT_EQ(checkPlayedKeys(card, std::vector<KeyIndex>{1, 5, 8}, table()).wrong,
+        EXPECT_EQ(checkPlayedKeys(card, std::vector<KeyIndex>{1, 5, 8}).wrong,
                   (std::vector<int>{1, 5, 8}));
     }
 }
@@ -135,15 +143,15 @@ struct FurtherPlayedCase {
     std::vector<int> notes; // or MIDI notes, when no keys
     bool right;
     std::vector<int> wrong;
-    std::vector<QuestionTone> missing;
-    std::optional<QuestionTone> bass;
+    std::vector<ToneRole> missing;
+    std::optional<ToneRole> bass;
 };
 
 void PrintTo(const FurtherPlayedCase& row, std::ostream* os) {
     *os << row.name;
 }
 
-using enum QuestionTone;
+using enum ToneRole;
 
 const FurtherPlayedCase FurtherPlayed[] = {
     {"C9FourthInversionClose",
@@ -211,9 +219,8 @@ class FurtherJudging : public testing::TestWithParam<FurtherPlayedCase> {};
 
 TEST_P(FurtherJudging, WeighsPitchClassesAndTheBass) {
     const FurtherPlayedCase& row = GetParam();
-    const PlayedMistakes mistakes = row.keys.empty()
-                                        ? checkPlayedNotes(row.question, row.notes, table())
-                                        : checkPlayedKeys(row.question, row.keys, table());
+    const PlayedMistakes mistakes = row.keys.empty() ? checkPlayedNotes(row.question, row.notes)
+                                                     : checkPlayedKeys(row.question, row.keys);
     EXPECT_EQ(mistakes.right(), row.right);
     EXPECT_EQ(mistakes.wrong, row.wrong);
     EXPECT_EQ(mistakes.missing, row.missing);
@@ -231,7 +238,7 @@ TEST(FurtherCards, EachHasItsOwnPlaceAfterTheMainWindowsCards) {
         EXPECT_GE(*place, ValidChordSelectionCount);
         places.insert(*place);
         EXPECT_EQ(furtherCardIndex(card), *place - ValidChordSelectionCount);
-        EXPECT_FALSE(playQuestionText(card, table()).empty());
+        EXPECT_FALSE(practiceChordName(card).empty());
     }
     EXPECT_EQ(places.size(), FurtherCardCount);
     EXPECT_EQ(FurtherCardCount, 12U * 51U);

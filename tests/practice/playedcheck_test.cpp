@@ -2,7 +2,7 @@
 
 #include "chord/chordbuilder.h"
 #include "chord/everychordselection.h"
-#include "practice/playquestiontext.h"
+#include "practice/practicechord.h"
 #include "tests/chord/testsupport.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@ void PrintTo(const PlayedMistakes& m, std::ostream* os) {
         *os << " " << key;
     }
     *os << "; missing";
-    for (const QuestionTone tone : m.missing) {
+    for (const ToneRole tone : m.missing) {
         *os << " " << static_cast<int>(tone);
     }
     *os << " at";
@@ -40,9 +40,9 @@ namespace {
 const ChordSelection G7SecondInversion{8, false, true, false, 2};
 const ChordSelection CMajor{1, false, false, false, 0};
 
-using enum QuestionTone;
+using enum ToneRole;
 
-PlayedMistakes rightWith(QuestionTone bass) {
+PlayedMistakes rightWith(ToneRole bass) {
     return {{}, {}, {}, true, bass};
 }
 
@@ -89,7 +89,7 @@ const PlayedCase PlayedKeys[] = {
 class PlayedOnThePicture : public ::testing::TestWithParam<PlayedCase> {};
 
 TEST_P(PlayedOnThePicture, IsJudgedByTonesAndBass) {
-    const PlayedMistakes judged = checkPlayedKeys(GetParam().question, GetParam().played, table());
+    const PlayedMistakes judged = checkPlayedKeys(GetParam().question, GetParam().played);
     EXPECT_EQ(judged, GetParam().expected);
     EXPECT_EQ(judged.right(), GetParam().expected.wrong.empty() &&
                                   GetParam().expected.missing.empty() &&
@@ -113,8 +113,7 @@ const PlayedCase PlayedNotes[] = {
 class PlayedOnAKeyboard : public ::testing::TestWithParam<PlayedCase> {};
 
 TEST_P(PlayedOnAKeyboard, IsJudgedByTheSameRule) {
-    EXPECT_EQ(checkPlayedNotes(GetParam().question, GetParam().played, table()),
-              GetParam().expected);
+    EXPECT_EQ(checkPlayedNotes(GetParam().question, GetParam().played), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Notes, PlayedOnAKeyboard, ::testing::ValuesIn(PlayedNotes), RowName{});
@@ -127,13 +126,12 @@ TEST(PlayedCheck, EveryChordPlayedAsTheMainWindowMarksItIsRight) {
         if (built->hasSeventh) {
             keys.push_back(built->seventhKey);
         }
-        EXPECT_TRUE(checkPlayedKeys(chord, keys, table()).right()) << testing::PrintToString(chord);
+        EXPECT_TRUE(checkPlayedKeys(chord, keys).right()) << testing::PrintToString(chord);
         // One semitone up is another chord: its tones are no longer this chord's.
         for (KeyIndex& key : keys) {
             key = key % 24 + 1;
         }
-        EXPECT_FALSE(checkPlayedKeys(chord, keys, table()).right())
-            << testing::PrintToString(chord);
+        EXPECT_FALSE(checkPlayedKeys(chord, keys).right()) << testing::PrintToString(chord);
     }
 }
 
@@ -148,10 +146,10 @@ void PrintTo(const QuestionTextCase& row, std::ostream* os) {
 }
 
 const QuestionTextCase QuestionTexts[] = {
-    {"G7SecondInversion", G7SecondInversion, "G7, 2. Umkehrung"},
-    {"CMajorRootPosition", CMajor, "C, Grundakkord"},
-    {"FisMinorFirst", {7, true, false, false, 1}, "Fism, 1. Umkehrung"},
-    {"HmMaj7Third", {12, true, true, true, 3}, "HmMaj7, 3. Umkehrung"},
+    {"G7SecondInversion", G7SecondInversion, "G-Dur mit kleiner Septime, 2. Umkehrung"},
+    {"CMajorRootPosition", CMajor, "C-Dur, Grundakkord"},
+    {"FisMinorFirst", {7, true, false, false, 1}, "fis-Moll, 1. Umkehrung"},
+    {"HmMaj7Third", {12, true, true, true, 3}, "h-Moll mit großer Septime, 3. Umkehrung"},
     {"NoChord", {1, false, false, false, 3}, ""},
     {"NoRoot", {NoRoot, false, false, false, 0}, ""},
 };
@@ -159,7 +157,7 @@ const QuestionTextCase QuestionTexts[] = {
 class PlayQuestionText : public ::testing::TestWithParam<QuestionTextCase> {};
 
 TEST_P(PlayQuestionText, NamesTheChordAndItsInversion) {
-    EXPECT_EQ(playQuestionText(GetParam().question, table()), GetParam().text);
+    EXPECT_EQ(practiceChordName(GetParam().question), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Questions, PlayQuestionText, ::testing::ValuesIn(QuestionTexts),

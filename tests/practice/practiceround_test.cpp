@@ -1,6 +1,5 @@
 #include "practice/practiceround.h"
 
-#include "practice/questionchord.h"
 #include "tests/chord/testsupport.h"
 
 #include <gtest/gtest.h>
@@ -147,7 +146,6 @@ TEST(PracticeRound, DoesNothingOnceFinished) {
     round.next();
     EXPECT_EQ(round.currentIndex(), 1u);
     EXPECT_EQ(round.missed(), std::vector<ChordSelection>{FiveQuestions[0]});
-    EXPECT_FALSE(currentChord(round, table()));
 }
 
 TEST(PracticeRound, WithoutQuestionsIsFinishedAtOnce) {
@@ -190,31 +188,6 @@ TEST(PracticeRound, WithItsQuestionsIgnoresAFollowingOne) {
     round.next(FiveQuestions[4]);
     EXPECT_EQ(round.currentQuestion(), FiveQuestions[1]);
     EXPECT_EQ(round.size(), FiveQuestions.size());
-}
-
-TEST(QuestionChord, GivesTheMainWindowsTextsOfEachQuestionInTurn) {
-    // The texts the main window writes for the five questions.
-    const std::vector<std::pair<const char*, const char*>> texts = {
-        {"Grundakkord\rC", "\rc,e,g"},
-        {"2.Umkehrung\rDm", "\ra,d,f"},
-        {"3.Umkehrung\rG7", "\rf,g,h,d"},
-        {"1.Umkehrung\rAmMaj7", "\rc,e,gis,a"},
-        {"Grundakkord\rHMaj7", "\rh,dis,fis,ais"},
-    };
-    PracticeRound round(FiveQuestions);
-    for (const auto& [nameText, notesText] : texts) {
-        const std::optional<ChordResult> shown = currentChord(round, table());
-        ASSERT_TRUE(shown);
-        EXPECT_EQ(visible(shown->nameText), visible(nameText));
-        EXPECT_EQ(visible(shown->notesText), visible(notesText));
-        EXPECT_EQ(shown, questionChord(*round.currentQuestion(), table()));
-        round.next();
-    }
-}
-
-TEST(QuestionChord, IsNoneForASelectionTheBuilderRejects) {
-    EXPECT_FALSE(questionChord({1, false, false, false, 3}, table()));
-    EXPECT_FALSE(questionChord({NoRoot, false, false, false, 0}, table()));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "practice/practicestatistics.h"
 
+#include "chord/chordnames.h"
 #include "tests/chord/testsupport.h"
 
 #include <gtest/gtest.h>
@@ -57,14 +58,14 @@ TEST(PracticeStatistics, OfANewDeckAreEmptyAndSurviveTheStoredText) {
     EXPECT_EQ(statisticsOf(parseDeck(serializeDeck(answered()))), statisticsOf(answered()));
 }
 
-TEST(SelectionKind, NamesEachKindAsTheChordsNameDoes) {
+TEST(SelectionKind, IsTheDictionarysKindOfTheSameName) {
     const std::vector<std::pair<ChordSelection, const char*>> kinds = {
         {{1, false, false, false, 0}, "Dur"}, {{1, true, false, false, 0}, "Moll"},
         {{1, false, true, false, 0}, "7"},    {{1, true, true, false, 0}, "m7"},
-        {{1, false, true, true, 0}, "Maj7"},  {{1, true, true, true, 0}, "mMaj7"},
+        {{1, false, true, true, 0}, "maj7"},  {{1, true, true, true, 0}, "mMaj7"},
     };
     for (const auto& [chord, name] : kinds) {
-        EXPECT_EQ(kindName(kindOf(chord)), name);
+        EXPECT_EQ(kindLabel(dictionaryKindOf(kindOf(chord))), name);
     }
 }
 

@@ -587,6 +587,42 @@ TEST_F(MidiListening, FollowsTheSettingAndItsSwitch) {
     EXPECT_EQ(opens, 1);
 }
 
+using TheorySpelling = test::ToolWithFeatures;
+
+// The answer fields spell by the key names until the user asks for theory's spelling in the
+// settings window; from the next chord on they spell as theory does, in the fields' own format,
+// and back again once it is switched off.
+TEST_F(TheorySpelling, FollowsTheSettingFromTheNextChord) {
+    const auto showDisMajor = [this] {
+        test::raise(*tool, gadget::NoteButtonOfRoot[4], Input::Click);
+        test::raise(*tool, gadget::RootPositionButton, Input::Click);
+        return test::fieldText(*tool, gadget::NameField) + " " +
+               test::fieldText(*tool, gadget::NotesField);
+    };
+    start();
+    EXPECT_EQ(showDisMajor(), "Grundakkord\rDis \rdis,g,ais") << "the default";
+    pressKey(Qt::Key_F8);
+    SettingsDialog& dialog = *features->settingsWindow();
+    QCheckBox& box = dialog.controlAs<QCheckBox>(SettingId::TheorySpelling);
+    EXPECT_FALSE(box.isChecked());
+    EXPECT_EQ(box.text().toStdString(), "Akkorde nach der &Harmonielehre schreiben");
+    box.click();
+    EXPECT_TRUE(ToolSettings().theorySpelling()) << "kept";
+    EXPECT_EQ(showDisMajor(), "Grundakkord\rEs \res,g,b");
+    box.click();
+    EXPECT_EQ(showDisMajor(), "Grundakkord\rDis \rdis,g,ais");
+}
+
+TEST_F(TheorySpelling, KeptOnIsUsedFromTheStart) {
+    ASSERT_TRUE(ToolSettings().setTheorySpelling(true));
+    start();
+    test::raise(*tool, gadget::NoteButtonOfRoot[11], Input::Click);
+    test::raise(*tool, gadget::SeventhCheckBox, Input::Click);
+    test::raise(*tool, gadget::RootPositionButton, Input::Click);
+    EXPECT_EQ(test::fieldText(*tool, gadget::NameField), "Grundakkord\rB7");
+    EXPECT_EQ(test::fieldText(*tool, gadget::NotesField), "\rb,d,f,as");
+}
+
 using PracticeAtStart = test::ToolWithFeatures;
 
 TEST_F(PracticeAtStart, FromTheCommandLineOpensItsWindowAfterTheFirstFrame) {

@@ -9,10 +9,11 @@
 #include "midi/openmidiinput.h"
 #include "practice/choicestorage.h"
 #include "practice/practicechoice.h"
-#include "practice/questionchord.h"
+#include "practice/practicechord.h"
 #include "sound/chordnotes.h"
 #include "ui/app/midilistener.h"
 #include "ui/practicewindow/practicechoicepanel.h"
+#include "ui/practicewindow/practicequestionpage.h"
 #include "ui/practicewindow/practicewindow.h"
 #include "ui/dialogs/settingsdialog.h"
 #include "ui/options/toolkeys.h"
@@ -109,7 +110,7 @@ protected:
 
     // A chord's keys from the lowest up.
     std::vector<int> keysOf(const ChordSelection& chord) const {
-        std::vector<int> notes = sound::midiNotesOf(*questionChord(chord, tool->keyTable));
+        std::vector<int> notes = sound::midiNotesOf(*buildChord(chord, tool->keyTable));
         std::sort(notes.begin(), notes.end());
         return notes;
     }
@@ -182,8 +183,8 @@ TEST_P(KeysApart, APracticeQuestionPlayedKeyByKeyIsRight) {
     ASSERT_EQ(practice->page(), PracticeWindow::Page::Question);
     const std::string mainWindowBefore = test::fieldText(*tool, gadget::NameField);
 
-    play(keyByKey(keysOf(*practice->round().currentQuestion()), GetParam().apartMs));
-    EXPECT_EQ(practice->verdictLabel().text().toStdString(), "Richtig!");
+    play(keyByKey(keysOf(*practice->session().round().currentQuestion()), GetParam().apartMs));
+    EXPECT_EQ(practice->questionPage().verdictLabel().text().toStdString(), "Richtig!");
     EXPECT_EQ(test::fieldText(*tool, gadget::NameField), mainWindowBefore)
         << "the main window answered a chord meant for the question";
 }
@@ -200,10 +201,10 @@ TEST_F(HandPlayedChords, AChordToPlayAnsweredWithKeysThatFormNoChordIsJudgedWron
     PracticeWindow* practice = startPractising(PracticeMode::Play);
     ASSERT_NE(practice, nullptr);
     ASSERT_EQ(practice->page(), PracticeWindow::Page::Question);
-    std::vector<int> keys = keysOf(*practice->round().currentQuestion());
+    std::vector<int> keys = keysOf(*practice->session().round().currentQuestion());
     keys.push_back(keys.back() + 1); // a neighbour of the top key too: a cluster, no chord
     play(keyByKey(keys, 40));
-    const std::string verdict = practice->verdictLabel().text().toStdString();
+    const std::string verdict = practice->questionPage().verdictLabel().text().toStdString();
     EXPECT_EQ(verdict.rfind("Falsch", 0), 0U) << verdict;
 }
 
@@ -211,11 +212,11 @@ TEST_F(HandPlayedChords, AChordToPlayAnsweredWithKeysThatFormNoChordIsJudgedWron
 TEST_F(HandPlayedChords, AWrongChordHeldIsJudgedWrong) {
     PracticeWindow* practice = startPractising();
     ASSERT_NE(practice, nullptr);
-    ChordSelection wrong = *practice->round().currentQuestion();
+    ChordSelection wrong = *practice->session().round().currentQuestion();
     wrong.root = wrong.root % 12 + 1;
     play(keyByKey(keysOf(wrong), 40));
-    EXPECT_EQ(practice->verdictLabel().text().toStdString().rfind("Falsch", 0), 0U)
-        << practice->verdictLabel().text().toStdString();
+    EXPECT_EQ(practice->questionPage().verdictLabel().text().toStdString().rfind("Falsch", 0), 0U)
+        << practice->questionPage().verdictLabel().text().toStdString();
 }
 
 // 1 MB of random bytes leave keys "held", as any stream of note-ons would; the silence after

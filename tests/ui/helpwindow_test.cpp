@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -133,6 +135,25 @@ TEST(HelpWindow, EachColumnHoldsOneLanguage) {
                 EXPECT_EQ(inEnglish.find(word), std::string::npos) << inEnglish;
             }
         }
+    }
+}
+
+// The colours' rows name the tones by the roles' one set of names.
+TEST(HelpWindow, TheColoursRowsNameTheirTones) {
+    const HelpWindow help;
+    const QTableWidget& terms = help.termTable();
+    const std::vector<std::array<std::string, 3>> rows = {
+        {"rot", "Markierung: Grundton", "mark: root"},
+        {"blau", "Markierung: Terz und Quinte", "mark: third and fifth"},
+        {"grün", "Markierung: Septime", "mark: seventh"},
+        {"orange", "Markierung: Sekunde, Quarte, Sexte, None",
+         "mark: second, fourth, sixth, ninth"},
+    };
+    for (const auto& [name, german, english] : rows) {
+        const int row = rowOf(terms, name);
+        ASSERT_GE(row, 0) << name;
+        EXPECT_EQ(cell(terms, row, 1), german);
+        EXPECT_EQ(cell(terms, row, 2), english);
     }
 }
 

@@ -87,16 +87,16 @@ protected:
         ChordSelection wrong = question();
         wrong.root = wrong.root % 12 + 1;
         wrong.minor = !wrong.minor;
-        test::clickAnswer(window->answer(), wrong);
-        click(window->checkButton());
+        test::clickAnswer(window->questionPage().answer(), wrong);
+        click(window->questionPage().checkButton());
         EXPECT_EQ(cutTexts(*window), std::vector<std::string>{}) << "a wrong answer";
         for (int i = 0; i < 5; ++i) {
-            if (window->giveUpButton().isEnabled()) {
-                click(window->giveUpButton());
+            if (window->questionPage().giveUpButton().isEnabled()) {
+                click(window->questionPage().giveUpButton());
             }
-            click(window->nextButton());
+            click(window->questionPage().nextButton());
         }
-        window->missedList().setCurrentRow(0);
+        window->endPage().missedList().setCurrentRow(0);
         EXPECT_EQ(cutTexts(*window), std::vector<std::string>{}) << "the end page";
         click(window->endPage().statisticsButton());
         EXPECT_EQ(cutTexts(*window), std::vector<std::string>{}) << "the statistics";
@@ -182,17 +182,17 @@ TEST_P(BoardScaleTest, ControlsAndMarksKeepTheirPlaces) {
     EXPECT_NEAR(board.scale(), GetParam().scale, 0.01);
     const qreal s = board.scale();
     const MainWindowControl c = mainWindowControl(gadget::CButton).value_or(MainWindowControl{});
-    const QRect shown = window->answer().noteButton(1).geometry();
+    const QRect shown = window->questionPage().answer().noteButton(1).geometry();
     EXPECT_NEAR(shown.left() - board.scaled({}).left(), c.place.left * s, 1.0);
     EXPECT_NEAR(shown.width(), c.place.width * s, 1.5);
     EXPECT_NEAR(shown.height(), c.place.height * s, 1.5);
     EXPECT_EQ(cutTexts(*window), std::vector<std::string>{});
 
     const QImage grabbed =
-        window->keyboard().grab().toImage().convertToFormat(QImage::Format_RGB32);
+        window->questionPage().keyboard().grab().toImage().convertToFormat(QImage::Format_RGB32);
     const ChordResult chord = chordOf(question());
     for (const KeyIndex key : test::keysOf(chord)) {
-        const QPoint centre = window->keyboard().markCentre(key);
+        const QPoint centre = window->questionPage().keyboard().markCentre(key);
         EXPECT_EQ(test::pixelAt(grabbed, centre.x(), centre.y()), NeutralMark) << "key " << key;
     }
     if (std::abs(s - std::round(s)) < 0.001) {

@@ -6,7 +6,7 @@
 
 #include "practice/choicestorage.h"
 #include "practice/furtherkinds.h"
-#include "practice/playquestiontext.h"
+#include "practice/practicechord.h"
 #include "tests/support/rowname.h"
 #include "tests/ui/practicetestsupport.h"
 #include "ui/practicewindow/practicechoicepanel.h"
@@ -42,16 +42,34 @@ void clickKey(PracticeKeyboard& keyboard, KeyIndex key) {
                       keyboard.mapTo(window, keyboard.markCentre(key)));
 }
 
-std::vector<KeyIndex> keysOf(const std::vector<FurtherTone>& tones) {
+std::vector<KeyIndex> keysOf(const std::vector<PracticeTone>& tones) {
     std::vector<KeyIndex> keys;
-    for (const FurtherTone& tone : tones) {
+    for (const PracticeTone& tone : tones) {
         keys.push_back(tone.key);
     }
     return keys;
 }
 
-std::string nameOf(const std::vector<FurtherTone>& tones, QuestionTone role) {
-    for (const FurtherTone& tone : tones) {
+// The tone's role as the verdict names it, stated apart from the program's names.
+std::string roleOf(const PracticeTone& tone) {
+    switch (tone.role) {
+    case ToneRole::Root:
+        return "Grundton";
+    case ToneRole::Third:
+        return "Terz";
+    case ToneRole::Fifth:
+        return "Quinte";
+    case ToneRole::Seventh:
+        return "Septime";
+    case ToneRole::Ninth:
+        return "None";
+    default:
+        return "?";
+    }
+}
+
+std::string nameOf(const std::vector<PracticeTone>& tones, ToneRole role) {
+    for (const PracticeTone& tone : tones) {
         if (tone.role == role) {
             return tone.name;
         }
@@ -128,19 +146,21 @@ struct FurtherPlayRow {
     std::function<std::vector<KeyIndex>(std::vector<KeyIndex>)> keysFor;
     bool right;
     // The verdict, given the chord's tones from the bass up.
-    std::function<std::string(const std::vector<FurtherTone>&)> verdict;
+    std::function<std::string(const std::vector<PracticeTone>&)> verdict;
 };
 
 const std::vector<FurtherPlayRow> furtherRows{
     {"AsMarked", [](std::vector<KeyIndex> keys) { return keys; }, true,
-     [](const std::vector<FurtherTone>&) { return std::string("Richtig!"); }},
+     [](const std::vector<PracticeTone>&) { return std::string("Richtig!"); }},
     {"WithoutTheToneAboveTheBass",
      [](std::vector<KeyIndex> keys) {
          keys.erase(keys.begin() + 1); // the tone above the bass
          return keys;
      },
      false,
-     [](const std::vector<FurtherTone>& tones) { return "Falsch – es fehlt: " + tones[1].name; }},
+     [](const std::vector<PracticeTone>& tones) {
+         return "Falsch – es fehlt: " + roleOf(tones[1]) + " " + tones[1].name;
+     }},
     {"TheBassAnOctaveUp",
      [](std::vector<KeyIndex> keys) {
          // The bass above the others: every tone there, the inversion wrong.
@@ -148,15 +168,10 @@ const std::vector<FurtherPlayRow> furtherRows{
          return keys;
      },
      false,
-     [](const std::vector<FurtherTone>& tones) {
-         const bool root = tones.front().role == QuestionTone::Root;
+     [](const std::vector<PracticeTone>& tones) {
+         const bool root = tones.front().role == ToneRole::Root;
          return std::string("Falsch – im Bass gehört ") + (root ? "der " : "die ") +
-                (tones.front().role == QuestionTone::Root      ? "Grundton"
-                 : tones.front().role == QuestionTone::Third   ? "Terz"
-                 : tones.front().role == QuestionTone::Fifth   ? "Quinte"
-                 : tones.front().role == QuestionTone::Seventh ? "Septime"
-                                                               : "None") +
-                " " + nameOf(tones, tones.front().role);
+                roleOf(tones.front()) + " " + nameOf(tones, tones.front().role);
      }},
 };
 
@@ -174,52 +189,60 @@ TEST_P(FurtherPlayTest, KeysClickedForANamedFurtherChordAreJudged) {
     for (int question = 0; question < 5; ++question) {
         const ChordSelection asked = this->question();
         ASSERT_TRUE(asksFurtherKind(asked));
-        const std::vector<FurtherTone> tones = furtherChordTones(asked);
-        const std::string text = window->questionPage().playQuestionLabel().text().toStdString();
-        EXPECT_EQ(text, playQuestionText(asked, table));
-        EXPECT_TRUE(text.find("dim7, ") != std::string::npos ||
-                    text.find("9, ") != std::string::npos)
+        const std::vector<PracticeTone> tones = practiceTones(asked);
+        const std::string text =
+            window->questionPage().playQuestionLabel().accessibleName().toStdString();
+        EXPECT_EQ(text, practiceChordName(asked));
+        EXPECT_TRUE(text.find(" verminderter Septakkord, ") != std::string::npos ||
+                    text.find("-Dur mit kleiner Septime und None, ") != std::string::npos)
             << text;
-        EXPECT_EQ(test::keyboardMismatch(window->keyboard(), table, {}), "") << "nothing marked";
+        EXPECT_EQ(test::keyboardMismatch(window->questionPage().keyboard(), table, {}), "")
+            << "nothing marked";
 
         std::vector<KeyIndex> keys = GetParam().keysFor(keysOf(tones));
         std::sort(keys.begin(), keys.end());
         for (const KeyIndex key : keys) {
-            clickKey(window->keyboard(), key);
+            clickKey(window->questionPage().keyboard(), key);
         }
-        ASSERT_EQ(window->keyboard().playedKeys(), keys);
-        click(window->checkButton());
-        EXPECT_EQ(window->verdictLabel().text().toStdString(), GetParam().verdict(tones)) << text;
-        EXPECT_EQ(window->round().asked()[static_cast<std::size_t>(question)].outcome,
+        ASSERT_EQ(window->questionPage().keyboard().playedKeys(), keys);
+        click(window->questionPage().checkButton());
+        EXPECT_EQ(window->questionPage().verdictLabel().text().toStdString(),
+                  GetParam().verdict(tones))
+            << text;
+        EXPECT_EQ(window->session().round().asked()[static_cast<std::size_t>(question)].outcome,
                   GetParam().right ? QuestionOutcome::Right : QuestionOutcome::Wrong);
         // The chord marked in its roles' colours, the keys played ringed, its name and notes in
         // the answer fields.
         std::vector<std::pair<KeyIndex, Rgb>> marks;
-        for (const FurtherTone& tone : tones) {
-            marks.emplace_back(tone.key, tone.role == QuestionTone::Root      ? MarkRed
-                                         : tone.role == QuestionTone::Seventh ? SeventhGreen
-                                                                              : MarkBlue);
+        for (const PracticeTone& tone : tones) {
+            marks.emplace_back(tone.key, tone.role == ToneRole::Root      ? MarkRed
+                                         : tone.role == ToneRole::Seventh ? SeventhGreen
+                                                                          : MarkBlue);
         }
-        EXPECT_EQ(test::keyboardMismatch(window->keyboard(), table, marks), "") << text;
-        EXPECT_EQ(test::ringedKeys(window->keyboard()), keys);
-        EXPECT_EQ(test::fieldText(window->notesField()), "\r" + furtherNoteList(asked));
-        // "1. Umkehrung", then the symbol, "Fisdim7" and its bass when that is not the root.
-        const std::size_t comma = text.find(", ");
-        const std::string name = test::fieldText(window->nameField());
-        EXPECT_EQ(name.rfind(text.substr(comma + 2) + "\r" + text.substr(0, comma), 0), 0U) << name;
-        click(window->nextButton());
+        EXPECT_EQ(test::keyboardMismatch(window->questionPage().keyboard(), table, marks), "")
+            << text;
+        EXPECT_EQ(test::ringedKeys(window->questionPage().keyboard()), keys);
+        EXPECT_EQ(test::fieldText(window->questionPage().notesField()),
+                  "\r" + practiceNoteList(asked));
+        // "1. Umkehrung", then the symbol, "Fisdim7/A" with its bass when that is not the root.
+        const std::size_t comma = text.rfind(", ");
+        const std::string name = test::fieldText(window->questionPage().nameField());
+        EXPECT_EQ(name.rfind(text.substr(comma + 2) + "\r", 0), 0U) << name;
+        EXPECT_TRUE(name.find("dim7") != std::string::npos || name.find("9") != std::string::npos)
+            << name;
+        click(window->questionPage().nextButton());
     }
     ASSERT_EQ(window->page(), PracticeWindow::Page::End);
-    const std::string entry = window->endHistoryList().item(0)->text().toStdString();
+    const std::string entry = window->endPage().historyList().item(0)->text().toStdString();
     EXPECT_NE(entry.find("; dim7, 9; "), std::string::npos) << entry;
     EXPECT_NE(entry.find("4.Umkehrung"), std::string::npos) << entry;
 
     // A missed one opened again: named by the dictionary's title, marked, its notes spelled.
     if (!GetParam().right) {
-        const ChordSelection missed = window->round().missed().front();
-        window->missedList().setCurrentRow(0);
+        const ChordSelection missed = window->session().round().missed().front();
+        window->endPage().missedList().setCurrentRow(0);
         EXPECT_EQ(window->endPage().openedLabel().text().toStdString(),
-                  furtherChordTitle(missed) + ": " + furtherNoteList(missed));
+                  practiceChordName(missed) + ": " + practiceNoteList(missed));
         EXPECT_TRUE(window->reviewKeyboard().marked());
     }
 
@@ -233,7 +256,7 @@ TEST_P(FurtherPlayTest, KeysClickedForANamedFurtherChordAreJudged) {
     }
     int ninths = 0;
     int fourthInversions = 0;
-    for (const AskedQuestion& asked : window->round().asked()) {
+    for (const AskedQuestion& asked : window->session().round().asked()) {
         ninths += asked.question.dictionaryKind == FurtherKinds[Ninth] ? 1 : 0;
         fourthInversions += asked.question.inversion == 4 ? 1 : 0;
     }

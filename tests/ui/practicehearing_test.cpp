@@ -23,30 +23,21 @@ using Played = test::RecordingPlayer::Played;
 
 constexpr int RenderRate = 22050;
 
-// The note names of the notes text, lowest first: "\rg,h,d" gives g h d.
-std::vector<std::string> namesOf(const ChordResult& chord) {
-    std::vector<std::string> names;
-    for (const QString& name :
-         QString::fromStdString(chord.notesText).trimmed().split(QLatin1Char(','))) {
-        names.push_back(name.toStdString());
+// The pitch classes of the chord's spelled tones, lowest first: es, g, b gives 3 7 10.
+std::vector<int> pitchClassesOf(const ChordSelection& chord) {
+    std::vector<int> classes;
+    for (const PracticeTone& tone : practiceTones(chord)) {
+        classes.push_back(tone.pitchClass);
     }
-    return names;
+    return classes;
 }
 
-// The German name of a MIDI note's pitch class, stated apart from the key table.
-std::string pitchName(int midiNote) {
-    static const std::vector<std::string> names{"c",   "cis", "d",   "dis", "e",   "f",
-                                                "fis", "g",   "gis", "a",   "ais", "h"};
-    return names[static_cast<std::size_t>(midiNote % 12)];
-}
-
-std::vector<std::string> pitchNames(std::vector<int> notes) {
+std::vector<int> pitchClassesOf(std::vector<int> notes) {
     std::sort(notes.begin(), notes.end());
-    std::vector<std::string> names;
-    for (const int note : notes) {
-        names.push_back(pitchName(note));
+    for (int& note : notes) {
+        note %= 12;
     }
-    return names;
+    return notes;
 }
 
 // Hearing: each question is played and nothing is shown; "Noch einmal hören" and "Als Arpeggio"
@@ -67,29 +58,35 @@ TEST_F(PracticeWindowTest, HearingPlaysTheQuestionAndShowsItOnlyOnceAnswered) {
 
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE("question " + std::to_string(i + 1));
-        const ChordResult chord = chordOf(question());
-        EXPECT_EQ(test::keyboardMismatch(window->keyboard(), table, {}), "") << "nothing shown";
-        EXPECT_EQ(test::fieldText(window->nameField()), "");
+        const ChordSelection shown = question();
+        const ChordResult chord = chordOf(shown);
+        EXPECT_EQ(test::keyboardMismatch(window->questionPage().keyboard(), table, {}), "")
+            << "nothing shown";
+        EXPECT_EQ(test::fieldText(window->questionPage().nameField()), "");
         ASSERT_EQ(player.played.size(), 1U);
         const Played asked = player.played.front();
         EXPECT_EQ(asked.style, sound::PlayStyle::ArpeggioThenChord);
-        EXPECT_EQ(asked.notes, sound::midiNotesOf(chord));
-        EXPECT_EQ(pitchNames(asked.notes), namesOf(chord)) << chord.notesText;
+        EXPECT_EQ(asked.notes, test::sortedNotes(sound::midiNotesOf(chord)))
+            << "the keys, lowest first";
+        EXPECT_EQ(pitchClassesOf(asked.notes), pitchClassesOf(shown)) << practiceNoteList(shown);
         const std::vector<float> rendered = sound::renderChord(synth, asked.notes, asked.style);
         EXPECT_EQ(sound::checkChordSound(rendered, RenderRate, 0, asked.notes, soundSettings), "");
 
-        click(window->hearAgainButton());
-        click(window->arpeggioButton());
+        click(window->questionPage().hearAgainButton());
+        click(window->questionPage().arpeggioButton());
         EXPECT_EQ(player.played,
                   (std::vector<Played>{asked,
                                        {asked.notes, sound::PlayStyle::ArpeggioThenChord},
                                        {asked.notes, sound::PlayStyle::ArpeggioOnly}}));
 
-        click(window->giveUpButton());
-        EXPECT_EQ(test::keyboardMismatch(window->keyboard(), table, test::marksOf(chord)), "");
-        EXPECT_EQ(test::fieldText(window->notesField()), chord.notesText);
+        click(window->questionPage().giveUpButton());
+        EXPECT_EQ(
+            test::keyboardMismatch(window->questionPage().keyboard(), table, test::marksOf(chord)),
+            "");
+        EXPECT_EQ(window->questionPage().notesField().text().toStdString(),
+                  practiceFieldTexts(shown).notes);
         player.played.clear();
-        click(window->nextButton());
+        click(window->questionPage().nextButton());
     }
     EXPECT_EQ(window->page(), PracticeWindow::Page::End);
     EXPECT_EQ(player.played, std::vector<Played>{}) << "the score is not played";

@@ -80,20 +80,20 @@ TEST_F(PracticeBesideTheTool, TheMainWindowStaysAsItWas) {
     ASSERT_TRUE(test::showActive(*practice));
     click(practice->choicePanel().startButton());
     for (int i = 0; i < 5; ++i) {
-        const ChordSelection asked = *practice->round().currentQuestion();
+        const ChordSelection asked = *practice->session().round().currentQuestion();
         if (i == 0) {
             EXPECT_TRUE(practice->answerWithPlayedChord(asked));
         } else if (i % 2 == 1) {
-            test::clickAnswer(practice->answer(), asked);
-            click(practice->checkButton());
+            test::clickAnswer(practice->questionPage().answer(), asked);
+            click(practice->questionPage().checkButton());
         } else {
-            click(practice->giveUpButton());
+            click(practice->questionPage().giveUpButton());
         }
-        click(practice->nextButton());
+        click(practice->questionPage().nextButton());
     }
     ASSERT_EQ(practice->page(), PracticeWindow::Page::End);
-    click(practice->againButton());
-    click(practice->giveUpButton());
+    click(practice->endPage().againButton());
+    click(practice->questionPage().giveUpButton());
     practice->close();
 
     const MainWindowView after = viewOf(*tool);

@@ -9,7 +9,7 @@
 #include "tests/ui/practicetestsupport.h"
 #include "ui/practicewindow/practiceendpage.h"
 #include "ui/practicewindow/practicestatisticspage.h"
-#include "ui/practicewindow/practiceverdict.h"
+#include "practice/verdicttext.h"
 
 #include <QAccessible>
 #include <QTableWidget>
@@ -60,18 +60,20 @@ protected:
         for (int i = 0; i < 5; ++i) {
             asked.push_back(question());
             if (i == 0) {
-                clickAnswer(window->answer(), question());
-                click(window->checkButton());
+                clickAnswer(window->questionPage().answer(), question());
+                click(window->questionPage().checkButton());
             } else if (i == 1) {
-                clickAnswer(window->answer(), rootOneUp(question()));
-                click(window->checkButton());
+                clickAnswer(window->questionPage().answer(), rootOneUp(question()));
+                click(window->questionPage().checkButton());
             } else {
-                click(window->giveUpButton());
+                click(window->questionPage().giveUpButton());
             }
-            verdictNames.push_back(window->verdictLabel().accessibleName().toStdString());
-            click(window->nextButton());
+            verdictNames.push_back(
+                window->questionPage().verdictLabel().accessibleName().toStdString());
+            click(window->questionPage().nextButton());
             if (i < 4) {
-                openNames.push_back(window->verdictLabel().accessibleName().toStdString());
+                openNames.push_back(
+                    window->questionPage().verdictLabel().accessibleName().toStdString());
             }
         }
         ASSERT_EQ(window->page(), PracticeWindow::Page::End);
@@ -94,14 +96,15 @@ TEST_F(PracticeEndTest, TheVerdictsNameIsRenewedForEachQuestion) {
 
 TEST_F(PracticeEndTest, AMissedQuestionIsOpenedAgainSeenAndHeard) {
     playRound(true);
-    const std::vector<ChordSelection> missed = window->round().missed();
+    const std::vector<ChordSelection> missed = window->session().round().missed();
     ASSERT_EQ(missed.size(), 4U);
-    ASSERT_EQ(window->missedList().count(), 4);
-    EXPECT_EQ(window->missedList().item(0)->text(), chordInWords(missed[0], table));
+    ASSERT_EQ(window->endPage().missedList().count(), 4);
+    EXPECT_EQ(window->endPage().missedList().item(0)->text().toStdString(),
+              chordInWords(missed[0]));
     EXPECT_FALSE(window->reviewKeyboard().marked()) << "nothing opened yet";
     EXPECT_TRUE(player.played.empty()) << "the end page plays nothing by itself";
 
-    window->missedList().setCurrentRow(1);
+    window->endPage().missedList().setCurrentRow(1);
     const ChordResult chord = chordOf(missed[1]);
     EXPECT_EQ(window->reviewKeyboard().marks().size(), test::marksOf(chord).size());
     for (const auto& [key, colour] : test::marksOf(chord)) {
@@ -111,9 +114,11 @@ TEST_F(PracticeEndTest, AMissedQuestionIsOpenedAgainSeenAndHeard) {
             << "key " << key;
     }
     const QString opened = window->endPage().openedLabel().text();
-    EXPECT_TRUE(opened.startsWith(chordInWords(missed[1], table))) << opened.toStdString();
+    EXPECT_TRUE(opened.startsWith(QString::fromStdString(chordInWords(missed[1]))))
+        << opened.toStdString();
     ASSERT_EQ(player.played.size(), 1U);
-    EXPECT_EQ(player.played.front().notes, sound::midiNotesOf(chord)) << "and heard";
+    EXPECT_EQ(player.played.front().notes, test::sortedNotes(sound::midiNotesOf(chord)))
+        << "and heard";
 }
 
 TEST_F(PracticeEndTest, OneObjectIsFocusedAndTheWindowIsAFrame) {

@@ -4,7 +4,7 @@
 #include "ui/practicewindow/practicewindow.h"
 
 #include "chord/chordbuilder.h"
-#include "practice/playquestiontext.h"
+#include "practice/practicechord.h"
 #include "sound/chordnotes.h"
 #include "tests/support/rowname.h"
 #include "tests/ui/practicetestsupport.h"
@@ -87,43 +87,47 @@ TEST_P(PlayTest, PicturesKeysClickedThenChecked) {
     PracticeQuestionPage& page = window->questionPage();
     EXPECT_EQ(page.answering(), PracticeQuestionPage::Answering::ByKeys);
     EXPECT_TRUE(page.playQuestionLabel().isVisible());
-    EXPECT_FALSE(window->answer().noteButton(1).isVisible()) << "answered on the keys";
-    EXPECT_EQ(page.playQuestionLabel().text().toStdString(), playQuestionText(asked, table));
-    EXPECT_EQ(test::keyboardMismatch(window->keyboard(), table, {}), "") << "nothing given away";
-    EXPECT_FALSE(window->checkButton().isEnabled()) << "no key played yet";
+    EXPECT_FALSE(window->questionPage().answer().noteButton(1).isVisible())
+        << "answered on the keys";
+    EXPECT_EQ(page.playQuestionLabel().accessibleName().toStdString(), practiceChordName(asked));
+    EXPECT_EQ(test::keyboardMismatch(window->questionPage().keyboard(), table, {}), "")
+        << "nothing given away";
+    EXPECT_FALSE(window->questionPage().checkButton().isEnabled()) << "no key played yet";
 
     std::vector<KeyIndex> keys = GetParam().keysFor(keysOf(chord));
     std::sort(keys.begin(), keys.end());
     keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
     // A key clicked twice is unmarked again.
-    clickKey(window->keyboard(), keys.front());
-    clickKey(window->keyboard(), keys.front());
-    EXPECT_TRUE(window->keyboard().playedKeys().empty());
+    clickKey(window->questionPage().keyboard(), keys.front());
+    clickKey(window->questionPage().keyboard(), keys.front());
+    EXPECT_TRUE(window->questionPage().keyboard().playedKeys().empty());
     for (const KeyIndex key : keys) {
-        clickKey(window->keyboard(), key);
+        clickKey(window->questionPage().keyboard(), key);
     }
-    EXPECT_EQ(window->keyboard().playedKeys(), keys);
+    EXPECT_EQ(window->questionPage().keyboard().playedKeys(), keys);
     std::vector<std::pair<KeyIndex, Rgb>> neutral;
     for (const KeyIndex key : keys) {
         neutral.emplace_back(key, NeutralMark);
     }
-    EXPECT_EQ(test::keyboardMismatch(window->keyboard(), table, neutral), "");
-    ASSERT_TRUE(window->checkButton().isEnabled());
+    EXPECT_EQ(test::keyboardMismatch(window->questionPage().keyboard(), table, neutral), "");
+    ASSERT_TRUE(window->questionPage().checkButton().isEnabled());
 
-    click(window->checkButton());
-    const std::string verdict = window->verdictLabel().text().toStdString();
+    click(window->questionPage().checkButton());
+    const std::string verdict = window->questionPage().verdictLabel().text().toStdString();
     EXPECT_EQ(verdict.rfind(GetParam().verdictStart, 0), 0U) << verdict;
-    EXPECT_EQ(window->verdictLabel().accessibleName().toStdString(), verdict);
-    EXPECT_EQ(window->round().asked().front().outcome,
+    EXPECT_EQ(window->questionPage().verdictLabel().accessibleName().toStdString(), verdict);
+    EXPECT_EQ(window->session().round().asked().front().outcome,
               GetParam().right ? QuestionOutcome::Right : QuestionOutcome::Wrong);
-    EXPECT_EQ(test::verdictColour(window->verdictLabel()), GetParam().right
-                                                               ? practiceboard::RightVerdictColour
-                                                               : practiceboard::WrongVerdictColour);
-    EXPECT_EQ(test::ringedKeys(window->keyboard()), keys) << "the keys played, ringed";
-    EXPECT_EQ(test::fieldText(window->nameField()), chord.nameText);
-    click(window->keyboard()); // settled: the keys take no more clicks
-    EXPECT_EQ(test::ringedKeys(window->keyboard()), keys);
-    EXPECT_TRUE(window->nextButton().isEnabled());
+    EXPECT_EQ(test::verdictColour(window->questionPage().verdictLabel()),
+              GetParam().right ? practiceboard::RightVerdictColour
+                               : practiceboard::WrongVerdictColour);
+    EXPECT_EQ(test::ringedKeys(window->questionPage().keyboard()), keys)
+        << "the keys played, ringed";
+    EXPECT_EQ(window->questionPage().nameField().text().toStdString(),
+              practiceFieldTexts(asked).name);
+    click(window->questionPage().keyboard()); // settled: the keys take no more clicks
+    EXPECT_EQ(test::ringedKeys(window->questionPage().keyboard()), keys);
+    EXPECT_TRUE(window->questionPage().nextButton().isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Practice, PlayTest, ::testing::ValuesIn(playRows), test::RowName{});
@@ -150,14 +154,14 @@ TEST_F(PracticeWindowTest, APlayedHandAnswersTheOpenQuestion) {
         note += 12; // an octave above the picture's
     }
     EXPECT_TRUE(window->takePlayedNotes(hand));
-    EXPECT_EQ(window->verdictLabel().text().toStdString(), "Richtig!");
+    EXPECT_EQ(window->questionPage().verdictLabel().text().toStdString(), "Richtig!");
     EXPECT_FALSE(window->waitsForAnAnswer());
     EXPECT_FALSE(window->takePlayedNotes(hand)) << "the question is settled";
 
-    click(window->nextButton());
+    click(window->questionPage().nextButton());
     const std::vector<int> cluster{60, 61, 62};
     EXPECT_TRUE(window->takePlayedNotes(cluster)) << "any keys answer a chord to play";
-    EXPECT_EQ(window->verdictLabel().text().left(7).toStdString(), "Falsch ");
+    EXPECT_EQ(window->questionPage().verdictLabel().text().left(7).toStdString(), "Falsch ");
 
     // Answered by name: the notes must name a chord of the tool.
     window.reset();
@@ -176,8 +180,8 @@ TEST_F(PracticeWindowTest, APlayedHandAnswersTheOpenQuestion) {
     // The keys as the main window marks them: the inversion's tone lowest.
     std::sort(named.begin(), named.end());
     EXPECT_TRUE(window->takePlayedNotes(named));
-    EXPECT_EQ(window->answer().selection(), asked);
-    EXPECT_EQ(window->verdictLabel().text().toStdString(), "Richtig!");
+    EXPECT_EQ(window->questionPage().answer().selection(), asked);
+    EXPECT_EQ(window->questionPage().verdictLabel().text().toStdString(), "Richtig!");
 }
 
 } // namespace
@@ -192,7 +196,7 @@ TEST_F(PracticeWindowTest, AChordIsPlayedWithTheKeyboardAlone) {
     open(6, playing());
     start();
     const ChordResult chord = chordOf(question());
-    PracticeKeyboard& keyboard = window->keyboard();
+    PracticeKeyboard& keyboard = window->questionPage().keyboard();
     ASSERT_TRUE(keyboard.hasFocus()) << "the question starts on the keys";
     for (const KeyIndex key : keysOf(chord)) {
         while (keyboard.cursorKey() < key) {
@@ -208,7 +212,7 @@ TEST_F(PracticeWindowTest, AChordIsPlayedWithTheKeyboardAlone) {
     test::typeKey(Qt::Key_Tab);
     EXPECT_EQ(test::focusName(), "Prüfen");
     test::typeKey(Qt::Key_Space);
-    EXPECT_EQ(window->verdictLabel().text().toStdString(), "Richtig!");
+    EXPECT_EQ(window->questionPage().verdictLabel().text().toStdString(), "Richtig!");
     EXPECT_EQ(test::focusName(), "Weiter");
     EXPECT_FALSE(keyboard.hasFocus());
     EXPECT_EQ(keyboard.focusPolicy(), Qt::NoFocus) << "a settled question's keys take no focus";
@@ -227,12 +231,12 @@ TEST_F(PracticeWindowTest, AChordToPlayIsAnsweredByAPlayedChord) {
     start();
     const ChordSelection asked = question();
     EXPECT_TRUE(window->answerWithPlayedChord(asked));
-    EXPECT_EQ(window->verdictLabel().text().toStdString(), "Richtig!");
-    click(window->nextButton());
+    EXPECT_EQ(window->questionPage().verdictLabel().text().toStdString(), "Richtig!");
+    click(window->questionPage().nextButton());
     ChordSelection otherInversion = question();
     otherInversion.inversion = (otherInversion.inversion + 1) % 3;
     EXPECT_TRUE(window->answerWithPlayedChord(otherInversion));
-    const std::string verdict = window->verdictLabel().text().toStdString();
+    const std::string verdict = window->questionPage().verdictLabel().text().toStdString();
     EXPECT_NE(verdict.find("im Bass gehört"), std::string::npos) << verdict;
     EXPECT_EQ(verdict.find("zu viel"), std::string::npos) << verdict;
 }

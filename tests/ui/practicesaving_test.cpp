@@ -5,6 +5,7 @@
 #include "tests/ui/heldlock.h"
 #include "tests/ui/practicetestsupport.h"
 #include "ui/practicewindow/practiceendpage.h"
+#include "ui/practicewindow/practicequestionpage.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -41,10 +42,10 @@ TEST_F(PracticeWindowTest, WeiterWaitsForNoLockAndTheAnswerIsKept) {
     const QString fileName = settingsFileName();
     test::HeldLock lock(test::lockNameOf(fileName));
     ASSERT_TRUE(lock.held());
-    click(window->giveUpButton());
-    click(window->nextButton());
+    click(window->questionPage().giveUpButton());
+    click(window->questionPage().nextButton());
     EXPECT_TRUE(lock.held()) << "the click came back while the lock was held";
-    EXPECT_EQ(window->counterLabel().text().toStdString(), "Frage 2 von 5");
+    EXPECT_EQ(window->questionPage().counterLabel().text().toStdString(), "Frage 2 von 5");
     EXPECT_FALSE(bytesOf(fileName).contains("cards")) << "nothing written past the lock";
     EXPECT_EQ(parseDeck(settings->practiceCards()).questionCount(), 1) << "kept for this run";
     lock.release();
@@ -68,10 +69,10 @@ TEST_F(UnsavedRoundTest, IsSaidOnTheEndPageAndKeptForThisRun) {
     open(7, roundOf(5));
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        round == 1 ? start() : click(window->newRoundButton());
+        round == 1 ? start() : click(window->endPage().newRoundButton());
         for (int i = 0; i < 5; ++i) {
-            click(window->giveUpButton());
-            click(window->nextButton());
+            click(window->questionPage().giveUpButton());
+            click(window->questionPage().nextButton());
         }
         ASSERT_EQ(window->page(), PracticeWindow::Page::End);
         const QLabel& said = window->endPage().storeProblemLabel();
@@ -79,7 +80,7 @@ TEST_F(UnsavedRoundTest, IsSaidOnTheEndPageAndKeptForThisRun) {
         EXPECT_TRUE(said.text().contains(QStringLiteral("nicht speichern")))
             << said.text().toStdString();
         EXPECT_EQ(said.text().count(QLatin1Char('\n')), 0) << "said once";
-        EXPECT_EQ(window->endHistoryList().count(), round) << "every round of this run is listed";
+        EXPECT_EQ(window->endPage().historyList().count(), round) << "every round of this run is listed";
         EXPECT_EQ(parseDeck(settings->practiceCards()).questionCount(), 5 * round);
     }
 }
@@ -88,8 +89,8 @@ TEST_F(PracticeWindowTest, ASavedRoundSaysNothingAboutSaving) {
     open(7, roundOf(5));
     start();
     for (int i = 0; i < 5; ++i) {
-        click(window->giveUpButton());
-        click(window->nextButton());
+        click(window->questionPage().giveUpButton());
+        click(window->questionPage().nextButton());
     }
     ASSERT_EQ(window->page(), PracticeWindow::Page::End);
     EXPECT_FALSE(window->endPage().storeProblemLabel().isVisible());

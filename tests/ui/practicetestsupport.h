@@ -5,7 +5,8 @@
 #include "keyboard/chordmarking.h"
 #include "keyboard/keyboardpicture.h"
 #include "practice/choicestorage.h"
-#include "practice/questionchord.h"
+#include "chord/chordbuilder.h"
+#include "practice/practicechord.h"
 #include "sound/chordplayer.h"
 #include "controls/gadgetnumber.h"
 #include "tests/support/controlplaces.h"
@@ -16,7 +17,9 @@
 #include "ui/platform/imageobject.h"
 #include "ui/practicewindow/practiceanswer.h"
 #include "ui/practicewindow/practicechoicepanel.h"
+#include "ui/practicewindow/practiceendpage.h"
 #include "ui/practicewindow/practicekeyboard.h"
+#include "ui/practicewindow/practicequestionpage.h"
 #include "ui/practicewindow/practicewindow.h"
 #include "ui/options/toolsettings.h"
 
@@ -151,6 +154,12 @@ inline std::vector<KeyIndex> ringedKeys(const PracticeKeyboard& keyboard) {
     return keys;
 }
 
+// MIDI notes lowest first, as a chord is played.
+inline std::vector<int> sortedNotes(std::vector<int> notes) {
+    std::sort(notes.begin(), notes.end());
+    return notes;
+}
+
 // A chord's keys, ascending.
 inline std::vector<KeyIndex> keysOf(const ChordResult& chord) {
     std::vector<KeyIndex> keys{chord.rootKey, chord.thirdKey, chord.fifthKey};
@@ -263,11 +272,11 @@ protected:
     }
 
     [[nodiscard]] ChordSelection question() const {
-        const auto current = window->round().currentQuestion();
+        const auto current = window->session().round().currentQuestion();
         return current.value_or(ChordSelection{NoRoot, false, false, false, NoInversion});
     }
     [[nodiscard]] ChordResult chordOf(const ChordSelection& selection) const {
-        return questionChord(selection, table).value_or(ChordResult{});
+        return buildChord(selection, table).value_or(ChordResult{});
     }
 
     QTemporaryDir folder;

@@ -6,7 +6,7 @@
 #include "tests/support/rowname.h"
 #include "tests/ui/practicetestsupport.h"
 #include "ui/practicewindow/practiceboard.h"
-#include "ui/practicewindow/practiceverdict.h"
+#include "practice/verdicttext.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,18 @@ ChordSelection nextInversion(ChordSelection chord) {
 // The list line of a missed question: the chord in words, its inversion by name.
 std::string listed(const ChordSelection& chord) {
     static const KeyTable table = loadKeyTable();
-    return chordInWords(chord, table).toStdString();
+    return chordInWords(chord);
+}
+
+// A settled question shown in full: its name and notes in the fields, its keys marked in the
+// roles' colours.
+void expectShownInFull(const PracticeWindow& window, const ChordSelection& asked,
+                       const KeyTable& table) {
+    PracticeQuestionPage& page = window.questionPage();
+    EXPECT_EQ(page.nameField().text().toStdString(), practiceFieldTexts(asked).name);
+    EXPECT_EQ(page.notesField().text().toStdString(), practiceFieldTexts(asked).notes);
+    const ChordResult chord = buildChord(asked, table).value_or(ChordResult{});
+    EXPECT_EQ(test::keyboardMismatch(page.keyboard(), table, test::marksOf(chord)), "");
 }
 
 enum class Outcome { Right, Wrong, GiveUp };
@@ -55,80 +66,78 @@ TEST_F(PracticeWindowTest, WholeRoundByClicks) {
         SCOPED_TRACE("question " + std::to_string(i + 1));
         const ChordSelection asked = question();
         const ChordResult chord = chordOf(asked);
-        EXPECT_EQ(window->counterLabel().text().toStdString(),
+        EXPECT_EQ(window->questionPage().counterLabel().text().toStdString(),
                   "Frage " + std::to_string(i + 1) + " von 5");
-        EXPECT_EQ(test::keyboardMismatch(window->keyboard(), table, test::neutralMarksOf(chord)),
+        EXPECT_EQ(test::keyboardMismatch(window->questionPage().keyboard(), table,
+                                         test::neutralMarksOf(chord)),
                   "")
             << "one colour while the question is open";
-        EXPECT_EQ(fieldText(window->nameField()), "");
-        EXPECT_EQ(fieldText(window->notesField()), "");
-        EXPECT_EQ(window->verdictLabel().text().toStdString(), "");
-        EXPECT_FALSE(window->checkButton().isEnabled()) << "nothing chosen yet";
-        EXPECT_FALSE(window->nextButton().isEnabled());
+        EXPECT_EQ(fieldText(window->questionPage().nameField()), "");
+        EXPECT_EQ(fieldText(window->questionPage().notesField()), "");
+        EXPECT_EQ(window->questionPage().verdictLabel().text().toStdString(), "");
+        EXPECT_FALSE(window->questionPage().checkButton().isEnabled()) << "nothing chosen yet";
+        EXPECT_FALSE(window->questionPage().nextButton().isEnabled());
 
         std::string verdict;
         Rgb colour;
         switch (plan[i]) {
         case Outcome::Right:
-            clickAnswer(window->answer(), asked);
-            click(window->checkButton());
+            clickAnswer(window->questionPage().answer(), asked);
+            click(window->questionPage().checkButton());
             verdict = "Richtig!";
             colour = RightVerdictColour;
             break;
         case Outcome::Wrong:
-            clickAnswer(window->answer(), rootOneUp(asked));
-            click(window->checkButton());
-            verdict = "Falsch: Grundton\n" +
-                      answerBesideQuestion(rootOneUp(asked), asked, table).toStdString();
+            clickAnswer(window->questionPage().answer(), rootOneUp(asked));
+            click(window->questionPage().checkButton());
+            verdict = "Falsch: Grundton\n" + answerBesideQuestion(rootOneUp(asked), asked);
             colour = WrongVerdictColour;
             missed.push_back(asked);
             break;
         case Outcome::GiveUp:
-            click(window->giveUpButton());
+            click(window->questionPage().giveUpButton());
             verdict = "Aufgegeben";
             colour = GivenUpVerdictColour;
             missed.push_back(asked);
             break;
         }
-        EXPECT_EQ(window->verdictLabel().text().toStdString(), verdict);
-        EXPECT_EQ(test::verdictColour(window->verdictLabel()), colour);
-        EXPECT_EQ(fieldText(window->nameField()), chord.nameText);
-        EXPECT_EQ(fieldText(window->notesField()), chord.notesText);
-        EXPECT_EQ(test::keyboardMismatch(window->keyboard(), table, test::marksOf(chord)), "");
-        EXPECT_FALSE(window->checkButton().isEnabled());
-        EXPECT_FALSE(window->giveUpButton().isEnabled());
-        click(window->nextButton());
+        EXPECT_EQ(window->questionPage().verdictLabel().text().toStdString(), verdict);
+        EXPECT_EQ(test::verdictColour(window->questionPage().verdictLabel()), colour);
+        expectShownInFull(*window, asked, table);
+        EXPECT_FALSE(window->questionPage().checkButton().isEnabled());
+        EXPECT_FALSE(window->questionPage().giveUpButton().isEnabled());
+        click(window->questionPage().nextButton());
     }
 
     ASSERT_EQ(window->page(), PracticeWindow::Page::End);
-    EXPECT_EQ(window->scoreLabel().text().toStdString(), "2 von 5 richtig");
+    EXPECT_EQ(window->endPage().scoreLabel().text().toStdString(), "2 von 5 richtig");
     std::vector<std::string> missedNames;
     for (const ChordSelection& chord : missed) {
         missedNames.push_back(listed(chord));
     }
-    EXPECT_EQ(itemsOf(window->missedList()), missedNames);
+    EXPECT_EQ(itemsOf(window->endPage().missedList()), missedNames);
     const std::string entry = "20.12.2026, 18:05 – 2 von 5 richtig – " + choiceSummary(roundOf(5));
-    EXPECT_EQ(itemsOf(window->endHistoryList()), std::vector<std::string>{entry});
+    EXPECT_EQ(itemsOf(window->endPage().historyList()), std::vector<std::string>{entry});
     EXPECT_EQ(parseHistory(settings->practiceHistory()),
               (std::vector<ScoreEntry>{{"2026-12-20T18:05", roundOf(5), 2, 5}}));
 
-    ASSERT_TRUE(window->againButton().isEnabled());
-    click(window->againButton());
+    ASSERT_TRUE(window->endPage().againButton().isEnabled());
+    click(window->endPage().againButton());
     ASSERT_EQ(window->page(), PracticeWindow::Page::Question);
     for (std::size_t i = 0; i < missed.size(); ++i) {
-        EXPECT_EQ(window->counterLabel().text().toStdString(),
+        EXPECT_EQ(window->questionPage().counterLabel().text().toStdString(),
                   "Frage " + std::to_string(i + 1) + " von 3");
         EXPECT_EQ(question(), missed[i]);
-        clickAnswer(window->answer(), question());
-        click(window->checkButton());
-        click(window->nextButton());
+        clickAnswer(window->questionPage().answer(), question());
+        click(window->questionPage().checkButton());
+        click(window->questionPage().nextButton());
     }
     ASSERT_EQ(window->page(), PracticeWindow::Page::End);
-    EXPECT_EQ(window->scoreLabel().text().toStdString(), "3 von 3 richtig");
-    EXPECT_EQ(itemsOf(window->missedList()), std::vector<std::string>{});
-    EXPECT_FALSE(window->againButton().isEnabled()) << "nothing was missed";
+    EXPECT_EQ(window->endPage().scoreLabel().text().toStdString(), "3 von 3 richtig");
+    EXPECT_EQ(itemsOf(window->endPage().missedList()), std::vector<std::string>{});
+    EXPECT_FALSE(window->endPage().againButton().isEnabled()) << "nothing was missed";
     // The newest round first.
-    EXPECT_EQ(itemsOf(window->endHistoryList()),
+    EXPECT_EQ(itemsOf(window->endPage().historyList()),
               (std::vector<std::string>{
                   "20.12.2026, 18:05 – 3 von 3 richtig – " + choiceSummary(roundOf(5)), entry}));
 }
@@ -197,25 +206,25 @@ TEST_P(WrongAnswerTest, NamesTheWrongPartsAndShowsTheQuestion) {
         start();
         const ChordSelection asked = question();
         const ChordSelection answer = GetParam().answerFor(asked);
-        clickAnswer(window->answer(), answer);
-        ASSERT_EQ(window->answer().selection(), answer);
-        click(window->checkButton());
+        clickAnswer(window->questionPage().answer(), answer);
+        ASSERT_EQ(window->questionPage().answer().selection(), answer);
+        click(window->questionPage().checkButton());
         std::string verdict = GetParam().verdict;
         if (verdict.empty()) {
             verdict = asked.inversion == 3 ? "Falsch: Sept, Umkehrung" : "Falsch: Sept";
         }
-        EXPECT_EQ(window->verdictLabel().text().toStdString(),
-                  verdict + "\n" + answerBesideQuestion(answer, asked, table).toStdString());
-        EXPECT_EQ(window->verdictLabel().accessibleName(), window->verdictLabel().text());
-        EXPECT_EQ(test::verdictColour(window->verdictLabel()), WrongVerdictColour);
-        EXPECT_EQ(window->round().asked().front().outcome, QuestionOutcome::Wrong);
-        const ChordResult chord = chordOf(asked);
-        EXPECT_EQ(fieldText(window->nameField()), chord.nameText);
-        EXPECT_EQ(fieldText(window->notesField()), chord.notesText);
-        EXPECT_EQ(test::keyboardMismatch(window->keyboard(), table, test::marksOf(chord)), "");
-        EXPECT_EQ(test::ringedKeys(window->keyboard()), test::keysOf(chordOf(answer)))
+        EXPECT_EQ(window->questionPage().verdictLabel().text().toStdString(),
+                  verdict + "\n" + answerBesideQuestion(answer, asked));
+        EXPECT_EQ(window->questionPage().verdictLabel().accessibleName(),
+                  window->questionPage().verdictLabel().text());
+        EXPECT_EQ(test::verdictColour(window->questionPage().verdictLabel()), WrongVerdictColour);
+        EXPECT_EQ(window->session().round().asked().front().outcome, QuestionOutcome::Wrong);
+        expectShownInFull(*window, asked, table);
+        EXPECT_EQ(test::ringedKeys(window->questionPage().keyboard()),
+                  test::keysOf(chordOf(answer)))
             << "the learner's answer ringed beside the right one";
-        EXPECT_FALSE(window->answer().isEnabled()) << "the answer stays as it was checked";
+        EXPECT_FALSE(window->questionPage().answer().isEnabled())
+            << "the answer stays as it was checked";
     }
 }
 
@@ -227,25 +236,25 @@ INSTANTIATE_TEST_SUITE_P(Practice, WrongAnswerTest, ::testing::ValuesIn(wrongRow
 TEST_F(PracticeWindowTest, AnswerControlsKeepTheirRules) {
     open(5, roundOf(5));
     start();
-    PracticeAnswer& answer = window->answer();
+    PracticeAnswer& answer = window->questionPage().answer();
     EXPECT_FALSE(answer.inversionButton(3).isEnabled());
     EXPECT_FALSE(answer.minorSeventhOption().isEnabled());
     click(answer.noteButton(7));
-    EXPECT_FALSE(window->checkButton().isEnabled()) << "no inversion yet";
+    EXPECT_FALSE(window->questionPage().checkButton().isEnabled()) << "no inversion yet";
     click(answer.seventhBox());
     EXPECT_TRUE(answer.inversionButton(3).isEnabled());
     click(answer.majorSeventhOption());
     click(answer.inversionButton(3));
-    EXPECT_TRUE(window->checkButton().isEnabled());
+    EXPECT_TRUE(window->questionPage().checkButton().isEnabled());
     EXPECT_EQ(answer.selection(), (ChordSelection{7, false, true, true, 3}));
     click(answer.noteButton(2)); // exclusive: one root at a time
     click(answer.seventhBox());  // the third inversion goes with "Sept"
     EXPECT_EQ(answer.selection(), (ChordSelection{2, false, false, false, NoInversion}));
-    EXPECT_FALSE(window->checkButton().isEnabled());
+    EXPECT_FALSE(window->questionPage().checkButton().isEnabled());
     click(answer.inversionButton(1));
     click(answer.inversionButton(2));
     EXPECT_EQ(answer.selection(), (ChordSelection{2, false, false, false, 2}));
-    EXPECT_TRUE(window->checkButton().isEnabled());
+    EXPECT_TRUE(window->questionPage().checkButton().isEnabled());
 }
 
 // Tab until the control of that accessible name has the focus; false when Tab goes round
@@ -305,17 +314,17 @@ TEST_F(PracticeWindowTest, KeyboardAlone) {
         SCOPED_TRACE("question " + std::to_string(i + 1));
         const ChordSelection asked = question();
         typeAnswer(asked);
-        EXPECT_EQ(window->answer().selection(), asked);
-        EXPECT_EQ(window->verdictLabel().text().toStdString(), "Richtig!");
+        EXPECT_EQ(window->questionPage().answer().selection(), asked);
+        EXPECT_EQ(window->questionPage().verdictLabel().text().toStdString(), "Richtig!");
         EXPECT_EQ(test::focusName(), "Weiter");
         test::typeKey(Qt::Key_Space);
     }
     ASSERT_EQ(window->page(), PracticeWindow::Page::End);
-    EXPECT_EQ(window->scoreLabel().text().toStdString(), "5 von 5 richtig");
+    EXPECT_EQ(window->endPage().scoreLabel().text().toStdString(), "5 von 5 richtig");
     EXPECT_EQ(test::focusName(), "Neue Runde");
     test::typeKey(Qt::Key_Space);
     EXPECT_EQ(window->page(), PracticeWindow::Page::Question);
-    EXPECT_EQ(window->counterLabel().text().toStdString(), "Frage 1 von 5");
+    EXPECT_EQ(window->questionPage().counterLabel().text().toStdString(), "Frage 1 von 5");
 }
 
 // "Start" and give-up by keys, and arrows that stop at either end of their group.
@@ -327,12 +336,12 @@ TEST_F(PracticeWindowTest, KeysGiveUpAndStopAtTheEnds) {
         QTest::qWaitFor([this] { return window->page() == PracticeWindow::Page::Question; }));
     test::typeKey(Qt::Key_Left);
     EXPECT_EQ(test::focusName(), "C");
-    EXPECT_EQ(window->answer().selection().root, NoRoot) << "nothing before C";
+    EXPECT_EQ(window->questionPage().answer().selection().root, NoRoot) << "nothing before C";
     for (int i = 0; i < 14; ++i) {
         test::typeKey(Qt::Key_Right);
     }
     EXPECT_EQ(test::focusName(), "H");
-    EXPECT_EQ(window->answer().selection().root, 12);
+    EXPECT_EQ(window->questionPage().answer().selection().root, 12);
     ASSERT_TRUE(tabTo("Grundakkord"));
     for (int i = 0; i < 4; ++i) {
         test::typeKey(Qt::Key_Down);
@@ -340,8 +349,8 @@ TEST_F(PracticeWindowTest, KeysGiveUpAndStopAtTheEnds) {
     EXPECT_EQ(test::focusName(), "2.Umkehrung") << "the third inversion needs Sept";
     ASSERT_TRUE(tabTo("Aufgeben"));
     test::typeKey(Qt::Key_Space);
-    EXPECT_EQ(window->verdictLabel().text().toStdString(), "Aufgegeben");
-    EXPECT_EQ(window->round().asked().front().outcome, QuestionOutcome::GivenUp);
+    EXPECT_EQ(window->questionPage().verdictLabel().text().toStdString(), "Aufgegeben");
+    EXPECT_EQ(window->session().round().asked().front().outcome, QuestionOutcome::GivenUp);
     EXPECT_EQ(test::focusName(), "Weiter");
 }
 
@@ -356,8 +365,8 @@ TEST_F(PracticeWindowTest, ASeedRepeatsTheRound) {
         std::vector<ChordSelection> asked;
         for (int i = 0; i < 10; ++i) {
             asked.push_back(question());
-            click(window->giveUpButton());
-            click(window->nextButton());
+            click(window->questionPage().giveUpButton());
+            click(window->questionPage().nextButton());
         }
         return asked;
     };
@@ -374,9 +383,9 @@ TEST_F(PracticeWindowTest, ASeedRepeatsTheRound) {
     EXPECT_EQ(first, expected);
     EXPECT_EQ(parseDeck(settings->practiceCards()), schedule.deck()) << "the cards are kept";
 
-    click(window->newRoundButton());
-    EXPECT_EQ(window->round().size(), 10U);
-    EXPECT_EQ(window->round().currentIndex(), 0U);
+    click(window->endPage().newRoundButton());
+    EXPECT_EQ(window->session().round().size(), 10U);
+    EXPECT_EQ(window->session().round().currentIndex(), 0U);
 }
 
 // Why "Start" cannot start: each problem the choice can have, made by clicks.
@@ -466,8 +475,8 @@ TEST_F(PracticeWindowTest, TheChoiceIsRestoredAndSavedOnlyWhenChanged) {
     open(1);
     EXPECT_EQ(window->choicePanel().choice(), changed);
     start();
-    EXPECT_EQ(window->round().size(), 20U);
-    for (const AskedQuestion& asked : window->round().asked()) {
+    EXPECT_EQ(window->session().round().size(), 20U);
+    for (const AskedQuestion& asked : window->session().round().asked()) {
         EXPECT_TRUE(allowsChord(changed, asked.question));
     }
 }
@@ -505,9 +514,9 @@ TEST_P(SoundModesTest, HearingModesNeedSound) {
     EXPECT_EQ(panel.choice().mode, offered ? PracticeMode::Both : PracticeMode::See);
     start();
     EXPECT_EQ(player.played.size(), offered ? 1U : 0U);
-    EXPECT_EQ(window->hearAgainButton().isVisible(), offered);
-    EXPECT_EQ(window->arpeggioButton().isVisible(), offered);
-    EXPECT_EQ(test::keyboardMismatch(window->keyboard(), table,
+    EXPECT_EQ(window->questionPage().hearAgainButton().isVisible(), offered);
+    EXPECT_EQ(window->questionPage().arpeggioButton().isVisible(), offered);
+    EXPECT_EQ(test::keyboardMismatch(window->questionPage().keyboard(), table,
                                      test::neutralMarksOf(chordOf(question()))),
               "")
         << "both modes show the chord";
@@ -525,20 +534,22 @@ TEST_F(PracticeWindowTest, APlayedChordAnswersTheOpenQuestionOnly) {
     EXPECT_FALSE(window->answerWithPlayedChord({13, false, false, false, 0})) << "no such root";
     EXPECT_FALSE(window->answerWithPlayedChord({1, false, false, false, 3}))
         << "a triad has no third inversion";
-    EXPECT_EQ(window->round().currentOutcome(), QuestionOutcome::Open);
+    EXPECT_EQ(window->session().round().currentOutcome(), QuestionOutcome::Open);
 
     EXPECT_TRUE(window->answerWithPlayedChord(asked));
-    EXPECT_EQ(window->answer().selection(), asked) << "the controls show what was played";
-    EXPECT_EQ(window->verdictLabel().text().toStdString(), "Richtig!");
+    EXPECT_EQ(window->questionPage().answer().selection(), asked)
+        << "the controls show what was played";
+    EXPECT_EQ(window->questionPage().verdictLabel().text().toStdString(), "Richtig!");
     EXPECT_FALSE(window->answerWithPlayedChord(asked)) << "the question is settled";
 
-    click(window->nextButton());
+    click(window->questionPage().nextButton());
     const ChordSelection wrong = nextInversion(question());
     EXPECT_TRUE(window->answerWithPlayedChord(wrong));
-    EXPECT_EQ(window->verdictLabel().text().section('\n', 0, 0).toStdString(), "Falsch: Umkehrung");
-    EXPECT_EQ(window->round().rightCount(), 1);
+    EXPECT_EQ(window->questionPage().verdictLabel().text().section('\n', 0, 0).toStdString(),
+              "Falsch: Umkehrung");
+    EXPECT_EQ(window->session().round().rightCount(), 1);
 
-    click(window->nextButton());
+    click(window->questionPage().nextButton());
     window->hide();
     EXPECT_FALSE(window->answerWithPlayedChord(question())) << "the window is closed";
 }
@@ -553,8 +564,8 @@ TEST_F(PracticeWindowTest, EveryControlHasAnAccessibleNameAndTheTitleIsGerman) {
     for (const std::string& control : test::accessibleControls(*window)) {
         EXPECT_EQ(control.find("<no name>"), std::string::npos) << control;
     }
-    EXPECT_EQ(window->answer().noteButton(2).text().toStdString(), "Cis/Des");
-    EXPECT_EQ(window->answer().noteButton(11).text().toStdString(), "Ais/Bb");
+    EXPECT_EQ(window->questionPage().answer().noteButton(2).text().toStdString(), "Cis/Des");
+    EXPECT_EQ(window->questionPage().answer().noteButton(11).text().toStdString(), "Ais/Bb");
 }
 
 } // namespace

@@ -62,13 +62,14 @@ TEST_F(SettingsDialogTest, ShowingValuesReportsNoChange) {
 
 TEST_F(SettingsDialogTest, TabVisitsEveryControlInOrder) {
     std::vector<std::string> visited{test::focusName()};
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 7; ++i) {
         test::typeKey(Qt::Key_Tab);
         visited.push_back(test::focusName());
     }
     EXPECT_EQ(visited, (std::vector<std::string>{
                            "Ton an", "Lautstärke", "Arpeggio: Zeit zwischen zwei Tasten",
-                           "MIDI-Keyboard abhören", "MIDI-Eingänge", "Schließen", "Ton an"}));
+                           "MIDI-Keyboard abhören", "MIDI-Eingänge",
+                           "Akkorde nach der Harmonielehre schreiben", "Schließen", "Ton an"}));
     EXPECT_EQ(log, std::vector<std::string>{});
 }
 
@@ -166,6 +167,7 @@ TEST_F(SettingsDialogTest, EveryControlHasAnAccessibleName) {
               (std::vector<std::string>{"check box Ton an", "slider Lautstärke",
                                         "spin box Arpeggio: Zeit zwischen zwei Tasten",
                                         "check box MIDI-Keyboard abhören", "list MIDI-Eingänge",
+                                        "check box Akkorde nach der Harmonielehre schreiben",
                                         "button Schließen"}));
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&dialog);
     EXPECT_EQ(window->role(), QAccessible::Dialog);
@@ -234,7 +236,9 @@ TEST_F(SettingsDialogTest, ShowsEverySettingOfTheTable) {
         const auto* group = qobject_cast<QGroupBox*>(control.parentWidget());
         ASSERT_NE(group, nullptr);
         EXPECT_EQ(group->title(), setting.group == SettingGroup::Sound ? QStringLiteral("Ton")
-                                                                       : QStringLiteral("MIDI"));
+                                  : setting.group == SettingGroup::Midi
+                                      ? QStringLiteral("MIDI")
+                                      : QStringLiteral("Akkorde"));
         if (const auto* slider = qobject_cast<QSlider*>(&control)) {
             EXPECT_EQ(setting.control, SettingControl::Slider);
             EXPECT_EQ(slider->minimum(), setting.min);

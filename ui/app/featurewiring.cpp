@@ -111,6 +111,7 @@ ToolSettings& FeatureWiring::settings() {
 }
 
 void FeatureWiring::startDeferred() {
+    showTheorySpelling(settings().theorySpelling());
     soundWanted_ = soundWanted_ || settings().soundOn();
     sound_->setSettings(settings().soundSettings());
     if (soundWanted_) {
@@ -223,8 +224,15 @@ void FeatureWiring::changeSetting(SettingId id, int value) {
             midi_->stop();
         }
         break;
+    case SettingId::TheorySpelling:
+        showTheorySpelling(value != 0);
+        break;
     }
     showSettingsStatus();
+}
+
+void FeatureWiring::showTheorySpelling(bool on) {
+    tool_.chordSpelling = on ? ChordSpelling::Theory : ChordSpelling::KeyNames;
 }
 
 void FeatureWiring::storeSetting(SettingId id, int value) {

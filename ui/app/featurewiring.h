@@ -91,6 +91,8 @@ private:
     void startDeferred();
     // A setting changed by the user (a key or the settings window): stored, then used.
     void changeSetting(SettingId id, int value);
+    // The main window spells its next answer by theory or by the key names.
+    void showTheorySpelling(bool on);
     void storeSetting(SettingId id, int value);
     [[nodiscard]] QString notKeptText() const;
     // The window, made when first asked for.

@@ -95,8 +95,10 @@ QTableWidget* makeTermTable() {
     }
     for (const ToneColour& colour : ToneColours) {
         rows.push_back({QString::fromUtf8(colour.name),
-                        QStringLiteral("Markierung: ") + QString::fromUtf8(colour.legend),
-                        QStringLiteral("mark: ") + QString::fromUtf8(colour.english)});
+                        QStringLiteral("Markierung: ") +
+                            QString::fromStdString(toneColourLegend(colour, NoteLanguage::German)),
+                        QStringLiteral("mark: ") + QString::fromStdString(toneColourLegend(
+                                                       colour, NoteLanguage::English))});
     }
     QTableWidget* table = readOnlyTable(
         QStringLiteral("Begriffe"),

@@ -53,6 +53,9 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
     QGroupBox* midi = makeGroup(SettingGroup::Midi, QStringLiteral("MIDI"), midiForm);
     makeMidiRows(*midiForm);
 
+    QFormLayout* chordsForm = nullptr;
+    QGroupBox* chords = makeGroup(SettingGroup::Chords, QStringLiteral("Akkorde"), chordsForm);
+
     storageStatus_ = statusLine(QStringLiteral("Ob die Einstellungen gespeichert werden"));
     moduleStatus_ = statusLine(QStringLiteral("Was das Programm nicht laden kann"));
 
@@ -62,6 +65,7 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(sound);
     layout->addWidget(midi);
+    layout->addWidget(chords);
     layout->addWidget(storageStatus_);
     layout->addWidget(moduleStatus_);
     layout->addStretch(1);

@@ -35,7 +35,8 @@ QWidget* makeMarkLegend(QWidget* parent) {
     layout->setContentsMargins(0, 0, 0, 0);
     for (const ToneColour& entry : ToneColours) {
         auto* swatch = new MarkSwatch(entry.colour, legend);
-        auto* label = new QLabel(QString::fromUtf8(entry.legend), legend);
+        auto* label = new QLabel(
+            QString::fromStdString(toneColourLegend(entry, NoteLanguage::German)), legend);
         label->setObjectName(QStringLiteral("legendLabel"));
         swatch->setAccessibleName(label->text());
         layout->addWidget(swatch);
@@ -52,9 +53,8 @@ void nameMarkLegend(QWidget& legend, NoteLanguage language) {
     for (qsizetype i = 0; i < labels.size() && i < static_cast<qsizetype>(ToneColours.size());
          ++i) {
         const ToneColour& entry = ToneColours[static_cast<std::size_t>(i)];
-        QString name =
-            QString::fromUtf8(language == NoteLanguage::English ? entry.english : entry.legend);
-        if (language == NoteLanguage::English) {
+        QString name = QString::fromStdString(toneColourLegend(entry, language));
+        if (language == NoteLanguage::English && !name.isEmpty()) {
             name[0] = name[0].toUpper();
         }
         labels[i]->setText(name);

@@ -91,7 +91,7 @@ void handleControlEvent(MainWindowState& tool, int n) {
         readChordSelection([&window](int number) { return window.state(number); }, n);
     // A selection the controls should never produce (a third inversion of a triad) gets no
     // answer: the answer stays empty.
-    const auto chord = buildChord(selection, tool.keyTable);
+    const auto chord = buildChord(selection, tool.keyTable, tool.chordSpelling);
     if (!chord) {
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chord/chordbuilder.h"
 #include "chord/keytable.h"
 #include "controls/gadgetnumber.h"
 #include "keyboard/chordmarking.h"
@@ -24,6 +25,8 @@ struct MainWindowState {
     int pressedNoteButton = 0; // a note button 1..12 once start-up has pressed "C"
     MarkColours markColours;
     AnswerObserver* answerObserver = nullptr; // not owned; none while no feature listens
+    // How the answer fields spell a chord; the key names unless the user chose theory's.
+    ChordSpelling chordSpelling = ChordSpelling::KeyNames;
 };
 
 } // namespace klanglupe

@@ -18,6 +18,7 @@ enum class SettingId : int {
     VolumePercent,
     ArpeggioStepMs,
     MidiListening,
+    TheorySpelling,
 };
 
 enum class SettingType {
@@ -34,8 +35,9 @@ enum class SettingControl {
 
 // Which group of the settings window a setting stands in, in the groups' order.
 enum class SettingGroup {
-    Sound, // "Ton"
-    Midi,  // "MIDI"
+    Sound,  // "Ton"
+    Midi,   // "MIDI"
+    Chords, // "Akkorde"
 };
 
 struct SettingDefinition {
@@ -56,7 +58,7 @@ struct SettingDefinition {
     int pageStep = 10;
 };
 
-inline constexpr std::array<SettingDefinition, 4> SettingTable{{
+inline constexpr std::array<SettingDefinition, 5> SettingTable{{
     {SettingId::SoundOn, "sound/on", SettingType::Switch, 0, 0, 1, SettingGroup::Sound,
      SettingControl::CheckBox, "&Ton an", "Ton an"},
     {SettingId::VolumePercent, "sound/volumePercent", SettingType::Number,
@@ -68,6 +70,11 @@ inline constexpr std::array<SettingDefinition, 4> SettingTable{{
     // A connected keyboard is listened to unless the user switches it off.
     {SettingId::MidiListening, "midi/listening", SettingType::Switch, 1, 0, 1, SettingGroup::Midi,
      SettingControl::CheckBox, "&MIDI-Keyboard abhören", "MIDI-Keyboard abhören"},
+    // The main window's answer fields spell a chord as theory does ("Es", "es,g,b") instead of
+    // by the keys' names.
+    {SettingId::TheorySpelling, "chords/theorySpelling", SettingType::Switch, 0, 0, 1,
+     SettingGroup::Chords, SettingControl::CheckBox, "Akkorde nach der &Harmonielehre schreiben",
+     "Akkorde nach der Harmonielehre schreiben"},
 }};
 
 inline constexpr std::size_t SettingCount = SettingTable.size();

@@ -46,6 +46,7 @@ public:
     [[nodiscard]] int volumePercent() const { return value(SettingId::VolumePercent); }
     [[nodiscard]] int arpeggioStepMs() const { return value(SettingId::ArpeggioStepMs); }
     [[nodiscard]] bool midiListening() const { return value(SettingId::MidiListening) != 0; }
+    [[nodiscard]] bool theorySpelling() const { return value(SettingId::TheorySpelling) != 0; }
     // The practice window's own values, kept as it writes them (UTF-8); empty when never set.
     [[nodiscard]] std::string practiceChoice() const;
     [[nodiscard]] std::string practiceHistory() const;
@@ -57,6 +58,7 @@ public:
     bool setVolumePercent(int percent) { return setValue(SettingId::VolumePercent, percent); }
     bool setArpeggioStepMs(int ms) { return setValue(SettingId::ArpeggioStepMs, ms); }
     bool setMidiListening(bool on) { return setValue(SettingId::MidiListening, on ? 1 : 0); }
+    bool setTheorySpelling(bool on) { return setValue(SettingId::TheorySpelling, on ? 1 : 0); }
     bool setPracticeChoice(const std::string& choice);
     bool setPracticeHistory(const std::string& history);
     // Stores change(the value stored now) and returns this run's value then. Under the lock

@@ -1,6 +1,6 @@
 #include "ui/practicewindow/practicechoicepanel.h"
 
-#include "ui/practicewindow/practiceverdict.h"
+#include "practice/verdicttext.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -180,7 +180,7 @@ void PracticeChoicePanel::showProblem() {
     const PracticeChoice chosen = choice();
     const ChoiceProblem problem = checkChoice(chosen);
     start_->setEnabled(problem == ChoiceProblem::None);
-    showReason(*problem_, choiceProblemText(problem, chosen.mode));
+    showReason(*problem_, QString::fromStdString(choiceProblemText(problem, chosen.mode)));
 }
 
 void PracticeChoicePanel::fitFurtherRows() {

@@ -10,6 +10,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace klanglupe {
 
 namespace {
@@ -78,7 +80,7 @@ QWidget* PracticeEndPage::makeMissedArea(PracticeKeyboard& reviewKeyboard) {
     missed_->setWordWrap(true);
     missed_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const QFontMetrics metrics = missed_->fontMetrics();
-    missed_->setMaximumWidth(metrics.horizontalAdvance(QStringLiteral("Gis-Moll, 2.Umkehrung")) +
+    missed_->setMaximumWidth(metrics.horizontalAdvance(QStringLiteral("Gis-Moll, 2. Umkehrung")) +
                              2 * metrics.averageCharWidth() + 2 * missed_->frameWidth() +
                              missed_->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 
@@ -135,6 +137,8 @@ void PracticeEndPage::showMissed(const std::vector<ChordSelection>& missed,
 
 void PracticeEndPage::showOpened(const QString& name) {
     opened_->setText(name);
+    // A chord named in words may take more than a line beside the picture.
+    opened_->setMinimumHeight(opened_->heightForWidth(std::max(1, opened_->width())));
     opened_->setAccessibleName(QStringLiteral("Geöffnete Frage: ") + name);
 }
 

@@ -90,24 +90,13 @@ int PracticeKeyboard::heightForWidth(int width) const {
     return width * pictureSize_.height() / pictureSize_.width();
 }
 
-void PracticeKeyboard::showMarks(const ChordResult& chord, Colouring colouring) {
-    const bool roles = colouring == Colouring::Roles;
+void PracticeKeyboard::showMarks(const std::vector<PracticeTone>& tones, Colouring colouring) {
     marks_.clear();
-    marks_.push_back({chord.rootKey, roles ? MarkRed : NeutralMark});
-    marks_.push_back({chord.thirdKey, roles ? MarkBlue : NeutralMark});
-    marks_.push_back({chord.fifthKey, roles ? MarkBlue : NeutralMark});
-    if (chord.hasSeventh) {
-        marks_.push_back({chord.seventhKey, roles ? SeventhGreen : NeutralMark});
-    }
-    update();
-}
-
-void PracticeKeyboard::showToneMarks(const std::vector<FurtherTone>& tones) {
-    marks_.clear();
-    for (const FurtherTone& tone : tones) {
-        const Rgb colour = tone.role == QuestionTone::Root      ? MarkRed
-                           : tone.role == QuestionTone::Seventh ? SeventhGreen
-                                                                : MarkBlue;
+    for (const PracticeTone& tone : tones) {
+        const Rgb colour = colouring == Colouring::Neutral  ? NeutralMark
+                           : tone.role == ToneRole::Root    ? MarkRed
+                           : tone.role == ToneRole::Seventh ? SeventhGreen
+                                                            : MarkBlue;
         marks_.push_back({tone.key, colour});
     }
     update();

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "chord/chordresult.h"
 #include "chord/keytable.h"
-#include "practice/furtherkinds.h"
+#include "practice/practicechord.h"
 #include "keyboard/colour.h"
 #include "ui/practicewindow/practiceboard.h"
 
@@ -36,12 +35,10 @@ class PracticeKeyboard : public QWidget {
 public:
     PracticeKeyboard(const QImage& picture, const KeyTable& table, QWidget* parent = nullptr);
 
-    // The chord's keys: root red, third and fifth blue, seventh green; or all neutral.
+    // The chord's keys in the roles' colours as the main window gives them: root red, seventh
+    // green, every other tone blue; or all neutral.
     enum class Colouring { Roles, Neutral };
-    void showMarks(const ChordResult& chord, Colouring colouring);
-    // A chord of the dictionary's further kinds in the roles' colours: root red, seventh green,
-    // every other tone blue.
-    void showToneMarks(const std::vector<FurtherTone>& tones);
+    void showMarks(const std::vector<PracticeTone>& tones, Colouring colouring);
     // Rings round these keys, over the marks already shown.
     void addRings(const std::vector<KeyIndex>& keys);
     void clearMarks();

@@ -12,6 +12,7 @@
 #include <QPushButton>
 
 #include <string>
+#include <utility>
 
 namespace klanglupe {
 
@@ -24,11 +25,6 @@ const QString OpenVerdictName = QStringLiteral("Ergebnis: noch nicht geprüft");
 
 QColor toColor(Rgb colour) {
     return {colour.red, colour.green, colour.blue};
-}
-
-// A text as the main window shows it: each carriage return starts a new line.
-QString shownText(const std::string& text) {
-    return QString::fromStdString(text).replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
 
 QRect toRect(const platform::Place& place) {
@@ -163,18 +159,26 @@ void PracticeQuestionPage::showVerdict(const QString& text, Rgb colour) {
     verdict_->setPalette(shown);
 }
 
-void PracticeQuestionPage::showChordTexts(const ChordResult& chord) {
-    nameField_->setText(shownText(chord.nameText));
-    notesField_->setText(shownText(chord.notesText));
+void PracticeQuestionPage::showChordTexts(const PracticeFieldTexts& texts) {
+    // A screen reader hears the field's name, then what it shows, on one line.
+    for (const auto& [field, text] :
+         {std::pair{nameField_, &texts.name}, {notesField_, &texts.notes}}) {
+        field->setText(QString::fromStdString(*text));
+        field->setAccessibleDescription(field->text().simplified());
+    }
 }
 
 void PracticeQuestionPage::clearChordTexts() {
-    nameField_->clear();
-    notesField_->clear();
+    for (QLabel* field : {nameField_, notesField_}) {
+        field->clear();
+        field->setAccessibleDescription({});
+    }
 }
 
 void PracticeQuestionPage::showPlayQuestion(const QString& text) {
-    playQuestion_->setText(text);
+    // A long name wraps between words, never between an inversion's number and its word.
+    playQuestion_->setText(
+        QString(text).replace(QStringLiteral(". Umkehrung"), QStringLiteral(".\u00A0Umkehrung")));
     playQuestion_->setAccessibleName(text);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "chord/chordresult.h"
 #include "chord/keytable.h"
 #include "keyboard/colour.h"
+#include "practice/practicechord.h"
 
 #include <QImage>
 #include <QString>
@@ -35,8 +35,8 @@ public:
     void showCounter(int number, int total);
     void clearVerdict();
     void showVerdict(const QString& text, Rgb colour);
-    // The chord's name and notes in the answer fields, as the main window writes them.
-    void showChordTexts(const ChordResult& chord);
+    // The chord's name and notes in the answer fields, laid out as the main window's.
+    void showChordTexts(const PracticeFieldTexts& texts);
     void clearChordTexts();
     void showPlayQuestion(const QString& text);
 

@@ -1,5 +1,6 @@
 #include "ui/practicewindow/practicestatisticspage.h"
 
+#include "chord/chordnames.h"
 #include "practice/selectionkind.h"
 #include "practice/historytext.h"
 #include "practice/practicestatistics.h"
@@ -22,10 +23,17 @@ namespace klanglupe {
 
 namespace {
 
-constexpr std::array<const char*, 4> InversionNames{"Grundakkord", "1.Umkehrung", "2.Umkehrung",
-                                                    "3.Umkehrung"};
-constexpr std::array<const char*, 12> RootNames{"C",   "Cis", "D",   "Dis", "E",   "F",
-                                                "Fis", "G",   "Gis", "A",   "Ais", "H"};
+// The roots are counted by key: a black key by both the names its chords' roots take.
+constexpr std::array<const char*, 12> RootNames{"C", "Cis/Des", "D", "Dis/Es", "E", "F", "Fis/Ges",
+                                                "G", "Gis/As",  "A", "Ais/B",  "H"};
+// Root position to the third inversion, and the fourth once asked.
+constexpr std::size_t SeventhChordInversions = 4;
+
+// "Art 7", "Art Moll", "Art sus2": a kind as the dictionary lists it.
+QString kindRowName(ChordKindIndex kind) {
+    const std::string_view label = kindLabel(kind);
+    return QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
+}
 
 QString percent(const Tally& tally) {
     return tally.asked == 0 ? QStringLiteral("–")
@@ -57,10 +65,6 @@ void addRow(QTableWidget& table, const QStringList& cells) {
 void addTally(QTableWidget& table, const QString& what, const Tally& tally) {
     addRow(table,
            {what, QStringLiteral("%1 / %2").arg(tally.right).arg(tally.asked), percent(tally)});
-}
-
-QString fromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 } // namespace
@@ -100,26 +104,24 @@ void PracticeStatisticsPage::showFigures(const CardDeck& deck,
     const PracticeStatistics figures = statisticsOf(deck);
     tallies_->setRowCount(0);
     for (std::size_t kind = 0; kind < SelectionKindCount; ++kind) {
-        const std::string_view name = kindName(static_cast<SelectionKind>(kind));
-        addTally(*tallies_,
-                 QStringLiteral("Art ") +
-                     QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())),
+        addTally(*tallies_, QStringLiteral("Art ") + kindRowName(SelectionDictionaryKinds[kind]),
                  figures.byKind[kind]);
     }
     // The dictionary's further kinds and their fourth inversion only once asked, so that a
     // learner who never chose them sees the table as it always was.
     for (std::size_t kind = 0; kind < FurtherKindCount; ++kind) {
         if (figures.byFurtherKind[kind].asked > 0) {
-            addTally(*tallies_, QStringLiteral("Art ") + fromView(furtherKindLabel(kind)),
+            addTally(*tallies_, QStringLiteral("Art ") + kindRowName(FurtherKinds[kind]),
                      figures.byFurtherKind[kind]);
         }
     }
-    for (std::size_t inversion = 0; inversion < InversionNames.size(); ++inversion) {
-        addTally(*tallies_, QString::fromLatin1(InversionNames[inversion]),
-                 figures.byInversion[inversion]);
-    }
-    if (const Tally& fourth = figures.byInversion[InversionNames.size()]; fourth.asked > 0) {
-        addTally(*tallies_, QStringLiteral("4.Umkehrung"), fourth);
+    for (std::size_t inversion = 0; inversion < figures.byInversion.size(); ++inversion) {
+        if (inversion < SeventhChordInversions || figures.byInversion[inversion].asked > 0) {
+            addTally(*tallies_,
+                     QString::fromStdString(
+                         inversionName(static_cast<int>(inversion), NoteLanguage::German)),
+                     figures.byInversion[inversion]);
+        }
     }
     for (std::size_t root = 0; root < RootNames.size(); ++root) {
         addTally(*tallies_, QStringLiteral("Grundton ") + QString::fromLatin1(RootNames[root]),
@@ -165,14 +167,12 @@ void PracticeStatisticsPage::makePlot() {
     }
     const PracticeStatistics figures = statisticsOf(deck_);
     for (std::size_t kind = 0; kind < SelectionKindCount; ++kind) {
-        const std::string_view name = kindName(static_cast<SelectionKind>(kind));
-        figuresToPlot.kindNames.push_back(
-            QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+        figuresToPlot.kindNames.push_back(kindRowName(SelectionDictionaryKinds[kind]));
         figuresToPlot.kindShares.push_back(figures.byKind[kind].share());
     }
     for (std::size_t kind = 0; kind < FurtherKindCount; ++kind) {
         if (figures.byFurtherKind[kind].asked > 0) {
-            figuresToPlot.kindNames.push_back(fromView(furtherKindLabel(kind)));
+            figuresToPlot.kindNames.push_back(kindRowName(FurtherKinds[kind]));
             figuresToPlot.kindShares.push_back(figures.byFurtherKind[kind].share());
         }
     }

@@ -1,12 +1,11 @@
 #include "ui/practicewindow/practicewindow.h"
 
-#include "chord/chordbuilder.h"
 #include "chord/chordrecognition.h"
 #include "practice/carddeck.h"
 #include "practice/choicestorage.h"
 #include "practice/historytext.h"
-#include "practice/playquestiontext.h"
-#include "practice/questionchord.h"
+#include "practice/practicechord.h"
+#include "practice/verdicttext.h"
 #include "sound/chordnotes.h"
 #include "ui/dialogs/desktoplook.h"
 #include "ui/options/toolsettings.h"
@@ -18,7 +17,6 @@
 #include "ui/practicewindow/practicekeyboard.h"
 #include "ui/practicewindow/practicequestionpage.h"
 #include "ui/practicewindow/practicestatisticspage.h"
-#include "ui/practicewindow/practiceverdict.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -59,55 +57,42 @@ std::vector<KeyIndex> keysOfNotes(std::span<const int> midiNotes) {
     return keys;
 }
 
-// The answer fields' texts of a further kind of the dictionary, laid out as the main window's:
-// the inversion, then the symbol with its bass; the notes from the bass up.
-ChordResult furtherTexts(const ChordSelection& chord) {
-    ChordResult texts;
-    const std::string title = furtherChordTitle(chord);
-    const std::size_t symbol = title.rfind(" (");
-    const std::size_t inversion = title.rfind(", ", symbol);
-    if (symbol != std::string::npos && inversion != std::string::npos) {
-        texts.nameText = title.substr(inversion + 2, symbol - inversion - 2) + "\r" +
-                         title.substr(symbol + 2, title.size() - symbol - 3);
-    }
-    texts.notesText = "\r" + furtherNoteList(chord);
-    return texts;
-}
-
-// The MIDI notes of a further kind's tones as marked, from the octave below the middle c.
-std::vector<int> furtherMidiNotes(const ChordSelection& chord) {
+// The MIDI notes of a chord's keys as marked, from the octave below the middle c.
+std::vector<int> midiNotesOf(const ChordSelection& chord) {
     std::vector<int> notes;
-    for (const FurtherTone& tone : furtherChordTones(chord)) {
-        notes.push_back(sound::midiNoteOfKey(tone.key));
+    for (const KeyIndex key : practiceKeys(chord)) {
+        notes.push_back(sound::midiNoteOfKey(key));
     }
     return notes;
 }
 
-// The keys of a chord as the main window marks them; none for a selection it rejects.
-std::vector<KeyIndex> keysOf(const ChordSelection& chord, const KeyTable& table) {
-    const std::optional<ChordResult> built = questionChord(chord, table);
-    if (!built) {
+// The learner's cards and rounds in the tool's settings; nothing kept without them.
+PracticeStore storeOf(ToolSettings* settings) {
+    if (settings == nullptr) {
         return {};
     }
-    std::vector<KeyIndex> keys{built->rootKey, built->thirdKey, built->fifthKey};
-    if (built->hasSeventh) {
-        keys.push_back(built->seventhKey);
-    }
-    return keys;
+    return {[settings] { return settings->practiceCards(); },
+            [settings] { return settings->practiceHistory(); },
+            [settings](const PracticeStore::Change& change) {
+                return settings->updatePracticeCards(change);
+            },
+            [settings](const PracticeStore::Change& change) {
+                return settings->updatePracticeHistory(change);
+            }};
 }
 
 } // namespace
 
 PracticeWindow::PracticeWindow(PracticeServices services, std::optional<std::uint64_t> seed,
                                QWidget* parent)
-    : QWidget(parent, Qt::Window), services_(std::move(services)), seed_(seed),
+    : QWidget(parent, Qt::Window), services_(std::move(services)),
+      session_(storeOf(services_.settings), seed),
       now_([] { return QDateTime::currentDateTime(); }) {
     installPracticeAccessibility();
     setWindowTitle(QStringLiteral("Üben – KLANGLUPE"));
     setObjectName(QStringLiteral("practice"));
     if (services_.settings != nullptr) {
         choice_ = parseChoice(services_.settings->practiceChoice());
-        history_ = parseHistory(services_.settings->practiceHistory());
     }
 
     pages_ = new QStackedWidget;
@@ -201,12 +186,12 @@ QWidget* PracticeWindow::makeQuestionPage() {
     connect(&page.giveUpButton(), &QPushButton::clicked, this, &PracticeWindow::giveUp);
     connect(&page.nextButton(), &QPushButton::clicked, this, &PracticeWindow::goOn);
     connect(&page.hearAgainButton(), &QPushButton::clicked, this, [this] {
-        if (const auto question = round_.currentQuestion()) {
+        if (const auto question = session_.question()) {
             play(*question, sound::PlayStyle::ArpeggioThenChord);
         }
     });
     connect(&page.arpeggioButton(), &QPushButton::clicked, this, [this] {
-        if (const auto question = round_.currentQuestion()) {
+        if (const auto question = session_.question()) {
             play(*question, sound::PlayStyle::ArpeggioOnly);
         }
     });
@@ -217,8 +202,10 @@ QWidget* PracticeWindow::makeEndPage() {
     reviewKeyboard_ = new PracticeKeyboard(services_.keyboardPicture, *services_.keyTable);
     endPage_ = new PracticeEndPage(*reviewKeyboard_);
     connect(endPage_, &PracticeEndPage::missedOpened, this, &PracticeWindow::openMissed);
-    connect(&endPage_->againButton(), &QPushButton::clicked, this,
-            [this] { startRound(round_.again(), false); });
+    connect(&endPage_->againButton(), &QPushButton::clicked, this, [this] {
+        session_.retake();
+        showRound();
+    });
     connect(&endPage_->newRoundButton(), &QPushButton::clicked, this,
             &PracticeWindow::startNewRound);
     connect(&endPage_->statisticsButton(), &QPushButton::clicked, this,
@@ -243,9 +230,7 @@ QWidget* PracticeWindow::makeStatisticsPage() {
 
 void PracticeWindow::showStatistics() {
     statisticsFrom_ = page();
-    statisticsPage_->showFigures(
-        parseDeck(services_.settings != nullptr ? services_.settings->practiceCards() : ""),
-        history_);
+    statisticsPage_->showFigures(session_.storedDeck(), session_.history());
     pages_->setCurrentIndex(static_cast<int>(Page::Statistics));
     statisticsPage_->backButton().setFocus();
 }
@@ -289,62 +274,46 @@ void PracticeWindow::saveChoice() {
     }
 }
 
-std::uint64_t PracticeWindow::nextSeed() {
-    // A given seed starts a reproducible series: the first round draws from it, each further
-    // round from the next number.
-    const std::uint64_t drawn = roundsDrawn_++;
-    return seed_ ? *seed_ + drawn : QRandomGenerator::global()->generate64();
-}
-
 void PracticeWindow::startNewRound() {
-    roundChoice_ = choicePanel_->choice();
-    const CardDeck deck =
-        parseDeck(services_.settings != nullptr ? services_.settings->practiceCards() : "");
-    schedule_.emplace(deck, allowedChords(roundChoice_), nextSeed());
-    PracticeRound round =
-        checkChoice(roundChoice_) == ChoiceProblem::None
-            ? startReviewRound(*schedule_, static_cast<std::size_t>(roundChoice_.roundLength))
-            : PracticeRound();
-    startRound(std::move(round), true);
+    session_.startRound(choicePanel_->choice());
+    showRound();
 }
 
-void PracticeWindow::startRound(PracticeRound round, bool drawnBySchedule) {
+void PracticeWindow::showRound() {
     stopSound();
-    round_ = std::move(round);
-    drawnBySchedule_ = drawnBySchedule && schedule_.has_value();
-    if (round_.finished()) {
+    if (session_.finished()) {
         showEnd();
         return;
     }
     pages_->setCurrentIndex(static_cast<int>(Page::Question));
-    const bool hears = playsChord(roundChoice_.mode);
+    const PracticeMode mode = session_.roundChoice().mode;
+    const bool hears = playsChord(mode);
     questionPage_->hearAgainButton().setVisible(hears);
     questionPage_->arpeggioButton().setVisible(hears);
-    questionPage_->setAnswering(answeredOnKeys(roundChoice_.mode)
-                                    ? PracticeQuestionPage::Answering::ByKeys
-                                    : PracticeQuestionPage::Answering::ByName);
+    questionPage_->setAnswering(answeredOnKeys(mode) ? PracticeQuestionPage::Answering::ByKeys
+                                                     : PracticeQuestionPage::Answering::ByName);
     showQuestion();
 }
 
 void PracticeWindow::showQuestion() {
     PracticeQuestionPage& page = *questionPage_;
-    page.showCounter(static_cast<int>(round_.currentIndex()) + 1, static_cast<int>(round_.size()));
+    const PracticeRound& round = session_.round();
+    page.showCounter(static_cast<int>(round.currentIndex()) + 1, static_cast<int>(round.size()));
     answer().clear();
     answer().setEnabled(true);
     page.clearVerdict();
     page.clearChordTexts();
     keyboard().clearMarks();
-    const std::optional<ChordSelection> question = round_.currentQuestion();
-    const std::optional<ChordResult> chord = currentChord(round_, *services_.keyTable);
-    if (chord && showsChord(roundChoice_.mode)) {
+    const std::optional<ChordSelection> question = session_.question();
+    const PracticeMode mode = session_.roundChoice().mode;
+    if (question && showsChord(mode)) {
         // One colour for every key: the roles would give the root and the inversion away.
-        keyboard().showMarks(*chord, PracticeKeyboard::Colouring::Neutral);
+        keyboard().showMarks(practiceTones(*question), PracticeKeyboard::Colouring::Neutral);
     }
     if (page.answering() == PracticeQuestionPage::Answering::ByKeys) {
         keyboard().setPlayable(true);
-        page.showPlayQuestion(
-            question ? QString::fromStdString(playQuestionText(*question, *services_.keyTable))
-                     : QString());
+        page.showPlayQuestion(question ? QString::fromStdString(practiceChordName(*question))
+                                       : QString());
     }
     enableAnswerButtons();
     if (page.answering() == PracticeQuestionPage::Answering::ByKeys) {
@@ -352,90 +321,70 @@ void PracticeWindow::showQuestion() {
     } else {
         answer().firstControl().setFocus();
     }
-    if (question && playsChord(roundChoice_.mode)) {
+    if (question && playsChord(mode)) {
         play(*question, sound::PlayStyle::ArpeggioThenChord);
     }
 }
 
-bool PracticeWindow::questionOpen() const {
-    return !round_.finished() && round_.currentOutcome() == QuestionOutcome::Open;
-}
-
 bool PracticeWindow::waitsForAnAnswer() const {
-    return isVisible() && page() == Page::Question && questionOpen();
+    return isVisible() && page() == Page::Question && session_.questionOpen();
 }
 
 void PracticeWindow::enableAnswerButtons() {
-    const bool open = questionOpen();
+    const bool open = session_.questionOpen();
     const bool ready = questionPage_->answering() == PracticeQuestionPage::Answering::ByKeys
                            ? !keyboard().playedKeys().empty()
                            : answer().complete();
-    checkButton().setEnabled(open && ready);
-    giveUpButton().setEnabled(open);
-    nextButton().setEnabled(!open);
+    questionPage_->checkButton().setEnabled(open && ready);
+    questionPage_->giveUpButton().setEnabled(open);
+    questionPage_->nextButton().setEnabled(!open);
 }
 
 void PracticeWindow::checkAnswer() {
-    if (!questionOpen()) {
-        return;
-    }
     const ChordSelection given = answer().selection();
-    const std::optional<ChordSelection> question = round_.currentQuestion();
-    const std::optional<AnswerMistakes> mistakes = round_.answer(given);
+    const std::optional<ChordSelection> question = session_.question();
+    const std::optional<AnswerMistakes> mistakes = session_.answer(given);
     if (!mistakes || !question) {
         return;
     }
     if (mistakes->right()) {
-        settle(verdictText(*mistakes), practiceboard::RightVerdictColour, {});
+        settle(QString::fromStdString(verdictText(*mistakes)), practiceboard::RightVerdictColour,
+               {});
         return;
     }
-    settle(verdictText(*mistakes) + QLatin1Char('\n') +
-               answerBesideQuestion(given, *question, *services_.keyTable),
-           practiceboard::WrongVerdictColour, keysOf(given, *services_.keyTable));
+    settle(QString::fromStdString(verdictText(*mistakes) + "\n" +
+                                  answerBesideQuestion(given, *question)),
+           practiceboard::WrongVerdictColour, practiceKeys(given));
 }
 
 void PracticeWindow::judgeClickedKeys() {
-    const std::optional<ChordSelection> question = round_.currentQuestion();
-    if (!questionOpen() || !question) {
-        return;
-    }
     const std::vector<KeyIndex> keys = keyboard().playedKeys();
-    settlePlayed(checkPlayedKeys(*question, keys, *services_.keyTable), PlayedOn::Picture, keys);
+    showPlayed(session_.playKeys(keys), PlayedOn::Picture, keys);
 }
 
 void PracticeWindow::judgePlayedNotes(std::span<const int> midiNotes) {
-    const std::optional<ChordSelection> question = round_.currentQuestion();
-    if (!questionOpen() || !question) {
-        return;
-    }
-    settlePlayed(checkPlayedNotes(*question, midiNotes, *services_.keyTable),
-                 PlayedOn::MidiKeyboard, keysOfNotes(midiNotes));
+    showPlayed(session_.playNotes(midiNotes), PlayedOn::MidiKeyboard, keysOfNotes(midiNotes));
 }
 
-void PracticeWindow::settlePlayed(const PlayedMistakes& mistakes, PlayedOn playedOn,
-                                  const std::vector<KeyIndex>& playedKeys) {
-    const std::optional<ChordSelection> question = round_.currentQuestion();
-    if (!question) {
+void PracticeWindow::showPlayed(const std::optional<PlayedMistakes>& mistakes, PlayedOn playedOn,
+                                const std::vector<KeyIndex>& playedKeys) {
+    const std::optional<ChordSelection> question = session_.question();
+    if (!mistakes || !question) {
         return;
     }
-    // The round keeps its own record: a right play counts as the question's answer, a wrong one
-    // as an answer that is not the question.
-    ChordSelection asAnswer = *question;
-    if (!mistakes.right()) {
-        asAnswer.root = NoRoot;
-    }
-    round_.answer(asAnswer);
-    settle(playedVerdictText(mistakes, *question, playedOn, *services_.keyTable),
-           mistakes.right() ? practiceboard::RightVerdictColour : practiceboard::WrongVerdictColour,
+    settle(QString::fromStdString(playedVerdictText(*mistakes, *question, playedOn)),
+           mistakes->right() ? practiceboard::RightVerdictColour
+                             : practiceboard::WrongVerdictColour,
            playedKeys);
 }
 
 void PracticeWindow::giveUp() {
-    if (!questionOpen()) {
+    if (!session_.questionOpen()) {
         return;
     }
-    round_.giveUp();
-    settle(GivenUpText, practiceboard::GivenUpVerdictColour, {});
+    session_.giveUp();
+    settle(QString::fromUtf8(GivenUpText.data(), static_cast<qsizetype>(GivenUpText.size())),
+           practiceboard::GivenUpVerdictColour, {});
 }
 
 void PracticeWindow::settle(const QString& verdict, Rgb colour,
@@ -443,14 +392,9 @@ void PracticeWindow::settle(const QString& verdict, Rgb colour,
     PracticeQuestionPage& page = *questionPage_;
     page.showVerdict(verdict, colour);
     keyboard().setPlayable(false);
-    if (const std::optional<ChordResult> chord = currentChord(round_, *services_.keyTable)) {
-        page.showChordTexts(*chord);
-        keyboard().showMarks(*chord, PracticeKeyboard::Colouring::Roles);
-        keyboard().addRings(answerKeys);
-    } else if (const std::optional<ChordSelection> question = round_.currentQuestion();
-               question && asksFurtherKind(*question)) {
-        page.showChordTexts(furtherTexts(*question));
-        keyboard().showToneMarks(furtherChordTones(*question));
+    if (const std::optional<ChordSelection> question = session_.question()) {
+        page.showChordTexts(practiceFieldTexts(*question));
+        keyboard().showMarks(practiceTones(*question), PracticeKeyboard::Colouring::Roles);
         keyboard().addRings(answerKeys);
     }
     enableAnswerButtons();
@@ -458,38 +402,11 @@ void PracticeWindow::settle(const QString& verdict, Rgb colour,
     answer().setEnabled(false);
 }
 
-void PracticeWindow::recordInDeck() {
-    if (!schedule_ || round_.finished()) {
-        return;
-    }
-    if (drawnBySchedule_) {
-        goOnWithReview(round_, *schedule_);
-    } else {
-        const AskedQuestion& asked = round_.asked()[round_.currentIndex()];
-        schedule_->record(asked.question, asked.outcome == QuestionOutcome::Right);
-        round_.next();
-    }
-    saveDeck();
-}
-
-void PracticeWindow::saveDeck() {
-    if (services_.settings == nullptr || !schedule_ || schedule_->unsaved().empty()) {
-        return;
-    }
-    // On what is stored at this moment, which holds another running instance's answers too.
-    const std::vector<CardAnswer> answers = schedule_->unsaved();
-    const std::string stored = services_.settings->updatePracticeCards(
-        [answers](const std::string& kept) { return addAnswersToStoredDeck(kept, answers); });
-    schedule_->stored(parseDeck(stored));
-}
-
 void PracticeWindow::goOn() {
-    if (schedule_) {
-        recordInDeck();
-    } else {
-        round_.next();
-    }
-    if (round_.finished()) {
+    const QDateTime now = now_();
+    session_.goOn(storedWhen(now.date().year(), now.date().month(), now.date().day(),
+                             now.time().hour(), now.time().minute()));
+    if (session_.finished()) {
         showEnd();
     } else {
         showQuestion();
@@ -498,72 +415,50 @@ void PracticeWindow::goOn() {
 
 void PracticeWindow::showEnd() {
     stopSound();
-    const int total = static_cast<int>(round_.size());
-    scoreLabel().setText(QString::fromStdString(scoreText(round_.rightCount(), total)));
-    scoreLabel().setAccessibleName(scoreLabel().text());
+    const PracticeRound& round = session_.round();
+    QLabel& score = endPage_->scoreLabel();
+    score.setText(
+        QString::fromStdString(scoreText(round.rightCount(), static_cast<int>(round.size()))));
+    score.setAccessibleName(score.text());
     // The list is filled once the focus is on the page's button: a list that took the focus on
     // its way there would open its first line, and play it.
     endPage_->showMissed({}, {});
     reviewKeyboard_->clearMarks();
-    if (total > 0) {
-        const QDateTime now = now_();
-        const ScoreEntry entry{storedWhen(now.date().year(), now.date().month(), now.date().day(),
-                                          now.time().hour(), now.time().minute()),
-                               roundChoice_, round_.rightCount(), total};
-        if (services_.settings != nullptr) {
-            // Beside what another running instance may have kept meanwhile.
-            const std::string stored =
-                services_.settings->updatePracticeHistory([entry](const std::string& kept) {
-                    return addScoresToStoredHistory(kept, std::span(&entry, 1));
-                });
-            history_ = parseHistory(stored);
-        } else {
-            addScore(history_, entry);
-        }
-    }
     showHistory();
     // Said where the learner looks once the round is over, as long as it holds.
     endPage_->showStoreProblem(
         services_.settings != nullptr ? services_.settings->practiceStoreProblem() : QString());
-    againButton().setEnabled(!round_.missed().empty());
+    QPushButton& again = endPage_->againButton();
+    again.setEnabled(!round.missed().empty());
     pages_->setCurrentIndex(static_cast<int>(Page::End));
-    (againButton().isEnabled() ? &againButton() : &newRoundButton())->setFocus();
+    (again.isEnabled() ? &again : &endPage_->newRoundButton())->setFocus();
     QStringList texts;
-    for (const ChordSelection& question : round_.missed()) {
-        texts << chordInWords(question, *services_.keyTable);
+    for (const ChordSelection& question : round.missed()) {
+        texts << QString::fromStdString(chordInWords(question));
     }
-    endPage_->showMissed(round_.missed(), texts);
+    endPage_->showMissed(round.missed(), texts);
 }
 
 void PracticeWindow::openMissed(const ChordSelection& question) {
-    if (asksFurtherKind(question)) {
-        reviewKeyboard_->showToneMarks(furtherChordTones(question));
-        endPage_->showOpened(chordInWords(question, *services_.keyTable) + QStringLiteral(": ") +
-                             QString::fromStdString(furtherNoteList(question)));
-        play(question, sound::PlayStyle::ArpeggioThenChord);
-        return;
-    }
-    if (const std::optional<ChordResult> chord = questionChord(question, *services_.keyTable)) {
-        reviewKeyboard_->showMarks(*chord, PracticeKeyboard::Colouring::Roles);
-        endPage_->showOpened(chordInWords(question, *services_.keyTable) + QStringLiteral(": ") +
-                             QString::fromStdString(chord->notesText).trimmed());
-        play(question, sound::PlayStyle::ArpeggioThenChord);
-    }
+    reviewKeyboard_->showMarks(practiceTones(question), PracticeKeyboard::Colouring::Roles);
+    endPage_->showOpened(
+        QString::fromStdString(chordInWords(question) + ": " + practiceNoteList(question)));
+    play(question, sound::PlayStyle::ArpeggioThenChord);
 }
 
 void PracticeWindow::showHistory() {
-    for (QListWidget* list : {choiceHistory_, &endHistoryList()}) {
+    const std::vector<ScoreEntry>& history = session_.history();
+    for (QListWidget* list : {choiceHistory_, &endPage_->historyList()}) {
         list->clear();
-        for (auto entry = history_.rbegin(); entry != history_.rend(); ++entry) {
+        for (auto entry = history.rbegin(); entry != history.rend(); ++entry) {
             list->addItem(QString::fromStdString(historyEntryText(*entry)));
         }
     }
 }
 
 void PracticeWindow::play(const ChordSelection& chord, sound::PlayStyle style) {
-    const std::optional<ChordResult> built = questionChord(chord, *services_.keyTable);
     sound::ChordPlayer* player = soundingPlayer();
-    const std::vector<int> notes = built ? sound::midiNotesOf(*built) : furtherMidiNotes(chord);
+    const std::vector<int> notes = midiNotesOf(chord);
     if (notes.empty() || player == nullptr) {
         return;
     }
@@ -572,14 +467,14 @@ void PracticeWindow::play(const ChordSelection& chord, sound::PlayStyle style) {
 }
 
 bool PracticeWindow::answerWithPlayedChord(const ChordSelection& chord) {
-    const std::optional<ChordResult> played = questionChord(chord, *services_.keyTable);
-    if (!waitsForAnAnswer() || !played) {
+    const std::vector<int> played = midiNotesOf(chord);
+    if (!waitsForAnAnswer() || played.empty()) {
         return false;
     }
     if (questionPage_->answering() == PracticeQuestionPage::Answering::ByKeys) {
         // A chord to play, answered by a hand that formed one: its tones and its bass are what
         // the judge weighs, so the chord's keys as the main window marks them stand for the hand.
-        judgePlayedNotes(sound::midiNotesOf(*played));
+        judgePlayedNotes(played);
         return true;
     }
     answer().showSelection(chord);
@@ -622,53 +517,9 @@ void PracticeWindow::changeEvent(QEvent* event) {
 PracticeAnswer& PracticeWindow::answer() const {
     return questionPage_->answer();
 }
+
 PracticeKeyboard& PracticeWindow::keyboard() const {
     return questionPage_->keyboard();
-}
-QLabel& PracticeWindow::counterLabel() const {
-    return questionPage_->counterLabel();
-}
-QLabel& PracticeWindow::verdictLabel() const {
-    return questionPage_->verdictLabel();
-}
-QLabel& PracticeWindow::nameField() const {
-    return questionPage_->nameField();
-}
-QLabel& PracticeWindow::notesField() const {
-    return questionPage_->notesField();
-}
-QPushButton& PracticeWindow::checkButton() const {
-    return questionPage_->checkButton();
-}
-QPushButton& PracticeWindow::giveUpButton() const {
-    return questionPage_->giveUpButton();
-}
-QPushButton& PracticeWindow::nextButton() const {
-    return questionPage_->nextButton();
-}
-QPushButton& PracticeWindow::hearAgainButton() const {
-    return questionPage_->hearAgainButton();
-}
-QPushButton& PracticeWindow::arpeggioButton() const {
-    return questionPage_->arpeggioButton();
-}
-QLabel& PracticeWindow::scoreLabel() const {
-    return endPage_->scoreLabel();
-}
-QListWidget& PracticeWindow::missedList() const {
-    return endPage_->missedList();
-}
-QPushButton& PracticeWindow::againButton() const {
-    return endPage_->againButton();
-}
-QPushButton& PracticeWindow::newRoundButton() const {
-    return endPage_->newRoundButton();
-}
-QPushButton& PracticeWindow::otherChoiceButton() const {
-    return endPage_->otherChoiceButton();
-}
-QListWidget& PracticeWindow::endHistoryList() const {
-    return endPage_->historyList();
 }
 
 } // namespace klanglupe

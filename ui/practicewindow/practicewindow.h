@@ -4,10 +4,8 @@
 #include "chord/keytable.h"
 #include "keyboard/colour.h"
 #include "practice/practicechoice.h"
-#include "practice/practiceround.h"
 #include "practice/playedcheck.h"
-#include "practice/reviewschedule.h"
-#include "practice/scorehistory.h"
+#include "practice/practicesession.h"
 #include "sound/chordplayer.h"
 
 #include <QDateTime>
@@ -74,33 +72,18 @@ public:
     void setClock(std::function<QDateTime()> now) { now_ = std::move(now); }
 
     [[nodiscard]] Page page() const;
-    [[nodiscard]] const PracticeRound& round() const { return round_; }
+    // The round, its questions and the kept scores, as the window shows them.
+    [[nodiscard]] const PracticeSession& session() const { return session_; }
+    // The pages, each with its own controls.
     [[nodiscard]] PracticeChoicePanel& choicePanel() const { return *choicePanel_; }
     [[nodiscard]] PracticeQuestionPage& questionPage() const { return *questionPage_; }
     [[nodiscard]] PracticeEndPage& endPage() const { return *endPage_; }
     [[nodiscard]] PracticeStatisticsPage& statisticsPage() const { return *statisticsPage_; }
     // "Statistik" on the choice page.
     [[nodiscard]] QPushButton& choiceStatisticsButton() const { return *choiceStatistics_; }
-    [[nodiscard]] PracticeAnswer& answer() const;
-    [[nodiscard]] PracticeKeyboard& keyboard() const;
     [[nodiscard]] PracticeKeyboard& reviewKeyboard() const { return *reviewKeyboard_; }
-    [[nodiscard]] QLabel& counterLabel() const;
-    [[nodiscard]] QLabel& verdictLabel() const;
-    [[nodiscard]] QLabel& nameField() const;
-    [[nodiscard]] QLabel& notesField() const;
-    [[nodiscard]] QPushButton& checkButton() const;
-    [[nodiscard]] QPushButton& giveUpButton() const;
-    [[nodiscard]] QPushButton& nextButton() const;
-    [[nodiscard]] QPushButton& hearAgainButton() const;
-    [[nodiscard]] QPushButton& arpeggioButton() const;
-    [[nodiscard]] QLabel& scoreLabel() const;
-    [[nodiscard]] QListWidget& missedList() const;
-    [[nodiscard]] QPushButton& againButton() const;
-    [[nodiscard]] QPushButton& newRoundButton() const;
-    [[nodiscard]] QPushButton& otherChoiceButton() const;
-    // The kept scores, on the choice page and on the score page; newest first.
+    // The kept scores on the choice page; newest first.
     [[nodiscard]] QListWidget& choiceHistoryList() const { return *choiceHistory_; }
-    [[nodiscard]] QListWidget& endHistoryList() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -122,23 +105,19 @@ private:
     // The choice page as it is now: the kept choice, and which ways of asking sound allows.
     void redrawChoicePage();
     void saveChoice();
-    [[nodiscard]] std::uint64_t nextSeed();
+    [[nodiscard]] PracticeAnswer& answer() const;
+    [[nodiscard]] PracticeKeyboard& keyboard() const;
 
     void startNewRound();
-    // drawnBySchedule: the round goes on with the schedule's next draw at each "Weiter".
-    void startRound(PracticeRound round, bool drawnBySchedule);
+    // The session's round from its first question, or its end when it has none.
+    void showRound();
     void showQuestion();
-    [[nodiscard]] bool questionOpen() const;
     void checkAnswer();
     // Judges keys played for the named chord, from the picture or from a MIDI keyboard.
     void judgeClickedKeys();
     void judgePlayedNotes(std::span<const int> midiNotes);
-    void settlePlayed(const PlayedMistakes& mistakes, PlayedOn playedOn,
-                      const std::vector<KeyIndex>& playedKeys);
-    // The settled question's outcome into the cards, stored at once beside what other running
-    // instances stored.
-    void recordInDeck();
-    void saveDeck();
+    void showPlayed(const std::optional<PlayedMistakes>& mistakes, PlayedOn playedOn,
+                    const std::vector<KeyIndex>& playedKeys);
     void giveUp();
     void goOn();
     // Shows what was asked in full once the question is settled, with the learner's keys ringed.
@@ -150,16 +129,9 @@ private:
     void enableAnswerButtons();
 
     PracticeServices services_;
-    std::optional<std::uint64_t> seed_;
-    std::uint64_t roundsDrawn_ = 0;
+    PracticeSession session_;
     std::function<QDateTime()> now_;
-    PracticeChoice choice_;      // as the learner last chose it
-    PracticeChoice roundChoice_; // what the round being asked was drawn from
-    PracticeRound round_;
-    // Draws a round's questions by the learner's cards; rounds of missed questions go without.
-    std::optional<ReviewSchedule> schedule_;
-    bool drawnBySchedule_ = false;
-    std::vector<ScoreEntry> history_;
+    PracticeChoice choice_; // as the learner last chose it
     bool played_ = false;
 
     QStackedWidget* pages_ = nullptr;

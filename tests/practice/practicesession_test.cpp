@@ -1,0 +1,256 @@
+#include "practice/practicesession.h"
+
+#include "practice/carddeck.h"
+#include "practice/practicechord.h"
+#include "tests/chord/testsupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace klanglupe {
+namespace {
+
+// The stored texts a session writes to, held in memory.
+struct MemoryStore {
+    std::string cards;
+    std::string history;
+
+    PracticeStore store() {
+        return {[this] { return cards; }, [this] { return history; },
+                [this](const PracticeStore::Change& change) { return cards = change(cards); },
+                [this](const PracticeStore::Change& change) { return history = change(history); }};
+    }
+};
+
+constexpr const char* When = "2026-12-20T18:05";
+
+// What the learner does with one question.
+enum class Act { Right, Wrong, GiveUp, Skip, PlayRight, PlayWrong, HandRight };
+
+PracticeChoice choiceOf(PracticeMode mode, int length) {
+    PracticeChoice choice;
+    choice.sevenths = true;
+    choice.inversions = {true, true, true, true, false};
+    choice.mode = mode;
+    choice.roundLength = length;
+    return choice;
+}
+
+// Does the act on the session's open question, then "Weiter".
+void act(PracticeSession& session, Act what) {
+    const ChordSelection asked = session.question().value_or(ChordSelection{});
+    ChordSelection wrong = asked;
+    wrong.root = asked.root % 12 + 1;
+    std::vector<KeyIndex> keys = practiceKeys(asked);
+    std::vector<int> hand;
+    for (const KeyIndex key : keys) {
+        hand.push_back(47 + key + 12); // an octave above the picture's keys, the same chord
+    }
+    switch (what) {
+    case Act::Right:
+        ASSERT_TRUE(session.answer(asked)->right());
+        break;
+    case Act::Wrong:
+        ASSERT_FALSE(session.answer(wrong)->right());
+        break;
+    case Act::GiveUp:
+        session.giveUp();
+        break;
+    case Act::Skip:
+        break;
+    case Act::PlayRight:
+        ASSERT_TRUE(session.playKeys(keys)->right());
+        break;
+    case Act::PlayWrong:
+        keys.pop_back();
+        ASSERT_FALSE(session.playKeys(keys)->right());
+        break;
+    case Act::HandRight:
+        ASSERT_TRUE(session.playNotes(hand)->right());
+        break;
+    }
+    EXPECT_EQ(session.questionOpen(), what == Act::Skip) << "settled, unless skipped";
+    session.goOn(When);
+}
+
+struct RoundCase {
+    const char* name;
+    PracticeMode mode;
+    int length;
+    std::vector<Act> acts; // the questions after them skipped by Weiter
+    std::vector<QuestionOutcome> outcomes;
+};
+
+void PrintTo(const RoundCase& row, std::ostream* os) {
+    *os << row.name;
+}
+
+constexpr QuestionOutcome Settled = QuestionOutcome::Right;
+constexpr QuestionOutcome Missed = QuestionOutcome::Wrong;
+constexpr QuestionOutcome GivenUp = QuestionOutcome::GivenUp;
+
+const RoundCase Rounds[] = {
+    {"AllRight",
+     PracticeMode::See,
+     5,
+     {Act::Right, Act::Right, Act::Right, Act::Right, Act::Right},
+     {Settled, Settled, Settled, Settled, Settled}},
+    {"RightWrongGivenUpSkipped",
+     PracticeMode::See,
+     5,
+     {Act::Right, Act::Wrong, Act::GiveUp, Act::Skip},
+     {Settled, Missed, GivenUp, GivenUp, GivenUp}},
+    {"HeardAndAllMissed",
+     PracticeMode::Hear,
+     5,
+     {Act::Wrong, Act::GiveUp},
+     {Missed, GivenUp, GivenUp, GivenUp, GivenUp}},
+    {"SpielenOnThePictureAndByHand",
+     PracticeMode::Play,
+     5,
+     {Act::PlayRight, Act::PlayWrong, Act::HandRight, Act::GiveUp, Act::PlayRight},
+     {Settled, Missed, Settled, GivenUp, Settled}},
+};
+
+class SessionRound : public testing::TestWithParam<RoundCase> {};
+
+// A round from "Start" to its end: each question settled once, the cards stored after each
+// "Weiter", the score kept once at the end.
+TEST_P(SessionRound, SettlesEachQuestionAndKeepsTheScoreAtTheEnd) {
+    const RoundCase& row = GetParam();
+    MemoryStore memory;
+    PracticeSession session(memory.store(), 7);
+    session.startRound(choiceOf(row.mode, row.length));
+    for (std::size_t i = 0; i < row.acts.size(); ++i) {
+        SCOPED_TRACE("question " + std::to_string(i + 1));
+        ASSERT_FALSE(session.finished());
+        EXPECT_TRUE(session.questionOpen());
+        act(session, row.acts[i]);
+        EXPECT_EQ(parseDeck(memory.cards).questionCount(), static_cast<std::int64_t>(i + 1))
+            << "stored at each Weiter";
+        EXPECT_TRUE(session.history().empty() || session.finished());
+    }
+    while (!session.finished()) {
+        session.goOn(When); // the rest skipped
+    }
+    std::vector<QuestionOutcome> outcomes;
+    for (const AskedQuestion& asked : session.round().asked()) {
+        outcomes.push_back(asked.outcome);
+    }
+    EXPECT_EQ(outcomes, row.outcomes);
+    int right = 0;
+    for (const QuestionOutcome outcome : row.outcomes) {
+        right += outcome == Settled ? 1 : 0;
+    }
+    ASSERT_EQ(session.history().size(), 1U);
+    EXPECT_EQ(session.history().front().right, right);
+    EXPECT_EQ(session.history().front().total, row.length);
+    EXPECT_EQ(session.history().front().date, When);
+    EXPECT_EQ(parseHistory(memory.history), session.history()) << "kept in the store";
+    session.goOn(When);
+    EXPECT_EQ(session.history().size(), 1U) << "a finished round keeps its score once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rounds, SessionRound, testing::ValuesIn(Rounds), RowName{});
+
+TEST(Session, AnAnswerAfterTheFirstChangesNothing) {
+    PracticeSession session({}, 3);
+    session.startRound(choiceOf(PracticeMode::See, 5));
+    const ChordSelection asked = *session.question();
+    ChordSelection wrong = asked;
+    wrong.inversion = (asked.inversion + 1) % 3;
+    EXPECT_FALSE(session.answer(wrong)->right());
+    EXPECT_FALSE(session.answer(asked)) << "settled";
+    EXPECT_FALSE(session.playKeys(practiceKeys(asked)));
+    session.giveUp();
+    EXPECT_EQ(session.round().asked().front().outcome, Missed);
+}
+
+// "Noch einmal": the missed questions again, in their order; their answers go into the cards as
+// well, and the retaken round keeps its own score.
+TEST(Session, RetakesTheMissedQuestions) {
+    MemoryStore memory;
+    PracticeSession session(memory.store(), 11);
+    session.startRound(choiceOf(PracticeMode::See, 5));
+    const std::vector<Act> acts = {Act::Wrong, Act::Right, Act::GiveUp, Act::Right, Act::Skip};
+    for (const Act each : acts) {
+        act(session, each);
+    }
+    const std::vector<ChordSelection> missed = session.round().missed();
+    ASSERT_EQ(missed.size(), 3U);
+    // A missed card may come back within the round already.
+    std::int64_t firstAsked = 0;
+    std::int64_t firstRight = 0;
+    for (const AskedQuestion& asked : session.round().asked()) {
+        firstAsked += asked.question == missed.front() ? 1 : 0;
+        firstRight += asked.question == missed.front() && asked.outcome == Settled ? 1 : 0;
+    }
+    session.retake();
+    ASSERT_EQ(session.round().size(), 3U);
+    for (const ChordSelection& question : missed) {
+        EXPECT_EQ(session.question(), question);
+        act(session, Act::Right);
+    }
+    ASSERT_TRUE(session.finished());
+    ASSERT_EQ(session.history().size(), 2U);
+    EXPECT_EQ(session.history().back().right, 3);
+    EXPECT_EQ(session.history().back().total, 3);
+    const CardDeck deck = parseDeck(memory.cards);
+    EXPECT_EQ(deck.questionCount(), 8);
+    EXPECT_EQ(deck.state(missed.front())->asked, firstAsked + 1);
+    EXPECT_EQ(deck.state(missed.front())->right, firstRight + 1);
+}
+
+TEST(Session, AChoiceThatCannotStartEndsAtOnceAndKeepsNothing) {
+    MemoryStore memory;
+    PracticeSession session(memory.store(), 1);
+    PracticeChoice none = choiceOf(PracticeMode::See, 5);
+    none.major = false;
+    none.minor = false;
+    session.startRound(none);
+    EXPECT_TRUE(session.finished());
+    EXPECT_FALSE(session.question());
+    session.goOn(When);
+    EXPECT_TRUE(session.history().empty());
+    EXPECT_EQ(memory.history, "");
+    EXPECT_EQ(memory.cards, "");
+}
+
+TEST(Session, ASeedRepeatsItsSeriesOfRounds) {
+    const auto questions = [](std::optional<std::uint64_t> seed) {
+        PracticeSession session({}, seed);
+        std::vector<ChordSelection> asked;
+        for (int round = 0; round < 2; ++round) {
+            session.startRound(choiceOf(PracticeMode::See, 5));
+            while (!session.finished()) {
+                asked.push_back(*session.question());
+                act(session, Act::Right);
+            }
+        }
+        return asked;
+    };
+    EXPECT_EQ(questions(5), questions(5));
+    EXPECT_NE(questions(5), questions(6));
+}
+
+// Another instance running beside this one stores its answers meanwhile: both are kept.
+TEST(Session, KeepsTheAnswersAnotherInstanceStoredMeanwhile) {
+    MemoryStore memory;
+    PracticeSession session(memory.store(), 2);
+    session.startRound(choiceOf(PracticeMode::See, 5));
+    act(session, Act::Right);
+    const ChordSelection other{12, true, true, true, 3};
+    const std::vector<CardAnswer> theirs = {{other, true}};
+    memory.cards = addAnswersToStoredDeck(memory.cards, theirs);
+    act(session, Act::Right);
+    const CardDeck deck = parseDeck(memory.cards);
+    EXPECT_EQ(deck.questionCount(), 3);
+    EXPECT_TRUE(deck.state(other));
+}
+
+} // namespace
+} // namespace klanglupe
