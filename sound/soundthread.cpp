@@ -23,15 +23,17 @@ const std::string LostReason =
 } // namespace
 
 SoundThread::SoundThread(const std::string& soundfontPath, std::string outputFile,
-                         const SoundSettings& settings)
-    : outputFile_(std::move(outputFile)), synth_(soundfontPath, LiveSampleRate, settings,
-                                                 [this](std::uintptr_t chord) {
-                                                     {
-                                                         const std::lock_guard lock(mutex_);
-                                                         mailbox_.faded = chord;
-                                                     }
-                                                     wake_.notify_one();
-                                                 }),
+                         const SoundSettings& settings, int cutFadeMs)
+    : outputFile_(std::move(outputFile)), synth_(
+                                              soundfontPath, LiveSampleRate, settings,
+                                              [this](std::uintptr_t chord) {
+                                                  {
+                                                      const std::lock_guard lock(mutex_);
+                                                      mailbox_.faded = chord;
+                                                  }
+                                                  wake_.notify_one();
+                                              },
+                                              cutFadeMs),
       pulse_(synth_,
              [this] {
                  {
@@ -138,6 +140,8 @@ void SoundThread::run() {
         const bool overdue = overdue_ && std::chrono::steady_clock::now() >= *overdue_;
         if (work.request && *work.request) {
             play(**work.request);
+        } else if (work.request && pulse_.isReady() && overdue_ && !overdue) {
+            fadeOut();
         } else if (work.request || faded || overdue || (work.lost && overdue_)) {
             silence();
         }
@@ -184,9 +188,8 @@ void SoundThread::play(const Play& chord) {
         const PulseChordOutput::Connection connection = pulse_.connect(ConnectTimeout);
         if (connection == PulseChordOutput::Connection::Ready) {
             closeDriver();
-            const int lengthMs = pulse_.startChord([&] {
-                synth_.silence();
-                return synth_.queueChord(chord.notes, chord.style);
+            const int lengthMs = pulse_.startChord([&](int fadedFrames) {
+                return synth_.queueChord(chord.notes, chord.style, fadedFrames);
             });
             setReason("");
             if (lengthMs == 0) {
@@ -208,6 +211,17 @@ void SoundThread::play(const Play& chord) {
     synth_.silence();
     const int lengthMs = synth_.queueChord(chord.notes, chord.style);
     if (lengthMs == 0 || !openDriver()) {
+        silence();
+        return;
+    }
+    overdue_ =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(lengthMs + StuckOutputGraceMs);
+}
+
+void SoundThread::fadeOut() {
+    const int lengthMs = pulse_.startChord(
+        [&](int fadedFrames) { return synth_.queueChord({}, PlayStyle::ChordOnly, fadedFrames); });
+    if (lengthMs == 0) {
         silence();
         return;
     }
@@ -259,8 +273,19 @@ bool SoundThread::openDriver() {
     }
     // A driver this FluidSynth lacks leaves the setting as it was, which may name any driver:
     // nothing is opened then. Never a driver that starts a server of its own.
+    // Rendered through the piano's own path, which fades a chord that is cut off.
     if (fluid_settings_setstr(settings, "audio.driver", "alsa") == FLUID_OK) {
-        driver_ = new_fluid_audio_driver(settings, synth_.synth());
+        driver_ = new_fluid_audio_driver2(
+            settings,
+            [](void* data, int frames, int, float**, int outputs, float** out) {
+                if (outputs < 2) {
+                    return FLUID_FAILED;
+                }
+                return static_cast<FluidChordSynth*>(data)->renderPlanar(out[0], out[1], frames)
+                           ? FLUID_OK
+                           : FLUID_FAILED;
+            },
+            &synth_);
     }
     setReason(driver_ != nullptr ? std::string{} : NoOutputReason);
     return driver_ != nullptr;

@@ -25,7 +25,7 @@ namespace klanglupe::sound {
 class SoundThread {
 public:
     SoundThread(const std::string& soundfontPath, std::string outputFile,
-                const SoundSettings& settings);
+                const SoundSettings& settings, int cutFadeMs = FluidChordSynth::CutFadeMs);
     SoundThread(const SoundThread&) = delete;
     SoundThread& operator=(const SoundThread&) = delete;
 
@@ -63,6 +63,8 @@ private:
     Work nextWork();
     void checkOutput();
     void play(const Play& chord);
+    // A stop on the stream: the chord fades out, and the stream is corked once that is heard.
+    void fadeOut();
     void silence();
     // Marks the player silent unless a request waits.
     void becomeSilent();
