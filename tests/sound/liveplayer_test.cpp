@@ -9,6 +9,7 @@
 #include "harness/busyload.h"
 #include "harness/monitorrecorder.h"
 #include "harness/pulseserver.h"
+#include "retriggers.h"
 #include "sound/chordschedule.h"
 #include "tests/support/rowname.h"
 #include "tests/support/scopedvariable.h"
@@ -20,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -159,6 +161,22 @@ INSTANTIATE_TEST_SUITE_P(Rows, UnansweringServerTest,
                          ::testing::Values(UnansweringRow{"SlowSink", false},
                                            UnansweringRow{"StoppedServer", true}),
                          RowName{});
+
+// Chords that cut each other off, as a learner clicking through answers plays them: no cut jumps
+// beyond what the same chords, each played whole from silence, do of themselves.
+TEST_F(LivePlayerTest, RetriggeredChordsNeverClick) {
+    const harness::MonitorRecorder recorder(server_.address());
+    ASSERT_TRUE(recorder.isRecording());
+    const auto player = loadPlayer();
+    const std::optional<double> whole = largestJumpOfWholeChords(*player, recorder);
+    ASSERT_TRUE(whole.has_value()) << "nothing heard";
+    std::mt19937 random(29);
+    const auto cuts = largestJumpsAtRetriggers(*player, recorder, 16, random);
+    ASSERT_TRUE(cuts.has_value()) << "nothing heard";
+    for (std::size_t i = 0; i < cuts->size(); ++i) {
+        EXPECT_LE((*cuts)[i], *whole) << "retrigger " << i;
+    }
+}
 
 TEST_F(LivePlayerTest, ServerThatComesBackIsUsedAgain) {
     const auto player = loadPlayer();
