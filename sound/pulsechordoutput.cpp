@@ -34,8 +34,9 @@ void forget(pa_operation* operation) {
 
 } // namespace
 
-PulseChordOutput::PulseChordOutput(FluidChordSynth& synth, std::function<void()> lost)
-    : synth_(synth), lost_(std::move(lost)) {}
+PulseChordOutput::PulseChordOutput(FluidChordSynth& synth, std::function<void()> lost,
+                                   std::function<void()> stalled)
+    : synth_(synth), lost_(std::move(lost)), stalled_(std::move(stalled)) {}
 
 PulseChordOutput::~PulseChordOutput() {
     disconnect();
@@ -182,6 +183,8 @@ int PulseChordOutput::startChord(const std::function<int(int fadedFrames)>& queu
                             static_cast<int64_t>(from * FrameBytes), PA_SEEK_ABSOLUTE);
         }
         forget(pa_stream_cork(stream_, 0, nullptr, nullptr));
+        playing_ = true;
+        lastAsked_ = std::chrono::steady_clock::now();
     }
     pa_threaded_mainloop_unlock(mainloop_);
     return lengthMs;
@@ -197,6 +200,7 @@ void PulseChordOutput::pause(const std::function<void()>& whileHeld) {
     if (ready_) {
         forget(pa_stream_cork(stream_, 1, nullptr, nullptr));
     }
+    playing_ = false;
     pa_threaded_mainloop_unlock(mainloop_);
 }
 
@@ -244,6 +248,12 @@ void PulseChordOutput::streamChanged(pa_stream* stream, void* self) {
 
 void PulseChordOutput::dataWanted(pa_stream* stream, std::size_t bytes, void* self) {
     auto* output = static_cast<PulseChordOutput*>(self);
+    const auto now = std::chrono::steady_clock::now();
+    if (output->playing_ && now - output->lastAsked_ > std::chrono::milliseconds(StallMs) &&
+        output->stalled_) {
+        output->stalled_();
+    }
+    output->lastAsked_ = now;
     void* data = nullptr;
     std::size_t size = bytes;
     // Also while connecting: the server's first request comes then, and it asks only once.

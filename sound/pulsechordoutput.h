@@ -33,8 +33,15 @@ public:
     // starts at once.
     static constexpr int BufferMs = 100;
 
-    // lost is called on the mainloop thread when the server goes away after connecting.
-    PulseChordOutput(FluidChordSynth& synth, std::function<void()> lost);
+    // A stream the server has not asked for data for this long while it plays has stalled
+    // (the server was stopped): the null sink nobody records asks about once a second.
+    static constexpr int StallMs = 2500;
+
+    // lost is called on the mainloop thread when the server goes away after connecting; stalled
+    // when the server asks for data again after a stall, which leaves the stream with gaps at the
+    // start of its next chord (a fresh stream has none).
+    PulseChordOutput(FluidChordSynth& synth, std::function<void()> lost,
+                     std::function<void()> stalled);
     ~PulseChordOutput();
     PulseChordOutput(const PulseChordOutput&) = delete;
     PulseChordOutput& operator=(const PulseChordOutput&) = delete;
@@ -63,11 +70,14 @@ private:
 
     FluidChordSynth& synth_;
     std::function<void()> lost_;
+    std::function<void()> stalled_;
     pa_threaded_mainloop* mainloop_ = nullptr;
     pa_context* context_ = nullptr;
     pa_stream* stream_ = nullptr;
     // Set and read on the mainloop thread, or with its lock held.
     bool ready_ = false;
+    bool playing_ = false; // uncorked
+    std::chrono::steady_clock::time_point lastAsked_;
     // What was written, by frame from the stream's start: the last RingFrames of it, so that
     // the part not yet played can be faded out.
     std::uint64_t framesWritten_ = 0;

@@ -34,14 +34,22 @@ SoundThread::SoundThread(const std::string& soundfontPath, std::string outputFil
                                                   wake_.notify_one();
                                               },
                                               cutFadeMs),
-      pulse_(synth_,
-             [this] {
-                 {
-                     const std::lock_guard lock(mutex_);
-                     mailbox_.lost = true;
-                 }
-                 wake_.notify_one();
-             }),
+      pulse_(
+          synth_,
+          [this] {
+              {
+                  const std::lock_guard lock(mutex_);
+                  mailbox_.lost = true;
+              }
+              wake_.notify_one();
+          },
+          [this] {
+              {
+                  const std::lock_guard lock(mutex_);
+                  mailbox_.stalled = true;
+              }
+              wake_.notify_one();
+          }),
       reason_(synth_.failure()) {}
 
 void SoundThread::postPlay(std::span<const int> midiNotes, PlayStyle style) {
@@ -112,7 +120,7 @@ SoundThread::Work SoundThread::nextWork() {
     std::unique_lock lock(mutex_);
     const auto ready = [this] {
         const Work& m = mailbox_;
-        return m.request || m.settings || m.faded || m.lost || m.check || m.quit;
+        return m.request || m.settings || m.faded || m.lost || m.stalled || m.check || m.quit;
     };
     if (overdue_) {
         wake_.wait_until(lock, *overdue_, ready);
@@ -135,6 +143,18 @@ void SoundThread::run() {
         if (work.lost) {
             pulse_.disconnect();
             setReason(LostReason);
+        }
+        if (work.stalled) {
+            // A stalled server's stream would start its next chord with gaps: a fresh one, and
+            // the chord that was to sound then plays again from its start, from silence (what
+            // sounded on the old stream went with it).
+            pulse_.disconnect();
+            synth_.silence();
+            if (soundingChord_ && !work.request) {
+                const Play again = *soundingChord_;
+                play(again);
+                continue;
+            }
         }
         const bool faded = work.faded && *work.faded == synth_.currentChord();
         const bool overdue = overdue_ && std::chrono::steady_clock::now() >= *overdue_;
@@ -196,6 +216,7 @@ void SoundThread::play(const Play& chord) {
                 silence();
                 return;
             }
+            soundingChord_ = chord;
             overdue_ = std::chrono::steady_clock::now() +
                        std::chrono::milliseconds(lengthMs + StuckOutputGraceMs);
             return;
@@ -219,6 +240,7 @@ void SoundThread::play(const Play& chord) {
 }
 
 void SoundThread::fadeOut() {
+    soundingChord_.reset();
     const int lengthMs = pulse_.startChord(
         [&](int fadedFrames) { return synth_.queueChord({}, PlayStyle::ChordOnly, fadedFrames); });
     if (lengthMs == 0) {
@@ -234,6 +256,7 @@ void SoundThread::silence() {
     closeDriver();
     pulse_.pause([this] { synth_.silence(); });
     overdue_.reset();
+    soundingChord_.reset();
     becomeSilent();
 }
 

@@ -56,6 +56,7 @@ private:
         std::optional<SoundSettings> settings;
         std::optional<std::uintptr_t> faded;
         bool lost = false;
+        bool stalled = false;
         bool check = false;
         bool quit = false;
     };
@@ -78,6 +79,8 @@ private:
     fluid_audio_driver_t* driver_ = nullptr;
     // When a chord that sounds now is overdue: a stuck output is given up then.
     std::optional<std::chrono::steady_clock::time_point> overdue_;
+    // The chord that sounds now on the stream, to play again on a fresh one after a stall.
+    std::optional<Play> soundingChord_;
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;         // the sound thread waits for work on it

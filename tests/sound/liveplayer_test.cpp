@@ -18,6 +18,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -177,6 +178,83 @@ TEST_F(LivePlayerTest, RetriggeredChordsNeverClick) {
         EXPECT_LE((*cuts)[i], *whole) << "retrigger " << i;
     }
 }
+
+// The last stretch of sound in a recording at least 100 ms long: between silences of at least
+// 10 ms (a dropout inside a chord is far shorter). Quiet is below a few steps of 16 bits, as a
+// faded note ends.
+std::span<const float> lastSound(std::span<const float> recorded) {
+    const std::size_t silence = harness::MonitorRecorder::SampleRate / 100;
+    const std::size_t shortest = harness::MonitorRecorder::SampleRate / 10;
+    std::span<const float> last;
+    std::size_t start = 0;
+    std::size_t run = silence;
+    for (std::size_t i = 0; i <= recorded.size(); ++i) {
+        const bool quiet = i == recorded.size() || std::abs(recorded[i]) < 4.0F / 32768.0F;
+        if (!quiet && run >= silence) {
+            start = i;
+        }
+        run = quiet ? run + 1 : 0;
+        if (run == silence || (i == recorded.size() && run < silence)) {
+            const std::size_t end = i + 1 - run;
+            if (end - start >= shortest) {
+                last = recorded.subspan(start, end - start);
+            }
+        }
+    }
+    return last;
+}
+
+// A server stopped for five seconds (a machine that stalls, a debugger) and let go on: the chord
+// asked for meanwhile plays whole once the server is back, from its first sample (played again
+// on a fresh stream), and so does a chord asked for afterwards.
+struct StalledRow {
+    std::string name;
+    bool playedWhileStopped = false;
+};
+
+class StalledServerTest : public LivePlayerTest,
+                          public ::testing::WithParamInterface<StalledRow> {};
+
+TEST_P(StalledServerTest, ChordSoundsWhole) {
+    const harness::MonitorRecorder recorder(server_.address());
+    ASSERT_TRUE(recorder.isRecording());
+    const auto player = loadPlayer();
+    player->play(CMajor, PlayStyle::ChordOnly);
+    ASSERT_TRUE(heardFrom(recorder, 0).has_value());
+    server_.hold(true);
+    if (GetParam().playedWhileStopped) {
+        player->play(EMinorSeventh, PlayStyle::ArpeggioThenChord);
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(5));
+    server_.hold(false);
+    if (!GetParam().playedWhileStopped) {
+        ASSERT_TRUE(waitFor([&] { return !player->isSounding(); }));
+        player->play(EMinorSeventh, PlayStyle::ArpeggioThenChord);
+    }
+    ASSERT_TRUE(waitFor([&] { return !player->isSounding(); }));
+    // What the server had buffered when it stopped has been played by now.
+    const std::size_t recorded = recorder.sampleCount();
+    ASSERT_TRUE(waitFor([&] {
+        return recorder.sampleCount() > recorded + harness::MonitorRecorder::SampleRate / 2;
+    }));
+    const ChordSchedule schedule =
+        scheduleChord(EMinorSeventh, PlayStyle::ArpeggioThenChord, settings_);
+    const auto sounding =
+        static_cast<std::size_t>(schedule.endMs) * harness::MonitorRecorder::SampleRate / 1000U;
+    const std::vector<float> samples = recorder.samples();
+    const std::span<const float> last = lastSound(samples);
+    ASSERT_GE(last.size(), sounding) << "the chord was cut short";
+    const auto chord = last.first(sounding);
+    EXPECT_EQ(countDropouts(chord), 0);
+    EXPECT_EQ(
+        checkChordSound(chord, harness::MonitorRecorder::SampleRate, 0, EMinorSeventh, settings_),
+        "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, StalledServerTest,
+                         ::testing::Values(StalledRow{"QuietWhileStopped", false},
+                                           StalledRow{"PlayedWhileStopped", true}),
+                         RowName{});
 
 TEST_F(LivePlayerTest, ServerThatComesBackIsUsedAgain) {
     const auto player = loadPlayer();
