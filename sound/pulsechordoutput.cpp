@@ -94,6 +94,7 @@ PulseChordOutput::Connection PulseChordOutput::connect(std::chrono::milliseconds
                                     Channels};
         stream_ = pa_stream_new(context_, "Akkord", &format, nullptr);
         framesWritten_ = 0;
+        hasStalled_ = false;
         written_.assign(RingFrames * Channels, 0.0F);
     }
     if (stream_ != nullptr) {
@@ -250,8 +251,11 @@ void PulseChordOutput::dataWanted(pa_stream* stream, std::size_t bytes, void* se
     auto* output = static_cast<PulseChordOutput*>(self);
     const auto now = std::chrono::steady_clock::now();
     if (output->playing_ && now - output->lastAsked_ > std::chrono::milliseconds(StallMs) &&
-        output->stalled_) {
-        output->stalled_();
+        !output->hasStalled_) {
+        output->hasStalled_ = true;
+        if (output->stalled_) {
+            output->stalled_();
+        }
     }
     output->lastAsked_ = now;
     void* data = nullptr;
@@ -265,7 +269,12 @@ void PulseChordOutput::dataWanted(pa_stream* stream, std::size_t bytes, void* se
         pa_stream_cancel_write(stream);
         return;
     }
-    output->synth_.renderInterleaved(static_cast<float*>(data), static_cast<int>(frames));
+    if (output->hasStalled_) {
+        // Silent until the stream is replaced: the chord plays again, whole, on the fresh one.
+        std::fill_n(static_cast<float*>(data), frames * Channels, 0.0F);
+    } else {
+        output->synth_.renderInterleaved(static_cast<float*>(data), static_cast<int>(frames));
+    }
     output->keepWritten(static_cast<const float*>(data), output->framesWritten_, frames);
     output->framesWritten_ += frames;
     pa_stream_write(stream, data, frames * FrameBytes, nullptr, 0, PA_SEEK_RELATIVE);

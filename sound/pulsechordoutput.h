@@ -77,6 +77,7 @@ private:
     // Set and read on the mainloop thread, or with its lock held.
     bool ready_ = false;
     bool playing_ = false; // uncorked
+    bool hasStalled_ = false;
     std::chrono::steady_clock::time_point lastAsked_;
     // What was written, by frame from the stream's start: the last RingFrames of it, so that
     // the part not yet played can be faded out.
