@@ -13,6 +13,13 @@ constexpr int StuckOutputGraceMs = 3000;
 // How long the sound thread waits for a server to answer before it says that it does not.
 constexpr std::chrono::milliseconds ConnectTimeout{1500};
 
+// A server gone away is looked for again this often, for this long, so that the settings
+// window's status follows a server that is restarted without a chord played meanwhile; then only
+// at the next chord or check. Without a server a look is one refused connection.
+constexpr std::chrono::milliseconds LookAgainEvery{1000};
+constexpr std::chrono::minutes LookAgainFor{2};
+constexpr std::chrono::milliseconds LookAgainTimeout{300};
+
 const std::string NoOutputReason = "Kein Ton: weder ein Tonserver (PulseAudio oder PipeWire) noch "
                                    "ein Audiogerät (ALSA) ist erreichbar.";
 const std::string NoAnswerReason =
@@ -122,8 +129,12 @@ SoundThread::Work SoundThread::nextWork() {
         const Work& m = mailbox_;
         return m.request || m.settings || m.faded || m.lost || m.stalled || m.check || m.quit;
     };
-    if (overdue_) {
-        wake_.wait_until(lock, *overdue_, ready);
+    std::optional<std::chrono::steady_clock::time_point> wake = overdue_;
+    if (lookAgain_ && (!wake || lookAgain_->next < *wake)) {
+        wake = lookAgain_->next;
+    }
+    if (wake) {
+        wake_.wait_until(lock, *wake, ready);
     } else {
         wake_.wait(lock, ready);
     }
@@ -143,6 +154,7 @@ void SoundThread::run() {
         if (work.lost) {
             pulse_.disconnect();
             setReason(LostReason);
+            serverMissing();
         }
         if (work.stalled) {
             // A stalled server's stream would start its next chord with gaps: a fresh one, and
@@ -167,6 +179,9 @@ void SoundThread::run() {
         }
         if (work.check && !overdue_) {
             checkOutput();
+        } else if (lookAgain_ && !overdue_ &&
+                   std::chrono::steady_clock::now() >= lookAgain_->next) {
+            lookForServer();
         }
     }
     silence();
@@ -185,18 +200,45 @@ void SoundThread::checkOutput() {
     }
     switch (pulse_.connect(ConnectTimeout)) {
     case PulseChordOutput::Connection::Ready:
-        setReason("");
+        serverFound();
         return;
     case PulseChordOutput::Connection::NoAnswer:
         setReason(NoAnswerReason);
+        serverMissing();
         return;
     case PulseChordOutput::Connection::NoServer:
+        serverMissing();
         break;
     }
     // Says whether ALSA would do; opened and closed again, it costs nothing later.
     if (driver_ == nullptr && openDriver()) {
         closeDriver();
     }
+}
+
+void SoundThread::serverFound() {
+    lookAgain_.reset();
+    setReason("");
+}
+
+void SoundThread::serverMissing() {
+    const auto now = std::chrono::steady_clock::now();
+    if (!lookAgain_) {
+        lookAgain_ = LookAgain{now + LookAgainEvery, now + LookAgainFor};
+    }
+}
+
+void SoundThread::lookForServer() {
+    const auto now = std::chrono::steady_clock::now();
+    if (pulse_.connect(LookAgainTimeout) == PulseChordOutput::Connection::Ready) {
+        serverFound();
+        return;
+    }
+    if (now + LookAgainEvery > lookAgain_->until) {
+        lookAgain_.reset();
+        return;
+    }
+    lookAgain_->next = now + LookAgainEvery;
 }
 
 void SoundThread::play(const Play& chord) {
@@ -207,6 +249,7 @@ void SoundThread::play(const Play& chord) {
     if (outputFile_.empty()) {
         const PulseChordOutput::Connection connection = pulse_.connect(ConnectTimeout);
         if (connection == PulseChordOutput::Connection::Ready) {
+            lookAgain_.reset();
             closeDriver();
             const int lengthMs = pulse_.startChord([&](int fadedFrames) {
                 return synth_.queueChord(chord.notes, chord.style, fadedFrames);
@@ -221,6 +264,7 @@ void SoundThread::play(const Play& chord) {
                        std::chrono::milliseconds(lengthMs + StuckOutputGraceMs);
             return;
         }
+        serverMissing();
         if (connection == PulseChordOutput::Connection::NoAnswer) {
             setReason(NoAnswerReason);
             silence();

@@ -63,6 +63,11 @@ private:
 
     Work nextWork();
     void checkOutput();
+    // The server is there again: the reason is cleared, the looking ends.
+    void serverFound();
+    // Starts looking for the server again, from now on for a while.
+    void serverMissing();
+    void lookForServer();
     void play(const Play& chord);
     // A stop on the stream: the chord fades out, and the stream is corked once that is heard.
     void fadeOut();
@@ -81,6 +86,12 @@ private:
     std::optional<std::chrono::steady_clock::time_point> overdue_;
     // The chord that sounds now on the stream, to play again on a fresh one after a stall.
     std::optional<Play> soundingChord_;
+    struct LookAgain {
+        std::chrono::steady_clock::time_point next;
+        std::chrono::steady_clock::time_point until;
+    };
+    // While the server is missing: when it is looked for next, and until when.
+    std::optional<LookAgain> lookAgain_;
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;         // the sound thread waits for work on it

@@ -285,6 +285,25 @@ TEST_F(LivePlayerTest, ServerThatComesBackIsUsedAgain) {
     EXPECT_GE(changes, 2);
 }
 
+// A server restarted while no chord is played: the player notices it back on its own, so that
+// the settings window's status, which shows the reason, says so without a chord played first.
+TEST_F(LivePlayerTest, ServerRestartedIsNoticedWithoutAChord) {
+    const auto player = loadPlayer();
+    ASSERT_TRUE(waitFor([&] { return player->unavailableReason().empty(); }));
+    std::atomic<int> changes{0};
+    player->setAvailabilityListener([&] { ++changes; });
+    server_.kill();
+    ASSERT_TRUE(waitFor([&] { return !player->unavailableReason().empty(); }));
+    ASSERT_TRUE(server_.start()) << server_.failure().toStdString();
+    EXPECT_TRUE(
+        waitFor([&] { return player->unavailableReason().empty(); }, std::chrono::seconds(10)));
+    EXPECT_EQ(changes, 2);
+    // And a chord then sounds at once.
+    const harness::MonitorRecorder recorder(server_.address());
+    player->play(CMajor, PlayStyle::ChordOnly);
+    EXPECT_TRUE(heardFrom(recorder, 0).has_value());
+}
+
 TEST_F(LivePlayerTest, CheckFindsAServerStartedLater) {
     server_.kill();
     const auto player = loadPlayer();
