@@ -47,13 +47,6 @@ FluidChordSynth::FluidChordSynth(const std::string& soundfontPath, double sample
     sampleRate_ = static_cast<int>(rate);
     cutFadeFrames_ = std::max(0, cutFadeMs) * sampleRate_ / 1000;
     blockFrames_ = std::max(1, fluid_synth_get_internal_bufsize(synth_));
-    const int font = fluid_synth_sfload(synth_, soundfontPath.c_str(), 1);
-    if (font == FLUID_FAILED ||
-        fluid_synth_program_select(synth_, PianoChannel, font, 0, PianoProgram) != FLUID_OK) {
-        failure_ = "Kein Ton: die Klangdatei " + soundfontPath +
-                   " fehlt oder enthält kein Klavier (Paket timgm6mb-soundfont).";
-        return;
-    }
     // Dampers that fall twice as fast as the soundfont's own release: each key of the arpeggio
     // has faded when the next one has sounded for a moment, so the keys stay apart.
     fluid_synth_set_gen(synth_, PianoChannel, GEN_VOLENVRELEASE, ReleaseOffsetTimecents);
@@ -68,6 +61,8 @@ FluidChordSynth::FluidChordSynth(const std::string& soundfontPath, double sample
         failure_ = "Kein Ton: der Sequenzer lässt sich nicht starten.";
         return;
     }
+    ready_ = true;
+    loadSoundfont(soundfontPath);
     setSettings(soundSettings_);
 }
 
@@ -83,6 +78,25 @@ FluidChordSynth::~FluidChordSynth() {
     }
 }
 
+bool FluidChordSynth::loadSoundfont(const std::string& path) {
+    if (!ready_) {
+        return false;
+    }
+    silence();
+    if (font_ != FLUID_FAILED) {
+        fluid_synth_sfunload(synth_, font_, 1);
+    }
+    font_ = fluid_synth_sfload(synth_, path.c_str(), 1);
+    if (font_ == FLUID_FAILED ||
+        fluid_synth_program_select(synth_, PianoChannel, font_, 0, PianoProgram) != FLUID_OK) {
+        failure_ = "Kein Ton: die Klangdatei " + path +
+                   " fehlt oder enthält kein Klavier (Paket timgm6mb-soundfont).";
+        return false;
+    }
+    failure_.clear();
+    return true;
+}
+
 void FluidChordSynth::setSettings(const SoundSettings& settings) {
     soundSettings_ = clampedSettings(settings);
     if (synth_ != nullptr) {
@@ -92,7 +106,7 @@ void FluidChordSynth::setSettings(const SoundSettings& settings) {
 }
 
 void FluidChordSynth::silence() {
-    if (!failure_.empty()) {
+    if (!ready_) {
         return;
     }
     ++chordNumber_;

@@ -40,6 +40,9 @@ public:
     [[nodiscard]] fluid_settings_t* fluidSettings() const { return settings_; }
     [[nodiscard]] fluid_synth_t* synth() const { return synth_; }
 
+    // Plays the piano of another soundfont from now on, cutting what sounds; false (and failure()
+    // says why) when it has none. Call it while nothing renders.
+    bool loadSoundfont(const std::string& path);
     void setSettings(const SoundSettings& settings);
     // Cuts every sounding note at once and drops every queued event. Call it while nothing
     // renders.
@@ -90,6 +93,8 @@ private:
     fluid_sequencer_t* sequencer_ = nullptr;
     fluid_seq_id_t synthClient_ = -1;
     fluid_seq_id_t doneClient_ = -1;
+    bool ready_ = false; // everything but the soundfont is there
+    int font_ = FLUID_FAILED;
     // Counts the queued chords; a done event carries its chord's number, so that the done event
     // of a replaced chord, already taken from the queue as it is replaced, says nothing.
     std::atomic<std::uintptr_t> chordNumber_{0};

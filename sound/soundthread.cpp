@@ -1,5 +1,7 @@
 #include "sound/soundthread.h"
 
+#include "sound/pianos.h"
+
 #include <array>
 #include <utility>
 
@@ -31,16 +33,17 @@ const std::string LostReason =
 
 SoundThread::SoundThread(const std::string& soundfontPath, std::string outputFile,
                          const SoundSettings& settings, int cutFadeMs)
-    : outputFile_(std::move(outputFile)), synth_(
-                                              soundfontPath, LiveSampleRate, settings,
-                                              [this](std::uintptr_t chord) {
-                                                  {
-                                                      const std::lock_guard lock(mutex_);
-                                                      mailbox_.faded = chord;
-                                                  }
-                                                  wake_.notify_one();
-                                              },
-                                              cutFadeMs),
+    : outputFile_(std::move(outputFile)), standardPiano_(soundfontPath),
+      chosenPiano_(settings.piano), synth_(
+                                        soundfontPath, LiveSampleRate, settings,
+                                        [this](std::uintptr_t chord) {
+                                            {
+                                                const std::lock_guard lock(mutex_);
+                                                mailbox_.faded = chord;
+                                            }
+                                            wake_.notify_one();
+                                        },
+                                        cutFadeMs),
       pulse_(
           synth_,
           [this] {
@@ -142,6 +145,10 @@ SoundThread::Work SoundThread::nextWork() {
 }
 
 void SoundThread::run() {
+    // Another piano's soundfont takes up to a second to read: here, never on the caller's thread.
+    if (chosenPiano_ != piano_) {
+        changePiano(chosenPiano_);
+    }
     checkOutput();
     for (;;) {
         const Work work = nextWork();
@@ -149,6 +156,9 @@ void SoundThread::run() {
             break;
         }
         if (work.settings) {
+            if (work.settings->piano != piano_) {
+                changePiano(work.settings->piano);
+            }
             synth_.setSettings(*work.settings);
         }
         if (work.lost) {
@@ -213,6 +223,29 @@ void SoundThread::checkOutput() {
     // Says whether ALSA would do; opened and closed again, it costs nothing later.
     if (driver_ == nullptr && openDriver()) {
         closeDriver();
+    }
+}
+
+std::string SoundThread::pianoFile(int piano) const {
+    return piano == static_cast<int>(PianoId::Standard) ? standardPiano_ : pianoPath(piano);
+}
+
+void SoundThread::changePiano(int piano) {
+    piano_ = piano;
+    // The renderer held off while the soundfont changes; what sounds is cut.
+    closeDriver();
+    pulse_.pause([&] {
+        if (!synth_.loadSoundfont(pianoFile(piano))) {
+            synth_.loadSoundfont(standardPiano_);
+        }
+    });
+    overdue_.reset();
+    soundingChord_.reset();
+    becomeSilent();
+    if (!synth_.failure().empty()) {
+        setReason(synth_.failure());
+    } else if (outputFile_.empty() && pulse_.isReady()) {
+        setReason("");
     }
 }
 

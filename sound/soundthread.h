@@ -78,7 +78,15 @@ private:
     bool openDriver();
     void closeDriver();
 
+    // The soundfont of the piano chosen: the standard one's file as given, the others where
+    // they are installed.
+    [[nodiscard]] std::string pianoFile(int piano) const;
+    void changePiano(int piano);
+
     std::string outputFile_;
+    std::string standardPiano_;
+    int chosenPiano_ = 0; // when the player was made
+    int piano_ = 0;       // the synth's
     FluidChordSynth synth_;
     PulseChordOutput pulse_;
     fluid_audio_driver_t* driver_ = nullptr;

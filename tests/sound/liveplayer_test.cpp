@@ -11,11 +11,14 @@
 #include "harness/pulseserver.h"
 #include "retriggers.h"
 #include "sound/chordschedule.h"
+#include "sound/pianos.h"
+#include "pianorowname.h"
 #include "tests/support/rowname.h"
 #include "tests/support/scopedvariable.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -109,6 +112,37 @@ INSTANTIATE_TEST_SUITE_P(Rows, CapturedChordTest,
                          ::testing::Values(CaptureRow{"IdleMachine", false},
                                            CaptureRow{"BusyMachine", true}),
                          RowName{});
+
+// Each piano the machine has, chosen while the player runs: the next chord sounds whole and in
+// tune on the real server.
+class LivePianoTest : public LivePlayerTest,
+                      public ::testing::WithParamInterface<InstalledPiano> {};
+
+TEST_P(LivePianoTest, ChosenPianoSoundsInTune) {
+    const harness::MonitorRecorder recorder(server_.address());
+    ASSERT_TRUE(recorder.isRecording());
+    const auto player = loadPlayer();
+    settings_.piano = static_cast<int>(GetParam().id);
+    player->setSettings(settings_);
+    player->play(EMinorSeventh, PlayStyle::ArpeggioThenChord);
+    const auto start = heardFrom(recorder, 0);
+    ASSERT_TRUE(start.has_value()) << "nothing heard";
+    const ChordSchedule schedule =
+        scheduleChord(EMinorSeventh, PlayStyle::ArpeggioThenChord, settings_);
+    const auto sounding =
+        static_cast<std::size_t>(schedule.endMs) * harness::MonitorRecorder::SampleRate / 1000U;
+    ASSERT_TRUE(waitFor([&] { return recorder.sampleCount() > *start + sounding; }));
+    const std::vector<float> recorded = recorder.samples();
+    const auto chord = std::span(recorded).subspan(*start, sounding);
+    EXPECT_EQ(countDropouts(chord), 0);
+    EXPECT_EQ(
+        checkChordSound(chord, harness::MonitorRecorder::SampleRate, 0, EMinorSeventh, settings_),
+        "");
+    EXPECT_EQ(player->unavailableReason(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Installed, LivePianoTest, ::testing::ValuesIn(installedPianos()),
+                         PianoRowName{});
 
 // Every call returns at once, whatever the server does meanwhile: a server whose sink takes
 // data only every second or so (the null sink with nobody recording it), or one that has been

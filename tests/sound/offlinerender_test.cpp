@@ -3,6 +3,8 @@
 #include "chord/chordbuilder.h"
 #include "chord/everychordselection.h"
 #include "sound/chordnotes.h"
+#include "sound/pianos.h"
+#include "pianorowname.h"
 #include "chordsoundcheck.h"
 #include "samplejumps.h"
 
@@ -10,10 +12,16 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <span>
 #include <vector>
 
@@ -225,6 +233,74 @@ TEST(OfflineRenderTest, StopFadesOutAndEndsInSilence) {
     EXPECT_EQ(done, std::vector<std::uintptr_t>{synth.currentChord()});
     // Stopping silence plays nothing.
     EXPECT_EQ(synth.queueChord({}, PlayStyle::ChordOnly), 0);
+}
+
+// Every piano the machine has (the test packages install MuseScore General's small one) plays
+// each key in tune, across the keyboard's range, and a switch between them takes effect.
+class PianoTest : public ::testing::TestWithParam<InstalledPiano> {};
+
+TEST_P(PianoTest, PlaysChordsInTune) {
+    const SoundSettings settings;
+    FluidChordSynth synth(KLANGLUPE_SOUNDFONT_PATH, RenderRate, settings);
+    ASSERT_TRUE(synth.loadSoundfont(GetParam().path)) << synth.failure();
+    const std::vector<std::vector<int>> chords{
+        {48, 52, 55}, {60, 64, 67}, {62, 65, 69, 72}, {64, 67, 71, 74}, {59, 63, 66, 69}};
+    for (const std::vector<int>& notes : chords) {
+        const std::vector<float> sound = renderChord(synth, notes, PlayStyle::ArpeggioThenChord);
+        EXPECT_EQ(checkChordSound(sound, RenderRate, 0, notes, settings), "")
+            << GetParam().label << ", notes from " << notes.front();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Installed, PianoTest, ::testing::ValuesIn(installedPianos()),
+                         PianoRowName{});
+
+// Which pianos are offered: those whose files are there, the standard one always and first; a
+// chosen piano that is not there plays the standard one.
+TEST(PianosTest, OffersThoseInstalledAndFallsBackToTheStandard) {
+    std::string folder = (std::filesystem::temp_directory_path() / "pianos-XXXXXX").string();
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    const std::string base = folder;
+    const auto place = [&](const std::string& path) {
+        std::filesystem::create_directories(std::filesystem::path(base + path).parent_path());
+        std::ofstream(base + path) << "sf";
+    };
+    const auto ids = [&] {
+        std::vector<PianoId> found;
+        for (const InstalledPiano& piano : installedPianos(base)) {
+            found.push_back(piano.id);
+        }
+        return found;
+    };
+    EXPECT_EQ(ids(), std::vector<PianoId>{PianoId::Standard});
+    EXPECT_EQ(pianoPath(static_cast<int>(PianoId::MuseScore), base),
+              installedPianos(base).front().path);
+    EXPECT_EQ(pianoPath(99, base), installedPianos(base).front().path);
+
+    place("/usr/share/sounds/sf3/MuseScore_General_Lite.sf3");
+    EXPECT_EQ(ids(), (std::vector<PianoId>{PianoId::Standard, PianoId::MuseScore}));
+    EXPECT_EQ(pianoPath(static_cast<int>(PianoId::MuseScore), base),
+              base + "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3");
+    // The full one is taken before the small one.
+    place("/usr/share/sounds/sf3/MuseScore_General.sf3");
+    EXPECT_EQ(pianoPath(static_cast<int>(PianoId::MuseScore), base),
+              base + "/usr/share/sounds/sf3/MuseScore_General.sf3");
+    place("/usr/share/sounds/sf2/FluidR3_GM.sf2");
+    EXPECT_EQ(ids(), (std::vector<PianoId>{PianoId::Standard, PianoId::MuseScore, PianoId::Fluid}));
+    std::filesystem::remove_all(base);
+}
+
+// A soundfont that is not there: the synth says so, and plays again once a good one is loaded.
+TEST(OfflineRenderTest, SoundfontSwitchedToAMissingOneAndBack) {
+    FluidChordSynth synth(KLANGLUPE_SOUNDFONT_PATH, RenderRate, {});
+    EXPECT_FALSE(synth.loadSoundfont("/nonexistent/piano.sf2"));
+    EXPECT_NE(synth.failure().find("/nonexistent/piano.sf2"), std::string::npos);
+    const std::vector<int> notes{60, 64, 67};
+    EXPECT_TRUE(renderChord(synth, notes, PlayStyle::ChordOnly).empty());
+    EXPECT_TRUE(synth.loadSoundfont(KLANGLUPE_SOUNDFONT_PATH));
+    EXPECT_EQ(checkChordSound(renderChord(synth, notes, PlayStyle::ArpeggioThenChord), RenderRate,
+                              0, notes, {}),
+              "");
 }
 
 TEST(OfflineRenderTest, MissingSoundfontSaysWhichFileAndRendersNothing) {
