@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sound/chordplayer.h"
+#include "sound/pianos.h"
 
 #include <array>
 #include <cstddef>
@@ -18,6 +19,7 @@ enum class SettingId : int {
     VolumePercent,
     ArpeggioStepMs,
     MidiListening,
+    Piano,
 };
 
 enum class SettingType {
@@ -30,6 +32,7 @@ enum class SettingControl {
     CheckBox, // its label is the box's text
     Slider,   // with the value and the unit beside it
     SpinBox,  // with the unit as its suffix
+    Choice,   // a list of what the machine offers (the pianos installed)
 };
 
 // Which group of the settings window a setting stands in, in the groups' order.
@@ -56,7 +59,7 @@ struct SettingDefinition {
     int pageStep = 10;
 };
 
-inline constexpr std::array<SettingDefinition, 4> SettingTable{{
+inline constexpr std::array<SettingDefinition, 5> SettingTable{{
     {SettingId::SoundOn, "sound/on", SettingType::Switch, 0, 0, 1, SettingGroup::Sound,
      SettingControl::CheckBox, "&Ton an", "Ton an"},
     {SettingId::VolumePercent, "sound/volumePercent", SettingType::Number,
@@ -68,6 +71,9 @@ inline constexpr std::array<SettingDefinition, 4> SettingTable{{
     // A connected keyboard is listened to unless the user switches it off.
     {SettingId::MidiListening, "midi/listening", SettingType::Switch, 1, 0, 1, SettingGroup::Midi,
      SettingControl::CheckBox, "&MIDI-Keyboard abhören", "MIDI-Keyboard abhören"},
+    // The soundfont the piano comes from: a sound::PianoId; one not installed plays the standard.
+    {SettingId::Piano, "sound/piano", SettingType::Number, 0, 0, sound::PianoCount - 1,
+     SettingGroup::Sound, SettingControl::Choice, "&Klavier:", "Klavier"},
 }};
 
 inline constexpr std::size_t SettingCount = SettingTable.size();
