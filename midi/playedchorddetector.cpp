@@ -41,11 +41,12 @@ std::vector<PlayedChord> PlayedChordDetector::take(const NoteEvent& event, Time 
     std::vector<PlayedChord> out = advance(now);
     heard(now);
     countMessage(now);
-    if (flooded_) {
-        return out;
-    }
     if (event.kind == NoteEvent::Kind::Sensing) {
         sensing_ = true;
+        return out;
+    }
+    if (flooded_) {
+        (void)held_.take(event); // the keys it leaves down are taken once it is over
         return out;
     }
     const NoteSet before = held_.sounding();
@@ -89,7 +90,19 @@ std::vector<PlayedChord> PlayedChordDetector::advance(Time now) {
     std::vector<PlayedChord> out;
     if (flooded_) {
         rollFloodWindow(now);
-        return out;
+        if (sensing_ && now >= lastHeard_ + SensingTimeout) {
+            endEveryNote(); // the sender has gone quiet; it promised to be heard sooner
+        }
+        if (flooded_) {
+            return out;
+        }
+        // Over: the keys it left down are a hand.
+        if (held_.sounding().any()) {
+            settlePending_ = true;
+            finishPending_ = true;
+            settleDue_ = now;
+            finishDue_ = now;
+        }
     }
     if (settlePending_ && now >= settleDue_) {
         settlePending_ = false;

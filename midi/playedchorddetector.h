@@ -59,8 +59,10 @@ struct PlayedChord {
 // A sender of far more messages than hands play (random bytes, a file that holds no music, a
 // program gone wrong) is no player: once more than FloodMessages come within one FloodWindow, the
 // detector drops every note and reports nothing, until a whole FloodWindow has brought no more
-// than FloodMessages again. Ten fingers striking ten times a second, with the pedal, stay far
-// below; a MIDI cable carries at most about a thousand messages a second.
+// than FloodMessages again; the keys the flood left down are then a hand (a big file of chords
+// read at once ends on its last chord), unless their sender has gone quiet since. Ten fingers
+// striking ten times a second, with the pedal, stay far below; a MIDI cable carries at most about a
+// thousand messages a second.
 //
 // The detector keeps no clock: it is fed the events with the time they were read and asked at
 // the deadline it names, so that tests need none and a watcher needs a timer only while keys
