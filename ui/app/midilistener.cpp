@@ -108,7 +108,11 @@ void MidiListener::readInput() {
     }
     armDeadline();
     const bool changed = input_->inputNames() != namesBefore || unavailableReason() != reasonBefore;
-    deliver(chords);
+    // A slice that turned out to be a flood answers nothing, not even with what came before the
+    // flood was known.
+    if (!detector_.isFlooded()) {
+        deliver(chords);
+    }
     if (changed && sourceChanged_) {
         sourceChanged_();
     }

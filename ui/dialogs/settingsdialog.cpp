@@ -231,6 +231,25 @@ QWidget& SettingsDialog::control(SettingId id) const {
 void SettingsDialog::showSoundStatus(const std::string& reason) {
     showStatus(*soundStatus_,
                reason.empty() ? QString() : reasonLine(QStringLiteral("Kein Ton: "), reason));
+    fitWrappedLines();
+}
+
+void SettingsDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    fitWrappedLines();
+}
+
+void SettingsDialog::fitWrappedLines() {
+    // A status that comes while the window is open may wrap to more lines than the window's
+    // height leaves room for (the layout's minimum does not count wrapped lines): it grows.
+    if (!isVisible() || layout() == nullptr) {
+        return;
+    }
+    layout()->activate();
+    const int needed = layout()->totalHeightForWidth(width());
+    if (needed > height()) {
+        resize(width(), needed);
+    }
 }
 
 void SettingsDialog::showMidiStatus(const std::vector<std::string>& inputNames,
@@ -246,6 +265,7 @@ void SettingsDialog::showMidiStatus(const std::vector<std::string>& inputNames,
         status = QStringLiteral("Kein MIDI-Keyboard angeschlossen.");
     }
     showStatus(*midiStatus_, status);
+    fitWrappedLines();
 }
 
 void SettingsDialog::showStorageStatus(const QString& text) {

@@ -49,6 +49,9 @@ public:
 Q_SIGNALS:
     void settingChanged(klanglupe::SettingId id, int value);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     // The group's settings, in the table's order, each on a row of the form; the controls join
     // the focus order.
@@ -56,6 +59,7 @@ private:
     void addSettingRow(const SettingDefinition& setting, QFormLayout& form);
     void makeMidiRows(QFormLayout& form);
     void report(SettingId id, int value);
+    void fitWrappedLines();
 
     std::array<QWidget*, SettingCount> controls_{};
     std::array<QLabel*, SettingCount> valueLabels_{}; // a slider's value beside it, else null
