@@ -40,19 +40,6 @@ using Clock = std::chrono::steady_clock;
 const std::vector<int> CMajor{60, 64, 67};
 const std::vector<int> EMinorSeventh{64, 67, 71, 74};
 
-// Polls a state that another thread or process changes, up to a generous deadline.
-bool waitFor(const std::function<bool()>& reached,
-             std::chrono::seconds deadline = std::chrono::seconds(30)) {
-    const auto end = Clock::now() + deadline;
-    while (!reached()) {
-        if (Clock::now() > end) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
-}
-
 // The first sound recorded at or after sample from.
 std::optional<std::size_t> heardFrom(const harness::MonitorRecorder& recorder, std::size_t from) {
     std::optional<std::size_t> heard;
@@ -66,6 +53,28 @@ protected:
 
     std::unique_ptr<ChordPlayer> loadPlayer() {
         return loadChordPlayerFrom({KLANGLUPE_SOUND_MODULE_PATH}, settings_);
+    }
+
+    // How long the answer EMinorSeventh (arpeggio, then the chord) sounds, in samples.
+    [[nodiscard]] std::size_t answerSamples() const {
+        const ChordSchedule schedule =
+            scheduleChord(EMinorSeventh, PlayStyle::ArpeggioThenChord, settings_);
+        return static_cast<std::size_t>(schedule.endMs) * harness::MonitorRecorder::SampleRate /
+               1000U;
+    }
+    // That answer as heard: no dropout while it sounds, and its pitches.
+    void expectWholeAnswer(std::span<const float> chord) const {
+        EXPECT_EQ(countDropouts(chord), 0);
+        EXPECT_EQ(checkChordSound(chord, harness::MonitorRecorder::SampleRate, 0, EMinorSeventh,
+                                  settings_),
+                  "");
+    }
+    // The same, heard from sample start on, once recorded.
+    void expectWholeAnswerFrom(const harness::MonitorRecorder& recorder, std::size_t start) const {
+        const std::size_t sounding = answerSamples();
+        ASSERT_TRUE(waitFor([&] { return recorder.sampleCount() > start + sounding; }));
+        const std::vector<float> recorded = recorder.samples();
+        expectWholeAnswer(std::span(recorded).subspan(start, sounding));
     }
 
     harness::PulseServer server_;
@@ -95,17 +104,7 @@ TEST_P(CapturedChordTest, SoundsWholeAndInTune) {
     player->play(EMinorSeventh, PlayStyle::ArpeggioThenChord);
     const auto start = heardFrom(recorder, 0);
     ASSERT_TRUE(start.has_value()) << "nothing heard";
-    const ChordSchedule schedule =
-        scheduleChord(EMinorSeventh, PlayStyle::ArpeggioThenChord, settings_);
-    const auto sounding =
-        static_cast<std::size_t>(schedule.endMs) * harness::MonitorRecorder::SampleRate / 1000U;
-    ASSERT_TRUE(waitFor([&] { return recorder.sampleCount() > *start + sounding; }));
-    const std::vector<float> recorded = recorder.samples();
-    const auto chord = std::span(recorded).subspan(*start, sounding);
-    EXPECT_EQ(countDropouts(chord), 0);
-    EXPECT_EQ(
-        checkChordSound(chord, harness::MonitorRecorder::SampleRate, 0, EMinorSeventh, settings_),
-        "");
+    expectWholeAnswerFrom(recorder, *start);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, CapturedChordTest,
@@ -127,17 +126,7 @@ TEST_P(LivePianoTest, ChosenPianoSoundsInTune) {
     player->play(EMinorSeventh, PlayStyle::ArpeggioThenChord);
     const auto start = heardFrom(recorder, 0);
     ASSERT_TRUE(start.has_value()) << "nothing heard";
-    const ChordSchedule schedule =
-        scheduleChord(EMinorSeventh, PlayStyle::ArpeggioThenChord, settings_);
-    const auto sounding =
-        static_cast<std::size_t>(schedule.endMs) * harness::MonitorRecorder::SampleRate / 1000U;
-    ASSERT_TRUE(waitFor([&] { return recorder.sampleCount() > *start + sounding; }));
-    const std::vector<float> recorded = recorder.samples();
-    const auto chord = std::span(recorded).subspan(*start, sounding);
-    EXPECT_EQ(countDropouts(chord), 0);
-    EXPECT_EQ(
-        checkChordSound(chord, harness::MonitorRecorder::SampleRate, 0, EMinorSeventh, settings_),
-        "");
+    expectWholeAnswerFrom(recorder, *start);
     EXPECT_EQ(player->unavailableReason(), "");
 }
 
@@ -271,18 +260,10 @@ TEST_P(StalledServerTest, ChordSoundsWhole) {
     ASSERT_TRUE(waitFor([&] {
         return recorder.sampleCount() > recorded + harness::MonitorRecorder::SampleRate / 2;
     }));
-    const ChordSchedule schedule =
-        scheduleChord(EMinorSeventh, PlayStyle::ArpeggioThenChord, settings_);
-    const auto sounding =
-        static_cast<std::size_t>(schedule.endMs) * harness::MonitorRecorder::SampleRate / 1000U;
     const std::vector<float> samples = recorder.samples();
     const std::span<const float> last = lastSound(samples);
-    ASSERT_GE(last.size(), sounding) << "the chord was cut short";
-    const auto chord = last.first(sounding);
-    EXPECT_EQ(countDropouts(chord), 0);
-    EXPECT_EQ(
-        checkChordSound(chord, harness::MonitorRecorder::SampleRate, 0, EMinorSeventh, settings_),
-        "");
+    ASSERT_GE(last.size(), answerSamples()) << "the chord was cut short";
+    expectWholeAnswer(last.first(answerSamples()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, StalledServerTest,

@@ -18,18 +18,6 @@ const std::vector<std::vector<int>> Chords{
 constexpr int MinGapMs = 150;
 constexpr int MaxGapMs = 450;
 constexpr int QuietMs = 50;
-constexpr auto Deadline = std::chrono::seconds(20);
-
-bool waitFor(const std::function<bool()>& reached) {
-    const auto end = Clock::now() + Deadline;
-    while (!reached()) {
-        if (Clock::now() > end) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-}
 
 // The monitor silent for QuietMs after the player has finished.
 bool waitForQuiet(const ChordPlayer& player, const harness::MonitorRecorder& recorder) {
@@ -72,6 +60,17 @@ playFromSilence(ChordPlayer& player, const harness::MonitorRecorder& recorder,
 }
 
 } // namespace
+
+bool waitFor(const std::function<bool()>& reached, std::chrono::seconds deadline) {
+    const auto end = Clock::now() + deadline;
+    while (!reached()) {
+        if (Clock::now() > end) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
 
 std::optional<std::vector<double>>
 largestJumpsAtRetriggers(ChordPlayer& player, const harness::MonitorRecorder& recorder,

@@ -3,6 +3,8 @@
 #include "harness/monitorrecorder.h"
 #include "sound/chordplayer.h"
 
+#include <chrono>
+#include <functional>
 #include <optional>
 #include <random>
 #include <vector>
@@ -19,6 +21,10 @@ namespace klanglupe::sound {
 [[nodiscard]] std::optional<std::vector<double>>
 largestJumpsAtRetriggers(ChordPlayer& player, const harness::MonitorRecorder& recorder,
                          int retriggers, std::mt19937& random);
+
+// Polls a state that another thread or process changes, up to a generous deadline.
+bool waitFor(const std::function<bool()>& reached,
+             std::chrono::seconds deadline = std::chrono::seconds(30));
 
 // The same chords each played whole from silence: the largest jump they make of themselves.
 [[nodiscard]] std::optional<double>
