@@ -2,7 +2,7 @@
 # klanglupe_<version>_<arch>.deb.
 #
 # Dependencies (cmake/debdependencies.cmake, run by cpack): what the program and the further
-# windows' module link is needed, and so Depends; what the sound and the progress chart's modules
+# windows link is needed, and so Depends; what the sound and the progress chart's modules
 # link is loaded only once sound is on or the plot shown, and so Recommends, as the tool works
 # without them. The X11 platform plugin ships with libqt6gui6, the Wayland one with qt6-wayland;
 # the substitute faces for the window's "Arial" and "MS Serif" come from fonts-liberation; a MIDI
@@ -36,6 +36,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://github.com/klanglupe/klanglupe")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
 set(CPACK_KLANGLUPE_DEPENDS "fonts-liberation")
 set(CPACK_KLANGLUPE_RECOMMENDS "libasound2, qt6-wayland, timgm6mb-soundfont")
+# A better piano, offered in the settings window where it is installed.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "musescore-general-soundfont-small | fluid-soundfont-gm")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 set(CPACK_KLANGLUPE_BINARY_LIST "${PROJECT_BINARY_DIR}/package/binaries.cmake")

@@ -16,11 +16,37 @@ bool endsEveryNote(const NoteEvent& event) {
 
 } // namespace
 
+void PlayedChordDetector::rollFloodWindow(Time now) {
+    if (now - floodWindowStart_ < FloodWindow) {
+        return;
+    }
+    // Calm again: the window that ended brought few messages, or a whole one since brought none.
+    if (flooded_ &&
+        (floodWindowMessages_ <= FloodMessages || now - floodWindowStart_ >= 2 * FloodWindow)) {
+        flooded_ = false;
+    }
+    floodWindowStart_ = now;
+    floodWindowMessages_ = 0;
+}
+
+void PlayedChordDetector::countMessage(Time now) {
+    rollFloodWindow(now);
+    if (++floodWindowMessages_ > FloodMessages && !flooded_) {
+        flooded_ = true;
+        endEveryNote();
+    }
+}
+
 std::vector<PlayedChord> PlayedChordDetector::take(const NoteEvent& event, Time now) {
     std::vector<PlayedChord> out = advance(now);
     heard(now);
+    countMessage(now);
     if (event.kind == NoteEvent::Kind::Sensing) {
         sensing_ = true;
+        return out;
+    }
+    if (flooded_) {
+        (void)held_.take(event); // the keys it leaves down are taken once it is over
         return out;
     }
     const NoteSet before = held_.sounding();
@@ -62,6 +88,22 @@ std::vector<PlayedChord> PlayedChordDetector::take(const NoteEvent& event, Time 
 
 std::vector<PlayedChord> PlayedChordDetector::advance(Time now) {
     std::vector<PlayedChord> out;
+    if (flooded_) {
+        rollFloodWindow(now);
+        if (sensing_ && now >= lastHeard_ + SensingTimeout) {
+            endEveryNote(); // the sender has gone quiet; it promised to be heard sooner
+        }
+        if (flooded_) {
+            return out;
+        }
+        // Over: the keys it left down are a hand.
+        if (held_.sounding().any()) {
+            settlePending_ = true;
+            finishPending_ = true;
+            settleDue_ = now;
+            finishDue_ = now;
+        }
+    }
     if (settlePending_ && now >= settleDue_) {
         settlePending_ = false;
         report(ChordMoment::Settled, held_.sounding(), out);
@@ -90,6 +132,9 @@ void PlayedChordDetector::endEveryNote() {
 }
 
 std::optional<PlayedChordDetector::Time> PlayedChordDetector::deadline() const {
+    if (flooded_) {
+        return floodWindowStart_ + FloodWindow; // to notice the flood's end
+    }
     std::optional<Time> due;
     if (settlePending_) {
         due = settleDue_;

@@ -56,6 +56,14 @@ struct PlayedChord {
 // the middle) and its notes end, as the MIDI standard asks of a receiver, so that keys it left
 // "held" do not spoil the next chord.
 //
+// A sender of far more messages than hands play (random bytes, a file that holds no music, a
+// program gone wrong) is no player: once more than FloodMessages come within one FloodWindow, the
+// detector drops every note and reports nothing, until a whole FloodWindow has brought no more
+// than FloodMessages again; the keys the flood left down are then a hand (a big file of chords
+// read at once ends on its last chord), unless their sender has gone quiet since. Ten fingers
+// striking ten times a second, with the pedal, stay far below; a MIDI cable carries at most about a
+// thousand messages a second.
+//
 // The detector keeps no clock: it is fed the events with the time they were read and asked at
 // the deadline it names, so that tests need none and a watcher needs a timer only while keys
 // change.
@@ -69,6 +77,8 @@ public:
     static constexpr std::chrono::milliseconds FinishExtra{500};
     // The sender's longest silence, 300 ms, and a margin for the way.
     static constexpr std::chrono::milliseconds SensingTimeout{350};
+    static constexpr int FloodMessages = 400;
+    static constexpr std::chrono::milliseconds FloodWindow{1000};
 
     // Takes one event read at now; first takes what came due before it. Gives the chords it
     // brings (a release takes the pending chord at once), in order.
@@ -82,6 +92,8 @@ public:
     [[nodiscard]] std::optional<Time> deadline() const;
 
     [[nodiscard]] const HeldNotes& held() const { return held_; }
+    // While a flood of messages is ignored.
+    [[nodiscard]] bool isFlooded() const { return flooded_; }
     // Forgets every note and whatever is pending.
     void clear();
 
@@ -90,6 +102,9 @@ private:
 
     [[nodiscard]] Clock::duration settleWait() const;
     void endEveryNote();
+    // Counts a message into the flood window, which it first moves on when one has passed.
+    void countMessage(Time now);
+    void rollFloodWindow(Time now);
     void report(ChordMoment moment, const NoteSet& notes, std::vector<PlayedChord>& out);
 
     HeldNotes held_;
@@ -104,6 +119,10 @@ private:
     // The sets last reported at each moment, until every note has stopped.
     NoteSet lastSettled_;
     NoteSet lastFinished_;
+    // The messages of the flood window that began at floodWindowStart_.
+    Time floodWindowStart_{};
+    int floodWindowMessages_ = 0;
+    bool flooded_ = false;
 };
 
 } // namespace klanglupe::midi

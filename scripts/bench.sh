@@ -15,7 +15,7 @@ cmake --build --preset release -j "$(nproc)" --target \
     klanglupe_bench_chord klanglupe_bench_midi klanglupe_bench_picture klanglupe_bench_practice \
     klanglupe_bench_saving \
     klanglupe_bench_startup klanglupe_bench_commandline klanglupe_bench_staff \
-    klanglupe_bench_ui klanglupe_bench_table >build/release/bench-build.log 2>&1 ||
+    klanglupe_bench_ui klanglupe_bench_cuts klanglupe_bench_table >build/release/bench-build.log 2>&1 ||
     { cat build/release/bench-build.log; exit 1; }
 rm -rf "$results"
 mkdir -p "$results"
@@ -48,6 +48,13 @@ run dictionary-xcb "$bench/klanglupe_bench_ui" --xcb --benchmark_filter=dictiona
 
 echo
 "$bench/klanglupe_bench_table" "$results"/*.json
+
+# The largest sample jump at each cut of one chord by the next on a real PulseAudio server, with
+# the cut fade and cutting at once, in one interleaved run.
+echo
+echo "sample jumps at a cut (16-bit steps):"
+"$bench/klanglupe_bench_cuts" --benchmark_out="$results/cuts.json" --benchmark_out_format=json \
+    2>&1 | tee "$results/cuts.txt" | grep retriggerJumps
 
 # A screen reader's queries while chords sound on a real PulseAudio server (the accessibility bus
 # is asked from Python, as a screen reader asks): one line of JSON.

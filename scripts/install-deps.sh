@@ -16,6 +16,7 @@ test_packages=(
     clang libclang-rt-14-dev
     xvfb xauth openbox xdotool x11-utils imagemagick dbus dbus-session-bus-common
     pulseaudio pulseaudio-utils
+    musescore-general-soundfont-small
     at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     dpkg-dev lintian man-db desktop-file-utils appstream g++-mingw-w64-x86-64-posix file wine
     weston libweston-10-dev

@@ -22,6 +22,7 @@ struct SoundSettings {
     int volumePercent = 80;   // 0..100
     int arpeggioStepMs = 250; // time between two keys of the arpeggio
     int chordHoldMs = 1500;   // how long the block chord is held
+    int piano = 0;            // a PianoId (sound/pianos.h); one not installed plays the standard
 };
 
 // Key k (1..24) of the keyboard picture is MIDI note 47 + k (c' = 60).

@@ -8,7 +8,7 @@ namespace klanglupe::sound {
 SoundSettings clampedSettings(const SoundSettings& settings) {
     return {std::clamp(settings.volumePercent, 0, 100),
             std::clamp(settings.arpeggioStepMs, MinArpeggioStepMs, MaxArpeggioStepMs),
-            std::clamp(settings.chordHoldMs, MinChordHoldMs, MaxChordHoldMs)};
+            std::clamp(settings.chordHoldMs, MinChordHoldMs, MaxChordHoldMs), settings.piano};
 }
 
 namespace {

@@ -14,8 +14,9 @@ constexpr std::chrono::milliseconds QuitWait{1000};
 } // namespace
 
 FluidChordPlayer::FluidChordPlayer(const std::string& soundfontPath, std::string outputFile,
-                                   const SoundSettings& settings)
-    : sound_(std::make_shared<SoundThread>(soundfontPath, std::move(outputFile), settings)),
+                                   const SoundSettings& settings, int cutFadeMs)
+    : sound_(
+          std::make_shared<SoundThread>(soundfontPath, std::move(outputFile), settings, cutFadeMs)),
       thread_([sound = sound_] { sound->run(); }) {}
 
 FluidChordPlayer::~FluidChordPlayer() {

@@ -17,7 +17,7 @@ namespace klanglupe::sound {
 class FluidChordPlayer final : public ChordPlayer {
 public:
     FluidChordPlayer(const std::string& soundfontPath, std::string outputFile,
-                     const SoundSettings& settings);
+                     const SoundSettings& settings, int cutFadeMs = FluidChordSynth::CutFadeMs);
     ~FluidChordPlayer() override;
     FluidChordPlayer(const FluidChordPlayer&) = delete;
     FluidChordPlayer& operator=(const FluidChordPlayer&) = delete;

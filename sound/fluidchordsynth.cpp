@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 
 namespace klanglupe::sound {
@@ -17,11 +18,13 @@ constexpr short NoteVelocity = 100;
 constexpr double FullVolumeGain = 0.6;
 // Added to the release time in timecents (1200 per octave of time).
 constexpr float ReleaseOffsetTimecents = -1200.0F;
+// After a stop's fade: long enough for an output's buffer to play the fade out before it closes.
+constexpr int StopTailMs = 200;
 
 } // namespace
 
 FluidChordSynth::FluidChordSynth(const std::string& soundfontPath, double sampleRate,
-                                 const SoundSettings& settings, DoneFunction onDone)
+                                 const SoundSettings& settings, DoneFunction onDone, int cutFadeMs)
     : soundSettings_(clampedSettings(settings)), onDone_(std::move(onDone)) {
     settings_ = new_fluid_settings();
     if (settings_ == nullptr) {
@@ -42,13 +45,8 @@ FluidChordSynth::FluidChordSynth(const std::string& soundfontPath, double sample
     double rate = 0.0;
     fluid_settings_getnum(settings_, "synth.sample-rate", &rate);
     sampleRate_ = static_cast<int>(rate);
-    const int font = fluid_synth_sfload(synth_, soundfontPath.c_str(), 1);
-    if (font == FLUID_FAILED ||
-        fluid_synth_program_select(synth_, PianoChannel, font, 0, PianoProgram) != FLUID_OK) {
-        failure_ = "Kein Ton: die Klangdatei " + soundfontPath +
-                   " fehlt oder enthält kein Klavier (Paket timgm6mb-soundfont).";
-        return;
-    }
+    cutFadeFrames_ = std::max(0, cutFadeMs) * sampleRate_ / 1000;
+    blockFrames_ = std::max(1, fluid_synth_get_internal_bufsize(synth_));
     // Dampers that fall twice as fast as the soundfont's own release: each key of the arpeggio
     // has faded when the next one has sounded for a moment, so the keys stay apart.
     fluid_synth_set_gen(synth_, PianoChannel, GEN_VOLENVRELEASE, ReleaseOffsetTimecents);
@@ -63,6 +61,8 @@ FluidChordSynth::FluidChordSynth(const std::string& soundfontPath, double sample
         failure_ = "Kein Ton: der Sequenzer lässt sich nicht starten.";
         return;
     }
+    ready_ = true;
+    loadSoundfont(soundfontPath);
     setSettings(soundSettings_);
 }
 
@@ -78,6 +78,25 @@ FluidChordSynth::~FluidChordSynth() {
     }
 }
 
+bool FluidChordSynth::loadSoundfont(const std::string& path) {
+    if (!ready_) {
+        return false;
+    }
+    silence();
+    if (font_ != FLUID_FAILED) {
+        fluid_synth_sfunload(synth_, font_, 1);
+    }
+    font_ = fluid_synth_sfload(synth_, path.c_str(), 1);
+    if (font_ == FLUID_FAILED ||
+        fluid_synth_program_select(synth_, PianoChannel, font_, 0, PianoProgram) != FLUID_OK) {
+        failure_ = "Kein Ton: die Klangdatei " + path +
+                   " fehlt oder enthält kein Klavier (Paket timgm6mb-soundfont).";
+        return false;
+    }
+    failure_.clear();
+    return true;
+}
+
 void FluidChordSynth::setSettings(const SoundSettings& settings) {
     soundSettings_ = clampedSettings(settings);
     if (synth_ != nullptr) {
@@ -87,22 +106,56 @@ void FluidChordSynth::setSettings(const SoundSettings& settings) {
 }
 
 void FluidChordSynth::silence() {
-    if (!failure_.empty()) {
+    if (!ready_) {
         return;
     }
     ++chordNumber_;
+    pending_.reset();
+    fadedFrames_ = 0;
     fluid_sequencer_remove_events(sequencer_, -1, -1, -1);
     fluid_synth_all_sounds_off(synth_, PianoChannel);
 }
 
-int FluidChordSynth::queueChord(std::span<const int> midiNotes, PlayStyle style) {
+bool FluidChordSynth::hasSoundingNotes() const {
+    return synth_ != nullptr && fluid_synth_get_active_voice_count(synth_) > 0;
+}
+
+float FluidChordSynth::cutFadeGain(int frame) const {
+    if (frame >= cutFadeFrames_ - 1) {
+        return 0.0F;
+    }
+    return 1.0F - static_cast<float>(frame + 1) / static_cast<float>(cutFadeFrames_);
+}
+
+int FluidChordSynth::queueChord(std::span<const int> midiNotes, PlayStyle style, int fadedFrames) {
     if (!failure_.empty()) {
         return 0;
     }
-    const ChordSchedule schedule = scheduleChord(midiNotes, style, soundSettings_);
-    if (schedule.events.empty()) {
+    PendingChord chord{{midiNotes.begin(), midiNotes.end()}, style};
+    const ChordSchedule schedule = scheduleChord(chord.notes, style, soundSettings_);
+    const bool sounding = hasSoundingNotes();
+    if (!sounding && schedule.events.empty()) {
         return 0;
     }
+    // The notes the old chord has still to play, and its end, which would now say nothing.
+    fluid_sequencer_remove_events(sequencer_, -1, -1, -1);
+    ++chordNumber_;
+    if (!sounding || cutFadeFrames_ == 0) {
+        pending_.reset();
+        fluid_synth_all_sounds_off(synth_, PianoChannel);
+        return startChord(chord);
+    }
+    // A fade under way goes on where it is.
+    if (!pending_) {
+        fadedFrames_ = std::clamp(fadedFrames, 0, cutFadeFrames_);
+    }
+    pending_ = std::move(chord);
+    const int fadeMs = (cutFadeFrames_ - fadedFrames_ + blockFrames_) * 1000 / sampleRate_ + 1;
+    return fadeMs + (schedule.events.empty() ? StopTailMs : schedule.endMs + ReleaseTailMs);
+}
+
+int FluidChordSynth::startChord(const PendingChord& chord) {
+    const ChordSchedule schedule = scheduleChord(chord.notes, chord.style, soundSettings_);
     const unsigned int start = fluid_sequencer_get_tick(sequencer_);
     fluid_event_t* event = new_fluid_event();
     fluid_event_set_source(event, -1);
@@ -116,22 +169,69 @@ int FluidChordSynth::queueChord(std::span<const int> midiNotes, PlayStyle style)
         fluid_sequencer_send_at(sequencer_, event, start + static_cast<unsigned int>(note.timeMs),
                                 1);
     }
-    const int fadedMs = schedule.endMs + ReleaseTailMs;
+    // A stop has nothing to play: its end follows once the fade has been heard.
+    const int fadedMs = schedule.events.empty() ? StopTailMs : schedule.endMs + ReleaseTailMs;
     fluid_event_set_dest(event, doneClient_);
     // The chord's number travels as the timer's data: it is compared, never dereferenced.
-    fluid_event_timer(event, reinterpret_cast<void*>(++chordNumber_));
+    fluid_event_timer(event, reinterpret_cast<void*>(chordNumber_.load()));
     fluid_sequencer_send_at(sequencer_, event, start + static_cast<unsigned int>(fadedMs), 1);
     delete_fluid_event(event);
     return fadedMs;
 }
 
 bool FluidChordSynth::renderInterleaved(float* frames, int frameCount) {
-    if (failure_.empty() &&
-        fluid_synth_write_float(synth_, frameCount, frames, 0, 2, frames, 1, 2) == FLUID_OK) {
-        return true;
+    return render(frames, frames + 1, 2, frameCount);
+}
+
+bool FluidChordSynth::renderPlanar(float* left, float* right, int frameCount) {
+    return render(left, right, 1, frameCount);
+}
+
+bool FluidChordSynth::render(float* left, float* right, int step, int frameCount) {
+    bool rendered = failure_.empty();
+    int done = 0;
+    while (done < frameCount) {
+        int count = frameCount - done;
+        bool fading = false;
+        bool muted = !rendered;
+        if (pending_ && fadedFrames_ < cutFadeFrames_) {
+            count = std::min(count, cutFadeFrames_ - fadedFrames_);
+            fading = true;
+        } else if (pending_) {
+            const auto intoBlock =
+                static_cast<int>(renderedFrames_ % static_cast<std::uint64_t>(blockFrames_));
+            if (intoBlock == 0) {
+                // The fade has ended on a block's start: the next block holds only the new chord.
+                fluid_synth_all_sounds_off(synth_, PianoChannel);
+                const PendingChord chord = std::move(*pending_);
+                pending_.reset();
+                fadedFrames_ = 0;
+                startChord(chord);
+                continue;
+            }
+            count = std::min(count, blockFrames_ - intoBlock);
+            muted = true;
+        }
+        float* l = left + static_cast<std::ptrdiff_t>(done) * step;
+        float* r = right + static_cast<std::ptrdiff_t>(done) * step;
+        if (rendered &&
+            fluid_synth_write_float(synth_, count, l, 0, step, r, 0, step) != FLUID_OK) {
+            rendered = false;
+            muted = true;
+        }
+        for (int k = 0; k < count && (fading || muted); ++k) {
+            const auto at = static_cast<std::ptrdiff_t>(k) * step;
+            const float gain = muted ? 0.0F : cutFadeGain(fadedFrames_ + k);
+            l[at] = muted ? 0.0F : l[at] * gain;
+            r[at] = muted ? 0.0F : r[at] * gain;
+        }
+        if (fading) {
+            fadedFrames_ += count;
+        }
+        renderedFrames_ += static_cast<std::uint64_t>(count);
+        done += count;
     }
-    std::fill_n(frames, 2 * static_cast<std::size_t>(frameCount), 0.0F);
-    return false;
+    return rendered;
 }
 
 void FluidChordSynth::doneEvent(unsigned int, fluid_event_t* event, fluid_sequencer_t*,

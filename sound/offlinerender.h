@@ -2,6 +2,7 @@
 
 #include "sound/fluidchordsynth.h"
 
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -11,5 +12,8 @@ namespace klanglupe::sound {
 // mono, from the first note until it has faded.
 [[nodiscard]] std::vector<float> renderChord(FluidChordSynth& synth, std::span<const int> midiNotes,
                                              PlayStyle style);
+
+// Renders the next frames of whatever sounds (a chord queued, cut or fading), mixed to mono.
+[[nodiscard]] std::vector<float> renderFrames(FluidChordSynth& synth, std::size_t frames);
 
 } // namespace klanglupe::sound

@@ -2,6 +2,7 @@
 
 #include <pulse/pulseaudio.h>
 
+#include <algorithm>
 #include <thread>
 #include <utility>
 
@@ -11,6 +12,11 @@ namespace {
 
 constexpr int Channels = 2;
 constexpr std::size_t FrameBytes = Channels * sizeof(float);
+// Written, kept for fading: far more than the stream ever holds unplayed.
+constexpr std::size_t RingFrames = 32768;
+// Between the frame the server plays when a chord is asked for and the first one a write may
+// still replace: the time a message takes to the server, and the server's own step.
+constexpr int ReplaceMarginMs = 15;
 
 bool hasEnded(pa_context_state_t state) {
     return !PA_CONTEXT_IS_GOOD(state);
@@ -28,8 +34,9 @@ void forget(pa_operation* operation) {
 
 } // namespace
 
-PulseChordOutput::PulseChordOutput(FluidChordSynth& synth, std::function<void()> lost)
-    : synth_(synth), lost_(std::move(lost)) {}
+PulseChordOutput::PulseChordOutput(FluidChordSynth& synth, std::function<void()> lost,
+                                   std::function<void()> stalled)
+    : synth_(synth), lost_(std::move(lost)), stalled_(std::move(stalled)) {}
 
 PulseChordOutput::~PulseChordOutput() {
     disconnect();
@@ -86,6 +93,9 @@ PulseChordOutput::Connection PulseChordOutput::connect(std::chrono::milliseconds
         const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, static_cast<uint32_t>(synth_.sampleRate()),
                                     Channels};
         stream_ = pa_stream_new(context_, "Akkord", &format, nullptr);
+        framesWritten_ = 0;
+        hasStalled_ = false;
+        written_.assign(RingFrames * Channels, 0.0F);
     }
     if (stream_ != nullptr) {
         pa_stream_set_state_callback(stream_, &streamChanged, this);
@@ -96,10 +106,11 @@ PulseChordOutput::Connection PulseChordOutput::connect(std::chrono::milliseconds
         const pa_buffer_attr buffer{static_cast<uint32_t>(-1), bufferBytes,
                                     static_cast<uint32_t>(-1), static_cast<uint32_t>(-1),
                                     static_cast<uint32_t>(-1)};
-        if (pa_stream_connect_playback(
-                stream_, nullptr, &buffer,
-                static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_START_CORKED),
-                nullptr, nullptr) == 0) {
+        if (pa_stream_connect_playback(stream_, nullptr, &buffer,
+                                       static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY |
+                                                                      PA_STREAM_START_CORKED |
+                                                                      PA_STREAM_INTERPOLATE_TIMING),
+                                       nullptr, nullptr) == 0) {
             waitUntil([this] {
                 const pa_stream_state_t state = pa_stream_get_state(stream_);
                 return state == PA_STREAM_READY || hasEnded(state);
@@ -117,16 +128,64 @@ PulseChordOutput::Connection PulseChordOutput::connect(std::chrono::milliseconds
     return Connection::Ready;
 }
 
-int PulseChordOutput::startChord(const std::function<int()>& queue) {
+std::uint64_t PulseChordOutput::firstReplaceableFrame() const {
+    pa_usec_t played = 0;
+    if (pa_stream_get_time(stream_, &played) < 0) {
+        return framesWritten_;
+    }
+    const std::uint64_t rate = static_cast<std::uint64_t>(synth_.sampleRate());
+    const std::uint64_t frame = played * rate / 1000000U + rate * ReplaceMarginMs / 1000U;
+    const std::uint64_t oldestKept =
+        framesWritten_ - std::min<std::uint64_t>(framesWritten_, RingFrames);
+    return std::clamp(frame, oldestKept, framesWritten_);
+}
+
+void PulseChordOutput::keepWritten(const float* frames, std::uint64_t from, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t at = static_cast<std::size_t>((from + i) % RingFrames) * Channels;
+        written_[at] = frames[i * Channels];
+        written_[at + 1] = frames[i * Channels + 1];
+    }
+}
+
+int PulseChordOutput::startChord(const std::function<int(int fadedFrames)>& queue) {
     if (mainloop_ == nullptr) {
         return 0;
     }
     pa_threaded_mainloop_lock(mainloop_);
     int lengthMs = 0;
     if (ready_) {
-        lengthMs = queue();
-        forget(pa_stream_flush(stream_, nullptr, nullptr));
+        const std::uint64_t from = firstReplaceableFrame();
+        const auto replaced = static_cast<std::size_t>(framesWritten_ - from);
+        std::vector<float> frames(replaced * Channels);
+        int faded = 0;
+        if (synth_.hasSoundingNotes()) {
+            // The old sound as written, faded from the first frame not yet heard.
+            faded = static_cast<int>(
+                std::min(replaced, static_cast<std::size_t>(synth_.cutFadeFrames())));
+            for (int k = 0; k < faded; ++k) {
+                const std::size_t at =
+                    static_cast<std::size_t>((from + static_cast<std::uint64_t>(k)) % RingFrames) *
+                    Channels;
+                const float gain = synth_.cutFadeGain(k);
+                frames[static_cast<std::size_t>(k) * Channels] = written_[at] * gain;
+                frames[static_cast<std::size_t>(k) * Channels + 1] = written_[at + 1] * gain;
+            }
+        }
+        lengthMs = queue(faded);
+        if (replaced > static_cast<std::size_t>(faded)) {
+            synth_.renderInterleaved(frames.data() + static_cast<std::size_t>(faded) * Channels,
+                                     static_cast<int>(replaced) - faded);
+        }
+        if (replaced > 0) {
+            keepWritten(frames.data(), from, replaced);
+            // Ends where the stream's writing stood, which goes on from there.
+            pa_stream_write(stream_, frames.data(), replaced * FrameBytes, nullptr,
+                            static_cast<int64_t>(from * FrameBytes), PA_SEEK_ABSOLUTE);
+        }
         forget(pa_stream_cork(stream_, 0, nullptr, nullptr));
+        playing_ = true;
+        lastAsked_ = std::chrono::steady_clock::now();
     }
     pa_threaded_mainloop_unlock(mainloop_);
     return lengthMs;
@@ -142,6 +201,7 @@ void PulseChordOutput::pause(const std::function<void()>& whileHeld) {
     if (ready_) {
         forget(pa_stream_cork(stream_, 1, nullptr, nullptr));
     }
+    playing_ = false;
     pa_threaded_mainloop_unlock(mainloop_);
 }
 
@@ -189,6 +249,15 @@ void PulseChordOutput::streamChanged(pa_stream* stream, void* self) {
 
 void PulseChordOutput::dataWanted(pa_stream* stream, std::size_t bytes, void* self) {
     auto* output = static_cast<PulseChordOutput*>(self);
+    const auto now = std::chrono::steady_clock::now();
+    if (output->playing_ && now - output->lastAsked_ > std::chrono::milliseconds(StallMs) &&
+        !output->hasStalled_) {
+        output->hasStalled_ = true;
+        if (output->stalled_) {
+            output->stalled_();
+        }
+    }
+    output->lastAsked_ = now;
     void* data = nullptr;
     std::size_t size = bytes;
     // Also while connecting: the server's first request comes then, and it asks only once.
@@ -200,8 +269,17 @@ void PulseChordOutput::dataWanted(pa_stream* stream, std::size_t bytes, void* se
         pa_stream_cancel_write(stream);
         return;
     }
-    output->synth_.renderInterleaved(static_cast<float*>(data), static_cast<int>(frames));
+    if (output->hasStalled_) {
+        // Silent until the stream is replaced: the chord plays again, whole, on the fresh one.
+        std::fill_n(static_cast<float*>(data), frames * Channels, 0.0F);
+    } else {
+        output->synth_.renderInterleaved(static_cast<float*>(data), static_cast<int>(frames));
+    }
+    output->keepWritten(static_cast<const float*>(data), output->framesWritten_, frames);
+    output->framesWritten_ += frames;
     pa_stream_write(stream, data, frames * FrameBytes, nullptr, 0, PA_SEEK_RELATIVE);
+    // What is heard, for the next chord: asked for as data is, so never while corked.
+    forget(pa_stream_update_timing_info(stream, nullptr, nullptr));
 }
 
 } // namespace klanglupe::sound

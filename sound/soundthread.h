@@ -25,7 +25,7 @@ namespace klanglupe::sound {
 class SoundThread {
 public:
     SoundThread(const std::string& soundfontPath, std::string outputFile,
-                const SoundSettings& settings);
+                const SoundSettings& settings, int cutFadeMs = FluidChordSynth::CutFadeMs);
     SoundThread(const SoundThread&) = delete;
     SoundThread& operator=(const SoundThread&) = delete;
 
@@ -56,13 +56,21 @@ private:
         std::optional<SoundSettings> settings;
         std::optional<std::uintptr_t> faded;
         bool lost = false;
+        bool stalled = false;
         bool check = false;
         bool quit = false;
     };
 
     Work nextWork();
     void checkOutput();
+    // The server is there again: the reason is cleared, the looking ends.
+    void serverFound();
+    // Starts looking for the server again, from now on for a while.
+    void serverMissing();
+    void lookForServer();
     void play(const Play& chord);
+    // A stop on the stream: the chord fades out, and the stream is corked once that is heard.
+    void fadeOut();
     void silence();
     // Marks the player silent unless a request waits.
     void becomeSilent();
@@ -70,12 +78,28 @@ private:
     bool openDriver();
     void closeDriver();
 
+    // The soundfont of the piano chosen: the standard one's file as given, the others where
+    // they are installed.
+    [[nodiscard]] std::string pianoFile(int piano) const;
+    void changePiano(int piano);
+
     std::string outputFile_;
+    std::string standardPiano_;
+    int chosenPiano_ = 0; // when the player was made
+    int piano_ = 0;       // the synth's
     FluidChordSynth synth_;
     PulseChordOutput pulse_;
     fluid_audio_driver_t* driver_ = nullptr;
     // When a chord that sounds now is overdue: a stuck output is given up then.
     std::optional<std::chrono::steady_clock::time_point> overdue_;
+    // The chord that sounds now on the stream, to play again on a fresh one after a stall.
+    std::optional<Play> soundingChord_;
+    struct LookAgain {
+        std::chrono::steady_clock::time_point next;
+        std::chrono::steady_clock::time_point until;
+    };
+    // While the server is missing: when it is looked for next, and until when.
+    std::optional<LookAgain> lookAgain_;
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;         // the sound thread waits for work on it

@@ -293,6 +293,38 @@ TEST(PlayedChordDetector, ClearForgetsNotesAndWhatIsPending) {
     EXPECT_FALSE(detector.held().pedalDown());
 }
 
+// The fastest hands are no flood: ten fingers striking together ten times a second, the pedal
+// down and up with each, for three seconds: every hand is taken. Twice as many messages are one.
+TEST(PlayedChordDetector, TheFastestHandsAreNoFloodTwiceTheirMessagesAre) {
+    for (const int repeats : {1, 2}) {
+        PlayedChordDetector detector;
+        int finished = 0;
+        const std::vector<int> fingers{48, 52, 55, 60, 64, 67, 72, 76, 79, 84};
+        for (int strike = 0; strike < 30; ++strike) {
+            const int ms = strike * 100;
+            const auto take = [&](const NoteEvent& event, int when) {
+                for (int i = 0; i < repeats; ++i) {
+                    for (const PlayedChord& chord : detector.take(event, at(when))) {
+                        finished += chord.moment == ChordMoment::Finished ? 1 : 0;
+                    }
+                }
+            };
+            take(pedal(true), ms);
+            for (const int note : fingers) {
+                take(press(note), ms);
+            }
+            for (const int note : fingers) {
+                take(release(note), ms + 50);
+            }
+            take(pedal(false), ms + 60);
+        }
+        EXPECT_EQ(detector.isFlooded(), repeats == 2);
+        if (repeats == 1) {
+            EXPECT_EQ(finished, 30);
+        }
+    }
+}
+
 // Garbage leaves notes "held" and the pedal down, as any stream of key presses would. The
 // keyboard's panic (All Notes Off, All Sound Off) or System Reset ends them at once; so does the
 // silence after it, since random bytes hold Active Sensing. Whatever the garbage left half done,

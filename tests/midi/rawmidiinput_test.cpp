@@ -1,15 +1,19 @@
 #include "midi/rawmidiinput.h"
 
+#include "midi/playedchorddetector.h"
+
 #include "midi/openmidiinput.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -204,6 +208,61 @@ TEST_F(RawInput, PathsThatCannotBeReadSayWhy) {
             << row.name;
         EXPECT_FALSE(called) << row.name;
     }
+}
+
+using Time = PlayedChordDetector::Time;
+
+// Random bytes read as fast as a machine reads them (a slice every 10 ms, as the event loop takes
+// them from /dev/urandom), fed to the detector as the listener feeds it: no chord is answered
+// (each answer would also sound), the flood shows, and once the bytes have stopped for a while a
+// hand is answered again.
+TEST_F(RawInput, AFloodOfRandomBytesIsAnsweredWithNothing) {
+    const std::string path = (folder_ / "random.bin").string();
+    {
+        std::mt19937 random(29);
+        std::ofstream out(path, std::ios::binary);
+        for (int i = 0; i < (1 << 21); ++i) {
+            out.put(static_cast<char>(random()));
+        }
+    }
+    RawMidiInput input(path);
+    PlayedChordDetector detector;
+    int answers = 0;
+    int finished = 0;
+    const auto count = [&](const std::vector<PlayedChord>& chords) {
+        for (const PlayedChord& chord : chords) {
+            answers += chord.moment == ChordMoment::Settled && chord.chord ? 1 : 0;
+            finished += chord.moment == ChordMoment::Finished ? 1 : 0;
+        }
+    };
+    const Time start{};
+    int ms = 0;
+    bool floodSeen = false;
+    for (ReadResult result = ReadResult::SliceFull; result != ReadResult::Ended; ms += 10) {
+        const Time now = start + std::chrono::milliseconds(ms);
+        if (const auto due = detector.deadline(); due && *due <= now) {
+            count(detector.advance(now));
+        }
+        detector.heard(now);
+        result =
+            input.readAvailable([&](const NoteEvent& event) { count(detector.take(event, now)); });
+        floodSeen = floodSeen || detector.isFlooded();
+    }
+    EXPECT_GT(ms, 1000) << "the fixture lasts a while";
+    EXPECT_TRUE(floodSeen);
+    EXPECT_EQ(answers, 0); // unchecked: 24, each one sounding
+    // Only the hands the flood's first messages made, before it was known (unchecked: 1,246).
+    EXPECT_LE(finished, 5);
+    // Quiet for a while: the flood is over, and a hand is answered.
+    const Time quiet = start + std::chrono::milliseconds(ms + 2000);
+    ASSERT_TRUE(detector.deadline().has_value());
+    count(detector.advance(quiet));
+    EXPECT_FALSE(detector.isFlooded());
+    for (const int note : {60, 64, 67}) {
+        count(detector.take({true, note, 100}, quiet));
+    }
+    count(detector.advance(quiet + PlayedChordDetector::MaxSettleWait));
+    EXPECT_EQ(answers, 1);
 }
 
 } // namespace

@@ -14,12 +14,17 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
+
+#include <fcntl.h>
+#include <unistd.h>
 #include <vector>
 
 namespace klanglupe::sound {
@@ -147,6 +152,65 @@ TEST(SoundModuleTest, WithoutServerOrDevicePlaysNothingAndSaysWhy) {
     EXPECT_NE(player->unavailableReason(), "");
     // The outputs tried and given up leave nothing running but the player's sound thread.
     EXPECT_EQ(threadCountSettlingAt(before + 1), before + 1);
+}
+
+// Everything written to stderr while it lives.
+class CapturedStderr {
+public:
+    CapturedStderr() {
+        std::fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        const QByteArray path = file_.filePath("stderr").toLocal8Bit();
+        const int file = open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(file, STDERR_FILENO);
+        close(file);
+    }
+    ~CapturedStderr() { restore(); }
+    CapturedStderr(const CapturedStderr&) = delete;
+    CapturedStderr& operator=(const CapturedStderr&) = delete;
+
+    std::string text() {
+        restore();
+        std::ifstream in(file_.filePath("stderr").toStdString());
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+private:
+    void restore() {
+        if (saved_ >= 0) {
+            std::fflush(stderr);
+            dup2(saved_, STDERR_FILENO);
+            close(std::exchange(saved_, -1));
+        }
+    }
+
+    QTemporaryDir file_;
+    int saved_ = -1;
+};
+
+// Without a server, ALSA's device for it (the default device on many desktops) fails at every
+// chord, and ALSA says so on stderr each time: the player says it once, in its reason (the
+// settings window's status shows it), and nothing floods stderr.
+TEST(SoundModuleTest, DefaultDeviceOfAStoppedServerPrintsNothing) {
+    QTemporaryDir folder;
+    const QString config = folder.filePath("alsa.conf");
+    {
+        std::ofstream out(config.toStdString());
+        out << "pcm.!default { type pulse }\nctl.!default { type pulse }\n";
+    }
+    const ScopedVariable noServer("PULSE_SERVER", "unix:" + folder.filePath("none").toStdString());
+    const ScopedVariable serverDevice("ALSA_CONFIG_PATH", config.toStdString());
+    CapturedStderr captured;
+    {
+        const auto player = loadChordPlayerFrom({KLANGLUPE_SOUND_MODULE_PATH}, {});
+        for (int chord = 0; chord < 13; ++chord) {
+            player->play(CMajor, PlayStyle::ChordOnly);
+            ASSERT_TRUE(waitUntilSilent(*player));
+        }
+        EXPECT_NE(player->unavailableReason().find("Kein Ton"), std::string::npos)
+            << player->unavailableReason();
+    }
+    EXPECT_EQ(captured.text(), "");
 }
 
 TEST(SoundModuleTest, UnwritableSoundFilePlaysNothingAndSaysWhy) {

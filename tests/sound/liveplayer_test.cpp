@@ -9,17 +9,23 @@
 #include "harness/busyload.h"
 #include "harness/monitorrecorder.h"
 #include "harness/pulseserver.h"
+#include "retriggers.h"
 #include "sound/chordschedule.h"
+#include "sound/pianos.h"
+#include "pianorowname.h"
 #include "tests/support/rowname.h"
 #include "tests/support/scopedvariable.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -34,19 +40,6 @@ using Clock = std::chrono::steady_clock;
 const std::vector<int> CMajor{60, 64, 67};
 const std::vector<int> EMinorSeventh{64, 67, 71, 74};
 
-// Polls a state that another thread or process changes, up to a generous deadline.
-bool waitFor(const std::function<bool()>& reached,
-             std::chrono::seconds deadline = std::chrono::seconds(30)) {
-    const auto end = Clock::now() + deadline;
-    while (!reached()) {
-        if (Clock::now() > end) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
-}
-
 // The first sound recorded at or after sample from.
 std::optional<std::size_t> heardFrom(const harness::MonitorRecorder& recorder, std::size_t from) {
     std::optional<std::size_t> heard;
@@ -60,6 +53,28 @@ protected:
 
     std::unique_ptr<ChordPlayer> loadPlayer() {
         return loadChordPlayerFrom({KLANGLUPE_SOUND_MODULE_PATH}, settings_);
+    }
+
+    // How long the answer EMinorSeventh (arpeggio, then the chord) sounds, in samples.
+    [[nodiscard]] std::size_t answerSamples() const {
+        const ChordSchedule schedule =
+            scheduleChord(EMinorSeventh, PlayStyle::ArpeggioThenChord, settings_);
+        return static_cast<std::size_t>(schedule.endMs) * harness::MonitorRecorder::SampleRate /
+               1000U;
+    }
+    // That answer as heard: no dropout while it sounds, and its pitches.
+    void expectWholeAnswer(std::span<const float> chord) const {
+        EXPECT_EQ(countDropouts(chord), 0);
+        EXPECT_EQ(checkChordSound(chord, harness::MonitorRecorder::SampleRate, 0, EMinorSeventh,
+                                  settings_),
+                  "");
+    }
+    // The same, heard from sample start on, once recorded.
+    void expectWholeAnswerFrom(const harness::MonitorRecorder& recorder, std::size_t start) const {
+        const std::size_t sounding = answerSamples();
+        ASSERT_TRUE(waitFor([&] { return recorder.sampleCount() > start + sounding; }));
+        const std::vector<float> recorded = recorder.samples();
+        expectWholeAnswer(std::span(recorded).subspan(start, sounding));
     }
 
     harness::PulseServer server_;
@@ -89,23 +104,34 @@ TEST_P(CapturedChordTest, SoundsWholeAndInTune) {
     player->play(EMinorSeventh, PlayStyle::ArpeggioThenChord);
     const auto start = heardFrom(recorder, 0);
     ASSERT_TRUE(start.has_value()) << "nothing heard";
-    const ChordSchedule schedule =
-        scheduleChord(EMinorSeventh, PlayStyle::ArpeggioThenChord, settings_);
-    const auto sounding =
-        static_cast<std::size_t>(schedule.endMs) * harness::MonitorRecorder::SampleRate / 1000U;
-    ASSERT_TRUE(waitFor([&] { return recorder.sampleCount() > *start + sounding; }));
-    const std::vector<float> recorded = recorder.samples();
-    const auto chord = std::span(recorded).subspan(*start, sounding);
-    EXPECT_EQ(countDropouts(chord), 0);
-    EXPECT_EQ(
-        checkChordSound(chord, harness::MonitorRecorder::SampleRate, 0, EMinorSeventh, settings_),
-        "");
+    expectWholeAnswerFrom(recorder, *start);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, CapturedChordTest,
                          ::testing::Values(CaptureRow{"IdleMachine", false},
                                            CaptureRow{"BusyMachine", true}),
                          RowName{});
+
+// Each piano the machine has, chosen while the player runs: the next chord sounds whole and in
+// tune on the real server.
+class LivePianoTest : public LivePlayerTest,
+                      public ::testing::WithParamInterface<InstalledPiano> {};
+
+TEST_P(LivePianoTest, ChosenPianoSoundsInTune) {
+    const harness::MonitorRecorder recorder(server_.address());
+    ASSERT_TRUE(recorder.isRecording());
+    const auto player = loadPlayer();
+    settings_.piano = static_cast<int>(GetParam().id);
+    player->setSettings(settings_);
+    player->play(EMinorSeventh, PlayStyle::ArpeggioThenChord);
+    const auto start = heardFrom(recorder, 0);
+    ASSERT_TRUE(start.has_value()) << "nothing heard";
+    expectWholeAnswerFrom(recorder, *start);
+    EXPECT_EQ(player->unavailableReason(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Installed, LivePianoTest, ::testing::ValuesIn(installedPianos()),
+                         PianoRowName{});
 
 // Every call returns at once, whatever the server does meanwhile: a server whose sink takes
 // data only every second or so (the null sink with nobody recording it), or one that has been
@@ -160,6 +186,91 @@ INSTANTIATE_TEST_SUITE_P(Rows, UnansweringServerTest,
                                            UnansweringRow{"StoppedServer", true}),
                          RowName{});
 
+// Chords that cut each other off, as a learner clicking through answers plays them: no cut jumps
+// beyond what the same chords, each played whole from silence, do of themselves.
+TEST_F(LivePlayerTest, RetriggeredChordsNeverClick) {
+    const harness::MonitorRecorder recorder(server_.address());
+    ASSERT_TRUE(recorder.isRecording());
+    const auto player = loadPlayer();
+    const std::optional<double> whole = largestJumpOfWholeChords(*player, recorder);
+    ASSERT_TRUE(whole.has_value()) << "nothing heard";
+    std::mt19937 random(29);
+    const auto cuts = largestJumpsAtRetriggers(*player, recorder, 16, random);
+    ASSERT_TRUE(cuts.has_value()) << "nothing heard";
+    for (std::size_t i = 0; i < cuts->size(); ++i) {
+        EXPECT_LE((*cuts)[i], *whole) << "retrigger " << i;
+    }
+}
+
+// The last stretch of sound in a recording at least 100 ms long: between silences of at least
+// 10 ms (a dropout inside a chord is far shorter). Quiet is below a few steps of 16 bits, as a
+// faded note ends.
+std::span<const float> lastSound(std::span<const float> recorded) {
+    const std::size_t silence = harness::MonitorRecorder::SampleRate / 100;
+    const std::size_t shortest = harness::MonitorRecorder::SampleRate / 10;
+    std::span<const float> last;
+    std::size_t start = 0;
+    std::size_t run = silence;
+    for (std::size_t i = 0; i <= recorded.size(); ++i) {
+        const bool quiet = i == recorded.size() || std::abs(recorded[i]) < 4.0F / 32768.0F;
+        if (!quiet && run >= silence) {
+            start = i;
+        }
+        run = quiet ? run + 1 : 0;
+        if (run == silence || (i == recorded.size() && run < silence)) {
+            const std::size_t end = i + 1 - run;
+            if (end - start >= shortest) {
+                last = recorded.subspan(start, end - start);
+            }
+        }
+    }
+    return last;
+}
+
+// A server stopped for five seconds (a machine that stalls, a debugger) and let go on: the chord
+// asked for meanwhile plays whole once the server is back, from its first sample (played again
+// on a fresh stream), and so does a chord asked for afterwards.
+struct StalledRow {
+    std::string name;
+    bool playedWhileStopped = false;
+};
+
+class StalledServerTest : public LivePlayerTest,
+                          public ::testing::WithParamInterface<StalledRow> {};
+
+TEST_P(StalledServerTest, ChordSoundsWhole) {
+    const harness::MonitorRecorder recorder(server_.address());
+    ASSERT_TRUE(recorder.isRecording());
+    const auto player = loadPlayer();
+    player->play(CMajor, PlayStyle::ChordOnly);
+    ASSERT_TRUE(heardFrom(recorder, 0).has_value());
+    server_.hold(true);
+    if (GetParam().playedWhileStopped) {
+        player->play(EMinorSeventh, PlayStyle::ArpeggioThenChord);
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(5));
+    server_.hold(false);
+    if (!GetParam().playedWhileStopped) {
+        ASSERT_TRUE(waitFor([&] { return !player->isSounding(); }));
+        player->play(EMinorSeventh, PlayStyle::ArpeggioThenChord);
+    }
+    ASSERT_TRUE(waitFor([&] { return !player->isSounding(); }));
+    // What the server had buffered when it stopped has been played by now.
+    const std::size_t recorded = recorder.sampleCount();
+    ASSERT_TRUE(waitFor([&] {
+        return recorder.sampleCount() > recorded + harness::MonitorRecorder::SampleRate / 2;
+    }));
+    const std::vector<float> samples = recorder.samples();
+    const std::span<const float> last = lastSound(samples);
+    ASSERT_GE(last.size(), answerSamples()) << "the chord was cut short";
+    expectWholeAnswer(last.first(answerSamples()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, StalledServerTest,
+                         ::testing::Values(StalledRow{"QuietWhileStopped", false},
+                                           StalledRow{"PlayedWhileStopped", true}),
+                         RowName{});
+
 TEST_F(LivePlayerTest, ServerThatComesBackIsUsedAgain) {
     const auto player = loadPlayer();
     std::atomic<int> changes{0};
@@ -187,6 +298,25 @@ TEST_F(LivePlayerTest, ServerThatComesBackIsUsedAgain) {
     EXPECT_TRUE(waitFor([&] { return player->unavailableReason().empty(); }));
     // Lost, then found again.
     EXPECT_GE(changes, 2);
+}
+
+// A server restarted while no chord is played: the player notices it back on its own, so that
+// the settings window's status, which shows the reason, says so without a chord played first.
+TEST_F(LivePlayerTest, ServerRestartedIsNoticedWithoutAChord) {
+    const auto player = loadPlayer();
+    ASSERT_TRUE(waitFor([&] { return player->unavailableReason().empty(); }));
+    std::atomic<int> changes{0};
+    player->setAvailabilityListener([&] { ++changes; });
+    server_.kill();
+    ASSERT_TRUE(waitFor([&] { return !player->unavailableReason().empty(); }));
+    ASSERT_TRUE(server_.start()) << server_.failure().toStdString();
+    EXPECT_TRUE(
+        waitFor([&] { return player->unavailableReason().empty(); }, std::chrono::seconds(10)));
+    EXPECT_EQ(changes, 2);
+    // And a chord then sounds at once.
+    const harness::MonitorRecorder recorder(server_.address());
+    player->play(CMajor, PlayStyle::ChordOnly);
+    EXPECT_TRUE(heardFrom(recorder, 0).has_value());
 }
 
 TEST_F(LivePlayerTest, CheckFindsAServerStartedLater) {

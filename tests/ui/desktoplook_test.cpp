@@ -35,8 +35,8 @@ const std::vector<WindowRow> windowRows{
      {Qt::Key_Down, Qt::Key_Tab, Qt::Key_End, Qt::Key_Tab, Qt::Key_Tab}},
     {"Settings",
      [](QWidget* parent) { return std::make_unique<SettingsDialog>(parent); },
-     {Qt::Key_Space, Qt::Key_Tab, Qt::Key_Right, Qt::Key_Tab, Qt::Key_Up, Qt::Key_Tab,
-      Qt::Key_Space}},
+     {Qt::Key_Space, Qt::Key_Tab, Qt::Key_Right, Qt::Key_Tab, Qt::Key_Up, Qt::Key_Tab, Qt::Key_Down,
+      Qt::Key_Tab, Qt::Key_Space}},
     // Without settings, so that the keys change no file of the user's.
     {"Practice",
      [](QWidget* parent) {

@@ -31,7 +31,6 @@
 #include <cstdint>
 #include <fstream>
 #include <random>
-#include <set>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -310,11 +309,12 @@ TEST(MidiListenerFile, ABigFileIsReadInSlicesAndItsLastChordTaken) {
     std::vector<midi::PlayedChord> chords;
     MidiListener listener([&](const midi::PlayedChord& chord) { chords.push_back(chord); });
     listener.start([&] { return midi::openRawMidiInput(file); });
-    // A timer of the loop notes how many chords have come each time it runs: several different
-    // counts before the file's end mean the loop ran between slices.
-    std::set<std::size_t> countsSeen;
+    // A timer of the loop counts its turns while the file is read: read at once, a flood of
+    // chords, it is answered by its last chord once it is over, and the loop ran between slices.
+    int turnsWhileReading = 0;
     QTimer turn;
-    QObject::connect(&turn, &QTimer::timeout, &turn, [&] { countsSeen.insert(chords.size()); });
+    QObject::connect(&turn, &QTimer::timeout, &turn,
+                     [&] { turnsWhileReading += listener.isBusy() ? 1 : 0; });
     turn.start(0);
     const ChordSelection g7{8, false, true, false, 0};
     const std::vector<int> g7Keys{55, 59, 62, 65};
@@ -323,7 +323,7 @@ TEST(MidiListenerFile, ABigFileIsReadInSlicesAndItsLastChordTaken) {
         QTest::qWaitFor([&] { return !chords.empty() && chords.back() == finished; }, 30000));
     turn.stop();
     EXPECT_FALSE(listener.isBusy()) << "a timer runs on after the last chord";
-    EXPECT_GT(countsSeen.size(), 10U) << "the file was read in too few goes";
+    EXPECT_GT(turnsWhileReading, 10) << "the file was read in too few goes";
     ASSERT_GE(chords.size(), 2U);
     EXPECT_EQ(chords[chords.size() - 2],
               (midi::PlayedChord{midi::ChordMoment::Settled, g7, g7Keys}));

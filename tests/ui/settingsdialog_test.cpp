@@ -1,8 +1,10 @@
 #include "ui/dialogs/settingsdialog.h"
 
 #include "tests/ui/featuretestsupport.h"
+#include "ui/options/settingchoices.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -33,7 +35,8 @@ void PrintTo(const SettingValues& v, std::ostream* os) {
 namespace {
 
 // The settings in the table's order, as the log names them.
-const std::array<std::string, SettingCount> LogNames{"sound", "volume", "arpeggio", "midi"};
+const std::array<std::string, SettingCount> LogNames{"sound", "volume", "arpeggio",
+                                                     "midi",  "theory", "piano"};
 
 // A settings window as the user has it, with every change it reports written down in order.
 class SettingsDialogTest : public ::testing::Test {
@@ -62,12 +65,12 @@ TEST_F(SettingsDialogTest, ShowingValuesReportsNoChange) {
 
 TEST_F(SettingsDialogTest, TabVisitsEveryControlInOrder) {
     std::vector<std::string> visited{test::focusName()};
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 8; ++i) {
         test::typeKey(Qt::Key_Tab);
         visited.push_back(test::focusName());
     }
     EXPECT_EQ(visited, (std::vector<std::string>{
-                           "Ton an", "Lautstärke", "Arpeggio: Zeit zwischen zwei Tasten",
+                           "Ton an", "Lautstärke", "Arpeggio: Zeit zwischen zwei Tasten", "Klavier",
                            "MIDI-Keyboard abhören", "MIDI-Eingänge",
                            "Akkorde nach der Harmonielehre schreiben", "Schließen", "Ton an"}));
     EXPECT_EQ(log, std::vector<std::string>{});
@@ -141,9 +144,18 @@ const std::vector<KeyRow> keyRows{
      {false, 80, 600, true}},
     {"MnemonicSwitchesMidiOff", {{Qt::Key_M, Alt}}, {"midi 0"}, {false, 80, 250, false}},
     {"TabToMidiThenSpace",
-     {{Qt::Key_Tab, None}, {Qt::Key_Tab, None}, {Qt::Key_Tab, None}, {Qt::Key_Space, None}},
+     {{Qt::Key_Tab, None},
+      {Qt::Key_Tab, None},
+      {Qt::Key_Tab, None},
+      {Qt::Key_Tab, None},
+      {Qt::Key_Space, None}},
      {"midi 0"},
      {false, 80, 250, false}},
+    // The test packages install MuseScore General's piano, offered after the standard one.
+    {"MnemonicThenDownChoosesTheNextPiano",
+     {{Qt::Key_K, Alt}, {Qt::Key_Down, None}, {Qt::Key_Down, None}},
+     {"piano 1"},
+     {false, 80, 250, true, false, 1}},
 };
 
 INSTANTIATE_TEST_SUITE_P(SettingsDialog, SettingsDialogKeysTest, ::testing::ValuesIn(keyRows),
@@ -247,6 +259,16 @@ TEST_F(SettingsDialogTest, ShowsEverySettingOfTheTable) {
             EXPECT_EQ(setting.control, SettingControl::SpinBox);
             EXPECT_EQ(spin->minimum(), setting.min);
             EXPECT_EQ(spin->maximum(), setting.max);
+        } else if (const auto* choice = qobject_cast<QComboBox*>(&control)) {
+            // What the machine has, each within the setting's range.
+            EXPECT_EQ(setting.control, SettingControl::Choice);
+            const std::vector<SettingChoice> offered = settingChoices(setting.id);
+            ASSERT_EQ(choice->count(), static_cast<int>(offered.size()));
+            for (int i = 0; i < choice->count(); ++i) {
+                const int value = choice->itemData(i).toInt();
+                EXPECT_EQ(value, offered[static_cast<std::size_t>(i)].value);
+                EXPECT_EQ(clampedSetting(setting.id, value), value);
+            }
         } else {
             EXPECT_EQ(setting.control, SettingControl::CheckBox);
             EXPECT_NE(qobject_cast<QCheckBox*>(&control), nullptr);

@@ -215,6 +215,7 @@ void FeatureWiring::changeSetting(SettingId id, int value) {
         break;
     case SettingId::VolumePercent:
     case SettingId::ArpeggioStepMs:
+    case SettingId::Piano:
         sound_->setSettings(settings().soundSettings());
         break;
     case SettingId::MidiListening:

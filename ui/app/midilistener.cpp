@@ -3,6 +3,7 @@
 #include <QSocketNotifier>
 
 #include <chrono>
+#include <string>
 #include <utility>
 
 namespace klanglupe {
@@ -59,6 +60,12 @@ std::vector<std::string> MidiListener::inputNames() const {
 }
 
 std::string MidiListener::unavailableReason() const {
+    if (input_ != nullptr && detector_.isFlooded()) {
+        return "zu viele Nachrichten am Eingang (mehr als " +
+               std::to_string(midi::PlayedChordDetector::FloodMessages) +
+               " in einer Sekunde, so spielt keine Hand); sie bleiben unbeachtet, bis er ruhiger "
+               "wird.";
+    }
     return input_ != nullptr ? input_->unavailableReason() : std::string{};
 }
 
@@ -71,7 +78,7 @@ void MidiListener::readInput() {
         return;
     }
     const std::vector<std::string> namesBefore = input_->inputNames();
-    const std::string reasonBefore = input_->unavailableReason();
+    const std::string reasonBefore = unavailableReason();
     // One clock reading for the slice: its events came together. Of the chords a slice brings,
     // the last of each moment is what the keys show; a flood must not answer thousands of times.
     const Clock::time_point now = Clock::now();
@@ -90,7 +97,7 @@ void MidiListener::readInput() {
         }
         pressed = pressed || (event.kind == midi::NoteEvent::Kind::Note && event.on);
     });
-    if (pressed && onHeld_) {
+    if (pressed && onHeld_ && !detector_.isFlooded()) {
         onHeld_(detector_.held().notes());
     }
     // An ended source stays readable for ever: watching it further would spin. A full slice
@@ -100,18 +107,25 @@ void MidiListener::readInput() {
         nextSlice_.start();
     }
     armDeadline();
-    const bool changed =
-        input_->inputNames() != namesBefore || input_->unavailableReason() != reasonBefore;
-    deliver(chords);
+    const bool changed = input_->inputNames() != namesBefore || unavailableReason() != reasonBefore;
+    // A slice that turned out to be a flood answers nothing, not even with what came before the
+    // flood was known.
+    if (!detector_.isFlooded()) {
+        deliver(chords);
+    }
     if (changed && sourceChanged_) {
         sourceChanged_();
     }
 }
 
 void MidiListener::takeDeadline() {
+    const bool flooded = detector_.isFlooded();
     const std::vector<midi::PlayedChord> chords = detector_.advance(Clock::now());
     armDeadline();
     deliver(chords);
+    if (detector_.isFlooded() != flooded && sourceChanged_) {
+        sourceChanged_(); // the flood is over
+    }
 }
 
 void MidiListener::deliver(const std::vector<midi::PlayedChord>& chords) {

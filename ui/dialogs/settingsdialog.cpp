@@ -3,8 +3,10 @@
 #include "ui/dialogs/closebutton.h"
 #include "ui/dialogs/desktoplook.h"
 #include "ui/dialogs/statusline.h"
+#include "ui/options/settingchoices.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -130,6 +132,20 @@ void SettingsDialog::addSettingRow(const SettingDefinition& setting, QFormLayout
         control = slider;
         break;
     }
+    case SettingControl::Choice: {
+        // What this machine offers; a stored value that is gone shows as the first.
+        auto* choice = new QComboBox;
+        for (const SettingChoice& offered : settingChoices(id)) {
+            choice->addItem(QString::fromStdString(offered.label), offered.value);
+        }
+        // Its list, a window of its own, made now: the desktop's look reaches it with the rest.
+        static_cast<void>(choice->view());
+        connect(choice, &QComboBox::currentIndexChanged, this,
+                [this, id, choice](int index) { report(id, choice->itemData(index).toInt()); });
+        form.addRow(text(setting.label), choice);
+        control = choice;
+        break;
+    }
     case SettingControl::SpinBox: {
         auto* spin = new QSpinBox;
         spin->setRange(setting.min, setting.max);
@@ -177,6 +193,8 @@ void SettingsDialog::showValues(const SettingValues& values) {
                 valueText(setting, slider->value()));
         } else if (auto* spin = qobject_cast<QSpinBox*>(widget)) {
             spin->setValue(value);
+        } else if (auto* choice = qobject_cast<QComboBox*>(widget)) {
+            choice->setCurrentIndex(std::max(0, choice->findData(value)));
         }
     }
     showing_ = false;
@@ -192,6 +210,8 @@ SettingValues SettingsDialog::values() const {
             shown[setting.id] = slider->value();
         } else if (const auto* spin = qobject_cast<const QSpinBox*>(widget)) {
             shown[setting.id] = spin->value();
+        } else if (const auto* choice = qobject_cast<const QComboBox*>(widget)) {
+            shown[setting.id] = choice->currentData().toInt();
         }
     }
     return shown;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sound/chordplayer.h"
+#include "sound/pianos.h"
 
 #include <array>
 #include <cstddef>
@@ -19,6 +20,7 @@ enum class SettingId : int {
     ArpeggioStepMs,
     MidiListening,
     TheorySpelling,
+    Piano,
 };
 
 enum class SettingType {
@@ -31,6 +33,7 @@ enum class SettingControl {
     CheckBox, // its label is the box's text
     Slider,   // with the value and the unit beside it
     SpinBox,  // with the unit as its suffix
+    Choice,   // a list of what the machine offers (the pianos installed)
 };
 
 // Which group of the settings window a setting stands in, in the groups' order.
@@ -58,7 +61,7 @@ struct SettingDefinition {
     int pageStep = 10;
 };
 
-inline constexpr std::array<SettingDefinition, 5> SettingTable{{
+inline constexpr std::array<SettingDefinition, 6> SettingTable{{
     {SettingId::SoundOn, "sound/on", SettingType::Switch, 0, 0, 1, SettingGroup::Sound,
      SettingControl::CheckBox, "&Ton an", "Ton an"},
     {SettingId::VolumePercent, "sound/volumePercent", SettingType::Number,
@@ -75,6 +78,9 @@ inline constexpr std::array<SettingDefinition, 5> SettingTable{{
     {SettingId::TheorySpelling, "chords/theorySpelling", SettingType::Switch, 0, 0, 1,
      SettingGroup::Chords, SettingControl::CheckBox, "Akkorde nach der &Harmonielehre schreiben",
      "Akkorde nach der Harmonielehre schreiben"},
+    // The soundfont the piano comes from: a sound::PianoId; one not installed plays the standard.
+    {SettingId::Piano, "sound/piano", SettingType::Number, 0, 0, sound::PianoCount - 1,
+     SettingGroup::Sound, SettingControl::Choice, "&Klavier:", "Klavier"},
 }};
 
 inline constexpr std::size_t SettingCount = SettingTable.size();

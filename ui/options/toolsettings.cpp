@@ -273,6 +273,7 @@ sound::SoundSettings ToolSettings::soundSettings() const {
     sound::SoundSettings sound;
     sound.volumePercent = volumePercent();
     sound.arpeggioStepMs = arpeggioStepMs();
+    sound.piano = value(SettingId::Piano);
     return sound;
 }
 
