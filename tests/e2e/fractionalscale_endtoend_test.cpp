@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program at QT_SCALE_FACTOR=1.5 on a 1024 x 768 screen: its keyboard picture drawn
 // crisp (every line one width, black keys of one width, nothing blended) and the circles of a
 // chord clicked with the pointer on their keys' fills. The screenshots go to the shots folder.
