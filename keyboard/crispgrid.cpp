@@ -157,20 +157,21 @@ private:
             lineCount += line ? 1 : 0;
             plainLength += line ? 0 : nextStart(i) - i;
         }
+        // A run of lines alone has no room to give or take.
         const int plainWidth = width - lineCount * lineWidth_;
-        if (plainWidth < plainLength) {
+        if (plainWidth < plainLength || (plainLength == 0 && plainWidth != 0)) {
             return false;
         }
         int linesBefore = 0;
         int plainBefore = 0;
         for (int i = solid.begin; i < solid.end;) {
-            const int next = std::min(nextStart(i), solid.end);
+            const int next = nextStart(i); // the run ends where a segment starts
             const int start =
                 first + linesBefore * lineWidth_ +
                 (plainLength == 0
                      ? 0
                      : rounded(static_cast<double>(plainBefore) * plainWidth / plainLength));
-            if (next - i == 1 && nextStart(i) == i + 1) {
+            if (next - i == 1) {
                 spread(edges, i, next, start, lineWidth_);
                 ++linesBefore;
             } else {
