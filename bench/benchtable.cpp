@@ -312,6 +312,8 @@ std::vector<Row> rows() {
                      {}});
     table.push_back({"saving an answer, lock held elsewhere / lock free",
                      ratioOf("saveAnAnswer/lockHeld", "saveAnAnswer/lockFree"), "x", 1.0});
+    table.push_back({"picture enlarged crisp at ratio 1.5 / plain nearest copy",
+                     ratioOf("enlargeCrispAtOneAndAHalf", "enlargePlainAtOneAndAHalf"), "x", 2.0});
     table.push_back({"loadKeyboardPicture, once at start-up",
                      [](const Runs& runs) -> std::optional<double> {
                          const auto ms = timeOf("loadTheKeyboardPicture")(runs);

@@ -32,7 +32,8 @@ run() {
 repeated=(--benchmark_repetitions=20 --benchmark_report_aggregates_only=true)
 run chord "$bench/klanglupe_bench_chord" "${repeated[@]}"
 run midi "$bench/klanglupe_bench_midi" "${repeated[@]}" --benchmark_enable_random_interleaving=true
-run picture "$bench/klanglupe_bench_picture" "${repeated[@]}"
+run picture "$bench/klanglupe_bench_picture" "${repeated[@]}" \
+    --benchmark_enable_random_interleaving=true
 run practice "$bench/klanglupe_bench_practice"
 run saving "$bench/klanglupe_bench_saving" "${repeated[@]}" --benchmark_enable_random_interleaving=true
 run staff "$bench/klanglupe_bench_staff" "${repeated[@]}" --benchmark_enable_random_interleaving=true

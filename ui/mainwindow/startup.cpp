@@ -7,6 +7,7 @@
 #include "ui/mainwindow/startup.h"
 
 #include "keyboard/chordmarking.h"
+#include "keyboard/crispgrid.h"
 #include "keyboard/keyboardpicture.h"
 #include "ui/mainwindow/controlrules.h"
 #include "ui/mainwindow/mainwindow.h"
@@ -23,7 +24,8 @@ std::unique_ptr<MainWindowState> startTool(std::unique_ptr<platform::Window> pre
         prepareMainWindow(*tool->window);
     }
     tool->markRadius = MarkRadius;
-    tool->keyboardPicture = std::make_unique<platform::ImageObject>(loadKeyboardPicture());
+    tool->keyboardPicture =
+        std::make_unique<platform::ImageObject>(loadKeyboardPicture(), KeyboardStructureRows);
     tool->noteFont = std::make_unique<platform::Font>("Arial", 14);
     tool->answerFont = std::make_unique<platform::Font>("MS Serif", 26);
     tool->keyTable = loadKeyTable();

@@ -34,6 +34,7 @@ QImage toQImage(Image image) {
 
 } // namespace
 
-ImageObject::ImageObject(Image image) : image_(toQImage(std::move(image))) {}
+ImageObject::ImageObject(Image image, std::span<const int> structureRows)
+    : image_(toQImage(std::move(image))), structureRows_(structureRows) {}
 
 } // namespace klanglupe::platform

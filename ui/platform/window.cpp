@@ -398,15 +398,17 @@ void Window::createPicture(int number, Place place, const ImageObject* image) {
         return;
     }
     const QImage shown = image != nullptr ? image->qImage() : QImage();
+    const std::span<const int> rows =
+        image != nullptr ? image->structureRows() : std::span<const int>();
     const QSize asked(place.width, place.height);
     if (auto* kept = static_cast<PictureControl*>(impl_->reusable(number, ControlKind::Picture))) {
-        kept->reset(shown, asked);
+        kept->reset(shown, asked, rows);
         impl_->clearInPlace(kept, ControlKind::Picture,
                             QRect(QPoint(place.left, place.top), kept->size()));
         return;
     }
     impl_->retire(number);
-    auto* picture = new PictureControl(impl_->top.get(), shown, asked);
+    auto* picture = new PictureControl(impl_->top.get(), shown, asked, rows);
     QObject::connect(picture, &PictureControl::activated, picture,
                      [this, number] { impl_->report(number); });
     impl_->place(number, ControlKind::Picture, picture,

@@ -1,6 +1,7 @@
 #include "ui/platform/windowsurface.h"
 
 #include "keyboard/discspan.h"
+#include "ui/platform/picturecontrol.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -67,14 +68,41 @@ int WindowSurface::scale() const {
     return std::max(1, static_cast<int>(std::lround(devicePixelRatioF())));
 }
 
+bool WindowSurface::isFractional() const {
+    const qreal ratio = devicePixelRatioF();
+    return ratio > 1 && std::abs(ratio - std::round(ratio)) >= 1e-6;
+}
+
 void WindowSurface::fitImage() {
-    const int s = scale();
-    if (!image_.isNull() && image_.width() == width() * s && image_.height() == height() * s) {
+    // At a ratio that is not whole the image has the window's own device pixels.
+    const qreal ratio = isFractional() ? devicePixelRatioF() : scale();
+    const auto deviceWidth = static_cast<int>(std::ceil(width() * ratio - 1e-6));
+    const auto deviceHeight = static_cast<int>(std::ceil(height() * ratio - 1e-6));
+    if (!image_.isNull() && image_.width() == deviceWidth && image_.height() == deviceHeight &&
+        image_.devicePixelRatio() == ratio) {
         return;
     }
-    image_ = transparentImage(width() * s, height() * s);
-    image_.setDevicePixelRatio(s);
+    image_ = transparentImage(deviceWidth, deviceHeight);
+    image_.setDevicePixelRatio(ratio);
     drawn_ = QRegion();
+}
+
+QPoint WindowSurface::deviceCentre(QPoint centre) const {
+    const qreal ratio = devicePixelRatioF();
+    // A circle on a crisp picture sits where the picture shows the point it stands on.
+    for (QObject* child : parentWidget()->children()) {
+        auto* picture = qobject_cast<PictureControl*>(child);
+        if (picture == nullptr || !picture->geometry().contains(centre)) {
+            continue;
+        }
+        if (const auto inPicture = picture->crispDevicePoint(centre - picture->pos())) {
+            return QPoint(static_cast<int>(std::lround(picture->x() * ratio)),
+                          static_cast<int>(std::lround(picture->y() * ratio))) +
+                   *inPicture;
+        }
+    }
+    return {static_cast<int>(std::lround(centre.x() * ratio)),
+            static_cast<int>(std::lround(centre.y() * ratio))};
 }
 
 bool WindowSurface::beginDrawing() {
@@ -94,9 +122,20 @@ void WindowSurface::drawFilledCircle(int centreX, int centreY, int radius, Rgb c
     }
     // Device pixels; a circle whose device coordinates leave the int range is not drawn.
     const int s = scale();
-    const std::int64_t deviceX = std::int64_t{centreX} * s;
-    const std::int64_t deviceY = std::int64_t{centreY} * s;
-    const std::int64_t deviceR = std::int64_t{radius} * s;
+    std::int64_t deviceX = std::int64_t{centreX} * s;
+    std::int64_t deviceY = std::int64_t{centreY} * s;
+    std::int64_t deviceR = std::int64_t{radius} * s;
+    const bool fractional = isFractional();
+    if (fractional) {
+        constexpr int Reach = 1 << 20; // far beyond any window, well inside the int range
+        if (std::abs(centreX) > Reach || std::abs(centreY) > Reach || radius > Reach) {
+            return;
+        }
+        const QPoint device = deviceCentre(QPoint(centreX, centreY));
+        deviceX = device.x();
+        deviceY = device.y();
+        deviceR = std::lround(radius * devicePixelRatioF());
+    }
     if (radius <= 0 || !fitsInt(deviceX) || !fitsInt(deviceY) || !fitsInt(deviceR)) {
         return;
     }
@@ -129,10 +168,21 @@ void WindowSurface::drawFilledCircle(int centreX, int centreY, int radius, Rgb c
     const auto clampY = [this](std::int64_t y) {
         return static_cast<int>(std::clamp<std::int64_t>(y, 0, height()));
     };
-    const QRect square(
+    QRect square(
         QPoint(clampX(std::int64_t{centreX} - radius), clampY(std::int64_t{centreY} - radius)),
         QPoint(clampX(std::int64_t{centreX} + radius) - 1,
                clampY(std::int64_t{centreY} + radius) - 1));
+    if (fractional) {
+        // The logical pixels that hold the disc's device square.
+        const qreal ratio = devicePixelRatioF();
+        const auto logical = [ratio](int device, bool up) {
+            return static_cast<std::int64_t>(up ? std::ceil(device / ratio)
+                                                : std::floor(device / ratio));
+        };
+        square =
+            QRect(QPoint(clampX(logical(cx - r, false)), clampY(logical(cy - r, false))),
+                  QPoint(clampX(logical(cx + r, true)) - 1, clampY(logical(cy + r, true)) - 1));
+    }
     if (!square.isEmpty()) {
         drawn_ += square;
         update(square);
@@ -145,6 +195,12 @@ void WindowSurface::clearArea(const QRect& area) {
     if (circles.isEmpty()) {
         return;
     }
+    if (isFractional()) {
+        clearDevicePixels(circles);
+        drawn_ -= circles;
+        update(circles);
+        return;
+    }
     // The painter maps the logical rectangles onto the image's device pixels.
     QPainter painter(&image_);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -154,6 +210,24 @@ void WindowSurface::clearArea(const QRect& area) {
     painter.end();
     drawn_ -= circles;
     update(circles);
+}
+
+void WindowSurface::clearDevicePixels(const QRegion& area) {
+    const qreal ratio = image_.devicePixelRatio();
+    const QRect all(QPoint(0, 0), image_.size());
+    for (const QRect& logical : area) {
+        // Every device pixel the logical rectangle touches.
+        const QRect device =
+            QRect(QPoint(static_cast<int>(std::floor(logical.left() * ratio)),
+                         static_cast<int>(std::floor(logical.top() * ratio))),
+                  QPoint(static_cast<int>(std::ceil((logical.right() + 1) * ratio)) - 1,
+                         static_cast<int>(std::ceil((logical.bottom() + 1) * ratio)) - 1))
+                .intersected(all);
+        for (int y = device.top(); y <= device.bottom(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+            std::fill(line + device.left(), line + device.right() + 1, QRgb{0});
+        }
+    }
 }
 
 void WindowSurface::keepOnTop() {

@@ -11,7 +11,8 @@ namespace klanglupe::platform {
 // The window's drawing surface over its controls. Qt only paints on request, so the
 // circles are kept in a transparent image of the client area that this widget, stacked above
 // every control and blind to the mouse, paints over them. The image has device pixels, so circles
-// stay crisp at any whole device pixel ratio.
+// stay crisp at any device pixel ratio; at one that is not whole, a circle on a crisp picture is
+// centred where the picture shows its point.
 class WindowSurface : public QWidget, public DrawingSurface {
     Q_OBJECT
 
@@ -34,7 +35,12 @@ protected:
 
 private:
     [[nodiscard]] int scale() const;
+    // Whether the device pixel ratio is above 1 and not whole.
+    [[nodiscard]] bool isFractional() const;
     void fitImage();
+    // A circle's centre in device pixels at a ratio that is not whole.
+    [[nodiscard]] QPoint deviceCentre(QPoint centre) const;
+    void clearDevicePixels(const QRegion& area);
 
     QImage image_;
     QRegion drawn_; // where the image may hold circles; elsewhere it is transparent
