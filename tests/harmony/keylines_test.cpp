@@ -74,13 +74,14 @@ struct CadenceLinesRow {
     std::string text;
 };
 
+std::optional<std::string_view> view(const std::optional<std::string>& text) {
+    return text ? std::optional<std::string_view>(*text) : std::nullopt;
+}
+
 class CadenceLinesTest : public ::testing::TestWithParam<CadenceLinesRow> {};
 
 TEST_P(CadenceLinesTest, PrintOneLinePerChordOrWhatIsWrong) {
     const CadenceLinesRow& row = GetParam();
-    const auto view = [](const std::optional<std::string>& text) {
-        return text ? std::optional<std::string_view>(*text) : std::nullopt;
-    };
     const ChordLines lines = cadenceLines(row.key, view(row.steps), view(row.lage), row.language);
     EXPECT_EQ(lines.found, row.found);
     EXPECT_EQ(lines.text, row.text);
@@ -112,9 +113,6 @@ INSTANTIATE_TEST_SUITE_P(KeyLines, CadenceLinesTest, ::testing::ValuesIn(cadence
 
 // The same progressions as scores: what cannot be voiced is said as cadenceLines says it.
 TEST(CadenceMusicXml, SaysWhatIsWrongAsTheLinesDo) {
-    const auto view = [](const std::optional<std::string>& text) {
-        return text ? std::optional<std::string_view>(*text) : std::nullopt;
-    };
     for (const CadenceLinesRow& row : cadenceLinesRows) {
         if (!row.found) {
             const ChordLines score =
