@@ -3,9 +3,12 @@
 #include "harmony/cadence.h"
 #include "harmony/key.h"
 #include "harmony/keychords.h"
+#include "notation/musicxmlwriter.h"
 
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace klanglupe {
 
@@ -59,6 +62,45 @@ KeyParse keyOf(std::string_view text, NoteLanguage language) {
     return parse;
 }
 
+// A cadence voice-led as the command line asks for it; no key and the line that says why when
+// the key, the Lage or a step is not understood.
+struct VoicedCadence {
+    std::optional<Key> key;
+    std::vector<CadenceChord> chords;
+    std::string problem;
+};
+
+VoicedCadence voicedCadence(std::string_view keyText, std::optional<std::string_view> steps,
+                            std::optional<std::string_view> lageText, NoteLanguage language) {
+    const bool english = language == NoteLanguage::English;
+    const KeyParse parse = keyOf(keyText, language);
+    if (!parse.key) {
+        return {std::nullopt, {}, parse.problem};
+    }
+    const std::optional<Lage> lage = lageText ? parseLage(*lageText) : Lage::Oktav;
+    if (!lage) {
+        return {std::nullopt,
+                {},
+                "'" + std::string(*lageText) +
+                    (english ? "' is no Lage (terz, quint or oktav)\n"
+                             : "' ist keine Lage (terz, quint oder oktav)\n")};
+    }
+    const StepsParse chords =
+        parseSteps(steps.value_or(defaultSteps(*parse.key)), *parse.key, language);
+    if (!chords.problem.empty()) {
+        return {std::nullopt, {}, chords.problem + "\n"};
+    }
+    std::vector<CadenceChord> cadence = voiceCadence(chords.chords, *lage);
+    if (cadence.empty()) {
+        return {std::nullopt,
+                {},
+                english ? "the first step must be a triad, whose Lage is its top note\n"
+                        : "der erste Schritt muss ein Dreiklang sein, dessen Lage sein "
+                          "oberster Ton ist\n"};
+    }
+    return {parse.key, std::move(cadence), {}};
+}
+
 } // namespace
 
 ChordLines keyLines(std::string_view keyText, bool sevenths, NoteLanguage language) {
@@ -90,30 +132,12 @@ ChordLines keyLines(std::string_view keyText, bool sevenths, NoteLanguage langua
 
 ChordLines cadenceLines(std::string_view keyText, std::optional<std::string_view> steps,
                         std::optional<std::string_view> lageText, NoteLanguage language) {
-    const bool english = language == NoteLanguage::English;
-    const KeyParse parse = keyOf(keyText, language);
-    if (!parse.key) {
-        return {false, parse.problem};
-    }
-    const std::optional<Lage> lage = lageText ? parseLage(*lageText) : Lage::Oktav;
-    if (!lage) {
-        return {false, "'" + std::string(*lageText) +
-                           (english ? "' is no Lage (terz, quint or oktav)\n"
-                                    : "' ist keine Lage (terz, quint oder oktav)\n")};
-    }
-    const StepsParse chords =
-        parseSteps(steps.value_or(defaultSteps(*parse.key)), *parse.key, language);
-    if (!chords.problem.empty()) {
-        return {false, chords.problem + "\n"};
-    }
-    const std::vector<CadenceChord> cadence = voiceCadence(chords.chords, *lage);
-    if (cadence.empty()) {
-        return {false, english ? "the first step must be a triad, whose Lage is its top note\n"
-                               : "der erste Schritt muss ein Dreiklang sein, dessen Lage sein "
-                                 "oberster Ton ist\n"};
+    const VoicedCadence voiced = voicedCadence(keyText, steps, lageText, language);
+    if (!voiced.key) {
+        return {false, voiced.problem};
     }
     std::string text;
-    for (const CadenceChord& chord : cadence) {
+    for (const CadenceChord& chord : voiced.chords) {
         std::string rightHand;
         for (const StaffPitch& pitch : chord.rightHand) {
             rightHand += (rightHand.empty() ? "" : " ") + helmholtzName(pitch, language);
@@ -122,6 +146,27 @@ ChordLines cadenceLines(std::string_view keyText, std::optional<std::string_view
                 helmholtzName(chord.bass, language) + " | " + rightHand + "\n";
     }
     return {true, text};
+}
+
+ChordLines cadenceMusicXml(std::string_view keyText, std::optional<std::string_view> steps,
+                           std::optional<std::string_view> lageText, NoteLanguage language) {
+    const VoicedCadence voiced = voicedCadence(keyText, steps, lageText, language);
+    if (!voiced.key) {
+        return {false, voiced.problem};
+    }
+    Score score;
+    const Key& key = *voiced.key;
+    score.key = ScoreKey{signatureOf(key).fifths, key.mode == Mode::Minor};
+    std::string functions;
+    for (const CadenceChord& chord : voiced.chords) {
+        functions += (functions.empty() ? "" : " ") + functionText(chord.chord);
+        std::vector<StaffPitch>& measure = score.measures.emplace_back();
+        measure.push_back(chord.bass);
+        measure.insert(measure.end(), chord.rightHand.begin(), chord.rightHand.end());
+    }
+    score.title = (language == NoteLanguage::English ? "Cadence " : "Kadenz ") + functions +
+                  " in " + keyName(key, language);
+    return {true, musicXmlOfScore(score)};
 }
 
 } // namespace klanglupe

@@ -6,7 +6,8 @@
 #include <optional>
 #include <string_view>
 
-// A key's chords and its cadences as lines of text, for the command line; no I/O here.
+// A key's chords and its cadences as lines of text (and a cadence as a score), for the command
+// line; no I/O here.
 namespace klanglupe {
 
 // "Es-Dur: es, f, g, as, b, c, d", the signature, then one line per degree, "II Sp Fm: f, as,
@@ -19,5 +20,15 @@ namespace klanglupe {
 // key's default when not given), the Lage as parseLage reads it (Oktavlage when not given).
 [[nodiscard]] ChordLines cadenceLines(std::string_view key, std::optional<std::string_view> steps,
                                       std::optional<std::string_view> lage, NoteLanguage language);
+
+// The same progression as a MusicXML score (musicXmlOfScore): the key's signature (and mode), one
+// measure per chord, the bass on the F clef's staff and the right hand on the G clef's, each
+// pitch where the voice leading puts it; titled by the chords' Funktionen and the key, "Kadenz T
+// S D T in Es-Dur" ("Cadence T S D T in Eb major"). When the key, a step or the Lage is not
+// understood, the line that says why, as cadenceLines gives it.
+[[nodiscard]] ChordLines cadenceMusicXml(std::string_view key,
+                                         std::optional<std::string_view> steps,
+                                         std::optional<std::string_view> lage,
+                                         NoteLanguage language);
 
 } // namespace klanglupe

@@ -187,6 +187,38 @@ TEST(CommandLine, WritesTheChordAsMusicXmlWithoutADisplay) {
               "klanglupe: cannot write standard output: the disk is full\n");
 }
 
+// A cadence's score from the real program: the same to standard output and into a file, in its
+// key with a measure per chord; a step not understood is one line, exit code 1 and no file.
+TEST(CommandLine, WritesTheCadenceAsMusicXmlWithoutADisplay) {
+    const Finished printed =
+        runWithoutDisplay({"--cadence", "Es-Dur", "--musicxml", "-", "T S D7 T", "--lage", "terz"});
+    EXPECT_EQ(printed.exitCode, 0);
+    EXPECT_EQ(printed.standardError, "");
+    const std::string& xml = printed.standardOutput;
+    EXPECT_NE(xml.find("<work-title>Kadenz T S D7 T in Es-Dur</work-title>"), std::string::npos);
+    EXPECT_NE(xml.find("<fifths>-3</fifths>\n          <mode>major</mode>"), std::string::npos);
+    EXPECT_NE(xml.find("<measure number=\"4\">"), std::string::npos);
+    EXPECT_EQ(xml.find("<measure number=\"5\">"), std::string::npos);
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("Kadenz.musicxml"));
+    const Finished saved = runWithoutDisplay(
+        {"--cadence", "Es-Dur", "T S D7 T", "--lage", "terz", "--musicxml", path});
+    EXPECT_EQ(saved.exitCode, 0) << saved.standardError;
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().toStdString(), xml);
+
+    const QString never = folder.filePath(QStringLiteral("never.musicxml"));
+    const Finished wrong =
+        runWithoutDisplay({"--english", "--cadence", "Eb major", "T Sx D T", "--musicxml", never});
+    EXPECT_EQ(wrong.exitCode, 1);
+    EXPECT_EQ(wrong.standardOutput, "");
+    EXPECT_EQ(wrong.standardError, "klanglupe: 'Sx' is no degree or function of Eb major\n");
+    EXPECT_FALSE(QFile::exists(never));
+}
+
 // The program in a private X session, its settings in a folder of the test's own.
 class FeaturesEndToEnd : public ::testing::Test {
 protected:

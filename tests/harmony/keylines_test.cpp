@@ -1,5 +1,7 @@
 #include "harmony/keylines.h"
 
+#include "notation/musicxmlwriter.h"
+
 #include "tests/support/rowname.h"
 
 #include <gtest/gtest.h>
@@ -72,13 +74,14 @@ struct CadenceLinesRow {
     std::string text;
 };
 
+std::optional<std::string_view> view(const std::optional<std::string>& text) {
+    return text ? std::optional<std::string_view>(*text) : std::nullopt;
+}
+
 class CadenceLinesTest : public ::testing::TestWithParam<CadenceLinesRow> {};
 
 TEST_P(CadenceLinesTest, PrintOneLinePerChordOrWhatIsWrong) {
     const CadenceLinesRow& row = GetParam();
-    const auto view = [](const std::optional<std::string>& text) {
-        return text ? std::optional<std::string_view>(*text) : std::nullopt;
-    };
     const ChordLines lines = cadenceLines(row.key, view(row.steps), view(row.lage), row.language);
     EXPECT_EQ(lines.found, row.found);
     EXPECT_EQ(lines.text, row.text);
@@ -106,6 +109,85 @@ const std::vector<CadenceLinesRow> cadenceLinesRows{
 };
 
 INSTANTIATE_TEST_SUITE_P(KeyLines, CadenceLinesTest, ::testing::ValuesIn(cadenceLinesRows),
+                         test::RowName{});
+
+// The same progressions as scores: what cannot be voiced is said as cadenceLines says it.
+TEST(CadenceMusicXml, SaysWhatIsWrongAsTheLinesDo) {
+    for (const CadenceLinesRow& row : cadenceLinesRows) {
+        if (!row.found) {
+            const ChordLines score =
+                cadenceMusicXml(row.key, view(row.steps), view(row.lage), row.language);
+            EXPECT_FALSE(score.found) << row.name;
+            EXPECT_EQ(score.text, row.text) << row.name;
+        }
+    }
+}
+
+StaffPitch bass(int letter, int accidental) {
+    return {{letter, accidental}, 2, Staff::Bass};
+}
+
+StaffPitch treble(int letter, int accidental, int octave) {
+    return {{letter, accidental}, octave, Staff::Treble};
+}
+
+struct CadenceScoreRow {
+    std::string name;
+    friend void PrintTo(const CadenceScoreRow& row, std::ostream* os) { *os << row.name; }
+    std::string key;
+    std::optional<std::string_view> steps;
+    std::optional<std::string_view> lage;
+    NoteLanguage language;
+    Score score;
+};
+
+class CadenceScoreTest : public ::testing::TestWithParam<CadenceScoreRow> {};
+
+TEST_P(CadenceScoreTest, IsOneMeasurePerChordInTheKeysSignature) {
+    const CadenceScoreRow& row = GetParam();
+    const ChordLines score = cadenceMusicXml(row.key, row.steps, row.lage, row.language);
+    EXPECT_TRUE(score.found);
+    EXPECT_EQ(score.text, musicXmlOfScore(row.score));
+}
+
+const std::vector<CadenceScoreRow> cadenceScoreRows{
+    // a-Moll in Terzlage: A | e a c', D | f a d', E | e gis h, A | e a c'.
+    {"MinorWithItsMode",
+     "a-Moll",
+     std::nullopt,
+     "terz",
+     German,
+     {"Kadenz t s D t in a-Moll",
+      ScoreKey{0, true},
+      {{bass(5, 0), treble(2, 0, 3), treble(5, 0, 3), treble(0, 0, 4)},
+       {bass(1, 0), treble(3, 0, 3), treble(5, 0, 3), treble(1, 0, 4)},
+       {bass(2, 0), treble(2, 0, 3), treble(4, 1, 3), treble(6, 0, 3)},
+       {bass(5, 0), treble(2, 0, 3), treble(5, 0, 3), treble(0, 0, 4)}}}},
+    // Sp Fm: F | c' f' as', D7 B7: B | b d' as', T Es: Es | b es' g'.
+    {"EnglishInFlats",
+     "Eb major",
+     "ii V7 I",
+     "terz",
+     NoteLanguage::English,
+     {"Cadence Sp D7 T in Eb major",
+      ScoreKey{-3, false},
+      {{bass(3, 0), treble(0, 0, 4), treble(3, 0, 4), treble(5, -1, 4)},
+       {bass(6, -1), treble(6, -1, 3), treble(1, 0, 4), treble(5, -1, 4)},
+       {bass(2, -1), treble(6, -1, 3), treble(2, -1, 4), treble(4, 0, 4)}}}},
+    // Fis-Dur: six sharps, eis' in the dominant's right hand; the default Oktavlage.
+    {"SharpsDefaultLage",
+     "Fis-Dur",
+     "T D T",
+     std::nullopt,
+     German,
+     {"Kadenz T D T in Fis-Dur",
+      ScoreKey{6, false},
+      {{bass(3, 1), treble(5, 1, 3), treble(0, 1, 4), treble(3, 1, 4)},
+       {bass(0, 1), treble(4, 1, 3), treble(0, 1, 4), treble(2, 1, 4)},
+       {bass(3, 1), treble(5, 1, 3), treble(0, 1, 4), treble(3, 1, 4)}}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(KeyLines, CadenceScoreTest, ::testing::ValuesIn(cadenceScoreRows),
                          test::RowName{});
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,136 @@ TEST(MusicXmlScore, IsOneMeasureOfOnePartOnTwoStavesWithBothClefs) {
         EXPECT_EQ(xml.find(once, first + 1), std::string::npos) << once;
     }
     EXPECT_TRUE(xml.ends_with("</score-partwise>\n"));
+}
+
+// The notes of each measure as notesOf writes them, the measures separated by " | ".
+std::string measuresOf(const std::string& xml) {
+    std::string line;
+    for (std::size_t at = xml.find("<measure "); at != std::string::npos;
+         at = xml.find("<measure ", at + 1)) {
+        line += (line.empty() ? "" : " | ") + notesOf(between(xml, "<measure ", "</measure>", at));
+    }
+    return line;
+}
+
+// Es-Dur's and D-Dur's signatures.
+constexpr ScoreKey ThreeFlats{-3, false};
+constexpr ScoreKey TwoSharps{2, false};
+
+struct SignRow {
+    std::string name;
+    ScoreKey key;
+    std::vector<StaffPitch> pitches;
+    std::string notes;
+};
+
+class SignsInAKey : public ::testing::TestWithParam<SignRow> {};
+
+TEST_P(SignsInAKey, AreWrittenWhereTheSignatureDoesNotGiveThem) {
+    const Score score{"", GetParam().key, {GetParam().pitches}};
+    EXPECT_EQ(notesOf(musicXmlOfScore(score)), GetParam().notes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SignsInAKey,
+    ::testing::Values(
+        // Es-Dur's tonic: every flat is the signature's.
+        SignRow{"FlatsOfTheSignature",
+                ThreeFlats,
+                {pitch(2, -1, 2, Staff::Bass), pitch(4, 0, 4), pitch(6, -1, 4), pitch(2, -1, 5)},
+                "1:G0/4 1+B-1/4 1+E-1/5 2:E-1/2"},
+        // c-Moll's dominant: h cancels the signature's b.
+        SignRow{"NaturalCancelsAFlat",
+                ThreeFlats,
+                {pitch(4, 0, 2, Staff::Bass), pitch(4, 0, 3), pitch(6, 0, 3), pitch(3, 0, 4)},
+                "1:G0/3 1+B0/3[natural] 1+F0/4 2:G0/2"},
+        // A sharp where the signature has flats, and a flat the signature has not.
+        SignRow{"SignsTheSignatureHasNot",
+                ThreeFlats,
+                {pitch(3, 1, 4), pitch(1, -1, 5)},
+                "1:F1/4[sharp] 1+D-1/5[flat] 2:R"},
+        // D-Dur: fis and cis as the signature gives them, c and f cancelled, gis and b signed.
+        SignRow{"SharpsOfTheSignatureAndAgainstIt",
+                TwoSharps,
+                {pitch(3, 1, 4), pitch(0, 1, 5), pitch(0, 0, 6), pitch(3, 0, 5), pitch(4, 1, 5),
+                 pitch(6, -1, 5)},
+                "1:F1/4 1+C1/5 1+C0/6[natural] 1+F0/5[natural] 1+G1/5[sharp] 1+B-1/5[flat] 2:R"},
+        SignRow{"DoubleSharpInASharpKey", TwoSharps, {pitch(3, 2, 4)}, "1:F2/4[double-sharp] 2:R"},
+        // f' and fis' on one line: each shows its sign, the signature's sharp too.
+        SignRow{"OneLineTwoAlters",
+                TwoSharps,
+                {pitch(3, 0, 4), pitch(3, 1, 4)},
+                "1:F0/4[natural] 1+F1/4[sharp] 2:R"},
+        // Cis-Dur and Ces-Dur: his and fes are in the signature, h and f are not.
+        SignRow{"SevenSharps",
+                {7, false},
+                {pitch(6, 1, 4), pitch(6, 0, 5), pitch(2, 1, 5)},
+                "1:B1/4 1+B0/5[natural] 1+E1/5 2:R"},
+        SignRow{"SevenFlats",
+                {-7, true},
+                {pitch(3, -1, 4), pitch(3, 0, 5)},
+                "1:F-1/4 1+F0/5[natural] 2:R"},
+        // More than seven are written as seven.
+        SignRow{"BeyondSevenAsSeven", {9, false}, {pitch(6, 1, 4)}, "1:B1/4 2:R"}),
+    test::RowName{});
+
+struct KeyRow {
+    std::string name;
+    std::optional<ScoreKey> key;
+    std::string written; // the key element's content
+};
+
+class KeySignature : public ::testing::TestWithParam<KeyRow> {};
+
+TEST_P(KeySignature, StandsInTheFirstMeasureWithItsMode) {
+    const Score score{"", GetParam().key, {{pitch(0, 0, 4)}, {pitch(1, 0, 4)}}};
+    const std::string xml = musicXmlOfScore(score);
+    EXPECT_EQ(between(xml, "<key>", "</key>"), GetParam().written);
+    EXPECT_EQ(xml.find("<key>"), xml.rfind("<key>")) << "only once";
+    EXPECT_LT(xml.find("<key>"), xml.find("<measure number=\"2\">"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, KeySignature,
+    ::testing::Values(
+        KeyRow{"Flats", ThreeFlats,
+               "\n          <fifths>-3</fifths>\n          <mode>major</mode>\n        "},
+        KeyRow{"SharpsInMinor", ScoreKey{3, true},
+               "\n          <fifths>3</fifths>\n          <mode>minor</mode>\n        "},
+        KeyRow{"CMajor", ScoreKey{0, false},
+               "\n          <fifths>0</fifths>\n          <mode>major</mode>\n        "},
+        KeyRow{"ClampedToSevenFlats", ScoreKey{-12, true},
+               "\n          <fifths>-7</fifths>\n          <mode>minor</mode>\n        "},
+        // A chord's score: no signature, no mode.
+        KeyRow{"None", std::nullopt, "\n          <fifths>0</fifths>\n        "}),
+    test::RowName{});
+
+// One chord to a measure, numbered from 1: the attributes open the first, the final bar line
+// closes the last; a score without chords is one measure of rests.
+TEST(MusicXmlScore, WritesOneMeasurePerChordInTurn) {
+    const Score score{"Kadenz",
+                      ThreeFlats,
+                      {{pitch(2, -1, 2, Staff::Bass), pitch(4, 0, 4)},
+                       {pitch(5, -1, 2, Staff::Bass), pitch(5, -1, 4)},
+                       {pitch(6, -1, 2, Staff::Bass), pitch(6, 0, 3), pitch(3, 0, 4)}}};
+    const std::string xml = musicXmlOfScore(score);
+    EXPECT_EQ(measuresOf(xml), "1:G0/4 2:E-1/2 | 1:A-1/4 2:A-1/2 | 1:B0/3[natural] 1+F0/4 2:B-1/2");
+    for (const char* number : {"1", "2", "3"}) {
+        EXPECT_NE(xml.find(std::string("<measure number=\"") + number + "\">"), std::string::npos);
+    }
+    EXPECT_EQ(xml.find("<measure number=\"4\">"), std::string::npos);
+    EXPECT_EQ(xml.find("<attributes>"), xml.rfind("<attributes>"));
+    EXPECT_GT(xml.find("<barline"), xml.find("<measure number=\"3\">"));
+    EXPECT_EQ(xml.find("<barline"), xml.rfind("<barline"));
+    EXPECT_NE(xml.find("<work-title>Kadenz</work-title>"), std::string::npos);
+
+    EXPECT_EQ(measuresOf(musicXmlOfScore({"", ThreeFlats, {}})), "1:R 2:R");
+}
+
+// A chord's score is the one-measure score without a key signature.
+TEST(MusicXmlScore, OfAChordIsItsOneMeasureWithoutASignature) {
+    const std::vector<StaffPitch> chord = closePositionPitches(chordOf("Es", "7", 2));
+    EXPECT_EQ(musicXmlOfChord(chord, "Es7/B"), musicXmlOfScore({"Es7/B", std::nullopt, {chord}}));
 }
 
 struct TitleRow {

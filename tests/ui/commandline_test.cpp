@@ -1,5 +1,6 @@
 #include "ui/options/commandline.h"
 
+#include "harmony/keylines.h"
 #include "notation/chordpitches.h"
 #include "notation/musicxmlwriter.h"
 #include "tests/chord/dictionarytestsupport.h"
@@ -527,8 +528,9 @@ const std::vector<ChordRow> chordRows{
 
 INSTANTIATE_TEST_SUITE_P(CommandLine, ChordAnswerTest, ::testing::ValuesIn(chordRows), RowName);
 
-// --musicxml writes the chord of --chord or the notes of --identify as a score; what cannot be
-// written is said as --chord and --identify say it, a --musicxml alone is a usage error.
+// --musicxml writes the chord of --chord, the notes of --identify or the cadence of --cadence as a
+// score; what cannot be written is said as --chord, --identify and --cadence say it, a --musicxml
+// alone is a usage error.
 struct MusicXmlRow {
     std::string name;
     friend void PrintTo(const MusicXmlRow& row, std::ostream* os) { *os << row.name; }
@@ -561,6 +563,16 @@ CommandLineExit failure(int exitCode, std::string line) {
 
 const std::vector<int> DMinorAddedSixth{62, 65, 69, 71};
 
+MusicXmlOutput cadenceScoreOf(std::string path, std::string_view key,
+                              std::optional<std::string_view> steps,
+                              std::optional<std::string_view> lage, bool english = false) {
+    return {
+        std::move(path),
+        cadenceMusicXml(key, steps, lage, english ? NoteLanguage::English : NoteLanguage::German)
+            .text,
+        english};
+}
+
 const std::vector<MusicXmlRow> musicXmlRows{
     {"Chord",
      {"--chord", "Es7/G", "--musicxml", "Es7.musicxml"},
@@ -578,9 +590,36 @@ const std::vector<MusicXmlRow> musicXmlRows{
     {"NotesThatFormNoChordHaveNoTitle",
      {"--identify", "63 64", "--musicxml", "n.xml"},
      scoreOf("n.xml", spelledMidiNotes(std::vector<int>{63, 64}), "")},
+    {"Cadence",
+     {"--cadence", "Es-Dur", "--musicxml", "k.musicxml"},
+     cadenceScoreOf("k.musicxml", "Es-Dur", std::nullopt, std::nullopt)},
+    // The steps as separate arguments, around the options, as --cadence takes them.
+    {"CadenceStepsLageEnglishToStandardOutput",
+     {"--english", "--cadence", "C minor", "i", "iv", "--musicxml", "-", "V7", "i", "--lage",
+      "quint"},
+     cadenceScoreOf("-", "C minor", "i iv V7 i", "quint", true)},
+    {"CadenceStepNotUnderstood",
+     {"--cadence", "C-Dur", "T X", "--musicxml", "a.xml"},
+     failure(1, "klanglupe: 'X' ist keine Stufe und keine Funktion von C-Dur")},
+    {"CadenceLageNotUnderstood",
+     {"--english", "--cadence", "C major", "--lage", "sixth", "--musicxml", "a.xml"},
+     failure(1, "klanglupe: 'sixth' is no Lage (terz, quint or oktav)")},
+    {"CadenceKeyNotUnderstood",
+     {"--cadence", "Gis-Dur", "--musicxml", "a.xml"},
+     failure(1, "klanglupe: Gis-Dur bräuchte 8 Kreuze, Doppelvorzeichen in der "
+                "Tonartvorzeichnung")},
+    {"CadenceWithoutAFile",
+     {"--cadence", "C-Dur", "--musicxml", ""},
+     failure(2, "klanglupe: --musicxml braucht eine Datei oder - für die Standardausgabe")},
+    {"CadenceAndKey",
+     {"--cadence", "C-Dur", "--key", "C-Dur", "--musicxml", "a.xml"},
+     failure(2, "klanglupe: --key und --cadence gehen nicht zusammen")},
+    {"KeyIsNoScore",
+     {"--key", "C-Dur", "--musicxml", "a.xml"},
+     failure(2, "klanglupe: --musicxml geht nur zusammen mit --chord, --identify oder --cadence")},
     {"WithoutAChord",
      {"--musicxml", "a.xml"},
-     failure(2, "klanglupe: --musicxml geht nur zusammen mit --chord oder --identify")},
+     failure(2, "klanglupe: --musicxml geht nur zusammen mit --chord, --identify oder --cadence")},
     {"WithoutAFile",
      {"--chord", "C", "--musicxml", ""},
      failure(2, "klanglupe: --musicxml braucht eine Datei oder - für die Standardausgabe")},

@@ -87,9 +87,11 @@ constexpr std::array OwnOptions{
               "Angabe oktav)."},
     OwnOption{"musicxml", "FILE", "--musicxml FILE",
               "With --chord or --identify: write the chord as MusicXML (two staves, one "
-              "measure) to FILE instead, - for standard output, and exit.",
+              "measure) to FILE instead, - for standard output, and exit. With --cadence: the "
+              "cadence, one measure per chord, in its key signature.",
               "Mit --chord oder --identify: schreibt den Akkord stattdessen als MusicXML (zwei "
-              "Systeme, ein Takt) in die Datei FILE, - für die Standardausgabe, und endet."},
+              "Systeme, ein Takt) in die Datei FILE, - für die Standardausgabe, und endet. Mit "
+              "--cadence: die Kadenz, ein Takt je Akkord, mit den Vorzeichen ihrer Tonart."},
     OwnOption{"english", "", "--english",
               "Everything the command line writes in English, with English note and chord names "
               "for --chord, --identify, --key and --cadence (B is the English B, Bb its flat).",
@@ -131,8 +133,9 @@ constexpr Wording EnglishWithAWindow{
     "--cadence); die Fenster sind deutsch",
     "--english is only for the command line's answers (--help, --chord, --identify, --key, "
     "--cadence); the windows are German"};
-constexpr Wording MusicXmlWithoutChord{"--musicxml geht nur zusammen mit --chord oder --identify",
-                                       "--musicxml works only together with --chord or --identify"};
+constexpr Wording MusicXmlWithoutChord{
+    "--musicxml geht nur zusammen mit --chord, --identify oder --cadence",
+    "--musicxml works only together with --chord, --identify or --cadence"};
 constexpr Wording MusicXmlWithoutFile{
     "--musicxml braucht eine Datei oder - für die Standardausgabe",
     "--musicxml needs a file, or - for standard output"};
@@ -282,8 +285,9 @@ CommandLineExit chordAnswer(const QCommandLineParser& parser) {
     return linesAnswer(lines);
 }
 
-// The answer of --key or --cadence; the steps of a cadence follow it as one argument or more.
-CommandLineExit keyAnswer(const QCommandLineParser& parser) {
+// The answer of --key or --cadence (with --musicxml the cadence's score); the steps of a cadence
+// follow it as one argument or more.
+CommandLineResult keyAnswer(const QCommandLineParser& parser) {
     const NoteLanguage language =
         parser.isSet(QStringLiteral("english")) ? NoteLanguage::English : NoteLanguage::German;
     if (parser.isSet(QStringLiteral("key"))) {
@@ -293,11 +297,17 @@ CommandLineExit keyAnswer(const QCommandLineParser& parser) {
     const QStringList positional = parser.positionalArguments();
     const std::string steps = positional.join(' ').toStdString();
     const std::string lage = parser.value(QStringLiteral("lage")).toStdString();
-    return linesAnswer(cadenceLines(
+    const bool score = parser.isSet(QStringLiteral("musicxml"));
+    const ChordLines lines = (score ? cadenceMusicXml : cadenceLines)(
         parser.value(QStringLiteral("cadence")).toStdString(),
         positional.isEmpty() ? std::nullopt : std::optional<std::string_view>(steps),
         parser.isSet(QStringLiteral("lage")) ? std::optional<std::string_view>(lage) : std::nullopt,
-        language));
+        language);
+    if (score && lines.found) {
+        return MusicXmlOutput{parser.value(QStringLiteral("musicxml")).toStdString(), lines.text,
+                              language == NoteLanguage::English};
+    }
+    return linesAnswer(lines);
 }
 
 // The score of --chord (in close position from c') or of --identify (exactly the notes given, from
@@ -307,9 +317,6 @@ CommandLineResult musicXmlAnswer(const QCommandLineParser& parser) {
         parser.isSet(QStringLiteral("english")) ? NoteLanguage::English : NoteLanguage::German;
     const std::string path = parser.value(QStringLiteral("musicxml")).toStdString();
     const bool english = language == NoteLanguage::English;
-    if (path.empty()) {
-        return usageError(say(MusicXmlWithoutFile, language), language);
-    }
     if (parser.isSet(QStringLiteral("chord"))) {
         const ParsedChordName parsed =
             parseChordName(parser.value(QStringLiteral("chord")).toStdString(), language);
@@ -533,16 +540,21 @@ CommandLineResult parseCommandLine(const QStringList& arguments) {
         return usageError(say(KeysWithChords, language), language);
     }
     if (parser.isSet(QStringLiteral("musicxml"))) {
-        if (!chordAsked) {
+        if (!chordAsked && !parser.isSet(QStringLiteral("cadence"))) {
             return usageError(say(MusicXmlWithoutChord, language), language);
         }
-        return musicXmlAnswer(parser);
+        if (parser.value(QStringLiteral("musicxml")).isEmpty()) {
+            return usageError(say(MusicXmlWithoutFile, language), language);
+        }
+        if (chordAsked) {
+            return musicXmlAnswer(parser);
+        }
     }
     if (chordAsked) {
         return chordAnswer(parser);
     }
     if (CommandLineResult keys = keyOptions(parser, language);
-        std::holds_alternative<CommandLineExit>(keys)) {
+        !std::holds_alternative<RunOptions>(keys)) {
         return keys;
     }
     CommandLineResult run = runOptionsOf(parser);

@@ -36,8 +36,8 @@ struct CommandLineExit {
     friend bool operator==(const CommandLineExit&, const CommandLineExit&) = default;
 };
 
-// --musicxml: the chord's score to write to the file at path ("-": standard output) before the run
-// ends; a failure's message in the language of the chord's names.
+// --musicxml: the score of the chord or the cadence to write to the file at path ("-": standard
+// output) before the run ends; a failure's message in the language of the notes' names.
 struct MusicXmlOutput {
     std::string path;
     std::string text;
