@@ -153,6 +153,7 @@ def open_by_key(desktop, check, key, title):
           desktop.wait_until(lambda: frame.getState().contains(desktop.pyatspi.STATE_ACTIVE)))
     check("it fits a screen of " + SCREEN, fits_the_screen(desktop.extents(frame)),
           desktop.extents(frame))
+    return frame
 
 
 def session_desktop(session):
