@@ -95,7 +95,7 @@ QChartView* roundsChart(const ProgressChartData& data, const QPalette& palette) 
     }
     applyLook(*chart, palette);
     QChartView* view = viewOf(chart, QStringLiteral("Verlauf der Runden als Grafik"));
-    view->setMinimumHeight(10 * (QFontMetrics(days->labelsFont()).height() + 4));
+    view->setMinimumHeight(8 * (QFontMetrics(days->labelsFont()).height() + 4));
     return view;
 }
 
