@@ -1,5 +1,7 @@
 #include "practice/choicesummary.h"
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <string_view>
 #include <utility>
@@ -37,24 +39,57 @@ std::string_view modeText(PracticeMode mode) {
 } // namespace
 
 std::string choiceSummary(const PracticeChoice& choice) {
+    // A part is named when a chord it covers was asked: the third inversion chosen beside triads
+    // alone, Dur and Moll beside further kinds alone (which bring their own quality), triads
+    // beside the third inversion alone are not. A choice that asks nothing names what was chosen.
+    const std::vector<ChordSelection> asked = chosenChords(choice);
+    const auto askedAny = [&asked](auto&& test) {
+        return asked.empty() || std::any_of(asked.begin(), asked.end(), test);
+    };
+    const auto mainKind = [](const ChordSelection& chord) { return !asksFurtherKind(chord); };
+    const auto askedMain = [&](auto&& test) {
+        return askedAny(
+            [&](const ChordSelection& chord) { return mainKind(chord) && test(chord); });
+    };
     const auto& inversions = choice.inversions;
     // Each part starts with a capital, as the choice's own buttons do; the inversions by the
     // names on their buttons.
     std::string text = choice.roots == RootSet::All ? "Alle Töne" : "Nur weiße Tasten";
-    text += "; " + chosen({{choice.major, "Dur"}, {choice.minor, "Moll"}});
+    if (askedMain([](const ChordSelection&) { return true; })) {
+        text +=
+            "; " +
+            chosen({{choice.major && askedMain([](const ChordSelection& c) { return !c.minor; }),
+                     "Dur"},
+                    {choice.minor && askedMain([](const ChordSelection& c) { return c.minor; }),
+                     "Moll"}});
+    }
     // The further kinds and the fourth inversion only where they are asked.
     const bool further = asksFurtherKinds(choice);
     std::vector<std::pair<bool, std::string_view>> kinds = {
-        {choice.triads, "Dreiklänge"}, {choice.sevenths, "7"}, {choice.majorSevenths, "maj7"}};
+        {choice.triads && askedMain([](const ChordSelection& c) { return !c.seventh; }),
+         "Dreiklänge"},
+        {choice.sevenths &&
+             askedMain([](const ChordSelection& c) { return c.seventh && !c.majorSeventh; }),
+         "7"},
+        {choice.majorSevenths &&
+             askedMain([](const ChordSelection& c) { return c.seventh && c.majorSeventh; }),
+         "maj7"}};
     for (std::size_t i = 0; i < FurtherKindCount; ++i) {
-        kinds.emplace_back(further && choice.furtherKinds[i], furtherKindLabel(i));
+        const bool kindAsked = askedAny(
+            [i](const ChordSelection& chord) { return chord.dictionaryKind == FurtherKinds[i]; });
+        kinds.emplace_back(further && choice.furtherKinds[i] && kindAsked, furtherKindLabel(i));
     }
     text += "; " + chosen(kinds);
-    text += "; " + chosen({{inversions[0], "Grundakkord"},
-                           {inversions[1], "1.Umkehrung"},
-                           {inversions[2], "2.Umkehrung"},
-                           {inversions[3], "3.Umkehrung"},
-                           {further && inversions[4], "4.Umkehrung"}});
+    constexpr std::array<std::string_view, MaxInversionCount> InversionNames = {
+        "Grundakkord", "1.Umkehrung", "2.Umkehrung", "3.Umkehrung", "4.Umkehrung"};
+    std::vector<std::pair<bool, std::string_view>> named;
+    for (std::size_t i = 0; i < InversionNames.size(); ++i) {
+        const bool inversionAsked = askedAny(
+            [i](const ChordSelection& chord) { return chord.inversion == static_cast<int>(i); });
+        named.emplace_back(inversions[i] && inversionAsked && (i < 4 || further),
+                           InversionNames[i]);
+    }
+    text += "; " + chosen(named);
     text += "; " + std::to_string(choice.roundLength) + " Fragen; ";
     text += modeText(choice.mode);
     return text;

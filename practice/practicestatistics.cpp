@@ -34,7 +34,7 @@ std::vector<ProgressPoint> progressOf(const std::vector<ScoreEntry>& history) {
     points.reserve(history.size());
     for (const ScoreEntry& entry : history) {
         const double share = entry.total > 0 ? static_cast<double>(entry.right) / entry.total : 0;
-        points.push_back({historyWhenText(entry.date), share});
+        points.push_back({historyWhenText(entry.date), share, entry.date});
     }
     return points;
 }

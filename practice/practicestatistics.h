@@ -39,8 +39,9 @@ struct PracticeStatistics {
 
 // One round on the progress plot.
 struct ProgressPoint {
-    std::string when; // historyWhenText of the stored moment
-    double share = 0; // right / total
+    std::string when;   // historyWhenText of the stored moment
+    double share = 0;   // right / total
+    std::string stored; // the moment as stored, "2026-12-20T18:05" or "2026-12-20"
 };
 
 // The rounds' scores over time, oldest first, as the history keeps them.

@@ -45,6 +45,39 @@ const SummaryCase Summaries[] = {
      "Alle Töne; Keine; Keine; Keine; 20 Fragen; Sehen und Hören"},
     {"DefaultPlayed", changed([](PracticeChoice& c) { c.mode = PracticeMode::Play; }),
      "Alle Töne; Dur, Moll; Dreiklänge; Grundakkord, 1.Umkehrung, 2.Umkehrung; 10 Fragen; Spielen"},
+    // Only what a round asks is named: triads have no third inversion, ...
+    {"TriadsBesideTheThirdInversion", changed([](PracticeChoice& c) {
+         c.inversions = {true, false, false, true};
+     }),
+     "Alle Töne; Dur, Moll; Dreiklänge; Grundakkord; 10 Fragen; Sehen"},
+    {"TheThirdInversionAloneAsksNoTriads", changed([](PracticeChoice& c) {
+         c.sevenths = true;
+         c.inversions = {false, false, false, true};
+     }),
+     "Alle Töne; Dur, Moll; 7; 3.Umkehrung; 10 Fragen; Sehen"},
+    {"MollSeventhsOfBothKinds", changed([](PracticeChoice& c) {
+         c.major = false;
+         c.triads = false;
+         c.sevenths = true;
+         c.majorSevenths = true;
+         c.inversions = {true, false, false, false};
+     }),
+     "Alle Töne; Moll; 7, maj7; Grundakkord; 10 Fragen; Sehen"},
+    // ... the further kinds bring their own quality, and a triad of them has no fourth inversion.
+    {"FurtherKindsAloneHaveNoDurOrMoll", changed([](PracticeChoice& c) {
+         c.triads = false;
+         c.furtherKinds[2] = true; // sus2
+         c.inversions = {true, true, false, false, true};
+         c.mode = PracticeMode::Play;
+     }),
+     "Alle Töne; sus2; Grundakkord, 1.Umkehrung; 10 Fragen; Spielen"},
+    {"AFurtherKindWithoutItsInversionsIsNotAsked", changed([](PracticeChoice& c) {
+         c.furtherKinds[2] = true;  // sus2: three tones
+         c.furtherKinds[12] = true; // maj9: five tones
+         c.inversions = {false, false, false, false, true};
+         c.mode = PracticeMode::Play;
+     }),
+     "Alle Töne; maj9; 4.Umkehrung; 10 Fragen; Spielen"},
 };
 
 class ChoiceSummary : public ::testing::TestWithParam<SummaryCase> {};

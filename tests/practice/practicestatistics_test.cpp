@@ -78,6 +78,7 @@ TEST(Progress, IsEachRoundsShareRightOldestFirst) {
     const std::vector<ProgressPoint> points = progressOf(history);
     ASSERT_EQ(points.size(), 3u);
     EXPECT_EQ(points[0].when, "19.12.2026");
+    EXPECT_EQ(points[0].stored, "2026-12-19");
     EXPECT_DOUBLE_EQ(points[0].share, 0.5);
     EXPECT_EQ(points[1].when, "20.12.2026, 18:05");
     EXPECT_DOUBLE_EQ(points[1].share, 1);

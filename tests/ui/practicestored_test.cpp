@@ -10,6 +10,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 namespace klanglupe {
 namespace {
@@ -72,7 +73,16 @@ TEST_F(StoredPracticeTest, TheStatisticsCountTheStoredCardsByKindAndKey) {
                             "Grundton Ais/B: 0 / 1", "3. Umkehrung: 0 / 1", "Alle: 1 / 3"}) {
         EXPECT_EQ(rows.count(row), 1U) << row;
     }
-    EXPECT_EQ(window->statisticsPage().roundsTable().rowCount(), 2);
+    // The rounds in the order the choice page (and the end page) lists them, the newest first.
+    const QTableWidget& rounds = window->statisticsPage().roundsTable();
+    const std::vector<std::string> listed = test::itemsOf(window->choiceHistoryList());
+    ASSERT_EQ(rounds.rowCount(), 2);
+    ASSERT_EQ(listed.size(), 2U);
+    for (int row = 0; row < rounds.rowCount(); ++row) {
+        const std::string when = rounds.item(row, 0)->text().toStdString();
+        EXPECT_EQ(listed[static_cast<std::size_t>(row)].rfind(when + " – ", 0), 0U)
+            << when << " beside " << listed[static_cast<std::size_t>(row)];
+    }
 }
 
 } // namespace

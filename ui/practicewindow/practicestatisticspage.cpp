@@ -7,10 +7,12 @@
 #include "ui/dialogs/desktoplook.h"
 #include "ui/practicewindow/progresschart.h"
 
+#include <QDateTime>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -79,10 +81,13 @@ PracticeStatisticsPage::PracticeStatisticsPage(QWidget* parent) : QWidget(parent
     back_ = new QPushButton(QStringLiteral("Zurück"));
     back_->setAccessibleName(back_->text());
 
-    plotArea_ = new QVBoxLayout;
-    plotArea_->setContentsMargins(0, 0, 0, 0);
+    // The plot scrolls where the page is too short for every kind's name.
+    plotArea_ = new QScrollArea;
+    plotArea_->setFrameShape(QFrame::NoFrame);
+    plotArea_->setWidgetResizable(true);
+    plotArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* right = new QVBoxLayout;
-    right->addLayout(plotArea_, 3);
+    right->addWidget(plotArea_, 3);
     right->addWidget(rounds_, 1);
     auto* columns = new QHBoxLayout;
     columns->addWidget(tallies_);
@@ -130,17 +135,16 @@ void PracticeStatisticsPage::showFigures(const CardDeck& deck,
     addTally(*tallies_, QStringLiteral("Alle"), figures.total);
     fitTallyWidth();
 
+    // The newest round first, as the end page and the choice page list them.
     rounds_->setRowCount(0);
-    for (const ScoreEntry& entry : history) {
-        const Tally tally{entry.right, entry.total};
+    for (auto entry = history.rbegin(); entry != history.rend(); ++entry) {
+        const Tally tally{entry->right, entry->total};
         addRow(*rounds_,
-               {QString::fromStdString(historyWhenText(entry.date)),
-                QString::fromStdString(scoreText(entry.right, entry.total)), percent(tally)});
+               {QString::fromStdString(historyWhenText(entry->date)),
+                QString::fromStdString(scoreText(entry->right, entry->total)), percent(tally)});
     }
     if (plot_ != nullptr) {
-        delete plot_;
-        plot_ = nullptr;
-        makePlot();
+        makePlot(); // in place of the one shown
     }
 }
 
@@ -162,22 +166,31 @@ void PracticeStatisticsPage::showEvent(QShowEvent* event) {
 void PracticeStatisticsPage::makePlot() {
     ProgressChartData figuresToPlot;
     for (const ProgressPoint& point : progressOf(history_)) {
-        figuresToPlot.roundNames.push_back(QString::fromStdString(point.when));
-        figuresToPlot.roundShares.push_back(point.share);
-    }
-    const PracticeStatistics figures = statisticsOf(deck_);
-    for (std::size_t kind = 0; kind < SelectionKindCount; ++kind) {
-        figuresToPlot.kindNames.push_back(kindRowName(SelectionDictionaryKinds[kind]));
-        figuresToPlot.kindShares.push_back(figures.byKind[kind].share());
-    }
-    for (std::size_t kind = 0; kind < FurtherKindCount; ++kind) {
-        if (figures.byFurtherKind[kind].asked > 0) {
-            figuresToPlot.kindNames.push_back(kindRowName(FurtherKinds[kind]));
-            figuresToPlot.kindShares.push_back(figures.byFurtherKind[kind].share());
+        // The day alone (midnight) in entries kept before the time was stored; a round whose
+        // moment cannot be read stands in the table only.
+        const QDateTime when =
+            QDateTime::fromString(QString::fromStdString(point.stored), Qt::ISODate);
+        if (when.isValid()) {
+            figuresToPlot.roundTimes.push_back(when);
+            figuresToPlot.roundShares.push_back(point.share);
         }
     }
+    // The kinds asked so far: a kind never asked has no share to draw.
+    const PracticeStatistics figures = statisticsOf(deck_);
+    const auto plotKind = [&figuresToPlot](ChordKindIndex kind, const Tally& tally) {
+        if (tally.asked > 0) {
+            figuresToPlot.kindNames.push_back(kindRowName(kind));
+            figuresToPlot.kindShares.push_back(tally.share());
+        }
+    };
+    for (std::size_t kind = 0; kind < SelectionKindCount; ++kind) {
+        plotKind(SelectionDictionaryKinds[kind], figures.byKind[kind]);
+    }
+    for (std::size_t kind = 0; kind < FurtherKindCount; ++kind) {
+        plotKind(FurtherKinds[kind], figures.byFurtherKind[kind]);
+    }
     plot_ = makeProgressChart(figuresToPlot, this);
-    plotArea_->addWidget(plot_);
+    plotArea_->setWidget(plot_);
     applyDesktopLook(*plot_);
 }
 

@@ -9,7 +9,7 @@
 
 class QPushButton;
 class QTableWidget;
-class QVBoxLayout;
+class QScrollArea;
 
 namespace klanglupe {
 
@@ -41,7 +41,7 @@ private:
     QTableWidget* tallies_;
     QTableWidget* rounds_;
     QPushButton* back_;
-    QVBoxLayout* plotArea_;
+    QScrollArea* plotArea_;
     QWidget* plot_ = nullptr;
 };
 

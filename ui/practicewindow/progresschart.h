@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QWidget>
 
@@ -10,11 +11,19 @@
 namespace klanglupe {
 
 struct ProgressChartData {
-    std::vector<QString> roundNames; // "20.12.2026, 18:05", oldest first
-    std::vector<double> roundShares; // right / asked of each round, 0 .. 1
-    std::vector<QString> kindNames;  // "Dur", "Moll", "7", ...
-    std::vector<double> kindShares;  // right / asked of each kind, 0 .. 1
+    std::vector<QDateTime> roundTimes; // when each round ended, oldest first
+    std::vector<double> roundShares;   // right / asked of each round, 0 .. 1
+    std::vector<QString> kindNames;    // "Dur", "Moll", "7", ...: the kinds asked so far
+    std::vector<double> kindShares;    // right / asked of each kind, 0 .. 1
 };
+
+// The rounds' axis spans the last weeks up to the last round, so that a learner sees the recent
+// practice by date; older rounds stand in the table.
+inline constexpr int ProgressChartDays = 28;
+
+// Shown instead of the plot before the first round.
+inline constexpr const char* NoRoundsHint =
+    "Noch keine Runde gespielt. Nach jeder Runde zeigt die Grafik hier, wie viel richtig war.";
 
 // The module's one export: the plot of the data as a widget in parent's look, or nullptr when
 // it cannot be made. The data is read only during the call.

@@ -5,11 +5,13 @@
 #include "modules/moduleexport.h"
 
 #include <QBarCategoryAxis>
-#include <QBarSeries>
 #include <QBarSet>
-#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QDateTimeAxis>
+#include <QFontMetrics>
+#include <QHorizontalBarSeries>
+#include <QLabel>
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QValueAxis>
@@ -51,65 +53,82 @@ QValueAxis* percentAxis() {
     return axis;
 }
 
+QChartView* viewOf(QChart* chart, const QString& name) {
+    auto* view = new QChartView(chart);
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setAccessibleName(name);
+    return view;
+}
+
+// The rounds by the day they were played, over the last weeks up to the last round.
 QChartView* roundsChart(const ProgressChartData& data, const QPalette& palette) {
     auto* chart = new QChart;
     chart->setTitle(QStringLiteral("Runden: Anteil richtig"));
     auto* line = new QLineSeries;
     auto* points = new QScatterSeries;
     points->setMarkerSize(8);
-    for (std::size_t i = 0; i < data.roundShares.size(); ++i) {
-        line->append(static_cast<qreal>(i + 1), data.roundShares[i] * 100);
-        points->append(static_cast<qreal>(i + 1), data.roundShares[i] * 100);
+    const std::size_t count = std::min(data.roundShares.size(), data.roundTimes.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto when = static_cast<qreal>(data.roundTimes[i].toMSecsSinceEpoch());
+        line->append(when, data.roundShares[i] * 100);
+        points->append(when, data.roundShares[i] * 100);
     }
     line->setColor(palette.highlight().color());
     points->setColor(palette.highlight().color());
     chart->addSeries(line);
     chart->addSeries(points);
-    auto* rounds = new QValueAxis;
-    rounds->setRange(0.5, static_cast<qreal>(data.roundShares.size()) + 0.5);
-    rounds->setLabelFormat(QStringLiteral("%d"));
-    rounds->setTickType(QValueAxis::TicksDynamic);
-    rounds->setTickAnchor(1);
-    rounds->setTickInterval(std::max<qreal>(1, static_cast<qreal>(data.roundShares.size() / 5)));
+    // The last weeks, the last round's day at the right end: five ticks a week apart, each
+    // within the day it names, the last one the last moment of that day.
+    const QDate lastDay = data.roundTimes[count - 1].date();
+    auto* days = new QDateTimeAxis;
+    days->setRange(QDateTime(lastDay.addDays(-ProgressChartDays), QTime(0, 0)),
+                   QDateTime(lastDay, QTime(23, 59, 59, 999)));
+    days->setTickCount(5);
+    days->setFormat(QStringLiteral("d.M."));
     QValueAxis* shares = percentAxis();
-    chart->addAxis(rounds, Qt::AlignBottom);
+    chart->addAxis(days, Qt::AlignBottom);
     chart->addAxis(shares, Qt::AlignLeft);
     for (QAbstractSeries* series :
          {static_cast<QAbstractSeries*>(line), static_cast<QAbstractSeries*>(points)}) {
-        series->attachAxis(rounds);
+        series->attachAxis(days);
         series->attachAxis(shares);
     }
     applyLook(*chart, palette);
-    auto* view = new QChartView(chart);
-    view->setRenderHint(QPainter::Antialiasing);
-    view->setAccessibleName(QStringLiteral("Verlauf der Runden als Grafik"));
+    QChartView* view = viewOf(chart, QStringLiteral("Verlauf der Runden als Grafik"));
+    view->setMinimumHeight(8 * (QFontMetrics(days->labelsFont()).height() + 4));
     return view;
 }
 
+// Bars lying down, the kinds' names before them: a name takes the width it needs and is never
+// cut, however many kinds were asked.
 QChartView* kindsChart(const ProgressChartData& data, const QPalette& palette) {
     auto* chart = new QChart;
     chart->setTitle(QStringLiteral("Anteil richtig nach Art"));
     auto* set = new QBarSet(QStringLiteral("Anteil richtig"));
     QStringList names;
-    for (std::size_t i = 0; i < data.kindShares.size() && i < data.kindNames.size(); ++i) {
+    // The axis counts from the bottom: the kinds go in backwards, so that the first stands on
+    // top, as the table lists it.
+    for (std::size_t i = std::min(data.kindShares.size(), data.kindNames.size()); i-- > 0;) {
         *set << data.kindShares[i] * 100;
         names << data.kindNames[i];
     }
     set->setColor(palette.highlight().color());
-    auto* bars = new QBarSeries;
+    auto* bars = new QHorizontalBarSeries;
     bars->append(set);
     chart->addSeries(bars);
     auto* kinds = new QBarCategoryAxis;
     kinds->append(names);
     QValueAxis* shares = percentAxis();
-    chart->addAxis(kinds, Qt::AlignBottom);
-    chart->addAxis(shares, Qt::AlignLeft);
+    chart->addAxis(kinds, Qt::AlignLeft);
+    chart->addAxis(shares, Qt::AlignBottom);
     bars->attachAxis(kinds);
     bars->attachAxis(shares);
     applyLook(*chart, palette);
-    auto* view = new QChartView(chart);
-    view->setRenderHint(QPainter::Antialiasing);
-    view->setAccessibleName(QStringLiteral("Anteil richtig nach Art als Grafik"));
+    QChartView* view = viewOf(chart, QStringLiteral("Anteil richtig nach Art als Grafik"));
+    // Room for each kind's name with the padding the axis keeps around a label, and for the
+    // title and the shares' axis: where the page is shorter, it scrolls rather than cut a name.
+    const int line = QFontMetrics(kinds->labelsFont()).height();
+    view->setMinimumHeight(static_cast<int>(names.size()) * (line + 14) + 6 * line);
     return view;
 }
 
@@ -126,7 +145,16 @@ klanglupe_make_progress_chart(const klanglupe::ProgressChartData* data, QWidget*
     const QPalette palette = parent != nullptr ? parent->palette() : plot->palette();
     auto* layout = new QVBoxLayout(plot);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(klanglupe::roundsChart(*data, palette), 1);
-    layout->addWidget(klanglupe::kindsChart(*data, palette), 1);
+    if (data->roundShares.empty() || data->roundTimes.empty()) {
+        auto* hint = new QLabel(QString::fromUtf8(klanglupe::NoRoundsHint));
+        hint->setWordWrap(true);
+        hint->setAlignment(Qt::AlignCenter);
+        layout->addWidget(hint, 1);
+    } else {
+        layout->addWidget(klanglupe::roundsChart(*data, palette), 1);
+    }
+    if (!data->kindShares.empty()) {
+        layout->addWidget(klanglupe::kindsChart(*data, palette), 1);
+    }
     return plot;
 }
