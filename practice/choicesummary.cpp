@@ -37,6 +37,10 @@ std::string_view modeText(PracticeMode mode) {
 } // namespace
 
 std::string choiceSummary(const PracticeChoice& choice) {
+    return choiceSummary(choice, std::to_string(choice.roundLength) + " Fragen");
+}
+
+std::string choiceSummary(const PracticeChoice& choice, std::string_view questions) {
     const auto& inversions = choice.inversions;
     // Each part starts with a capital, as the choice's own buttons do; the inversions by the
     // names on their buttons.
@@ -55,7 +59,9 @@ std::string choiceSummary(const PracticeChoice& choice) {
                            {inversions[2], "2.Umkehrung"},
                            {inversions[3], "3.Umkehrung"},
                            {further && inversions[4], "4.Umkehrung"}});
-    text += "; " + std::to_string(choice.roundLength) + " Fragen; ";
+    text += "; ";
+    text += questions;
+    text += "; ";
     text += modeText(choice.mode);
     return text;
 }

@@ -28,6 +28,7 @@ void PracticeSession::startRound(const PracticeChoice& choice) {
               : (std::uint64_t{std::random_device{}()} << 32U) ^ std::random_device{}();
     schedule_.emplace(storedDeck(), allowedChords(choice), seed);
     drawnBySchedule_ = true;
+    retaking_ = false;
     round_ = checkChoice(choice) == ChoiceProblem::None
                  ? startReviewRound(*schedule_, static_cast<std::size_t>(choice.roundLength))
                  : PracticeRound();
@@ -36,6 +37,7 @@ void PracticeSession::startRound(const PracticeChoice& choice) {
 void PracticeSession::retake() {
     round_ = round_.again();
     drawnBySchedule_ = false;
+    retaking_ = true;
 }
 
 bool PracticeSession::questionOpen() const {
@@ -115,7 +117,7 @@ void PracticeSession::keepScore(const std::string& when) {
     if (total == 0) {
         return;
     }
-    const ScoreEntry entry{when, roundChoice_, round_.rightCount(), total};
+    const ScoreEntry entry{when, roundChoice_, round_.rightCount(), total, retaking_};
     if (store_.updateHistory) {
         // Beside what another running instance may have kept meanwhile.
         history_ = parseHistory(store_.updateHistory([entry](const std::string& kept) {

@@ -40,7 +40,8 @@ public:
     // "Start": a round of the choice, drawn by the learner's cards; a choice that cannot start
     // gives a round that is over at once.
     void startRound(const PracticeChoice& choice);
-    // "Noch einmal": the last round's missed questions, in their order, without the cards' draw.
+    // "Noch einmal": the last round's missed questions, each once, in their order, without the
+    // cards' draw; its score is kept as a retake.
     void retake();
 
     [[nodiscard]] const PracticeChoice& roundChoice() const { return roundChoice_; }
@@ -87,6 +88,7 @@ private:
     // Draws a round's questions by the learner's cards; rounds of missed questions go without.
     std::optional<ReviewSchedule> schedule_;
     bool drawnBySchedule_ = false;
+    bool retaking_ = false; // the round is a retake of the missed questions
     std::vector<ScoreEntry> history_;
 };
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -197,12 +198,53 @@ TEST(Session, RetakesTheMissedQuestions) {
     }
     ASSERT_TRUE(session.finished());
     ASSERT_EQ(session.history().size(), 2U);
+    EXPECT_FALSE(session.history().front().retake);
     EXPECT_EQ(session.history().back().right, 3);
     EXPECT_EQ(session.history().back().total, 3);
+    EXPECT_TRUE(session.history().back().retake) << "kept as what it is";
+    EXPECT_EQ(parseHistory(memory.history), session.history());
     const CardDeck deck = parseDeck(memory.cards);
     EXPECT_EQ(deck.questionCount(), 8);
     EXPECT_EQ(deck.state(missed.front())->asked, firstAsked + 1);
     EXPECT_EQ(deck.state(missed.front())->right, firstRight + 1);
+}
+
+// A round all missed brings missed cards back within it; the retake asks each of them once, and
+// the next round drawn after it is no retake.
+TEST(Session, RetakesACardMissedTwiceOnce) {
+    MemoryStore memory;
+    PracticeSession session(memory.store(), 5);
+    // Seven cards for ten questions.
+    PracticeChoice choice = choiceOf(PracticeMode::Hear, 10);
+    choice.roots = RootSet::WhiteKeys;
+    choice.minor = false;
+    choice.sevenths = false;
+    choice.inversions = {true, false, false, false, false};
+    session.startRound(choice);
+    while (!session.finished()) {
+        act(session, Act::Wrong);
+    }
+    std::vector<ChordSelection> distinct;
+    for (const ChordSelection& missed : session.round().missed()) {
+        if (std::find(distinct.begin(), distinct.end(), missed) == distinct.end()) {
+            distinct.push_back(missed);
+        }
+    }
+    ASSERT_LT(distinct.size(), 10U) << "the fixture needs a card asked twice";
+    session.retake();
+    std::vector<ChordSelection> asked;
+    while (!session.finished()) {
+        asked.push_back(*session.question());
+        act(session, Act::Right);
+    }
+    EXPECT_EQ(asked, distinct);
+    EXPECT_EQ(session.history().back().total, static_cast<int>(distinct.size()));
+    EXPECT_TRUE(session.history().back().retake);
+    session.startRound(choice);
+    while (!session.finished()) {
+        act(session, Act::Right);
+    }
+    EXPECT_FALSE(session.history().back().retake);
 }
 
 TEST(Session, AChoiceThatCannotStartEndsAtOnceAndKeepsNothing) {

@@ -139,7 +139,9 @@ TEST_F(PracticeWindowTest, WholeRoundByClicks) {
     // The newest round first.
     EXPECT_EQ(itemsOf(window->endPage().historyList()),
               (std::vector<std::string>{
-                  "20.12.2026, 18:05 – 3 von 3 richtig – " + choiceSummary(roundOf(5)), entry}));
+                  "20.12.2026, 18:05 – 3 von 3 richtig – " +
+                      choiceSummary(roundOf(5), "Wiederholung von 3 verpassten Fragen"),
+                  entry}));
 }
 
 // Each kind of wrong answer is named in the verdict, and what was asked is shown, not the
