@@ -70,6 +70,18 @@ public:
         }
     }
 
+    // Forgets the cards for which forget(card) is true; the question count stays, so that the
+    // due counts of the others still hold.
+    template <typename Forget> void forgetCards(Forget forget) {
+        static constexpr auto cards = everyChordSelection();
+        static constexpr auto furtherCards = everyFurtherCard();
+        for (std::size_t i = 0; i < states_.size(); ++i) {
+            if (forget(i < cards.size() ? cards[i] : furtherCards[i - cards.size()])) {
+                states_[i].reset();
+            }
+        }
+    }
+
     friend bool operator==(const CardDeck&, const CardDeck&) = default;
 
 private:

@@ -36,14 +36,17 @@ std::optional<bool> readBit(std::string_view text) {
 }
 
 // Each character of text, '0' or '1', into the flags from the first on; false when one is
-// neither.
+// neither. Flags beyond the text stay as they are, characters beyond the flags are checked but
+// not kept.
 template <std::size_t Count> bool readBits(std::string_view text, std::array<bool, Count>& flags) {
-    for (std::size_t i = 0; i < text.size() && i < Count; ++i) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
         const std::optional<bool> set = readBit(text.substr(i, 1));
         if (!set) {
             return false;
         }
-        flags[i] = *set;
+        if (i < Count) {
+            flags[i] = *set;
+        }
     }
     return true;
 }
@@ -160,9 +163,10 @@ std::optional<PracticeChoice> readChoice(std::string_view text) {
     }
     if (!further.empty() || !inversion4.empty()) {
         const std::optional<bool> fourth = readBit(inversion4);
-        // Written only when one of them is set.
-        if (further.size() != FurtherKindCount || !readBits(further, choice.furtherKinds) ||
-            !fourth || (further.find('1') == std::string_view::npos && !*fourth)) {
+        // Written only when one of them is set. A text written with fewer kinds than there are
+        // now leaves the others unchosen; one with more keeps the kinds known here.
+        if (!readBits(further, choice.furtherKinds) || !fourth ||
+            (further.find('1') == std::string_view::npos && !*fourth)) {
             return std::nullopt;
         }
         choice.inversions[4] = *fourth;

@@ -39,6 +39,10 @@ std::string_view modeText(PracticeMode mode) {
 } // namespace
 
 std::string choiceSummary(const PracticeChoice& choice) {
+    return choiceSummary(choice, std::to_string(choice.roundLength) + " Fragen");
+}
+
+std::string choiceSummary(const PracticeChoice& choice, std::string_view questions) {
     // A part is named when a chord it covers was asked: the third inversion chosen beside triads
     // alone, Dur and Moll beside further kinds alone (which bring their own quality), triads
     // beside the third inversion alone are not. A choice that asks nothing names what was chosen.
@@ -90,7 +94,9 @@ std::string choiceSummary(const PracticeChoice& choice) {
                            InversionNames[i]);
     }
     text += "; " + chosen(named);
-    text += "; " + std::to_string(choice.roundLength) + " Fragen; ";
+    text += "; ";
+    text += questions;
+    text += "; ";
     text += modeText(choice.mode);
     return text;
 }

@@ -59,9 +59,16 @@ std::string scoreText(int right, int total) {
     return std::to_string(right) + " von " + std::to_string(total) + " richtig";
 }
 
+std::string retakeText(int questions) {
+    return questions == 1 ? std::string("Wiederholung einer verpassten Frage")
+                          : "Wiederholung von " + std::to_string(questions) + " verpassten Fragen";
+}
+
 std::string historyEntryText(const ScoreEntry& entry) {
+    const std::string summary = entry.retake ? choiceSummary(entry.choice, retakeText(entry.total))
+                                             : choiceSummary(entry.choice);
     return historyWhenText(entry.date) + " – " + scoreText(entry.right, entry.total) + " – " +
-           choiceSummary(entry.choice);
+           summary;
 }
 
 } // namespace klanglupe

@@ -18,8 +18,11 @@ namespace klanglupe {
 // "7 von 10 richtig".
 [[nodiscard]] std::string scoreText(int right, int total);
 
+// "Wiederholung von 3 verpassten Fragen", "Wiederholung einer verpassten Frage".
+[[nodiscard]] std::string retakeText(int questions);
+
 // One line of the history list: "20.12.2026, 18:05 – 7 von 10 richtig – " and the choice's
-// summary.
+// summary; a retake's summary names "Wiederholung von 3 verpassten Fragen" for the round length.
 [[nodiscard]] std::string historyEntryText(const ScoreEntry& entry);
 
 } // namespace klanglupe

@@ -84,7 +84,13 @@ std::vector<ChordSelection> PracticeRound::missed() const {
 }
 
 PracticeRound PracticeRound::again() const {
-    return PracticeRound(missed());
+    std::vector<ChordSelection> questions;
+    for (const ChordSelection& question : missed()) {
+        if (std::find(questions.begin(), questions.end(), question) == questions.end()) {
+            questions.push_back(question);
+        }
+    }
+    return PracticeRound(questions);
 }
 
 } // namespace klanglupe

@@ -66,7 +66,8 @@ public:
     [[nodiscard]] int rightCount() const;
     // The questions answered wrong or given up, in the order they were asked.
     [[nodiscard]] std::vector<ChordSelection> missed() const;
-    // "noch einmal": a new round of just the missed questions, in the same order.
+    // "noch einmal": a new round of just the missed questions, each once (a card missed twice in
+    // this round is asked once), in the order they were first missed.
     [[nodiscard]] PracticeRound again() const;
 
     // The questions so far: all of them, except in a round drawn one at a time, where those

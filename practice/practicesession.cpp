@@ -12,10 +12,21 @@ PracticeSession::PracticeSession(PracticeStore store, std::optional<std::uint64_
     if (store_.history) {
         history_ = parseHistory(store_.history());
     }
+    if (store_.sharedCards) {
+        const std::string shared = store_.sharedCards();
+        for (const DeckKind deck : DeckKinds) {
+            inherited_[static_cast<std::size_t>(deck)] = inheritedDeck(shared, deck, history_);
+        }
+    }
 }
 
-CardDeck PracticeSession::storedDeck() const {
-    return parseDeck(store_.cards ? store_.cards() : std::string());
+std::string PracticeSession::deckText(DeckKind deck) const {
+    std::string own = store_.cards ? store_.cards(deck) : std::string();
+    return own.empty() ? inherited_[static_cast<std::size_t>(deck)] : own;
+}
+
+CardDeck PracticeSession::storedDeck(PracticeMode mode) const {
+    return parseDeck(deckText(deckOf(mode)));
 }
 
 void PracticeSession::startRound(const PracticeChoice& choice) {
@@ -26,8 +37,9 @@ void PracticeSession::startRound(const PracticeChoice& choice) {
     const std::uint64_t seed =
         seed_ ? *seed_ + drawn
               : (std::uint64_t{std::random_device{}()} << 32U) ^ std::random_device{}();
-    schedule_.emplace(storedDeck(), allowedChords(choice), seed);
+    schedule_.emplace(storedDeck(choice.mode), allowedChords(choice), seed);
     drawnBySchedule_ = true;
+    retaking_ = false;
     round_ = checkChoice(choice) == ChoiceProblem::None
                  ? startReviewRound(*schedule_, static_cast<std::size_t>(choice.roundLength))
                  : PracticeRound();
@@ -36,6 +48,7 @@ void PracticeSession::startRound(const PracticeChoice& choice) {
 void PracticeSession::retake() {
     round_ = round_.again();
     drawnBySchedule_ = false;
+    retaking_ = true;
 }
 
 bool PracticeSession::questionOpen() const {
@@ -104,10 +117,30 @@ void PracticeSession::saveDeck() {
         return;
     }
     const std::vector<CardAnswer> answers = schedule_->unsaved();
-    // The change keeps its own copy: a store that waits for a lock applies it later.
+    const DeckKind deck = deckOf(roundChoice_.mode);
+    // The change keeps its own copies: a store that waits for a lock applies it later.
     const std::string stored = store_.updateCards(
-        [answers](const std::string& kept) { return addAnswersToStoredDeck(kept, answers); });
+        deck,
+        [answers, inherited = inherited_[static_cast<std::size_t>(deck)]](const std::string& kept) {
+            return addAnswersToStoredDeck(kept.empty() ? inherited : kept, answers);
+        });
     schedule_->stored(parseDeck(stored));
+    settleInheritedDecks();
+}
+
+void PracticeSession::settleInheritedDecks() {
+    if (inheritedSettled_) {
+        return;
+    }
+    inheritedSettled_ = true;
+    for (const DeckKind deck : DeckKinds) {
+        if (const std::string& inherited = inherited_[static_cast<std::size_t>(deck)];
+            !inherited.empty()) {
+            store_.updateCards(deck, [inherited](const std::string& kept) {
+                return kept.empty() ? inherited : kept;
+            });
+        }
+    }
 }
 
 void PracticeSession::keepScore(const std::string& when) {
@@ -115,7 +148,7 @@ void PracticeSession::keepScore(const std::string& when) {
     if (total == 0) {
         return;
     }
-    const ScoreEntry entry{when, roundChoice_, round_.rightCount(), total};
+    const ScoreEntry entry{when, roundChoice_, round_.rightCount(), total, retaking_};
     if (store_.updateHistory) {
         // Beside what another running instance may have kept meanwhile.
         history_ = parseHistory(store_.updateHistory([entry](const std::string& kept) {

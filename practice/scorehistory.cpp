@@ -13,6 +13,7 @@ namespace klanglupe {
 namespace {
 
 constexpr char Separator = '|';
+constexpr std::string_view RetakeMark = "retake";
 constexpr std::string_view HexDigits = "0123456789ABCDEF";
 
 bool needsEscape(char c) {
@@ -98,12 +99,15 @@ std::optional<ScoreEntry> readEntry(std::string_view line) {
     std::optional<std::string> date = unescape(fields[0]);
     const std::optional<PracticeChoice> choice = readChoice(fields[1]);
     const std::optional<int> right = readCount(fields[2]);
-    const std::optional<int> total = readCount(fields[3]);
+    // The last field is the total, or the total and the retake mark.
+    const std::size_t markAt = fields[3].find(Separator);
+    const bool retake = markAt != std::string_view::npos;
+    const std::optional<int> total = readCount(fields[3].substr(0, markAt));
     if (!date || !choice || !right || !total || *right > *total || *total < 1 ||
-        *total > RoundLengths.back()) {
+        *total > RoundLengths.back() || (retake && fields[3].substr(markAt + 1) != RetakeMark)) {
         return std::nullopt;
     }
-    return ScoreEntry{std::move(*date), *choice, *right, *total};
+    return ScoreEntry{std::move(*date), *choice, *right, *total, retake};
 }
 
 } // namespace
@@ -126,6 +130,10 @@ std::string serializeHistory(const std::vector<ScoreEntry>& history) {
         text += std::to_string(entry.right);
         text += Separator;
         text += std::to_string(entry.total);
+        if (entry.retake) {
+            text += Separator;
+            text += RetakeMark;
+        }
         text += '\n';
     }
     return text;

@@ -11,12 +11,14 @@
 namespace klanglupe {
 
 // One finished round: when (storedWhen's text; older entries hold the ISO date alone), what was
-// practised, the score.
+// practised, the score, and whether the round was a retake ("Noch einmal") of the `total`
+// questions missed in the round before, which the choice's round length does not describe.
 struct ScoreEntry {
     std::string date;
     PracticeChoice choice;
     int right = 0;
     int total = 0;
+    bool retake = false;
 
     friend bool operator==(const ScoreEntry&, const ScoreEntry&) = default;
 };
@@ -27,7 +29,8 @@ inline constexpr std::size_t ScoreHistoryLength = 20;
 // Appends the entry and drops the oldest beyond ScoreHistoryLength.
 void addScore(std::vector<ScoreEntry>& history, ScoreEntry entry);
 
-// One line per entry: date, choice (serializeChoice), right and total, separated by '|'. The
+// One line per entry: date, choice (serializeChoice), right and total, separated by '|', and
+// for a retake a fifth field "retake" (entries kept before retakes were marked have four). The
 // date is written with '%', '|' and control characters as %XX, so any text survives.
 [[nodiscard]] std::string serializeHistory(const std::vector<ScoreEntry>& history);
 

@@ -336,6 +336,54 @@ TEST_F(PracticeEndToEnd, ARoundByClicksFromTheQuestionsToTheStatistics) {
     EXPECT_TRUE(statistics.save(docsPath("screenshot-practice-statistics.png"), "PNG"));
 }
 
+// A round given up whole brings missed cards back within it; "Noch einmal" asks each missed card
+// once, and the history keeps the retake as one, under the deck of Sehen.
+TEST_F(PracticeEndToEnd, ARetakeAsksEachMissedCardOnceAndIsKeptAsARetake) {
+    // Seven cards for ten questions.
+    PracticeChoice sevenCards;
+    sevenCards.roots = RootSet::WhiteKeys;
+    sevenCards.minor = false;
+    sevenCards.inversions = {true, false, false, false, false};
+    startTool(sevenCards);
+    ReviewSchedule schedule(CardDeck{}, allowedChords(sevenCards), Seed);
+    PracticeRound round = startReviewRound(schedule, 10);
+    tool->key("alt+s"); // "Start"
+    for (int i = 0; i < 10; ++i) {
+        tool->click(GiveUpPlace.center());
+        tool->click(NextPlace.center());
+        round.giveUp();
+        goOnWithReview(round, schedule);
+    }
+    const PracticeRound again = round.again();
+    ASSERT_LT(again.size(), round.missed().size()) << "the round asks no card twice";
+    tool->parkPointer();
+    settled([](const QImage& image) { return !image.isNull(); });
+    tool->key("space"); // "Noch einmal", which has the focus
+    for (const AskedQuestion& asked : again.asked()) {
+        settled([](const QImage& image) { return !image.isNull(); });
+        clickAnswer(asked.question);
+        tool->click(NextPlace.center());
+    }
+    tool->parkPointer();
+    const QImage end = settled([](const QImage& image) { return !image.isNull(); });
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral(KLANGLUPE_SHOTS_DIR)));
+    EXPECT_TRUE(
+        end.save(QDir(QStringLiteral(KLANGLUPE_SHOTS_DIR)).filePath("practice-retake.png")));
+    tool.reset(); // its settings written
+    const QSettings kept(scratch.filePath("klanglupe/klanglupe.conf"), QSettings::IniFormat);
+    const QStringList history =
+        kept.value("practice/history").toString().split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(history.size(), 2);
+    const QString total = QString::number(again.size());
+    EXPECT_TRUE(history[1].endsWith("|" + total + "|" + total + "|retake"))
+        << history[1].toStdString();
+    EXPECT_TRUE(history[0].endsWith("|0|10")) << history[0].toStdString();
+    EXPECT_EQ(
+        parseDeck(kept.value("practice/cards-sight").toString().toStdString()).questionCount(),
+        static_cast<std::int64_t>(10 + again.size()));
+    EXPECT_FALSE(kept.contains("practice/cards")) << "the deck kept for every way is not written";
+}
+
 // The other direction: the chord is named, the learner clicks its keys on the picture, one of
 // them wrong, then "Prüfen"; the verdict names what was wrong, the keys played are ringed and
 // the chord marked in the roles' colours.

@@ -396,8 +396,6 @@ TEST(StoredFurtherChoice, OtherTextIsNoChoice) {
                             "inversions=1110;length=10;mode=play";
     const std::string bad[] = {
         old + ";further=1000000000001",                  // without its partner
-        old + ";further=100000000000;inversion4=0",      // a kind short
-        old + ";further=10000000000010;inversion4=0",    // a kind too many
         old + ";further=1000000000002;inversion4=0",     // no bit
         old + ";further=1000000000001;inversion4=",      // empty
         old + ";further=0000000000000;inversion4=0",     // never written for nothing chosen
@@ -410,6 +408,46 @@ TEST(StoredFurtherChoice, OtherTextIsNoChoice) {
         EXPECT_EQ(parseChoice(text), PracticeChoice{}) << text;
     }
 }
+
+// Texts written when there were fewer or more further kinds than now: the kinds known here
+// are read, a missing one unchosen, one unknown here ignored.
+struct OtherKindCountCase {
+    const char* name;
+    std::string further;
+    std::vector<std::size_t> chosen; // in FurtherKinds order
+    bool fourthInversion = false;
+};
+
+void PrintTo(const OtherKindCountCase& row, std::ostream* os) {
+    *os << row.name;
+}
+
+const OtherKindCountCase OtherKindCounts[] = {
+    {"AKindShort", "100000000001", {0, 11}},
+    {"OnlyTheFirstKind", "1", {0}},
+    {"NoKindButTheFourthInversion", "", {}, true},
+    {"AKindMore", "10000000000011", {0, 12}},
+    {"ManyKindsMore", "0100000000000" + std::string(40, '1'), {1}},
+    {"OnlyAnUnknownKindChosen", "00000000000001", {}},
+};
+
+class StoredChoiceOfOtherKindCount : public testing::TestWithParam<OtherKindCountCase> {};
+
+TEST_P(StoredChoiceOfOtherKindCount, KeepsTheKindsKnownHere) {
+    const OtherKindCountCase& row = GetParam();
+    const std::string text = "roots=all;major=1;minor=1;triads=1;sevenths=0;majorSevenths=0;"
+                             "inversions=1110;length=10;mode=play;further=" +
+                             row.further + ";inversion4=" + (row.fourthInversion ? "1" : "0");
+    PracticeChoice expected = playing({});
+    for (const std::size_t kind : row.chosen) {
+        expected.furtherKinds[kind] = true;
+    }
+    expected.inversions[4] = row.fourthInversion;
+    EXPECT_EQ(readChoice(text), expected) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, StoredChoiceOfOtherKindCount, testing::ValuesIn(OtherKindCounts),
+                         RowName{});
 
 TEST(FurtherSummary, NamesTheFurtherKindsOnlyWhereTheyAreAsked) {
     PracticeChoice choice = playing({0, 2, 10});

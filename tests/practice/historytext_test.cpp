@@ -53,5 +53,18 @@ TEST(HistoryEntry, NamesWhenTheScoreAndTheChoice) {
     EXPECT_EQ(scoreText(0, 5), "0 von 5 richtig");
 }
 
+TEST(HistoryEntry, OfARetakeNamesItsQuestionsForTheRoundLength) {
+    ScoreEntry entry{"2026-12-20T18:05", PracticeChoice{}, 3, 3};
+    entry.retake = true;
+    EXPECT_EQ(historyEntryText(entry),
+              "20.12.2026, 18:05 – 3 von 3 richtig – Alle Töne; Dur, Moll; Dreiklänge; "
+              "Grundakkord, 1.Umkehrung, 2.Umkehrung; Wiederholung von 3 verpassten Fragen; Sehen");
+    entry.right = 0;
+    entry.total = 1;
+    EXPECT_EQ(historyEntryText(entry).find("10 Fragen"), std::string::npos);
+    EXPECT_NE(historyEntryText(entry).find("; Wiederholung einer verpassten Frage; "),
+              std::string::npos);
+}
+
 } // namespace
 } // namespace klanglupe

@@ -173,6 +173,26 @@ TEST(PracticeRound, DrawnOneAtATimeTakesEachFollowingQuestion) {
     EXPECT_EQ(round.again().size(), 2u);
 }
 
+// A card the draw brought back within the round and missed again is asked once more, not twice.
+TEST(PracticeRound, AgainAsksACardMissedTwiceOnce) {
+    const std::vector<ChordSelection> drawn = {FiveQuestions[0], FiveQuestions[1],
+                                               FiveQuestions[0], FiveQuestions[2],
+                                               FiveQuestions[1], FiveQuestions[0]};
+    PracticeRound round(drawn.size(), drawn.front());
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        if (i == 3) {
+            ASSERT_TRUE(round.answer(drawn[i])->right());
+        }
+        round.next(i + 1 < drawn.size() ? drawn[i + 1] : drawn[i]);
+    }
+    ASSERT_TRUE(round.finished());
+    EXPECT_EQ(round.missed().size(), 5U) << "the end page lists every miss";
+    PracticeRound again = round.again();
+    ASSERT_EQ(again.size(), 2U);
+    EXPECT_EQ(again.asked()[0].question, FiveQuestions[0]);
+    EXPECT_EQ(again.asked()[1].question, FiveQuestions[1]);
+}
+
 TEST(PracticeRound, DrawnOneAtATimeEndsWhereNoQuestionFollows) {
     PracticeRound round(5, FiveQuestions[0]);
     round.next(FiveQuestions[1]);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -14,15 +15,26 @@
 namespace klanglupe {
 namespace {
 
-// The stored texts a session writes to, held in memory.
+// The stored texts a session writes to, held in memory. `cards` is the deck of the way most of
+// these tests ask (the sight deck); the others beside it.
 struct MemoryStore {
     std::string cards;
+    std::string earCards;
+    std::string playCards;
+    std::string sharedCards; // as kept before each way of asking kept its own deck
     std::string history;
 
+    std::string& deck(DeckKind kind) {
+        return kind == DeckKind::Sight ? cards : kind == DeckKind::Ear ? earCards : playCards;
+    }
+
     PracticeStore store() {
-        return {[this] { return cards; }, [this] { return history; },
-                [this](const PracticeStore::Change& change) { return cards = change(cards); },
-                [this](const PracticeStore::Change& change) { return history = change(history); }};
+        return {[this](DeckKind kind) { return deck(kind); }, [this] { return history; },
+                [this](DeckKind kind, const PracticeStore::Change& change) {
+                    return deck(kind) = change(deck(kind));
+                },
+                [this](const PracticeStore::Change& change) { return history = change(history); },
+                [this] { return sharedCards; }};
     }
 };
 
@@ -130,7 +142,8 @@ TEST_P(SessionRound, SettlesEachQuestionAndKeepsTheScoreAtTheEnd) {
         ASSERT_FALSE(session.finished());
         EXPECT_TRUE(session.questionOpen());
         act(session, row.acts[i]);
-        EXPECT_EQ(parseDeck(memory.cards).questionCount(), static_cast<std::int64_t>(i + 1))
+        EXPECT_EQ(parseDeck(memory.deck(deckOf(row.mode))).questionCount(),
+                  static_cast<std::int64_t>(i + 1))
             << "stored at each Weiter";
         EXPECT_TRUE(session.history().empty() || session.finished());
     }
@@ -197,12 +210,110 @@ TEST(Session, RetakesTheMissedQuestions) {
     }
     ASSERT_TRUE(session.finished());
     ASSERT_EQ(session.history().size(), 2U);
+    EXPECT_FALSE(session.history().front().retake);
     EXPECT_EQ(session.history().back().right, 3);
     EXPECT_EQ(session.history().back().total, 3);
+    EXPECT_TRUE(session.history().back().retake) << "kept as what it is";
+    EXPECT_EQ(parseHistory(memory.history), session.history());
     const CardDeck deck = parseDeck(memory.cards);
     EXPECT_EQ(deck.questionCount(), 8);
     EXPECT_EQ(deck.state(missed.front())->asked, firstAsked + 1);
     EXPECT_EQ(deck.state(missed.front())->right, firstRight + 1);
+}
+
+// A round all missed brings missed cards back within it; the retake asks each of them once, and
+// the next round drawn after it is no retake.
+TEST(Session, RetakesACardMissedTwiceOnce) {
+    MemoryStore memory;
+    PracticeSession session(memory.store(), 5);
+    // Seven cards for ten questions.
+    PracticeChoice choice = choiceOf(PracticeMode::Hear, 10);
+    choice.roots = RootSet::WhiteKeys;
+    choice.minor = false;
+    choice.sevenths = false;
+    choice.inversions = {true, false, false, false, false};
+    session.startRound(choice);
+    while (!session.finished()) {
+        act(session, Act::Wrong);
+    }
+    std::vector<ChordSelection> distinct;
+    for (const ChordSelection& missed : session.round().missed()) {
+        if (std::find(distinct.begin(), distinct.end(), missed) == distinct.end()) {
+            distinct.push_back(missed);
+        }
+    }
+    ASSERT_LT(distinct.size(), 10U) << "the fixture needs a card asked twice";
+    session.retake();
+    std::vector<ChordSelection> asked;
+    while (!session.finished()) {
+        asked.push_back(*session.question());
+        act(session, Act::Right);
+    }
+    EXPECT_EQ(asked, distinct);
+    EXPECT_EQ(session.history().back().total, static_cast<int>(distinct.size()));
+    EXPECT_TRUE(session.history().back().retake);
+    session.startRound(choice);
+    while (!session.finished()) {
+        act(session, Act::Right);
+    }
+    EXPECT_FALSE(session.history().back().retake);
+}
+
+// Each way of asking keeps its own cards: a round of Sehen answered all right leaves the cards
+// of Hören new, and a round of Hören changes nothing of Sehen's.
+TEST(Session, KeepsTheCardsOfEachWayOfAskingApart) {
+    MemoryStore memory;
+    PracticeSession session(memory.store(), 21);
+    session.startRound(choiceOf(PracticeMode::See, 5));
+    std::vector<ChordSelection> seen;
+    while (!session.finished()) {
+        seen.push_back(*session.question());
+        act(session, Act::Right);
+    }
+    const std::string sight = memory.cards;
+    EXPECT_EQ(parseDeck(sight).questionCount(), 5);
+    EXPECT_TRUE(memory.earCards.empty() && memory.playCards.empty());
+    for (const ChordSelection& card : seen) {
+        EXPECT_FALSE(session.storedDeck(PracticeMode::Hear).state(card)) << "new by ear";
+        EXPECT_TRUE(session.storedDeck(PracticeMode::Both).state(card)) << "the picture shown";
+    }
+    session.startRound(choiceOf(PracticeMode::Hear, 5));
+    while (!session.finished()) {
+        act(session, Act::Wrong);
+    }
+    EXPECT_EQ(memory.cards, sight);
+    EXPECT_EQ(parseDeck(memory.earCards).questionCount(), 5);
+    EXPECT_EQ(session.storedDeck(), parseDeck(memory.earCards)) << "the round's way";
+    session.startRound(choiceOf(PracticeMode::Both, 5));
+    act(session, Act::Right);
+    EXPECT_EQ(parseDeck(memory.cards).questionCount(), 6) << "Sehen und Hören shares Sehen's";
+}
+
+// Cards kept before each way of asking had its own: the way they served goes on from them, the
+// first answers stored settle every deck, and the shared deck is left as it was.
+TEST(Session, GoesOnFromTheDeckKeptForEveryWay) {
+    MemoryStore memory;
+    memory.sharedCards = "questions 3\ncard 2 m7 1 1 6 1 1\ncard 4 dur 0 0 3 1 0\n";
+    PracticeChoice heard = choiceOf(PracticeMode::Hear, 10);
+    memory.history = serializeHistory({{"2026-12-19", heard, 8, 10}});
+    PracticeSession session(memory.store(), 4);
+    EXPECT_EQ(session.storedDeck(PracticeMode::Hear), parseDeck(memory.sharedCards));
+    EXPECT_EQ(session.storedDeck(PracticeMode::See), CardDeck{});
+    session.startRound(heard);
+    const ChordSelection esDur{4, false, false, false, 0};
+    EXPECT_EQ(session.question(), esDur) << "the shared deck's missed card, due longest";
+    act(session, Act::Right);
+    CardDeck expected = parseDeck(memory.sharedCards);
+    expected.record(esDur, true);
+    EXPECT_EQ(parseDeck(memory.earCards), expected);
+    EXPECT_EQ(memory.cards, "questions 0\n") << "settled: Sehen served no kept round";
+    EXPECT_EQ(memory.playCards, "questions 0\n");
+    EXPECT_EQ(memory.sharedCards, "questions 3\ncard 2 m7 1 1 6 1 1\ncard 4 dur 0 0 3 1 0\n");
+    // A later run, its history full of other rounds, takes nothing over any more.
+    memory.history = serializeHistory({{"2026-12-21", choiceOf(PracticeMode::See, 5), 5, 5}});
+    const PracticeSession later(memory.store(), 4);
+    EXPECT_EQ(later.storedDeck(PracticeMode::See), CardDeck{});
+    EXPECT_EQ(later.storedDeck(PracticeMode::Hear), expected);
 }
 
 TEST(Session, AChoiceThatCannotStartEndsAtOnceAndKeepsNothing) {

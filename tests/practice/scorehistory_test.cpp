@@ -14,7 +14,7 @@ namespace klanglupe {
 // Found by GoogleTest through the type's namespace.
 void PrintTo(const ScoreEntry& e, std::ostream* os) {
     *os << "{'" << visible(e.date) << "' " << serializeChoice(e.choice) << " " << e.right << "/"
-        << e.total << "}";
+        << e.total << (e.retake ? " retake" : "") << "}";
 }
 
 namespace {
@@ -41,6 +41,37 @@ TEST(ScoreHistory, OfTheDefaultChoiceIsThisText) {
     const std::vector<ScoreEntry> history = {{"2026-12-20", PracticeChoice{}, 7, 10}};
     EXPECT_EQ(serializeHistory(history),
               "2026-12-20|" + serializeChoice(PracticeChoice{}) + "|7|10\n");
+}
+
+ScoreEntry retakeEntry(std::string date, int right, int total) {
+    ScoreEntry retake = entry(std::move(date), right, total);
+    retake.retake = true;
+    return retake;
+}
+
+TEST(ScoreHistory, KeepsARetakeAsOne) {
+    // A retake of 3 missed questions out of a round of 10: the choice still says 10.
+    const std::vector<ScoreEntry> history = {entry("2026-12-20T18:05", 7, 10),
+                                             retakeEntry("2026-12-20T18:07", 3, 3)};
+    const std::string text = serializeHistory(history);
+    EXPECT_EQ(text.substr(text.find('\n') + 1),
+              "2026-12-20T18:07|" + serializeChoice(history[1].choice) + "|3|3|retake\n");
+    EXPECT_EQ(parseHistory(text), history) << text;
+}
+
+// Lines as the history was kept before retakes were marked: each a round of its own.
+TEST(ScoreHistory, ReadsTheHistoryKeptBeforeRetakesWereMarked) {
+    const std::string kept =
+        "2026-12-19|roots=all;major=1;minor=1;triads=1;sevenths=0;majorSevenths=0;"
+        "inversions=1110;length=10;mode=see|8|10\n"
+        "2026-12-20T18:05|roots=all;major=1;minor=1;triads=1;sevenths=1;majorSevenths=1;"
+        "inversions=1111;length=5;mode=play|3|5\n";
+    const std::vector<ScoreEntry> history = parseHistory(kept);
+    ASSERT_EQ(history.size(), 2U);
+    EXPECT_EQ(history[0].right, 8);
+    EXPECT_EQ(history[1].total, 5);
+    EXPECT_FALSE(history[0].retake || history[1].retake);
+    EXPECT_EQ(serializeHistory(history), kept) << "written back as it was";
 }
 
 std::vector<ScoreEntry> numbered(int first, int count) {
@@ -96,6 +127,9 @@ const BadLineCase BadLines[] = {
     {"Garbage", "\x01\xfe\xff"},
     {"ThreeFields", "2026|" + Choice + "|3"},
     {"FiveFields", "2026|" + Choice + "|3|5|5"},
+    {"RetakeMarkMisspelt", "2026|" + Choice + "|3|3|Retake"},
+    {"RetakeMarkEmpty", "2026|" + Choice + "|3|3|"},
+    {"SixFields", "2026|" + Choice + "|3|3|retake|retake"},
     {"BadChoice", "2026|roots=all|3|5"},
     {"RightAboveTotal", "2026|" + Choice + "|6|5"},
     {"NegativeRight", "2026|" + Choice + "|-1|5"},

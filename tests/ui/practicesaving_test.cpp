@@ -47,10 +47,12 @@ TEST_F(PracticeWindowTest, WeiterWaitsForNoLockAndTheAnswerIsKept) {
     EXPECT_TRUE(lock.held()) << "the click came back while the lock was held";
     EXPECT_EQ(window->questionPage().counterLabel().text().toStdString(), "Frage 2 von 5");
     EXPECT_FALSE(bytesOf(fileName).contains("cards")) << "nothing written past the lock";
-    EXPECT_EQ(parseDeck(settings->practiceCards()).questionCount(), 1) << "kept for this run";
+    EXPECT_EQ(parseDeck(settings->practiceCards("sight")).questionCount(), 1)
+        << "kept for this run";
     lock.release();
     EXPECT_TRUE(QTest::qWaitFor([this] { return !settings->changesWaiting(); }, 30000));
-    EXPECT_EQ(parseDeck(ToolSettings().practiceCards()).questionCount(), 1) << "and in the file";
+    EXPECT_EQ(parseDeck(ToolSettings().practiceCards("sight")).questionCount(), 1)
+        << "and in the file";
 }
 
 // A settings folder that cannot be made: a file stands where it should be.
@@ -80,8 +82,9 @@ TEST_F(UnsavedRoundTest, IsSaidOnTheEndPageAndKeptForThisRun) {
         EXPECT_TRUE(said.text().contains(QStringLiteral("nicht speichern")))
             << said.text().toStdString();
         EXPECT_EQ(said.text().count(QLatin1Char('\n')), 0) << "said once";
-        EXPECT_EQ(window->endPage().historyList().count(), round) << "every round of this run is listed";
-        EXPECT_EQ(parseDeck(settings->practiceCards()).questionCount(), 5 * round);
+        EXPECT_EQ(window->endPage().historyList().count(), round)
+            << "every round of this run is listed";
+        EXPECT_EQ(parseDeck(settings->practiceCards("sight")).questionCount(), 5 * round);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QTableWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,31 @@ TEST_F(StoredPracticeTest, ADueDisMajorCardIsAskedAsEsDur) {
     click(page.giveUpButton());
     EXPECT_EQ(page.nameField().text().toStdString(), "Grundakkord\nEs");
     EXPECT_EQ(page.notesField().text().toStdString(), "\nes, g, b");
+}
+
+// The stored cards served Sehen and Spielen (both have kept rounds): a round of Spielen goes on
+// from them under its own key, Sehen keeps them under its own, Hören starts new, and the deck
+// kept before is left as it was, for a learner who goes back to an earlier version.
+TEST_F(StoredPracticeTest, EachWayOfAskingKeepsItsCardsUnderItsOwnKey) {
+    const std::string shared = fixture("practice-cards.txt");
+    PracticeChoice played;
+    played.sevenths = true;
+    played.majorSevenths = true;
+    played.inversions = {true, true, true, true, false};
+    played.mode = PracticeMode::Play;
+    played.roundLength = 5;
+    open(5, played);
+    start();
+    click(window->questionPage().giveUpButton());
+    click(window->questionPage().nextButton());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !settings->changesWaiting(); }, 30000));
+    const ToolSettings file;
+    EXPECT_EQ(file.practiceCards(), shared);
+    EXPECT_EQ(file.practiceCards("sight"), shared);
+    EXPECT_EQ(file.practiceCards("ear"), "questions 0\n");
+    CardDeck expected = parseDeck(shared);
+    expected.record(ChordSelection{4, false, false, false, 0}, false);
+    EXPECT_EQ(parseDeck(file.practiceCards("play")), expected);
 }
 
 TEST_F(StoredPracticeTest, TheStatisticsCountTheStoredCardsByKindAndKey) {

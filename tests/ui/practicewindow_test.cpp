@@ -139,7 +139,9 @@ TEST_F(PracticeWindowTest, WholeRoundByClicks) {
     // The newest round first.
     EXPECT_EQ(itemsOf(window->endPage().historyList()),
               (std::vector<std::string>{
-                  "20.12.2026, 18:05 – 3 von 3 richtig – " + choiceSummary(roundOf(5)), entry}));
+                  "20.12.2026, 18:05 – 3 von 3 richtig – " +
+                      choiceSummary(roundOf(5), "Wiederholung von 3 verpassten Fragen"),
+                  entry}));
 }
 
 // Each kind of wrong answer is named in the verdict, and what was asked is shown, not the
@@ -359,7 +361,7 @@ TEST_F(PracticeWindowTest, ASeedRepeatsTheRound) {
     // Every question given up: the same seed with the same answers and no cards kept asks the
     // same round, the one the schedule draws.
     auto questionsOf = [this](std::uint64_t seed) {
-        settings->updatePracticeCards([](const std::string&) { return std::string(); });
+        settings->updatePracticeCards([](const std::string&) { return std::string(); }, "sight");
         open(seed, roundOf(10));
         start();
         std::vector<ChordSelection> asked;
@@ -381,7 +383,7 @@ TEST_F(PracticeWindowTest, ASeedRepeatsTheRound) {
         goOnWithReview(round, schedule);
     }
     EXPECT_EQ(first, expected);
-    EXPECT_EQ(parseDeck(settings->practiceCards()), schedule.deck()) << "the cards are kept";
+    EXPECT_EQ(parseDeck(settings->practiceCards("sight")), schedule.deck()) << "the cards are kept";
 
     click(window->endPage().newRoundButton());
     EXPECT_EQ(window->session().round().size(), 10U);

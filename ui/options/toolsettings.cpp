@@ -29,6 +29,13 @@ QString keyOf(SettingId id) {
 const QString PracticeChoiceKey = QStringLiteral("practice/choice");
 const QString PracticeHistoryKey = QStringLiteral("practice/history");
 const QString PracticeCardsKey = QStringLiteral("practice/cards");
+
+// A deck of its own beside the shared one: "practice/cards-sight".
+QString practiceCardsKey(std::string_view deck) {
+    return deck.empty() ? PracticeCardsKey
+                        : PracticeCardsKey + QLatin1Char('-') +
+                              QString::fromLatin1(deck.data(), static_cast<qsizetype>(deck.size()));
+}
 // How soon a write that found the lock held tries again.
 constexpr int LockRetryMs = 250;
 // A lock held longer than this is none: a hung instance's goes stale after 30 s, and the lock
@@ -265,8 +272,8 @@ std::string ToolSettings::practiceHistory() const {
     return readString(PracticeHistoryKey);
 }
 
-std::string ToolSettings::practiceCards() const {
-    return readString(PracticeCardsKey);
+std::string ToolSettings::practiceCards(std::string_view deck) const {
+    return readString(practiceCardsKey(deck));
 }
 
 sound::SoundSettings ToolSettings::soundSettings() const {
@@ -291,8 +298,9 @@ std::string ToolSettings::updatePracticeHistory(const StoredTextChange& change) 
     return update(PracticeHistoryKey, change);
 }
 
-std::string ToolSettings::updatePracticeCards(const StoredTextChange& change) {
-    return update(PracticeCardsKey, change);
+std::string ToolSettings::updatePracticeCards(const StoredTextChange& change,
+                                              std::string_view deck) {
+    return update(practiceCardsKey(deck), change);
 }
 
 } // namespace klanglupe

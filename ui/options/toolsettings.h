@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The user's settings of the tool, kept across runs. Reading never writes a file: a value is
@@ -50,7 +51,9 @@ public:
     // The practice window's own values, kept as it writes them (UTF-8); empty when never set.
     [[nodiscard]] std::string practiceChoice() const;
     [[nodiscard]] std::string practiceHistory() const;
-    [[nodiscard]] std::string practiceCards() const;
+    // The learner's cards: of the deck named (a way of asking's own), or without a name the
+    // deck every way of asking shared before.
+    [[nodiscard]] std::string practiceCards(std::string_view deck = {}) const;
     // Volume and arpeggio step as the chord player takes them.
     [[nodiscard]] sound::SoundSettings soundSettings() const;
 
@@ -69,7 +72,7 @@ public:
     // text that would not read back as written (a hand-edited file) is kept: the file as it
     // was is set aside beside it before anything is written.
     std::string updatePracticeHistory(const StoredTextChange& change);
-    std::string updatePracticeCards(const StoredTextChange& change);
+    std::string updatePracticeCards(const StoredTextChange& change, std::string_view deck = {});
 
     // Whether changes wait to be written: for the lock another instance holds, or for a folder
     // that refused them.

@@ -71,14 +71,15 @@ PracticeStore storeOf(ToolSettings* settings) {
     if (settings == nullptr) {
         return {};
     }
-    return {[settings] { return settings->practiceCards(); },
+    return {[settings](DeckKind deck) { return settings->practiceCards(deckName(deck)); },
             [settings] { return settings->practiceHistory(); },
-            [settings](const PracticeStore::Change& change) {
-                return settings->updatePracticeCards(change);
+            [settings](DeckKind deck, const PracticeStore::Change& change) {
+                return settings->updatePracticeCards(change, deckName(deck));
             },
             [settings](const PracticeStore::Change& change) {
                 return settings->updatePracticeHistory(change);
-            }};
+            },
+            [settings] { return settings->practiceCards(); }};
 }
 
 } // namespace
@@ -230,7 +231,7 @@ QWidget* PracticeWindow::makeStatisticsPage() {
 
 void PracticeWindow::showStatistics() {
     statisticsFrom_ = page();
-    statisticsPage_->showFigures(session_.storedDeck(), session_.history());
+    statisticsPage_->showFigures(session_.storedDeck(choice_.mode), session_.history());
     pages_->setCurrentIndex(static_cast<int>(Page::Statistics));
     statisticsPage_->backButton().setFocus();
 }
