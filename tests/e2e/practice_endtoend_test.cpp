@@ -460,9 +460,10 @@ protected:
         PracticeEndToEnd::TearDown();
     }
 
-    // Seventh chords "7" of every root in root position.
+    // Seventh chords "7" of every root in root position, named to be played.
     static PracticeChoice sevenths() {
         PracticeChoice choice;
+        choice.mode = PracticeMode::Play;
         choice.minor = false;
         choice.triads = false;
         choice.sevenths = true;
@@ -497,9 +498,7 @@ protected:
 TEST_P(PracticeByHand, TheSeventhChordKeyByKeyIsRight) {
     const ChordResult asked = buildChord(firstQuestion(seed), table).value_or(ChordResult{});
     tool->key("alt+s"); // "Start"
-    (void)settled([&](const QImage& image) {
-        return marksMismatch(image, asked, false).empty() && !showsAnAnswer(image);
-    });
+    (void)settled([](const QImage& image) { return !showsAnAnswer(image); });
     writer = openMidiWriter(fifo);
     ASSERT_GE(writer, 0) << "the tool never opened " << fifo;
 
@@ -518,6 +517,7 @@ TEST_P(PracticeByHand, TheSeventhChordKeyByKeyIsRight) {
         });
         EXPECT_GT(verdictShare(client, RightVerdictColour), 0.5) << "not judged right";
         EXPECT_EQ(verdictShare(client, WrongVerdictColour), 0.0) << "judged by the triad";
+        EXPECT_EQ(marksMismatch(client, asked, true), "");
     }
     EXPECT_TRUE(tool->isRunning());
 }

@@ -3,6 +3,7 @@
 // event loop runs; and inputs that flood the tool without end.
 
 #include "tests/ui/featuretool.h"
+#include "tests/ui/featuretestsupport.h"
 
 #include "chord/chordbuilder.h"
 #include "controls/gadgetnumber.h"
@@ -16,6 +17,7 @@
 #include "ui/practicewindow/practicequestionpage.h"
 #include "ui/practicewindow/practicewindow.h"
 #include "ui/dialogs/settingsdialog.h"
+#include "ui/dictionary/dictionarywindow.h"
 #include "ui/options/toolkeys.h"
 #include "ui/options/toolsettings.h"
 
@@ -81,6 +83,8 @@ std::vector<Timed> operator+(std::vector<Timed> first, const std::vector<Timed>&
 // a cis e g: the seventh chord of the learner who builds it key by key.
 const std::vector<int> A7{57, 61, 64, 67};
 constexpr ChordSelection A7Chord{10, false, true, false, 0};
+// The chord the main window shows at start-up.
+constexpr ChordSelection G7Chord{8, false, true, false, 0};
 
 // The tool listening to a named pipe, with sound on so that every answer it shows is also a chord
 // it plays; a keyboard player writing into the pipe from a thread of its own.
@@ -103,6 +107,7 @@ protected:
         startListening(options);
         PracticeWindow* practice = features->practiceWindow();
         if (practice != nullptr) {
+            EXPECT_TRUE(test::showActive(*practice)); // the window in front takes the keys
             QTest::mouseClick(&practice->choicePanel().startButton(), Qt::LeftButton);
         }
         return practice;
@@ -178,7 +183,7 @@ TEST_P(KeysApart, ABassNoteHeldByThePedalCounts) {
 
 // The practice window judges the whole hand: the question's chord key by key is right.
 TEST_P(KeysApart, APracticeQuestionPlayedKeyByKeyIsRight) {
-    PracticeWindow* practice = startPractising();
+    PracticeWindow* practice = startPractising(PracticeMode::Play);
     ASSERT_NE(practice, nullptr);
     ASSERT_EQ(practice->page(), PracticeWindow::Page::Question);
     const std::string mainWindowBefore = test::fieldText(*tool, gadget::NameField);
@@ -210,13 +215,80 @@ TEST_F(HandPlayedChords, AChordToPlayAnsweredWithKeysThatFormNoChordIsJudgedWron
 
 // A wrong chord played on purpose and held is judged as played: wrong.
 TEST_F(HandPlayedChords, AWrongChordHeldIsJudgedWrong) {
-    PracticeWindow* practice = startPractising();
+    PracticeWindow* practice = startPractising(PracticeMode::Play);
     ASSERT_NE(practice, nullptr);
     ChordSelection wrong = *practice->session().round().currentQuestion();
     wrong.root = wrong.root % 12 + 1;
     play(keyByKey(keysOf(wrong), 40));
     EXPECT_EQ(practice->questionPage().verdictLabel().text().toStdString().rfind("Falsch", 0), 0U)
         << practice->questionPage().verdictLabel().text().toStdString();
+}
+
+struct ModeRow {
+    std::string name;
+    PracticeMode mode;
+    bool playedAnswers; // whether the question asks for a chord to play
+};
+
+void PrintTo(const ModeRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
+class PlayedInMode : public HandPlayedChords, public ::testing::WithParamInterface<ModeRow> {};
+
+// The question's own keys played: an answer only where the learner is asked to play. Where the
+// chord is shown or heard and its name asked, playing the marked keys names nothing, and the
+// main window does not name it either.
+TEST_P(PlayedInMode, TheQuestionsKeysAnswerOnlyAChordToPlay) {
+    PracticeWindow* practice = startPractising(GetParam().mode);
+    ASSERT_NE(practice, nullptr);
+    ASSERT_EQ(practice->page(), PracticeWindow::Page::Question);
+    const std::string mainWindowBefore = test::fieldText(*tool, gadget::NameField);
+
+    play(keyByKey(keysOf(*practice->session().round().currentQuestion()), 40));
+    const std::string verdict = practice->questionPage().verdictLabel().text().toStdString();
+    if (GetParam().playedAnswers) {
+        EXPECT_EQ(verdict, "Richtig!");
+    } else {
+        EXPECT_EQ(verdict, "");
+        EXPECT_TRUE(practice->session().questionOpen());
+    }
+    EXPECT_EQ(test::fieldText(*tool, gadget::NameField), mainWindowBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, PlayedInMode,
+                         ::testing::Values(ModeRow{"See", PracticeMode::See, false},
+                                           ModeRow{"Hear", PracticeMode::Hear, false},
+                                           ModeRow{"Both", PracticeMode::Both, false},
+                                           ModeRow{"Play", PracticeMode::Play, true}),
+                         test::RowName());
+
+// A chord played while another window is in front is not the hidden question's answer.
+TEST_F(HandPlayedChords, AChordPlayedBehindTheDictionaryLeavesTheQuestionOpen) {
+    PracticeWindow* practice = startPractising(PracticeMode::Play);
+    ASSERT_NE(practice, nullptr);
+    pressKey(Qt::Key_F9);
+    ASSERT_NE(features->dictionaryWindow(), nullptr);
+    ASSERT_TRUE(test::showActive(*features->dictionaryWindow()));
+    ASSERT_FALSE(practice->isActiveWindow());
+
+    play(keyByKey(keysOf(*practice->session().round().currentQuestion()), 40));
+    EXPECT_TRUE(practice->session().questionOpen());
+    EXPECT_EQ(practice->questionPage().verdictLabel().text().toStdString(), "");
+    EXPECT_EQ(practice->session().round().rightCount(), 0);
+}
+
+// F5 in the practice window replays its question, not the chord the main window shows.
+TEST_F(HandPlayedChords, F5InThePracticeWindowReplaysItsQuestion) {
+    PracticeWindow* practice = startPractising(PracticeMode::Hear);
+    ASSERT_NE(practice, nullptr);
+    ASSERT_EQ(chordsPlayed(), 1U) << "the question is heard as it opens";
+    const std::vector<int> asked = player->plays.back().notes;
+    ASSERT_NE(asked, keysOf(G7Chord)) << "a question other than the main window's chord";
+
+    test::typeKey(Qt::Key_F5);
+    ASSERT_EQ(chordsPlayed(), 2U);
+    EXPECT_EQ(player->plays.back().notes, asked);
 }
 
 // 1 MB of random bytes leave keys "held", as any stream of note-ons would; the silence after

@@ -142,6 +142,8 @@ void FeatureWiring::act(ToolAction action) {
             dictionary_->playAgain();
         } else if (keys_ && keys_->isActiveWindow()) {
             keys_->playAgain();
+        } else if (practice_ && practice_->isActiveWindow()) {
+            practice_->playAgain();
         } else {
             sound_->playAgain();
         }
@@ -165,8 +167,10 @@ void FeatureWiring::act(ToolAction action) {
 }
 
 void FeatureWiring::takePlayedChord(const midi::PlayedChord& played) {
-    // An open question waits for the hand to finish; the main window shows the chord settled.
-    if (practice_ && practice_->isVisible() && practice_->waitsForAnAnswer()) {
+    // An open question in front waits for the hand to finish, and takes it only where it asks for
+    // a chord to play; the main window would name the question's chord, so it gets none then.
+    // Behind another window the question takes nothing.
+    if (practice_ && practice_->isActiveWindow() && practice_->waitsForAnAnswer()) {
         if (played.moment == midi::ChordMoment::Finished) {
             (void)practice_->takePlayedNotes(played.notes);
         }

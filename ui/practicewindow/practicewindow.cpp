@@ -185,11 +185,7 @@ QWidget* PracticeWindow::makeQuestionPage() {
     });
     connect(&page.giveUpButton(), &QPushButton::clicked, this, &PracticeWindow::giveUp);
     connect(&page.nextButton(), &QPushButton::clicked, this, &PracticeWindow::goOn);
-    connect(&page.hearAgainButton(), &QPushButton::clicked, this, [this] {
-        if (const auto question = session_.question()) {
-            play(*question, sound::PlayStyle::ArpeggioThenChord);
-        }
-    });
+    connect(&page.hearAgainButton(), &QPushButton::clicked, this, &PracticeWindow::playAgain);
     connect(&page.arpeggioButton(), &QPushButton::clicked, this, [this] {
         if (const auto question = session_.question()) {
             play(*question, sound::PlayStyle::ArpeggioOnly);
@@ -483,15 +479,19 @@ bool PracticeWindow::answerWithPlayedChord(const ChordSelection& chord) {
 }
 
 bool PracticeWindow::takePlayedNotes(std::span<const int> midiNotes) {
-    if (!waitsForAnAnswer()) {
+    if (!waitsForAnAnswer() ||
+        questionPage_->answering() != PracticeQuestionPage::Answering::ByKeys) {
         return false;
-    }
-    if (questionPage_->answering() == PracticeQuestionPage::Answering::ByName) {
-        const std::optional<ChordSelection> chord = recognizeChord(midiNotes);
-        return chord && answerWithPlayedChord(*chord);
     }
     judgePlayedNotes(midiNotes);
     return true;
+}
+
+void PracticeWindow::playAgain() {
+    const std::optional<ChordSelection> question = session_.question();
+    if (page() == Page::Question && question && playsChord(session_.roundChoice().mode)) {
+        play(*question, sound::PlayStyle::ArpeggioThenChord);
+    }
 }
 
 void PracticeWindow::showEvent(QShowEvent* event) {

@@ -60,10 +60,11 @@ public:
     // window's, not the main window's.
     [[nodiscard]] bool waitsForAnAnswer() const;
     // The one way in for a hand played on a MIDI keyboard, once it has finished: the held MIDI
-    // notes answer the open question, as keys to play or as the chord they name. False when the
-    // window has no open question, or when notes name no chord of the tool for a question
-    // answered by name (the main window then shows what was played).
+    // notes answer the open question where it asks for a chord to play. False when the window
+    // has no open question or asks for a name: playing the marked keys would name nothing.
     bool takePlayedNotes(std::span<const int> midiNotes);
+    // F5 here: the open question's chord once more, where the question is heard; else nothing.
+    void playAgain();
     // A chord played on a MIDI keyboard, as the tool names it, answers the open question: by
     // name, or, for a chord to play, by its tones and its bass; false as above.
     bool answerWithPlayedChord(const ChordSelection& chord);
