@@ -81,6 +81,7 @@ void MidiListener::readInput() {
     detector_.heard(now);
     std::vector<midi::PlayedChord> chords;
     bool pressed = false;
+    bool changed = false;
     const midi::ReadResult result = input_->readAvailable([&](const midi::NoteEvent& event) {
         for (const midi::PlayedChord& chord : detector_.take(event, now)) {
             std::erase_if(chords, [&](const midi::PlayedChord& earlier) {
@@ -88,10 +89,12 @@ void MidiListener::readInput() {
             });
             chords.push_back(chord);
         }
-        pressed = pressed || (event.kind == midi::NoteEvent::Kind::Note && event.on);
+        const bool note = event.kind == midi::NoteEvent::Kind::Note;
+        pressed = pressed || (note && event.on);
+        changed = changed || note;
     });
-    if (pressed && onHeld_) {
-        onHeld_(detector_.held().notes());
+    if (changed && onHeld_) {
+        onHeld_(detector_.held().notes(), pressed);
     }
     // An ended source stays readable for ever: watching it further would spin. A full slice
     // leaves the rest for the next turn of the loop, with the notifier quiet meanwhile.
@@ -100,10 +103,10 @@ void MidiListener::readInput() {
         nextSlice_.start();
     }
     armDeadline();
-    const bool changed =
+    const bool sourcesChanged =
         input_->inputNames() != namesBefore || input_->unavailableReason() != reasonBefore;
     deliver(chords);
-    if (changed && sourceChanged_) {
+    if (sourcesChanged && sourceChanged_) {
         sourceChanged_();
     }
 }

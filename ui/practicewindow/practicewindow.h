@@ -63,6 +63,11 @@ public:
     // notes answer the open question where it asks for a chord to play. False when the window
     // has no open question or asks for a name: playing the marked keys would name nothing.
     bool takePlayedNotes(std::span<const int> midiNotes);
+    // The keys held on a MIDI keyboard now, pressed or released, for an open question to play:
+    // shown on the picture as played, and judged when the learner says so ("Prüfen" or Return),
+    // never on the way. A slip is corrected by lifting it; a lifted
+    // hand's keys stay shown. Ignored without an open question to play.
+    void showHeldNotes(std::span<const int> midiNotes);
     // F5 here: the open question's chord once more, where the question is heard; else nothing.
     void playAgain();
     // A chord played on a MIDI keyboard, as the tool names it, answers the open question: by
@@ -117,6 +122,8 @@ private:
     // Judges keys played for the named chord, from the picture or from a MIDI keyboard.
     void judgeClickedKeys();
     void judgePlayedNotes(std::span<const int> midiNotes);
+    // "Prüfen" of a question to play: the held MIDI keys where they were shown, else the clicks.
+    void judgePlayed();
     void showPlayed(const std::optional<PlayedMistakes>& mistakes, PlayedOn playedOn,
                     const std::vector<KeyIndex>& playedKeys);
     void giveUp();
@@ -134,6 +141,8 @@ private:
     std::function<QDateTime()> now_;
     PracticeChoice choice_; // as the learner last chose it
     bool played_ = false;
+    // The MIDI keys shown as the answer to play: the last hand held, until judged.
+    std::vector<int> heldNotes_;
 
     QStackedWidget* pages_ = nullptr;
     PracticeChoicePanel* choicePanel_ = nullptr;
