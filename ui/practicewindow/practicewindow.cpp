@@ -1,6 +1,5 @@
 #include "ui/practicewindow/practicewindow.h"
 
-#include "chord/chordrecognition.h"
 #include "practice/carddeck.h"
 #include "practice/choicestorage.h"
 #include "practice/historytext.h"
@@ -509,15 +508,6 @@ bool PracticeWindow::answerWithPlayedChord(const ChordSelection& chord) {
     }
     answer().showSelection(chord);
     checkAnswer();
-    return true;
-}
-
-bool PracticeWindow::takePlayedNotes(std::span<const int> midiNotes) {
-    if (!waitsForAnAnswer() ||
-        questionPage_->answering() != PracticeQuestionPage::Answering::ByKeys) {
-        return false;
-    }
-    judgePlayedNotes(midiNotes);
     return true;
 }
 

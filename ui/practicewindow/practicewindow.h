@@ -59,10 +59,6 @@ public:
     // Whether a question is open for an answer: a chord played on a MIDI keyboard is then this
     // window's, not the main window's.
     [[nodiscard]] bool waitsForAnAnswer() const;
-    // The one way in for a hand played on a MIDI keyboard, once it has finished: the held MIDI
-    // notes answer the open question where it asks for a chord to play. False when the window
-    // has no open question or asks for a name: playing the marked keys would name nothing.
-    bool takePlayedNotes(std::span<const int> midiNotes);
     // The keys held on a MIDI keyboard now, pressed or released, for an open question to play:
     // shown on the picture as played, and judged when the learner says so ("Prüfen" or Return),
     // never on the way. A slip is corrected by lifting it; a lifted
