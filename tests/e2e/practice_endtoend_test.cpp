@@ -90,6 +90,16 @@ std::vector<KeyIndex> keysOf(const ChordResult& chord) {
     return keys;
 }
 
+// The keys held on the MIDI keyboard, shown on the picture as played (neutral) before judging.
+std::string heldMarksMismatch(const QImage& client, const std::vector<KeyIndex>& keys) {
+    for (const KeyIndex key : keys) {
+        if (auto mismatch = discMismatch(client, markOf(key), Neutral); !mismatch.empty()) {
+            return "held key " + std::to_string(key) + ": " + mismatch;
+        }
+    }
+    return {};
+}
+
 // Empty when the keyboard shows the chord's keys in one neutral colour, or with the roles'
 // colours: root red, third and fifth blue.
 std::string marksMismatch(const QImage& client, const ChordResult& chord, bool roles) {
@@ -161,6 +171,12 @@ protected:
     }
 
     // The client area once two screenshots in a row agree and accept() holds for them.
+    // Once every held key shows on the picture as played, the learner says so: Return.
+    void judgeWhenHeld(const std::vector<KeyIndex>& keys) const {
+        (void)settled([&](const QImage& image) { return heldMarksMismatch(image, keys).empty(); });
+        tool->key(QStringLiteral("Return"));
+    }
+
     QImage settled(const ToolWindow::Acceptance& accept) const {
         QImage last;
         return tool->waitForClient([&](const QImage& image) {
@@ -453,6 +469,7 @@ TEST_F(PracticeEndToEnd, AChordNamedIsPlayedOnTheMidiKeyboard) {
         QThread::msleep(static_cast<unsigned long>(gapsMs[i % gapsMs.size()]));
         send(writer, {0x90, static_cast<std::uint8_t>(47 + keys[i]), 80});
     }
+    judgeWhenHeld(keys);
     const QImage right = settled([](const QImage& image) {
         return verdictShare(image, RightVerdictColour) > 0.5 && showsAnAnswer(image);
     });
@@ -508,9 +525,10 @@ protected:
         PracticeEndToEnd::TearDown();
     }
 
-    // Seventh chords "7" of every root in root position.
+    // Seventh chords "7" of every root in root position, named to be played.
     static PracticeChoice sevenths() {
         PracticeChoice choice;
+        choice.mode = PracticeMode::Play;
         choice.minor = false;
         choice.triads = false;
         choice.sevenths = true;
@@ -545,9 +563,7 @@ protected:
 TEST_P(PracticeByHand, TheSeventhChordKeyByKeyIsRight) {
     const ChordResult asked = buildChord(firstQuestion(seed), table).value_or(ChordResult{});
     tool->key("alt+s"); // "Start"
-    (void)settled([&](const QImage& image) {
-        return marksMismatch(image, asked, false).empty() && !showsAnAnswer(image);
-    });
+    (void)settled([](const QImage& image) { return !showsAnAnswer(image); });
     writer = openMidiWriter(fifo);
     ASSERT_GE(writer, 0) << "the tool never opened " << fifo;
 
@@ -560,12 +576,14 @@ TEST_P(PracticeByHand, TheSeventhChordKeyByKeyIsRight) {
             ASSERT_TRUE(load->isRunning());
         }
         ASSERT_TRUE(playInto(writer, keys));
+        judgeWhenHeld(keysOf(asked));
         const QImage client = settled([](const QImage& image) {
             return showsAnAnswer(image) && (verdictShare(image, RightVerdictColour) > 0.5 ||
                                             verdictShare(image, WrongVerdictColour) > 0.5);
         });
         EXPECT_GT(verdictShare(client, RightVerdictColour), 0.5) << "not judged right";
         EXPECT_EQ(verdictShare(client, WrongVerdictColour), 0.0) << "judged by the triad";
+        EXPECT_EQ(marksMismatch(client, asked, true), "");
     }
     EXPECT_TRUE(tool->isRunning());
 }
@@ -743,6 +761,11 @@ TEST_F(PracticeEndToEnd, AFurtherKindIsPlayedOnTheMidiKeyboardWithThePedal) {
         hand.push_back({gapsMs[i - 1], {0x90, note(tones[i]), 80}});
     }
     ASSERT_TRUE(playInto(writer, hand));
+    std::vector<KeyIndex> held;
+    for (const PracticeTone& tone : tones) {
+        held.push_back(tone.key);
+    }
+    judgeWhenHeld(held);
     const QImage client = settled([](const QImage& image) {
         return showsAnAnswer(image) && (verdictShare(image, RightVerdictColour) > 0.5 ||
                                         verdictShare(image, WrongVerdictColour) > 0.3);

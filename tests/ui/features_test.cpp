@@ -203,6 +203,9 @@ INSTANTIATE_TEST_SUITE_P(
 struct OtherWindowRow {
     std::string name;
     Qt::Key opener; // the main window's key that opens the window
+    // Whether F5 there plays the main window's answer again: the practice window has its own
+    // question to replay, and none on its first page.
+    bool f5PlaysMainAnswer = true;
     friend void PrintTo(const OtherWindowRow& row, std::ostream* os) { *os << row.name; }
 };
 
@@ -265,7 +268,8 @@ TEST_P(OtherWindowKeysTest, EachKeyDoesWhatItDoesInTheMainWindow) {
     const Look before = lookOf(*tool);
 
     pressIn(window, Qt::Key_F5);
-    EXPECT_EQ(player->plays.size(), 2U) << "F5 plays the main window's answer again";
+    EXPECT_EQ(player->plays.size(), GetParam().f5PlaysMainAnswer ? 2U : 1U)
+        << "F5 plays the main window's answer again";
     for (const auto& [key, opens] :
          {std::pair{Qt::Key_F1, Opens::Help}, std::pair{Qt::Key_F8, Opens::Settings},
           std::pair{Qt::Key_F7, Opens::Practice}}) {
@@ -280,7 +284,7 @@ TEST_P(OtherWindowKeysTest, EachKeyDoesWhatItDoesInTheMainWindow) {
 INSTANTIATE_TEST_SUITE_P(Windows, OtherWindowKeysTest,
                          ::testing::Values(OtherWindowRow{"Help", Qt::Key_F1},
                                            OtherWindowRow{"Settings", Qt::Key_F8},
-                                           OtherWindowRow{"Practice", Qt::Key_F7}),
+                                           OtherWindowRow{"Practice", Qt::Key_F7, false}),
                          test::RowName());
 
 // Keys that are not the tool's stay with the window's controls.

@@ -3,6 +3,7 @@
 // event loop runs; and inputs that flood the tool without end.
 
 #include "tests/ui/featuretool.h"
+#include "tests/ui/featuretestsupport.h"
 
 #include "chord/chordbuilder.h"
 #include "controls/gadgetnumber.h"
@@ -13,9 +14,11 @@
 #include "sound/chordnotes.h"
 #include "ui/app/midilistener.h"
 #include "ui/practicewindow/practicechoicepanel.h"
+#include "ui/practicewindow/practicekeyboard.h"
 #include "ui/practicewindow/practicequestionpage.h"
 #include "ui/practicewindow/practicewindow.h"
 #include "ui/dialogs/settingsdialog.h"
+#include "ui/dictionary/dictionarywindow.h"
 #include "ui/options/toolkeys.h"
 #include "ui/options/toolsettings.h"
 
@@ -80,6 +83,8 @@ std::vector<Timed> operator+(std::vector<Timed> first, const std::vector<Timed>&
 // a cis e g: the seventh chord of the learner who builds it key by key.
 const std::vector<int> A7{57, 61, 64, 67};
 constexpr ChordSelection A7Chord{10, false, true, false, 0};
+// The chord the main window shows at start-up.
+constexpr ChordSelection G7Chord{8, false, true, false, 0};
 
 // The tool listening to a named pipe, with sound on so that every answer it shows is also a chord
 // it plays; a keyboard player writing into the pipe from a thread of its own.
@@ -102,6 +107,7 @@ protected:
         startListening(options);
         PracticeWindow* practice = features->practiceWindow();
         if (practice != nullptr) {
+            EXPECT_TRUE(test::showActive(*practice)); // the window in front takes the keys
             QTest::mouseClick(&practice->choicePanel().startButton(), Qt::LeftButton);
         }
         return practice;
@@ -133,6 +139,16 @@ protected:
         ASSERT_TRUE(finished) << "the tool still waits on the keys";
         QCoreApplication::processEvents();
         test::deleteRetiredWidgets();
+    }
+
+    // The learner says the keys are the answer: Return on the keys to play.
+    static void judge(PracticeWindow& practice) {
+        ASSERT_TRUE(practice.questionPage().keyboard().hasFocus());
+        test::typeKey(Qt::Key_Return);
+    }
+
+    [[nodiscard]] static std::string verdictOf(const PracticeWindow& practice) {
+        return practice.questionPage().verdictLabel().text().toStdString();
     }
 
     [[nodiscard]] std::size_t chordsPlayed() const {
@@ -175,24 +191,66 @@ TEST_P(KeysApart, ABassNoteHeldByThePedalCounts) {
     EXPECT_EQ(player->plays.front().notes, (std::vector<int>{57, 61, 64, 67}));
 }
 
-// The practice window judges the whole hand: the question's chord key by key is right.
-TEST_P(KeysApart, APracticeQuestionPlayedKeyByKeyIsRight) {
-    PracticeWindow* practice = startPractising();
-    ASSERT_NE(practice, nullptr);
-    ASSERT_EQ(practice->page(), PracticeWindow::Page::Question);
-    const std::string mainWindowBefore = test::fieldText(*tool, gadget::NameField);
-
-    play(keyByKey(keysOf(*practice->session().round().currentQuestion()), GetParam().apartMs));
-    EXPECT_EQ(practice->questionPage().verdictLabel().text().toStdString(), "Richtig!");
-    EXPECT_EQ(test::fieldText(*tool, gadget::NameField), mainWindowBefore)
-        << "the main window answered a chord meant for the question";
-}
-
 INSTANTIATE_TEST_SUITE_P(Gaps, KeysApart,
                          ::testing::Values(GapRow{"AtOnce", 0}, GapRow{"Apart2ms", 2},
                                            GapRow{"Apart10ms", 10}, GapRow{"Apart30ms", 30},
                                            GapRow{"Apart80ms", 80}, GapRow{"Apart200ms", 200}),
                          test::RowName());
+
+class PracticeKeysApart : public HandPlayedChords, public ::testing::WithParamInterface<GapRow> {};
+
+// The practice window waits for the learner: the question's chord key by key, however slowly, is
+// shown on the picture as it is held and judged only on Return, then right.
+TEST_P(PracticeKeysApart, APracticeQuestionPlayedKeyByKeyIsJudgedWhenTheLearnerSaysSo) {
+    PracticeWindow* practice = startPractising(PracticeMode::Play);
+    ASSERT_NE(practice, nullptr);
+    ASSERT_EQ(practice->page(), PracticeWindow::Page::Question);
+    const std::string mainWindowBefore = test::fieldText(*tool, gadget::NameField);
+    const std::vector<int> keys = keysOf(*practice->session().round().currentQuestion());
+
+    play(keyByKey(keys, GetParam().apartMs));
+    EXPECT_EQ(verdictOf(*practice), "") << "judged before the learner said so";
+    EXPECT_EQ(practice->questionPage().keyboard().playedKeys().size(), keys.size())
+        << "the held keys are shown as played";
+    judge(*practice);
+    EXPECT_EQ(verdictOf(*practice), "Richtig!");
+    EXPECT_EQ(test::fieldText(*tool, gadget::NameField), mainWindowBefore)
+        << "the main window answered a chord meant for the question";
+}
+
+INSTANTIATE_TEST_SUITE_P(Gaps, PracticeKeysApart,
+                         ::testing::Values(GapRow{"AtOnce", 0}, GapRow{"Apart40ms", 40},
+                                           GapRow{"Apart300ms", 300}, GapRow{"Apart700ms", 700},
+                                           GapRow{"Apart1000ms", 1000}),
+                         test::RowName());
+
+// A hand as learners play it: one key pressed and let go is no answer; a wrong key lifted again
+// is corrected; the last key found after a search of 2 s still counts.
+TEST_F(HandPlayedChords, APlayedAnswerWaitsThroughSlipsAndSearches) {
+    PracticeWindow* practice = startPractising(PracticeMode::Play);
+    ASSERT_NE(practice, nullptr);
+    const std::vector<int> keys = keysOf(*practice->session().round().currentQuestion());
+    const int wrong = keys.back() + 1;
+
+    play({press(keys.front(), 0), release(keys.front(), 300)});
+    EXPECT_EQ(verdictOf(*practice), "") << "one key let go is judged";
+    EXPECT_TRUE(practice->session().questionOpen());
+
+    play(keyByKey(keys, 120) + std::vector<Timed>{press(wrong, 150), release(wrong, 400)});
+    EXPECT_EQ(verdictOf(*practice), "") << "judged at the lift of the wrong finger";
+    EXPECT_EQ(practice->questionPage().keyboard().playedKeys().size(), keys.size());
+
+    // Lifted, then the chord found again with a long search for the last key.
+    std::vector<Timed> search;
+    for (const int key : keys) {
+        search.push_back(release(key, 5));
+    }
+    std::vector<int> first(keys.begin(), keys.end() - 1);
+    play(search + keyByKey(first, 100, 200) + std::vector<Timed>{press(keys.back(), 2000)});
+    EXPECT_EQ(verdictOf(*practice), "") << "judged during the search";
+    judge(*practice);
+    EXPECT_EQ(verdictOf(*practice), "Richtig!");
+}
 
 // A chord to play answered on the keyboard with keys that form no chord at all: the hand is
 // judged once it has finished, and the verdict names the keys too many.
@@ -203,19 +261,93 @@ TEST_F(HandPlayedChords, AChordToPlayAnsweredWithKeysThatFormNoChordIsJudgedWron
     std::vector<int> keys = keysOf(*practice->session().round().currentQuestion());
     keys.push_back(keys.back() + 1); // a neighbour of the top key too: a cluster, no chord
     play(keyByKey(keys, 40));
+    judge(*practice);
     const std::string verdict = practice->questionPage().verdictLabel().text().toStdString();
     EXPECT_EQ(verdict.rfind("Falsch", 0), 0U) << verdict;
 }
 
 // A wrong chord played on purpose and held is judged as played: wrong.
 TEST_F(HandPlayedChords, AWrongChordHeldIsJudgedWrong) {
-    PracticeWindow* practice = startPractising();
+    PracticeWindow* practice = startPractising(PracticeMode::Play);
     ASSERT_NE(practice, nullptr);
     ChordSelection wrong = *practice->session().round().currentQuestion();
     wrong.root = wrong.root % 12 + 1;
     play(keyByKey(keysOf(wrong), 40));
+    judge(*practice);
     EXPECT_EQ(practice->questionPage().verdictLabel().text().toStdString().rfind("Falsch", 0), 0U)
         << practice->questionPage().verdictLabel().text().toStdString();
+}
+
+struct ModeRow {
+    std::string name;
+    PracticeMode mode;
+    bool playedAnswers; // whether the question asks for a chord to play
+};
+
+void PrintTo(const ModeRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
+class PlayedInMode : public HandPlayedChords, public ::testing::WithParamInterface<ModeRow> {};
+
+// The question's own keys played: an answer only where the learner is asked to play. Where the
+// chord is shown or heard and its name asked, playing the marked keys names nothing, and the
+// main window does not name it either.
+TEST_P(PlayedInMode, TheQuestionsKeysAnswerOnlyAChordToPlay) {
+    PracticeWindow* practice = startPractising(GetParam().mode);
+    ASSERT_NE(practice, nullptr);
+    ASSERT_EQ(practice->page(), PracticeWindow::Page::Question);
+    const std::string mainWindowBefore = test::fieldText(*tool, gadget::NameField);
+
+    play(keyByKey(keysOf(*practice->session().round().currentQuestion()), 40));
+    if (GetParam().playedAnswers) {
+        judge(*practice);
+    }
+    const std::string verdict = verdictOf(*practice);
+    if (GetParam().playedAnswers) {
+        EXPECT_EQ(verdict, "Richtig!");
+    } else {
+        EXPECT_EQ(verdict, "");
+        EXPECT_TRUE(practice->session().questionOpen());
+    }
+    EXPECT_EQ(test::fieldText(*tool, gadget::NameField), mainWindowBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, PlayedInMode,
+                         ::testing::Values(ModeRow{"See", PracticeMode::See, false},
+                                           ModeRow{"Hear", PracticeMode::Hear, false},
+                                           ModeRow{"Both", PracticeMode::Both, false},
+                                           ModeRow{"Play", PracticeMode::Play, true}),
+                         test::RowName());
+
+// A chord played while another window is in front is not the hidden question's answer.
+TEST_F(HandPlayedChords, AChordPlayedBehindTheDictionaryLeavesTheQuestionOpen) {
+    PracticeWindow* practice = startPractising(PracticeMode::Play);
+    ASSERT_NE(practice, nullptr);
+    pressKey(Qt::Key_F9);
+    ASSERT_NE(features->dictionaryWindow(), nullptr);
+    ASSERT_TRUE(test::showActive(*features->dictionaryWindow()));
+    ASSERT_FALSE(practice->isActiveWindow());
+
+    play(keyByKey(keysOf(*practice->session().round().currentQuestion()), 40));
+    EXPECT_TRUE(practice->session().questionOpen());
+    EXPECT_EQ(verdictOf(*practice), "");
+    EXPECT_TRUE(practice->questionPage().keyboard().playedKeys().empty())
+        << "the keys held for the dictionary are not the question's";
+    EXPECT_EQ(practice->session().round().rightCount(), 0);
+}
+
+// F5 in the practice window replays its question, not the chord the main window shows.
+TEST_F(HandPlayedChords, F5InThePracticeWindowReplaysItsQuestion) {
+    PracticeWindow* practice = startPractising(PracticeMode::Hear);
+    ASSERT_NE(practice, nullptr);
+    ASSERT_EQ(chordsPlayed(), 1U) << "the question is heard as it opens";
+    const std::vector<int> asked = player->plays.back().notes;
+    ASSERT_NE(asked, keysOf(G7Chord)) << "a question other than the main window's chord";
+
+    test::typeKey(Qt::Key_F5);
+    ASSERT_EQ(chordsPlayed(), 2U);
+    EXPECT_EQ(player->plays.back().notes, asked);
 }
 
 // 1 MB of random bytes leave keys "held", as any stream of note-ons would; the silence after

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -132,14 +133,24 @@ TEST_P(PlayTest, PicturesKeysClickedThenChecked) {
 
 INSTANTIATE_TEST_SUITE_P(Practice, PlayTest, ::testing::ValuesIn(playRows), test::RowName{});
 
-// A hand played on a MIDI keyboard: the notes answer a chord to play, in any octave; for a
-// question answered by name they are the chord they name, and notes that name none are not the
-// window's.
+// Keys held on a MIDI keyboard, then "Prüfen": whether it was there to be pressed.
+bool holdAndCheck(PracticeWindow& window, std::span<const int> midiNotes) {
+    window.showHeldNotes(midiNotes);
+    const QWidget& check = window.questionPage().checkButton();
+    if (!check.isVisible() || !check.isEnabled()) {
+        return false;
+    }
+    click(window.questionPage().checkButton());
+    return true;
+}
+
+// A hand played on a MIDI keyboard: the notes answer a chord to play, in any octave; a question
+// answered by name is not answered by playing.
 TEST_F(PracticeWindowTest, APlayedHandAnswersTheOpenQuestion) {
     open(9, playing());
     EXPECT_FALSE(window->waitsForAnAnswer()) << "the choice page asks nothing";
     const std::vector<int> cMajor{48, 52, 55};
-    EXPECT_FALSE(window->takePlayedNotes(cMajor));
+    EXPECT_FALSE(holdAndCheck(*window, cMajor));
     start();
     EXPECT_TRUE(window->waitsForAnAnswer());
     const ChordResult chord = chordOf(question());
@@ -153,35 +164,31 @@ TEST_F(PracticeWindowTest, APlayedHandAnswersTheOpenQuestion) {
     for (int& note : hand) {
         note += 12; // an octave above the picture's
     }
-    EXPECT_TRUE(window->takePlayedNotes(hand));
+    EXPECT_TRUE(holdAndCheck(*window, hand));
     EXPECT_EQ(window->questionPage().verdictLabel().text().toStdString(), "Richtig!");
     EXPECT_FALSE(window->waitsForAnAnswer());
-    EXPECT_FALSE(window->takePlayedNotes(hand)) << "the question is settled";
+    EXPECT_FALSE(holdAndCheck(*window, hand)) << "the question is settled";
 
     click(window->questionPage().nextButton());
     const std::vector<int> cluster{60, 61, 62};
-    EXPECT_TRUE(window->takePlayedNotes(cluster)) << "any keys answer a chord to play";
+    EXPECT_TRUE(holdAndCheck(*window, cluster)) << "any keys answer a chord to play";
     EXPECT_EQ(window->questionPage().verdictLabel().text().left(7).toStdString(), "Falsch ");
 
-    // Answered by name: the notes must name a chord of the tool.
+    // Answered by name: the question's own keys, shown or heard, name nothing and settle nothing.
     window.reset();
     PracticeChoice naming = playing();
     naming.mode = PracticeMode::See;
     open(9, naming);
     start();
-    EXPECT_FALSE(window->takePlayedNotes(cluster)) << "no chord: the main window shows it";
-    EXPECT_TRUE(window->waitsForAnAnswer());
     const ChordSelection asked = question();
     std::vector<int> named;
-    const ChordResult namedChord = chordOf(asked);
-    for (const KeyIndex key : keysOf(namedChord)) {
+    for (const KeyIndex key : keysOf(chordOf(asked))) {
         named.push_back(47 + key);
     }
-    // The keys as the main window marks them: the inversion's tone lowest.
-    std::sort(named.begin(), named.end());
-    EXPECT_TRUE(window->takePlayedNotes(named));
-    EXPECT_EQ(window->questionPage().answer().selection(), asked);
-    EXPECT_EQ(window->questionPage().verdictLabel().text().toStdString(), "Richtig!");
+    std::sort(named.begin(), named.end()); // the inversion's tone lowest
+    EXPECT_FALSE(holdAndCheck(*window, named)) << "the marked keys played are not a name";
+    EXPECT_TRUE(window->waitsForAnAnswer());
+    EXPECT_EQ(window->questionPage().verdictLabel().text().toStdString(), "");
 }
 
 } // namespace

@@ -70,7 +70,8 @@ FeatureWiring::FeatureWiring(MainWindowState& tool, ToolSettings* settings,
     midi_ = std::make_unique<MidiListener>(
         [this](const midi::PlayedChord& played) { takePlayedChord(played); },
         [this] { refreshShownSettings(); });
-    midi_->setHeldNotesHandler([this](std::span<const int> notes) { takeHeldNotes(notes); });
+    midi_->setHeldNotesHandler(
+        [this](std::span<const int> notes, bool pressed) { takeHeldNotes(notes, pressed); });
     const auto takeKey = [this](int number) {
         if (const ToolKey* key = toolKeyOfFunctionKey(number)) {
             act(key->action);
@@ -142,6 +143,8 @@ void FeatureWiring::act(ToolAction action) {
             dictionary_->playAgain();
         } else if (keys_ && keys_->isActiveWindow()) {
             keys_->playAgain();
+        } else if (practice_ && practice_->isActiveWindow()) {
+            practice_->playAgain();
         } else {
             sound_->playAgain();
         }
@@ -165,11 +168,10 @@ void FeatureWiring::act(ToolAction action) {
 }
 
 void FeatureWiring::takePlayedChord(const midi::PlayedChord& played) {
-    // An open question waits for the hand to finish; the main window shows the chord settled.
-    if (practice_ && practice_->isVisible() && practice_->waitsForAnAnswer()) {
-        if (played.moment == midi::ChordMoment::Finished) {
-            (void)practice_->takePlayedNotes(played.notes);
-        }
+    // An open question in front has the held keys (takeHeldNotes) and is judged when the learner
+    // says so; the main window would name the question's chord, so it gets none meanwhile.
+    // Behind another window the question takes nothing.
+    if (practice_ && practice_->isActiveWindow() && practice_->waitsForAnAnswer()) {
         return;
     }
     if (dictionaryOpen()) {
@@ -180,8 +182,12 @@ void FeatureWiring::takePlayedChord(const midi::PlayedChord& played) {
     }
 }
 
-void FeatureWiring::takeHeldNotes(std::span<const int> midiNotes) {
-    if (dictionaryOpen()) {
+void FeatureWiring::takeHeldNotes(std::span<const int> midiNotes, bool pressed) {
+    if (practice_ && practice_->isActiveWindow() && practice_->waitsForAnAnswer()) {
+        practice_->showHeldNotes(midiNotes);
+        return;
+    }
+    if (pressed && dictionaryOpen()) {
         (void)dictionary_->showPlayedNotes(midiNotes);
     }
 }

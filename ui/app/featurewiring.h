@@ -69,7 +69,7 @@ public:
     // dictionary is open, which shows the keys held).
     void takePlayedChord(const midi::PlayedChord& played);
     // The keys held after a note-on: shown in the chord dictionary while it is open.
-    void takeHeldNotes(std::span<const int> midiNotes);
+    void takeHeldNotes(std::span<const int> midiNotes, bool pressed);
 
     // True once what waits for the first frame is done (at once when nothing waits).
     [[nodiscard]] bool isReady() const { return ready_; }

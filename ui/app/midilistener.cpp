@@ -88,6 +88,7 @@ void MidiListener::readInput() {
     detector_.heard(now);
     std::vector<midi::PlayedChord> chords;
     bool pressed = false;
+    bool changed = false;
     const midi::ReadResult result = input_->readAvailable([&](const midi::NoteEvent& event) {
         for (const midi::PlayedChord& chord : detector_.take(event, now)) {
             std::erase_if(chords, [&](const midi::PlayedChord& earlier) {
@@ -95,10 +96,12 @@ void MidiListener::readInput() {
             });
             chords.push_back(chord);
         }
-        pressed = pressed || (event.kind == midi::NoteEvent::Kind::Note && event.on);
+        const bool note = event.kind == midi::NoteEvent::Kind::Note;
+        pressed = pressed || (note && event.on);
+        changed = changed || note;
     });
-    if (pressed && onHeld_ && !detector_.isFlooded()) {
-        onHeld_(detector_.held().notes());
+    if (changed && onHeld_ && !detector_.isFlooded()) {
+        onHeld_(detector_.held().notes(), pressed);
     }
     // An ended source stays readable for ever: watching it further would spin. A full slice
     // leaves the rest for the next turn of the loop, with the notifier quiet meanwhile.
@@ -107,13 +110,14 @@ void MidiListener::readInput() {
         nextSlice_.start();
     }
     armDeadline();
-    const bool changed = input_->inputNames() != namesBefore || unavailableReason() != reasonBefore;
+    const bool sourcesChanged =
+        input_->inputNames() != namesBefore || unavailableReason() != reasonBefore;
     // A slice that turned out to be a flood answers nothing, not even with what came before the
     // flood was known.
     if (!detector_.isFlooded()) {
         deliver(chords);
     }
-    if (changed && sourceChanged_) {
+    if (sourcesChanged && sourceChanged_) {
         sourceChanged_();
     }
 }

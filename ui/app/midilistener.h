@@ -26,7 +26,8 @@ class MidiListener {
 public:
     using Opener = std::function<std::unique_ptr<midi::MidiInput>()>;
     using ChordHandler = std::function<void(const midi::PlayedChord&)>;
-    using HeldNotesHandler = std::function<void(std::span<const int>)>;
+    // The keys held down, and whether the read pressed one (else it only released keys).
+    using HeldNotesHandler = std::function<void(std::span<const int>, bool pressed)>;
 
     // sourceChanged: called after a read that changed the inputs listened to (a keyboard
     // plugged in or out) or why there is no MIDI.
@@ -35,8 +36,8 @@ public:
     MidiListener(const MidiListener&) = delete;
     MidiListener& operator=(const MidiListener&) = delete;
 
-    // Told the keys held down (rising MIDI notes) after each read that pressed one, before
-    // onChord: what the keys are now, settled or not.
+    // Told the keys held down (rising MIDI notes) after each read that pressed or released one,
+    // before onChord: what the keys are now, settled or not.
     void setHeldNotesHandler(HeldNotesHandler onHeld) { onHeld_ = std::move(onHeld); }
 
     // Opens a source and watches it; one open before is closed first.

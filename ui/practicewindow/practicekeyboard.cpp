@@ -210,6 +210,15 @@ void PracticeKeyboard::clearPlayedKeys() {
     clearMarks();
 }
 
+void PracticeKeyboard::showPlayedKeys(const std::vector<KeyIndex>& keys) {
+    marks_.clear();
+    for (const KeyIndex key : keys) {
+        marks_.push_back({key, NeutralMark});
+    }
+    describePlayedKeys();
+    update();
+}
+
 std::optional<KeyIndex> PracticeKeyboard::keyAt(QPoint point) const {
     const qreal s = scale();
     if (s <= 0 || !QRectF(QPointF(0, 0), QSizeF(pictureSize_) * s).contains(point)) {

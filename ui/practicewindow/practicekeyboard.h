@@ -51,6 +51,8 @@ public:
     // The keys marked by clicks, ascending.
     [[nodiscard]] std::vector<KeyIndex> playedKeys() const;
     void clearPlayedKeys();
+    // The keys held on a MIDI keyboard, as if clicked: they replace those marked before.
+    void showPlayedKeys(const std::vector<KeyIndex>& keys);
 
     // The key the arrow keys have reached, framed while the keyboard has the focus.
     [[nodiscard]] KeyIndex cursorKey() const { return cursor_; }

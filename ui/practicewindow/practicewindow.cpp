@@ -1,6 +1,5 @@
 #include "ui/practicewindow/practicewindow.h"
 
-#include "chord/chordrecognition.h"
 #include "practice/carddeck.h"
 #include "practice/choicestorage.h"
 #include "practice/historytext.h"
@@ -175,22 +174,29 @@ QWidget* PracticeWindow::makeQuestionPage() {
     questionPage_ = new PracticeQuestionPage(services_.keyboardPicture, *services_.keyTable);
     PracticeQuestionPage& page = *questionPage_;
     connect(&page.answer(), &PracticeAnswer::changed, this, &PracticeWindow::enableAnswerButtons);
-    connect(&page.keyboard(), &PracticeKeyboard::playedKeysChanged, this,
-            &PracticeWindow::enableAnswerButtons);
+    connect(&page.keyboard(), &PracticeKeyboard::playedKeysChanged, this, [this] {
+        heldNotes_.clear(); // a click on the picture: the picture's keys are the answer
+        enableAnswerButtons();
+    });
     connect(&page.checkButton(), &QPushButton::clicked, this, [this] {
         if (questionPage_->answering() == PracticeQuestionPage::Answering::ByKeys) {
-            judgeClickedKeys();
+            judgePlayed();
         } else {
             checkAnswer();
         }
     });
-    connect(&page.giveUpButton(), &QPushButton::clicked, this, &PracticeWindow::giveUp);
-    connect(&page.nextButton(), &QPushButton::clicked, this, &PracticeWindow::goOn);
-    connect(&page.hearAgainButton(), &QPushButton::clicked, this, [this] {
-        if (const auto question = session_.question()) {
-            play(*question, sound::PlayStyle::ArpeggioThenChord);
+    // Return on the keys to play: "Prüfen", as a learner at a MIDI keyboard says so.
+    auto* check = new QShortcut(QKeySequence(Qt::Key_Return), &page.keyboard());
+    check->setContext(Qt::WidgetShortcut);
+    connect(check, &QShortcut::activated, &page.checkButton(), [this] {
+        if (questionPage_->checkButton().isEnabled()) {
+            questionPage_->checkButton().click();
         }
     });
+
+    connect(&page.giveUpButton(), &QPushButton::clicked, this, &PracticeWindow::giveUp);
+    connect(&page.nextButton(), &QPushButton::clicked, this, &PracticeWindow::goOn);
+    connect(&page.hearAgainButton(), &QPushButton::clicked, this, &PracticeWindow::playAgain);
     connect(&page.arpeggioButton(), &QPushButton::clicked, this, [this] {
         if (const auto question = session_.question()) {
             play(*question, sound::PlayStyle::ArpeggioOnly);
@@ -302,6 +308,7 @@ void PracticeWindow::showQuestion() {
     page.showCounter(static_cast<int>(round.currentIndex()) + 1, static_cast<int>(round.size()));
     answer().clear();
     answer().setEnabled(true);
+    heldNotes_.clear();
     page.clearVerdict();
     page.clearChordTexts();
     keyboard().clearMarks();
@@ -361,6 +368,28 @@ void PracticeWindow::checkAnswer() {
 void PracticeWindow::judgeClickedKeys() {
     const std::vector<KeyIndex> keys = keyboard().playedKeys();
     showPlayed(session_.playKeys(keys), PlayedOn::Picture, keys);
+}
+
+void PracticeWindow::judgePlayed() {
+    if (heldNotes_.empty()) {
+        judgeClickedKeys();
+        return;
+    }
+    const std::vector<int> notes = std::exchange(heldNotes_, {});
+    judgePlayedNotes(notes);
+}
+
+void PracticeWindow::showHeldNotes(std::span<const int> midiNotes) {
+    if (!waitsForAnAnswer() ||
+        questionPage_->answering() != PracticeQuestionPage::Answering::ByKeys) {
+        return;
+    }
+    if (midiNotes.empty()) {
+        return; // the lifted hand's keys stay shown, to be judged or played anew
+    }
+    heldNotes_.assign(midiNotes.begin(), midiNotes.end());
+    keyboard().showPlayedKeys(keysOfNotes(heldNotes_));
+    enableAnswerButtons();
 }
 
 void PracticeWindow::judgePlayedNotes(std::span<const int> midiNotes) {
@@ -483,16 +512,11 @@ bool PracticeWindow::answerWithPlayedChord(const ChordSelection& chord) {
     return true;
 }
 
-bool PracticeWindow::takePlayedNotes(std::span<const int> midiNotes) {
-    if (!waitsForAnAnswer()) {
-        return false;
+void PracticeWindow::playAgain() {
+    const std::optional<ChordSelection> question = session_.question();
+    if (page() == Page::Question && question && playsChord(session_.roundChoice().mode)) {
+        play(*question, sound::PlayStyle::ArpeggioThenChord);
     }
-    if (questionPage_->answering() == PracticeQuestionPage::Answering::ByName) {
-        const std::optional<ChordSelection> chord = recognizeChord(midiNotes);
-        return chord && answerWithPlayedChord(*chord);
-    }
-    judgePlayedNotes(midiNotes);
-    return true;
 }
 
 void PracticeWindow::showEvent(QShowEvent* event) {

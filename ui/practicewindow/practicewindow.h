@@ -59,11 +59,13 @@ public:
     // Whether a question is open for an answer: a chord played on a MIDI keyboard is then this
     // window's, not the main window's.
     [[nodiscard]] bool waitsForAnAnswer() const;
-    // The one way in for a hand played on a MIDI keyboard, once it has finished: the held MIDI
-    // notes answer the open question, as keys to play or as the chord they name. False when the
-    // window has no open question, or when notes name no chord of the tool for a question
-    // answered by name (the main window then shows what was played).
-    bool takePlayedNotes(std::span<const int> midiNotes);
+    // The keys held on a MIDI keyboard now, pressed or released, for an open question to play:
+    // shown on the picture as played, and judged when the learner says so ("Prüfen" or Return),
+    // never on the way. A slip is corrected by lifting it; a lifted
+    // hand's keys stay shown. Ignored without an open question to play.
+    void showHeldNotes(std::span<const int> midiNotes);
+    // F5 here: the open question's chord once more, where the question is heard; else nothing.
+    void playAgain();
     // A chord played on a MIDI keyboard, as the tool names it, answers the open question: by
     // name, or, for a chord to play, by its tones and its bass; false as above.
     bool answerWithPlayedChord(const ChordSelection& chord);
@@ -116,6 +118,8 @@ private:
     // Judges keys played for the named chord, from the picture or from a MIDI keyboard.
     void judgeClickedKeys();
     void judgePlayedNotes(std::span<const int> midiNotes);
+    // "Prüfen" of a question to play: the held MIDI keys where they were shown, else the clicks.
+    void judgePlayed();
     void showPlayed(const std::optional<PlayedMistakes>& mistakes, PlayedOn playedOn,
                     const std::vector<KeyIndex>& playedKeys);
     void giveUp();
@@ -133,6 +137,8 @@ private:
     std::function<QDateTime()> now_;
     PracticeChoice choice_; // as the learner last chose it
     bool played_ = false;
+    // The MIDI keys shown as the answer to play: the last hand held, until judged.
+    std::vector<int> heldNotes_;
 
     QStackedWidget* pages_ = nullptr;
     PracticeChoicePanel* choicePanel_ = nullptr;
