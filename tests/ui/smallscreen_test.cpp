@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -75,6 +76,19 @@ QRect rectIn(const QWidget& widget, const QWidget& ancestor) {
     return {widget.mapTo(&ancestor, QPoint(0, 0)), widget.size()};
 }
 
+// Scrolls as a user does until the whole control shows, or its start where it is larger than the
+// view. (The area's own ensureWidgetVisible shows only a field's cursor or a list's current row.)
+void scrollToShow(QScrollArea& area, const QWidget& control) {
+    const QRect place = rectIn(control, *area.widget());
+    const QSize room = area.viewport()->size();
+    const auto scroll = [](QScrollBar& bar, int start, int end, int length) {
+        bar.setValue(std::min(start, std::max(0, end - length)));
+    };
+    scroll(*area.horizontalScrollBar(), place.left(), place.left() + place.width(), room.width());
+    scroll(*area.verticalScrollBar(), place.top(), place.top() + place.height(), room.height());
+    QCoreApplication::processEvents();
+}
+
 class SmallScreenTest : public ::testing::TestWithParam<WindowRow> {};
 
 // The window opens inside the screen's free area, frame and all, and every control it shows can be
@@ -90,6 +104,10 @@ TEST_P(SmallScreenTest, TheWindowFitsTheFreeAreaAndEveryControlCanBeReached) {
         << "frame " << window->frameGeometry().width() << " x " << window->frameGeometry().height()
         << " at " << window->frameGeometry().x() << ", " << window->frameGeometry().y() << " on "
         << free.width() << " x " << free.height();
+    for (const QScrollArea* area : window->findChildren<QScrollArea*>()) {
+        EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0)
+            << "a narrow window stacks its columns, to scroll up and down only";
+    }
     int controls = 0;
     for (QWidget* control : window->findChildren<QWidget*>()) {
         if (!isControl(*control) || !control->isVisibleTo(window.get())) {
@@ -100,7 +118,7 @@ TEST_P(SmallScreenTest, TheWindowFitsTheFreeAreaAndEveryControlCanBeReached) {
                                  control->accessibleName().toStdString();
         if (QScrollArea* area = scrollAreaAround(*control);
             area != nullptr && area->widget() != nullptr && area->widget()->isAncestorOf(control)) {
-            area->ensureWidgetVisible(control, 0, 0);
+            scrollToShow(*area, *control);
             QCoreApplication::processEvents();
             const QRect shown = rectIn(*control, *area->viewport());
             const QRect room = area->viewport()->rect();
@@ -108,7 +126,8 @@ TEST_P(SmallScreenTest, TheWindowFitsTheFreeAreaAndEveryControlCanBeReached) {
             EXPECT_TRUE(room.contains(shown) ||
                         (room.contains(shown.topLeft()) &&
                          (shown.width() > room.width() || shown.height() > room.height())))
-                << what;
+                << what << " at " << shown.x() << ", " << shown.y() << " size " << shown.width()
+                << " x " << shown.height() << " in " << room.width() << " x " << room.height();
             EXPECT_TRUE(window->rect().contains(rectIn(*area, *window))) << what;
         } else {
             EXPECT_TRUE(window->rect().contains(rectIn(*control, *window))) << what;

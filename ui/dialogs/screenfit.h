@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QBoxLayout>
 #include <QSize>
+
+#include <functional>
 
 class QLayout;
 class QScrollArea;
@@ -18,5 +21,12 @@ void fitIntoFreeArea(QWidget& top, QSize wanted);
 // A frameless scroll area holding the layout's widgets: they take the area's size down to their
 // least one, and scroll below it.
 [[nodiscard]] QScrollArea* scrolling(QLayout* content);
+
+// Lays the columns, which the scroll area holds, one above the other (in the stacked direction)
+// while its view is narrower than they need side by side, so that a narrow window scrolls one way
+// only; rearranged, when given, is told of each change (true: stacked), for further moves.
+void stackWhenNarrow(QScrollArea& area, QBoxLayout& columns,
+                     QBoxLayout::Direction stacked = QBoxLayout::TopToBottom,
+                     std::function<void(bool)> rearranged = {});
 
 } // namespace klanglupe

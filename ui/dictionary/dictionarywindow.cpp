@@ -164,7 +164,17 @@ DictionaryWindow::DictionaryWindow(DictionaryServices services, QWidget* parent)
     columns->addLayout(right, 1);
     auto* layout = new QVBoxLayout(this);
     // On a small screen the choices and the answer scroll, the buttons stay in view.
-    layout->addWidget(scrolling(columns), 1);
+    QScrollArea* scrolled = scrolling(columns);
+    // In a narrow window the chord shown comes first, the choices below it, the kinds last.
+    stackWhenNarrow(*scrolled, *columns, QBoxLayout::BottomToTop, [right, answerBox](bool stacked) {
+        right->removeWidget(answerBox);
+        if (stacked) {
+            right->insertWidget(0, answerBox);
+        } else {
+            right->addWidget(answerBox, 1);
+        }
+    });
+    layout->addWidget(scrolled, 1);
     layout->addLayout(buttons);
 
     QWidget::setTabOrder(kinds_, rootButtons_.front());
@@ -183,6 +193,8 @@ DictionaryWindow::DictionaryWindow(DictionaryServices services, QWidget* parent)
     kinds_->setMinimumWidth(kinds_->sizeHintForColumn(0) + 2 * kinds_->frameWidth() +
                             kinds_->verticalScrollBar()->sizeHint().width());
     kinds_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Some rows in view when the list stands above the rest in a narrow window.
+    kinds_->setMinimumHeight(8 * kinds_->sizeHintForRow(0) + 2 * kinds_->frameWidth());
     setChoice(DictionaryChord{}, Sound::Silent);
     // Wide enough for the kinds, the keyboard and the staff beside it, and within a screen of
     // 1024 × 768 with the frame and a panel.

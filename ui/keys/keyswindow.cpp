@@ -118,7 +118,9 @@ KeysWindow::KeysWindow(KeysServices services, QWidget* parent)
     content->addWidget(shownText_);
     content->addWidget(keyboard_);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(scrolling(content), 1);
+    QScrollArea* scrolled = scrolling(content);
+    stackWhenNarrow(*scrolled, *columns);
+    layout->addWidget(scrolled, 1);
     layout->addLayout(buttons);
 
     cadenceTimer_ = new QTimer(this);
