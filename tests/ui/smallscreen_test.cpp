@@ -1,8 +1,11 @@
 #include "tests/ui/featuretestsupport.h"
+#include "tests/ui/practicetestsupport.h"
+#include "tests/widgetsupport/tooltestsupport.h"
 #include "ui/dialogs/helpwindow.h"
 #include "ui/dialogs/settingsdialog.h"
 #include "ui/dictionary/dictionarywindow.h"
 #include "ui/keys/keyswindow.h"
+#include "ui/practicewindow/practicewindow.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -49,6 +52,13 @@ const std::vector<WindowRow> windowRows{
     {"Keys", [] { return std::make_unique<KeysWindow>(KeysServices{}); }},
     {"Help", [] { return std::make_unique<HelpWindow>(); }},
     {"Settings", [] { return std::make_unique<SettingsDialog>(); }},
+    // Without settings, as it opens on its choice page.
+    {"Practice",
+     [] {
+         static const KeyTable table = loadKeyTable();
+         return std::make_unique<PracticeWindow>(
+             PracticeServices{&table, test::keyboardQImage(), nullptr, {}}, 1);
+     }},
 };
 
 bool isControl(const QWidget& widget) {
