@@ -92,6 +92,40 @@ class Desktop:
         self.xdotool("mousemove", "--sync", "1000", "760")  # off every control
         self.pump(0.05)
 
+    def outer_frame(self, title):
+        """The window's place and size on the screen in the screen's pixels, with the border and
+        caption the window manager puts around it."""
+        found = subprocess.run(["xdotool", "search", "--name", "^" + title], env=self.environment,
+                               capture_output=True, text=True, check=True).stdout.split()
+        shell = subprocess.run(["xdotool", "getwindowgeometry", "--shell", found[0]],
+                               env=self.environment, capture_output=True, text=True,
+                               check=True).stdout
+        client = dict(line.split("=", 1) for line in shell.split())
+        extents = subprocess.run(["xprop", "-id", found[0], "_NET_FRAME_EXTENTS"],
+                                 env=self.environment, capture_output=True, text=True,
+                                 check=True).stdout
+        left, right, top, bottom = (int(part) for part in extents.split("=")[1].split(","))
+        return (int(client["X"]) - left, int(client["Y"]) - top,
+                int(client["WIDTH"]) + left + right, int(client["HEIGHT"]) + top + bottom)
+
+    def fits_screen(self, check, title, frame, control_names, scale):
+        """Checks that the window, frame and all, stands inside the screen, and that each named
+        control shows inside it; the bus gives places in the toolkit's pixels, scale screen pixels
+        each."""
+        screen_width, screen_height = (int(part) for part in SCREEN.split("x"))
+        x, y, width, height = self.outer_frame(title)
+        check("the window with its frame fits the screen at %g" % scale,
+              x >= 0 and y >= 0 and x + width <= screen_width and y + height <= screen_height,
+              (x, y, width, height))
+        for name in control_names:
+            control = self.find(frame, name)
+            box = self.extents(control) if control is not None else (-1, -1, 0, 0)
+            left, top, right, bottom = (int(round(part * scale)) for part in (
+                box[0], box[1], box[0] + box[2], box[1] + box[3]))
+            check("its control " + name + " shows on the screen",
+                  control is not None and left >= 0 and top >= 0 and right <= screen_width and
+                  bottom <= screen_height, (left, top, right, bottom))
+
     def screenshot(self, path):
         subprocess.run(["import", "-window", "root", path], env=self.environment, check=True)
 
@@ -360,9 +394,9 @@ def saved_as_musicxml(program, check, scratch):
 
 
 def scaled(program, docs, check, scratch):
-    """The dictionary at one and a half times the pixels, as on a denser screen. The window is
-    larger than the screen then: moved left, as a user would, so that its right edge shows, with
-    the keyboard and the staff beside it; the picture is the whole screen."""
+    """The dictionary at one and a half times the pixels, as on a denser screen: the window opens
+    within the screen, its buttons in view, the keyboard and the staff beside it in its scrolling
+    part; the picture is the whole screen."""
     scale = 1.5
     with AtspiSession(program, ["--dictionary"], SCREEN,
                       {"QT_SCALE_FACTOR": str(scale)}) as session:
@@ -375,14 +409,9 @@ def scaled(program, docs, check, scratch):
         check("its keyboard", keyboard is not None)
         if keyboard is None:
             return
-        screen_width = int(SCREEN.split("x")[0])
-        _, y, width, _ = desktop.extents(frame)
-        left = screen_width - int(round((width + 1) * scale))
-        desktop.xdotool("search", "--name", "^Akkordlexikon", "windowmove", "--sync", "--",
-                        str(left), "0")
-        check("moved so that its right edge shows", desktop.wait_until(
-            lambda: abs(desktop.extents(frame)[0] * scale - left) < 12, 10),
-            desktop.extents(frame))
+        # Narrow there, the window shows the chord first, its choices below it to scroll to.
+        desktop.fits_screen(check, TITLE, frame, ("Schließen", "Noch einmal hören", "Klaviatur"),
+                            scale)
         shot = os.path.join(scratch, "screen.png")
         check_staff(desktop, check, frame, keyboard, "c', e', g'", shot, scale)
         desktop.crop(shot, (0, 0) + tuple(int(part) for part in SCREEN.split("x")),

@@ -88,7 +88,7 @@ def by_key_and_by_clicks(program, docs, check, scratch):
                                      pyatspi.STATE_SHOWING), 10))
 
 
-def by_option(program, check, scale, scratch):
+def by_option(program, docs, check, scale, scratch):
     environment = {"QT_SCALE_FACTOR": scale}
     with AtspiSession(program, ["--keys"], SCREEN, environment) as session:
         desktop = desktop_of(session)
@@ -109,9 +109,15 @@ def by_option(program, check, scale, scratch):
         check("a click on c-Moll shows its natural form",
               desktop.wait_until(lambda: "Tonleiter (natürlich): c, d, es, f, g, as, b" in
                                  desktop.labels(frame), 10), desktop.labels(frame))
-        # At 1.5 the window is taller than the screen, as the dictionary is: its keyboard lies
-        # below the screen's edge there.
-        if scale == "1":
+        desktop.fits_screen(check, TITLE, frame, ("Schließen", "Noch einmal hören",
+                                                  "c-Moll, 3 Be"), factor)
+        if scale != "1":
+            desktop.pump(0.3)
+            shot = os.path.join(scratch, "screen.png")
+            desktop.screenshot(shot)
+            desktop.crop(shot, (0, 0) + tuple(int(part) for part in SCREEN.split("x")),
+                         os.path.join(docs, "screenshot-keys-scaled.png"))
+        else:
             keyboard = desktop.find(frame, "Klaviatur")
             desktop.pump(0.3)
             shot = os.path.join(scratch, "screen.png")
@@ -123,8 +129,9 @@ def by_option(program, check, scale, scratch):
 
 PARTS = {"key": lambda program, docs, check, scratch: by_key_and_by_clicks(
              program, docs, check, scratch),
-         "option": lambda program, docs, check, scratch: by_option(program, check, "1", scratch),
-         "scaled": lambda program, docs, check, scratch: by_option(program, check, "1.5",
+         "option": lambda program, docs, check, scratch: by_option(program, docs, check, "1",
+                                                                   scratch),
+         "scaled": lambda program, docs, check, scratch: by_option(program, docs, check, "1.5",
                                                                    scratch)}
 
 

@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 #include <QWindow>
 
@@ -584,23 +585,30 @@ TEST_P(DictionaryFitTest, TheStaffHasItsRoomBesideTheKeyboardAndTakesNoneOfTheSc
     window.setFont(font);
     ASSERT_TRUE(test::showActive(window));
     StaffView& staff = window.staff();
+    // What the window's scroll area holds: all of it in view at the desktop's font.
+    const auto* area = window.findChild<QScrollArea*>();
+    ASSERT_NE(area, nullptr);
+    const QWidget& content = *area->widget();
     if (GetParam() == 1.0) {
         EXPECT_LE(window.frameGeometry().width(), 1024);
         EXPECT_LE(window.frameGeometry().height(), 768 - 40) << "room for a panel";
     } else {
-        const QSize withStaff = window.minimumSizeHint();
+        const QSize withStaff = content.minimumSizeHint();
         staff.hide();
         QCoreApplication::processEvents();
-        EXPECT_EQ(window.minimumSizeHint(), withStaff) << "the staff widens nothing";
+        EXPECT_EQ(content.minimumSizeHint(), withStaff) << "the staff widens nothing";
         staff.show();
         QCoreApplication::processEvents();
         EXPECT_GE(staff.drawnStaffSpace(), StaffView().drawnStaffSpace());
     }
     EXPECT_GE(staff.width(), staff.minimumSizeHint().width());
     EXPECT_GE(staff.height(), staff.minimumSizeHint().height());
-    const QRect staffArea(staff.mapTo(&window, QPoint()), staff.size());
-    const QRect keyboardArea(window.keyboard().mapTo(&window, QPoint()), window.keyboard().size());
-    EXPECT_TRUE(window.rect().contains(staffArea));
+    const QRect staffArea(staff.mapTo(&content, QPoint()), staff.size());
+    const QRect keyboardArea(window.keyboard().mapTo(&content, QPoint()), window.keyboard().size());
+    EXPECT_TRUE(content.rect().contains(staffArea));
+    if (GetParam() == 1.0) {
+        EXPECT_TRUE(area->viewport()->rect().contains(content.rect())) << "nothing to scroll";
+    }
     EXPECT_FALSE(staffArea.intersects(keyboardArea));
     EXPECT_EQ(staffArea.top(), keyboardArea.top()) << "beside the keyboard";
 }

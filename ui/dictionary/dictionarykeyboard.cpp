@@ -19,7 +19,8 @@ constexpr std::array<int, SemitonesPerOctave> WhiteIndex{0, 0, 1, 1, 2, 3, 3, 4,
 constexpr std::array<bool, SemitonesPerOctave> Black{false, true,  false, true,  false, false,
                                                      true,  false, true,  false, true,  false};
 
-constexpr double MinimumWhiteKeyWidth = 24;
+// Narrow enough for a window of a small screen at a large scale, wide enough for a mark.
+constexpr double MinimumWhiteKeyWidth = 16;
 constexpr double PreferredWhiteKeyWidth = 32;
 constexpr double HeightPerWhiteKeyWidth = 4.6;
 constexpr double BlackKeyLength = 0.62;     // of the keyboard's height

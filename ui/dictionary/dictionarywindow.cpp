@@ -5,6 +5,7 @@
 #include "chord/handchords.h"
 #include "chord/chordnames.h"
 #include "ui/dialogs/desktoplook.h"
+#include "ui/dialogs/screenfit.h"
 #include "ui/dictionary/dictionarykeyboard.h"
 #include "ui/dictionary/marklegend.h"
 #include "ui/dictionary/replaybutton.h"
@@ -25,6 +26,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTimer>
@@ -135,20 +137,20 @@ DictionaryWindow::DictionaryWindow(DictionaryServices services, QWidget* parent)
     QWidget* rootBox = makeRootBox();
     QWidget* kindBox = makeKindBox();
     QWidget* inversionBox = makeInversionBox();
+    // With the names, and not in the buttons' row, which then fits a narrow window.
+    english_ = new QCheckBox(QStringLiteral("&Englische Namen (C D E F G A B, C#, Eb, Bb)"));
+    english_->setAccessibleName(QStringLiteral("Englische Namen"));
     QWidget* nameBox = makeNameBox();
     QWidget* answerBox = makeAnswerBox();
 
     play_ = new QPushButton;
     play_->setAccessibleName(QStringLiteral("Noch einmal hören"));
-    english_ = new QCheckBox(QStringLiteral("&Englische Namen (C D E F G A B, C#, Eb, Bb)"));
-    english_->setAccessibleName(QStringLiteral("Englische Namen"));
     close_ = new QPushButton;
     auto* close = close_;
     saveMusicXml_ = new QPushButton;
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(play_);
     buttons->addWidget(saveMusicXml_);
-    buttons->addWidget(english_);
     buttons->addStretch(1);
     buttons->addWidget(close);
 
@@ -161,7 +163,18 @@ DictionaryWindow::DictionaryWindow(DictionaryServices services, QWidget* parent)
     columns->addWidget(kindBox);
     columns->addLayout(right, 1);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(columns, 1);
+    // On a small screen the choices and the answer scroll, the buttons stay in view.
+    QScrollArea* scrolled = scrolling(columns);
+    // In a narrow window the chord shown comes first, the choices below it, the kinds last.
+    stackWhenNarrow(*scrolled, *columns, QBoxLayout::BottomToTop, [right, answerBox](bool stacked) {
+        right->removeWidget(answerBox);
+        if (stacked) {
+            right->insertWidget(0, answerBox);
+        } else {
+            right->addWidget(answerBox, 1);
+        }
+    });
+    layout->addWidget(scrolled, 1);
     layout->addLayout(buttons);
 
     QWidget::setTabOrder(kinds_, rootButtons_.front());
@@ -180,10 +193,12 @@ DictionaryWindow::DictionaryWindow(DictionaryServices services, QWidget* parent)
     kinds_->setMinimumWidth(kinds_->sizeHintForColumn(0) + 2 * kinds_->frameWidth() +
                             kinds_->verticalScrollBar()->sizeHint().width());
     kinds_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Some rows in view when the list stands above the rest in a narrow window.
+    kinds_->setMinimumHeight(8 * kinds_->sizeHintForRow(0) + 2 * kinds_->frameWidth());
     setChoice(DictionaryChord{}, Sound::Silent);
     // Wide enough for the kinds, the keyboard and the staff beside it, and within a screen of
     // 1024 × 768 with the frame and a panel.
-    resize(1010, 660);
+    fitIntoFreeArea(*this, QSize(1010, 660));
 }
 
 DictionaryWindow::~DictionaryWindow() = default;
@@ -267,6 +282,7 @@ QWidget* DictionaryWindow::makeNameBox() {
     grid->addWidget(label, 0, 0);
     grid->addWidget(nameEdit_, 0, 1);
     grid->addWidget(nameError_, 1, 1);
+    grid->addWidget(english_, 2, 1);
     connect(nameEdit_, &QLineEdit::textEdited, this, &DictionaryWindow::nameEdited);
     connect(nameEdit_, &QLineEdit::returnPressed, this, [this] {
         if (typingRest_ != nullptr && typingRest_->isActive()) {
@@ -295,9 +311,9 @@ QWidget* DictionaryWindow::makeAnswerBox() {
     auto* layout = new QVBoxLayout(box);
     layout->addWidget(title_);
     layout->addWidget(notes_);
-    // The staff beside the keyboard and as high: both show the same chord.
+    // The staff beside the keyboard, from its top: both show the same chord.
     auto* keysAndStaff = new QHBoxLayout;
-    keysAndStaff->addWidget(keyboard_, 1);
+    keysAndStaff->addWidget(keyboard_, 1, Qt::AlignTop);
     keysAndStaff->addWidget(staff_);
     layout->addLayout(keysAndStaff);
     legend_ = makeMarkLegend();

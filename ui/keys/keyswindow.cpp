@@ -2,6 +2,7 @@
 
 #include "keyboard/tonecolours.h"
 #include "ui/dialogs/desktoplook.h"
+#include "ui/dialogs/screenfit.h"
 #include "ui/dictionary/dictionarykeyboard.h"
 #include "ui/dictionary/replaybutton.h"
 #include "ui/keys/circleoffifths.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QTimer>
@@ -110,10 +112,15 @@ KeysWindow::KeysWindow(KeysServices services, QWidget* parent)
     buttons->addStretch(1);
     buttons->addWidget(close);
 
+    // On a small screen the circle, the key and its keyboard scroll, the buttons stay in view.
+    auto* content = new QVBoxLayout;
+    content->addLayout(columns, 1);
+    content->addWidget(shownText_);
+    content->addWidget(keyboard_);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(columns, 1);
-    layout->addWidget(shownText_);
-    layout->addWidget(keyboard_);
+    QScrollArea* scrolled = scrolling(content);
+    stackWhenNarrow(*scrolled, *columns);
+    layout->addWidget(scrolled, 1);
     layout->addLayout(buttons);
 
     cadenceTimer_ = new QTimer(this);
@@ -126,7 +133,7 @@ KeysWindow::KeysWindow(KeysServices services, QWidget* parent)
 
     applyDesktopLook(*this);
     showKey(Key{{0, 0}, Mode::Major});
-    resize(990, 690);
+    fitIntoFreeArea(*this, QSize(990, 690));
 }
 
 KeysWindow::~KeysWindow() = default;

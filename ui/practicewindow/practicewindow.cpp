@@ -7,6 +7,7 @@
 #include "practice/verdicttext.h"
 #include "sound/chordnotes.h"
 #include "ui/dialogs/desktoplook.h"
+#include "ui/dialogs/screenfit.h"
 #include "ui/options/toolsettings.h"
 #include "ui/practicewindow/practiceaccessibility.h"
 #include "ui/practicewindow/practiceanswer.h"
@@ -22,7 +23,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRandomGenerator>
-#include <QScreen>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -119,20 +119,7 @@ PracticeWindow::~PracticeWindow() = default;
 void PracticeWindow::placeOnScreen() {
     // The board's own size when the screen has room for it beside a panel, else as much as the
     // screen's free area holds; the board scales to whatever size the window is given.
-    const QSize wanted = questionPage_->sizeHint().expandedTo(minimumSizeHint());
-    QScreen* screen = this->screen();
-    if (screen == nullptr) {
-        resize(wanted);
-        return;
-    }
-    const QRect free = screen->availableGeometry();
-    // Room for the window manager's frame, which is not known before the window is shown: a
-    // caption and thin borders.
-    const QSize frame(16, 40);
-    resize(wanted.boundedTo(free.size() - frame));
-    // Centred in the screen's free area, so that the frame stays clear of a panel.
-    move(free.left() + std::max(0, (free.width() - width() - frame.width()) / 2),
-         free.top() + std::max(0, (free.height() - height() - frame.height()) / 2));
+    fitIntoFreeArea(*this, questionPage_->sizeHint().expandedTo(minimumSizeHint()));
 }
 
 void PracticeWindow::fitChoiceHistory() {
