@@ -372,11 +372,22 @@ TEST_F(PracticeEndToEnd, ARetakeAsksEachMissedCardOnceAndIsKeptAsARetake) {
     }
     const PracticeRound again = round.again();
     ASSERT_LT(again.size(), round.missed().size()) << "the round asks no card twice";
+    // A picture that stands still is no proof that the clicks were taken: a busy tool paints
+    // nothing. Each page is waited for by what only it shows, the question's answer fields.
+    const auto questionShown = [](const QImage& image) {
+        return image.pixel(NameField.center()) == AnswerBackground;
+    };
     tool->parkPointer();
-    settled([](const QImage& image) { return !image.isNull(); });
-    tool->key("space"); // "Noch einmal", which has the focus
+    settled([&](const QImage& image) { return !questionShown(image); }); // the end page
+    // "Noch einmal", clicked where the end page shows it at the board's size.
+    const QPoint againButton{50, 328};
+    EXPECT_NE(settled([](const QImage& image) { return !image.isNull(); }).pixel(againButton),
+              qRgb(255, 255, 255))
+        << "no button there";
+    tool->click(againButton);
+    tool->parkPointer();
     for (const AskedQuestion& asked : again.asked()) {
-        settled([](const QImage& image) { return !image.isNull(); });
+        settled(questionShown);
         clickAnswer(asked.question);
         tool->click(NextPlace.center());
     }
