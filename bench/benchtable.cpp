@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the JSON reports of the benchmark programs (--benchmark_out) and prints one table of the
 // figures against their goals. A figure whose benchmark did not run shows as "-".
 

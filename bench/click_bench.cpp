@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Click to answer: the time from the release of the mouse button, which raises the control event,
 // to the end of the repaint of the picture, the two answer fields and the marks, for one click at
 // a time on the tool in this process; also with sound on (the sound starts after the paint), and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole process of `klanglupe --chord NAME` (also with `--musicxml -`, its score on standard
 // output) against `klanglupe --version`, from the spawn to its exit: all read the command line
 // before any window, so the chord's answer should cost next to nothing beside the program's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Chords that cut each other off on a real PulseAudio server (a null sink, started here), as a
 // learner clicking through answers plays them, heard from the sink's monitor: the largest sample
 // jump (16-bit steps) of each retrigger's stretch, from the cut to the next, with the cut fade

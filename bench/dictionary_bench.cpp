@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chord dictionary: spelling a chord, writing it, and recognising held notes against the
 // whole vocabulary, each over every chord the dictionary offers (every root, kind and inversion).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A probe loaded into an unchanged program with LD_PRELOAD. It notes the moment the program's
 // main() is entered, watches for the first paint of a top-level widget, and once that frame is
 // complete (the event loop is back after painting it) writes one line to the file named by

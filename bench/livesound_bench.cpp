@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tool's sound on a real PulseAudio server at its default settings, started by the
 // benchmark: a null sink, which takes data only every second or so while nobody records it.
 // - clickWhileSounding: click to painted answer while the previous answer's chord still sounds,

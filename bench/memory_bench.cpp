@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Resident memory of the tool in this process after start-up and after 100,000 control events,
 // each a real click followed by its repaint. "growth_kib" is the whole growth; "steady_growth_kib"
 // leaves out the first 1,000 events, in which Qt fills its caches once.

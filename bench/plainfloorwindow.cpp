@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The second floor of the start-up figures: the toolkit made ready as the tool makes it, and a
 // window of the tool's client size, title and placement holding the same 28 controls made of the
 // toolkit's stock widgets, with the same texts, places, fonts and keyboard picture. It is what any

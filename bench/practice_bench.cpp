@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How many questions a simulated learner needs until every card of the default choice is answered
 // right three times in a row: questions drawn by spaced repetition against the uniform draw and
 // against the schedule's previous draw, all over the same seeded learners in one run; and how

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What saving an answer costs the practice window at "Weiter" while another instance holds the
 // settings' lock, against the same save with the lock free: in one run, interleaved.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """How long a screen reader waits for the tool while its chords sound.
 
     screenreader_while_sounding.py PROGRAM [ROUNDS]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grand staff: laying out every chord of the dictionary, and laying it out and drawing it
 // with the music font into an image of the widget's size, against the floor of the dictionary's
 // keyboard beside it drawn with the same chord's marks into an image of its size; the dictionary

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, resident memory after it, and idle processor time of the real tool and of the floor
 // program, each a fresh process per repetition:
 //   startUp/inProcess/<platform>/<program>  main() to the end of the first painted frame, read

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the benchmarks that drive the tool in this process, on Qt set up as the tool sets
 // it up: on the offscreen platform, or with --xcb on the X11 platform under a private X server
 // with a window manager.

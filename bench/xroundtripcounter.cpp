@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loaded with LD_PRELOAD into a program of the X11 platform: counts its round trips to the X
 // server, the calls that wait for the server's answer to a request. Every reply of the X protocol
 // library ends in one of the waits below (Xlib's own replies in the 64-bit one), so the count

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # klanglupe_embed_binary(<target> <file> <symbol>)
 # Compiles the bytes of <file> into <target> as
 #   namespace klanglupe { extern const unsigned char <symbol>[]; extern const std::size_t <symbol>Size; }

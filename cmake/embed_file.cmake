@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Script mode: writes OUTPUT, a C++ source holding the bytes of INPUT under the name SYMBOL.
 file(READ "${INPUT}" hex HEX)
 string(LENGTH "${hex}" hexLength)

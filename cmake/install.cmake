@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Desktop integration on freedesktop systems: the menu entry, the AppStream metainfo and the icon
 # in the hicolor theme at every size the resource generator renders, all named by the
 # application id, so that a desktop finds the entry, its icon and the program's window by one

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross compiling for 64-bit Windows with Debian's mingw-w64 compilers, the posix-thread
 # variants (std::thread and std::mutex need them):
 #   cmake -S . -B build/windows --toolchain cmake/mingw-w64.cmake -DKLANGLUPE_GUI=OFF

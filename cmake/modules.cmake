@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The tool's modules: shared libraries the program loads at run time, when first wanted
 # (modules/moduleloader.h).
 #

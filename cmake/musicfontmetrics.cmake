@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Script mode: writes OUTPUT, a C++ header with the engraving defaults and glyph metrics that the
 # staff's layout needs, read from the music font's SMuFL metadata INPUT. GLYPHS lists the glyphs
 # as name=codepoint, separated by commas (the code point in hex, as SMuFL names it); each becomes an enumerator of

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # klanglupe_set_warnings(<target>): the project's warning set, fatal when KLANGLUPE_WERROR is on.
 function(klanglupe_set_warnings target)
     if(MSVC)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "harmony/cadence.h"
 
 #include "notation/chordpitches.h"
@@ -248,6 +249,5 @@ std::optional<Lage> parseLage(std::string_view text) {
     }
     return std::nullopt;
 }
-
 
 } // namespace klanglupe

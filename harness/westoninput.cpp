@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A module for weston's headless backend, which has no input devices of its own: it adds a seat
 // with a pointer and a keyboard and moves, clicks and types on it as commands arrive on a pipe, so
 // that clients get their input from the compositor exactly as from a user's mouse and keys. It

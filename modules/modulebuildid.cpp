@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Built into every module (cmake/modules.cmake): the build it belongs to, which the loader
 // compares with its own before it resolves anything else of the module.
 

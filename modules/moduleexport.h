@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What a module exports for its loader (modules/moduleloader.h); everything else of it stays

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the release preset (installing what is missing) and runs every benchmark, then prints one
 # table of the figures against their goals. The reports stay in build/release/bench/results/.
 # The start-up, idle and X11 figures run under a private X server (Xvfb with openbox) of their own.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds the toolkit-free libraries (chord/, controls/, practice/, keyboard/, sound/ without
 # FluidSynth, midi/ without its Linux sources) and their tests for 64-bit Windows with Debian's
 # mingw-w64 compilers, compiles the program's Windows resource script, and runs the tests through

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Prints the whole record of every test that failed in the last ctest run of a build folder: its
 # command, its output and how it ended. ctest prints a failed test's output where it ran, which in
 # a long log is far from the end; this puts it at the end.

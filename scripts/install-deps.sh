@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that are missing for building and running the tool ("run") or for
 # building and running every test ("test"). Uses sudo when not root; installs nothing when all are there.
 set -euo pipefail

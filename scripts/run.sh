@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the tool (installing what is missing) and starts it on the user's display.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds and runs every test (installing what is missing): the Windows cross build of the
 # toolkit-free libraries, the run command's optimised build, then the normal build and the sanitizer
 # build with all their tests — unit, in-process widget tests, the end-to-end tests of the real

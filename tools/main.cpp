@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the tool's built-in resources: the keyboard picture as a BMP file and the icon as an ICO
 // file, and on request PNG views of them. The same fonts give the same bytes on every run.
 #include "tools/bmpencoder.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A private desktop session for talking to a program through the accessibility bus.
 
 It runs what a desktop with a screen reader runs: a session message bus, an X server (Xvfb) with

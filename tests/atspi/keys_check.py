@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The window "Tonarten" of the real program, on a 1024 x 768 screen, as a user works it.
 
     keys_check.py PROGRAM DOCS_DIR

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A sound module that cannot be used, told by the real program where its user looks.
 
     module_check.py PROGRAM WORDS [SOUND_MODULE_FILE_NAME FILE]

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The practice window as a screen reader sees it through the real accessibility bus.
 
     practice_accessibility_check.py PROGRAM

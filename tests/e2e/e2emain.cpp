@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end-to-end test programs' main: the harness's processes want a Qt application.
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program under a private X server with a window manager, driven by pointer clicks at
 // window coordinates and by key presses, checked pixel by pixel on screenshots.
 

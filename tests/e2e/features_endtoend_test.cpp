@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program's command line, its sound and a MIDI keyboard, under a private X server:
 // clicks at window coordinates, raw MIDI bytes written into a named pipe, the sound captured
 // into a file and listened to, the answers checked on screenshots.

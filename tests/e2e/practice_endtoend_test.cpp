@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The practice window of the real program under a private X server of 1024 x 768: `--practice
 // --seed N`, the questions answered by clicks at the window's coordinates, in both directions,
 // the verdict, the marks and the pages read from screenshots, which the README shows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving and typing under faults, on the real program under a private X server of 1024 x 768:
 // "Weiter" while another instance holds the settings' lock, a round in a settings folder that
 // takes nothing, a page of text typed into the dictionary's name field; at 1x and 1.5x.

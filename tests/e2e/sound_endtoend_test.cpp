@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program with sound on a real PulseAudio server at its default settings (a null sink
 // that nobody records, which takes data only every second or so), under a private X server:
 // clicks a user makes quickly while a chord sounds are each answered on the screen at once; the

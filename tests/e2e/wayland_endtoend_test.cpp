@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program as a native Wayland client of weston (headless, started by each test): its
 // client area pixel for pixel as under X11, at start and after a chord clicked through the
 // compositor's pointer; its title and app id as the compositor has them; its other windows opened

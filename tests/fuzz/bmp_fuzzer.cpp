@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer entry: any bytes go to the picture loader, which must give either the empty image or
 // a consistent one, and never read outside the input.
 #include "keyboard/keyboardpicture.h"

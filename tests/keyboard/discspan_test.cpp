@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "keyboard/discspan.h"
 
 #include "tests/support/disc.h"

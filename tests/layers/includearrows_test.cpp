@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layers' include arrows point one way: a folder's #includes reach only the folders below
 // it, and only the layers that are allowed to know the toolkit include its headers. A new folder
 // gets a row in Layers; tests/ and bench/ may include anything.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modules' loader against whatever lies in a module's place. A module is used only when it
 // comes from this build: everything else is refused before any of its code runs (the refused
 // files' function aborts), with a sentence the user can act on, and the failure is kept for the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound module's function in a file the loader must refuse: a module of another build, or a
 // library that is no module of the tool. Its code must never run.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Script mode: the committed music font, its metadata and its licence (resources/musicfont) are
 # the files of the npm package that the lock pins, as `npm ci` installed it into node_modules
 # there (it checks the package against the lock's integrity). Says "skipped" where the package is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Debian package on this machine, as a user gets it: built by CPack from the build tree,
 // checked by lintian, installed with dpkg, validated, started under a private X server, and
 // removed again. Installing goes into the machine's own /usr, so that test runs only as root and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The running program names its desktop entry, so that a desktop matches its window to the
 // installed entry and shows the entry's icon and name for it.
 

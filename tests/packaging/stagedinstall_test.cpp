@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An install of the build tree into a staging folder, as a package build makes it: the files it
 // puts in place, their names and sizes, what the desktop's validators and man say of them, and
 // the package's copyright.

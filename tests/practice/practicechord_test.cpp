@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/practicechord.h"
 
 #include "chord/chordbuilder.h"
@@ -82,8 +83,7 @@ const NamingCase Namings[] = {
      "1. Umkehrung\nHmaj7/Dis",
      "dis, fis, ais, h"},
     {"FurtherDiminishedSeventh", further(7, test::kindWithSymbol("dim7"), 1),
-     "Fis verminderter Septakkord, 1. Umkehrung", "1. Umkehrung\nFisdim7/A",
-     "a, c, es, fis"},
+     "Fis verminderter Septakkord, 1. Umkehrung", "1. Umkehrung\nFisdim7/A", "a, c, es, fis"},
 };
 
 class PracticeChordNaming : public testing::TestWithParam<NamingCase> {};

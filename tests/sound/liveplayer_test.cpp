@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The live player on a real PulseAudio server at its default settings (a null sink), started by
 // the test: what a learner hears, recorded from the sink's monitor, and calls that never wait
 // for the server, whatever it does.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Script mode: runs GENERATOR into OUTPUT and fails unless it writes exactly the files committed
 # in RESOURCES.
 file(REMOVE_RECURSE "${OUTPUT}")

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/gadgetnumber.h"
 #include "tests/widgetsupport/tooltestsupport.h"
 #include "tests/widgetsupport/widgettestsupport.h"

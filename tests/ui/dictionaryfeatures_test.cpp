@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chord dictionary wired into the running tool: opened by its key and its option, never at
 // start-up; chords played into a MIDI pipe go to it while it is open, with the answers' player.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dictionary's chords as heard: what it plays are the keys it marks, and rendered offline on
 // the tool's piano they sound the chord's pitches, double flats and ninths included.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Als MusicXML speichern …" in the chord dictionary, on the real widgets: the button opens the
 // file dialog, the chosen file gets the shown chord's score, and a folder that refuses it gets a
 // message box and no file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chord dictionary on the real widgets: chosen by clicks, by keys and by a typed name,
 // played on a MIDI keyboard, heard through a recording player, and its keyboard read back from
 // its pixels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tool's own keys, the kept sound setting and the sound of the answers, on the started tool
 // with its features and a recording player.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A MIDI keyboard played as hands play it, on the started tool: the keys written into a named
 // pipe one by one from a thread of their own with the gaps of human playing, while the tool's
 // event loop runs; and inputs that flood the tool without end.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard on the whole tool: which keys reach the controls, where the focus starts, and
 // the function keys handed to the tool's own handler.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window "Tonarten" on the real widgets: a key picked on the circle of fifths by clicks and
 // by the arrow keys, its chords shown on the keyboard and heard through a recording player, its
 // cadences stepped through and played, and the keyboard's marks read back from its pixels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Re-creating the picture and the two answer fields on every control event must free the
 // controls they replace: after many events the window holds as many widgets and objects as
 // after start-up.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program where no window can be had: one line on standard error and exit code 1,
 // never an abort and never a wait for events.
 

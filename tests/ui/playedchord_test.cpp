@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A MIDI keyboard on the started tool: raw MIDI bytes written into a named pipe, which the tool
 // reads as it would read a keyboard, against the same chord chosen by clicks.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics page's plot as a learner reads it: every kind's name whole beside its bar, the
 // rounds by date over the last weeks, and a hint in its place before the first round. The texts
 // are read from the chart's own scene, as it draws them.

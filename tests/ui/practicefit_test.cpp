@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows that fit: the practice board scales with its window and stays sharp, nothing moves
 // when sound comes or goes, and every text of every window of the tool shows whole, at the
 // desktop's font and at one and a half times its size.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chord dictionary's further kinds in the practice window: offered on the choice page while
 // "Spielen" is chosen, named as the dictionary names them, played by clicks on the picture's
 // keys and judged by their tones and their bass.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The practice window's pages as a learner and a screen reader meet them: a missed question
 // opened again on the end page, the verdict's name renewed for each question, one object
 // focused at a time, the window read as a frame, and the statistics in tables.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The other direction: the chord named, the learner plays it by clicks on the picture's keys or
 // on a MIDI keyboard, and the verdict says which keys were wrong or missing.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The practice window while its results cannot be saved at once: another instance holds the
 // lock, or the settings folder takes nothing.
 

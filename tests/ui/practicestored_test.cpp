@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/ui/practicetestsupport.h"
 #include "ui/practicewindow/practiceendpage.h"
 #include "ui/practicewindow/practicequestionpage.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One instance of the tool storing practice results, for the tests of instances at once:
 // practicestorewriter <settings folder> <name> <rounds> <answers> [right|wrong]
 // Waits for a line on standard input, so that instances started together begin together, then

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A control event repaints what it changes, not the whole window: re-creating the picture and
 // the answer fields must leave the other controls unpainted.
 

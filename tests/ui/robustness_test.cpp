@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A seeded, reproducible run of random user actions on the started tool: clicks of either
 // button and double clicks anywhere in the window (disabled controls, frames, fields and empty
 // areas included), drags on the picture, Tab, Shift+Tab and Space, resizing, minimising,

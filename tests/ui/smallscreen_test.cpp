@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/ui/featuretestsupport.h"
 #include "tests/ui/practicetestsupport.h"
 #include "tests/widgetsupport/tooltestsupport.h"

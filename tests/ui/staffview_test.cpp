@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grand staff widget on the real widget: its noteheads read back from its pixels where the
 // layout puts them, at one and at one and a half device pixels a pixel, its lines sharp, its
 // size following the font, and its name for a screen reader.

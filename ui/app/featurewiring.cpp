@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The features beside the main window. The start-up makes them and hands them the function keys;
 // the control rules tell the sound what they answer. Nothing is loaded or opened before the
 // window's first frame: then MIDI opens (unless switched off) and the sound module loads (if

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tool's main sequence. Start-up makes the long-lived MainWindowState (picture, fonts, key
 // table, window) and opens the window; Qt's event loop then hands every control event, by control
 // number, to handleControlEvent, which keeps the controls consistent and answers the inversion

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/platform/font.h"
 
 #include "ui/platform/fontface.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The progress plot, built on the plotting library in a module of its own (see progresschart.h).
 
 #include "ui/practicewindow/progresschart.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Compares the chord dictionary's answers (printed by the dump program given as the argument)
 // with the outside music-theory library installed here: for every root spelling, kind and
 // inversion, the spelled notes from the bass up, and the chords recognised from the held notes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Compares the tool's keys (printed by the dump program given as the argument) with the outside
 // music-theory library installed here: for every key its signature, and for each of its forms
 // (major; natural, harmonic and melodic minor) the scale and the triads and seventh chords of

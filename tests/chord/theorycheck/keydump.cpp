@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints every key the tool knows as JSON, in English names, for the comparison with an outside
 // music-theory library (comparekeys.js): its tonic, mode and signature, and for each of its
 // forms the scale, the triads and the seventh chords on every degree (symbol and notes), and the

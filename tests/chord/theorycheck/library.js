@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The outside music-theory library as installed here by `npm ci`; when it is not, the check is
 // skipped: the message says why and the process exits with 77, which the test reads as skipped.
 "use strict";

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the dictionary's answers for every chord as JSON, in English names, for the comparison
 // with an outside music-theory library (compare.js): each chord's symbol, its notes from the
 // lowest up, and the chords that recognition finds when its notes are held.

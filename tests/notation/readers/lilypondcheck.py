@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """LilyPond's musicxml2ly reads every file the tool writes: each converts without a warning, the
 pitches of its two voices (the G clef's and the F clef's) are the ones written, spelled alike,
 measure by measure, and a score with a key signature is read in its key.

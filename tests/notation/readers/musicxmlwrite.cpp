@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes every chord of the dictionary as a MusicXML file into the folder given, as the tool writes
 // it, a few sets of held MIDI notes that form no chord or fill both staves, and every taught
 // cadence in every key and Lage as --cadence --musicxml writes it; prints one line per file for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An outside engraving library (the npm package verovio, in package.json) reads every file the
 // tool writes: each loads, renders to SVG with noteheads on both staves' lines, and its notes,
 // as the library reads them back (its own encoding of the score), are the ones written, measure
