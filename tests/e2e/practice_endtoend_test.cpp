@@ -364,8 +364,33 @@ TEST_F(PracticeEndToEnd, ARetakeAsksEachMissedCardOnceAndIsKeptAsARetake) {
     startTool(sevenCards);
     ReviewSchedule schedule(CardDeck{}, allowedChords(sevenCards), Seed);
     PracticeRound round = startReviewRound(schedule, 10);
+    // A picture that stands still is no proof that the clicks were taken: a busy tool paints
+    // nothing. So each question is waited for as what only a new one shows, its name field
+    // empty, and another picture than the question before (its counter); the end page by the
+    // white list of missed questions where that field stood.
+    const auto fieldEmpty = [](const QImage& image) {
+        const QRect inside = NameField.adjusted(4, 4, -4, -4);
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                if (image.pixel(x, y) != AnswerBackground) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    QImage question;
+    const auto nextQuestion = [&] {
+        const QImage before = question;
+        question =
+            settled([&](const QImage& image) { return fieldEmpty(image) && image != before; });
+    };
+    const auto endShown = [](const QImage& image) {
+        return image.pixel(NameField.center()) == qRgb(255, 255, 255);
+    };
     tool->key("alt+s"); // "Start"
     for (int i = 0; i < 10; ++i) {
+        nextQuestion();
         tool->click(GiveUpPlace.center());
         tool->click(NextPlace.center());
         round.giveUp();
@@ -373,22 +398,12 @@ TEST_F(PracticeEndToEnd, ARetakeAsksEachMissedCardOnceAndIsKeptAsARetake) {
     }
     const PracticeRound again = round.again();
     ASSERT_LT(again.size(), round.missed().size()) << "the round asks no card twice";
-    // A picture that stands still is no proof that the clicks were taken: a busy tool paints
-    // nothing. Each page is waited for by what only it shows, the question's answer fields.
-    const auto questionShown = [](const QImage& image) {
-        return image.pixel(NameField.center()) == AnswerBackground;
-    };
     tool->parkPointer();
-    settled([&](const QImage& image) { return !questionShown(image); }); // the end page
-    // "Noch einmal", clicked where the end page shows it at the board's size.
-    const QPoint againButton{50, 328};
-    EXPECT_NE(settled([](const QImage& image) { return !image.isNull(); }).pixel(againButton),
-              qRgb(255, 255, 255))
-        << "no button there";
-    tool->click(againButton);
-    tool->parkPointer();
+    settled(endShown);
+    tool->key("space"); // "Noch einmal", which has the focus
+    question = QImage();
     for (const AskedQuestion& asked : again.asked()) {
-        settled(questionShown);
+        nextQuestion();
         clickAnswer(asked.question);
         tool->click(NextPlace.center());
     }
