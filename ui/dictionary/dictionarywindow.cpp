@@ -5,6 +5,7 @@
 #include "chord/chordnameparser.h"
 #include "chord/handchords.h"
 #include "chord/chordnames.h"
+#include "ui/dialogs/boldlabel.h"
 #include "ui/dialogs/desktoplook.h"
 #include "ui/dialogs/screenfit.h"
 #include "ui/dictionary/dictionarykeyboard.h"
@@ -116,14 +117,10 @@ void filledLabel(QLabel& label) {
     label.setAutoFillBackground(true);
 }
 
-// The answer's labels have no name of their own: a screen reader reads their text. Not
-// selectable: a selectable label keeps a whole text document, made anew at every answer.
+// The answer's labels, filled. Not selectable: a selectable label keeps a whole text document,
+// made anew at every answer.
 QLabel* boldLabel(double scale) {
-    auto* label = new QLabel;
-    QFont font = label->font();
-    font.setBold(true);
-    font.setPointSizeF(QFontInfo(font).pointSizeF() * scale);
-    label->setFont(font);
+    QLabel* label = makeBoldLabel(scale);
     filledLabel(*label);
     return label;
 }

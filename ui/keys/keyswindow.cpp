@@ -2,6 +2,7 @@
 #include "ui/keys/keyswindow.h"
 
 #include "keyboard/tonecolours.h"
+#include "ui/dialogs/boldlabel.h"
 #include "ui/dialogs/desktoplook.h"
 #include "ui/dialogs/screenfit.h"
 #include "ui/dictionary/dictionarykeyboard.h"
@@ -72,15 +73,6 @@ int toneIndex(const KeyChord& chord, SpelledNote note) {
     return at == notes.end() ? 0 : static_cast<int>(at - notes.begin());
 }
 
-QLabel* boldLabel(double scale) {
-    auto* label = new QLabel;
-    QFont font = label->font();
-    font.setBold(true);
-    font.setPointSizeF(QFontInfo(font).pointSizeF() * scale);
-    label->setFont(font);
-    return label;
-}
-
 } // namespace
 
 KeysWindow::KeysWindow(KeysServices services, QWidget* parent)
@@ -102,7 +94,7 @@ KeysWindow::KeysWindow(KeysServices services, QWidget* parent)
     columns->addWidget(circleBox);
     columns->addLayout(right, 1);
 
-    shownText_ = boldLabel(1.1);
+    shownText_ = makeBoldLabel(1.1);
     keyboard_ = new DictionaryKeyboard(nullptr, KeyboardOctaves);
     play_ = new QPushButton(QStringLiteral("Noch einmal &hören (F5)"));
     play_->setAccessibleName(QStringLiteral("Noch einmal hören"));
@@ -141,7 +133,7 @@ KeysWindow::~KeysWindow() = default;
 
 QWidget* KeysWindow::makeKeyBox() {
     auto* box = new QGroupBox(QStringLiteral("Tonart"));
-    title_ = boldLabel(1.4);
+    title_ = makeBoldLabel(1.4);
     scale_ = new QLabel;
     signature_ = new QLabel;
     auto* formGroup = new QButtonGroup(box);
