@@ -8,7 +8,8 @@ Runs PROGRAM in a private session (see atspisession.py): opens the dictionary wi
 --dictionary, clicks a chord with the pointer at the controls' places on the screen (found through
 the accessibility bus, as a screen reader finds them), types one into the name field, plays one
 into the program's --midi-input FIFO with a hand's timing, saves one as MusicXML through the file
-dialog, and reads the answers back through the bus and from screenshots. The screenshots go to DOCS_DIR for the README. Every check prints "ok"
+dialog, prints a worksheet into a PDF read back by poppler, and reads the answers back through the
+bus and from screenshots. The screenshots go to DOCS_DIR for the README. Every check prints "ok"
 or "FAIL" with what it saw; the exit code is 1 when one failed.
 """
 
@@ -264,6 +265,8 @@ def check_staff(desktop, check, frame, keyboard, notes, shot, scale=1):
     check("the staff reads " + notes, found)
     if not found:
         return
+    check("the staff is a picture for a screen reader", staff[-1].getRoleName() == "image",
+          staff[-1].getRoleName())
     desktop.pump(0.2)
     desktop.screenshot(shot)
     x, y, width, height = desktop.extents(staff[-1])
@@ -394,6 +397,106 @@ def saved_as_musicxml(program, check, scratch):
         check("the dialog is gone and the dictionary active again", desktop.is_active(frame, 10))
 
 
+WORKSHEET = "Arbeitsblatt – KLANGLUPE"
+
+
+def open_worksheet(desktop, check, frame, by_key=False):
+    """Clicks "Arbeitsblatt drucken …" in the dictionary, or presses its key Alt+A; the
+    worksheet's dialog, or None."""
+    button = desktop.find(frame, "Arbeitsblatt drucken", "push button")
+    if not check("a button named Arbeitsblatt drucken", button is not None):
+        return None
+    if by_key:
+        desktop.xdotool("key", "alt+a")
+    else:
+        desktop.click(button)
+    dialog = desktop.wait_for_frame(WORKSHEET)
+    if check("it opens the worksheet", dialog is not None):
+        desktop.is_active(dialog)
+    return dialog
+
+
+def pdf_text(path, page):
+    return subprocess.run(["pdftotext", "-f", str(page), "-l", str(page), path, "-"],
+                          capture_output=True, text=True, check=False).stdout
+
+
+def worksheet_as_pdf(program, docs, check, scratch):
+    """The worksheet opened from the dictionary, every kind on the shown root added, with names,
+    saved as a PDF through the file dialog; the PDF read by poppler. The dialog's picture and the
+    first page rendered go to DOCS_DIR."""
+    with AtspiSession(program, ["--dictionary"], SCREEN) as session:
+        desktop = desktop_of(session)
+        frame = desktop.wait_for_frame(TITLE)
+        if not check("--dictionary opens the dictionary", frame is not None):
+            return
+        desktop.is_active(frame)
+        dialog = open_worksheet(desktop, check, frame)
+        if dialog is None:
+            return
+        if not click_controls(desktop, dialog, check, (
+                ("mit Namen", "radio button"),
+                ("Alle Arten auf dem gezeigten Grundton", "push button"))):
+            return
+        chords = desktop.find(dialog, "Akkorde auf dem Blatt", "list")
+        check("the list holds the shown chord and the other 18 kinds on C",
+              chords is not None and desktop.wait_until(lambda: chords.childCount == 19, 10),
+              chords.childCount if chords else None)
+        desktop.pump(0.3)
+        shot = os.path.join(scratch, "screen.png")
+        desktop.screenshot(shot)
+        desktop.crop(shot, desktop.extents(dialog), os.path.join(docs, "screenshot-worksheet.png"))
+        if not click_controls(desktop, dialog, check, (("Als PDF speichern", "push button"),)):
+            return
+        files = desktop.wait_for_frame("Arbeitsblatt als PDF speichern")
+        if not check("it opens the file dialog", files is not None):
+            return
+        desktop.is_active(files)
+        path = os.path.join(scratch, "Blatt.pdf")
+        desktop.xdotool("key", "ctrl+a", "BackSpace")
+        desktop.xdotool("type", "--delay", "20", path)
+        desktop.xdotool("key", "Return")
+        check("Return saves the file", desktop.wait_until(lambda: os.path.exists(path), 10))
+        if not os.path.exists(path):
+            return
+        info = subprocess.run(["pdfinfo", path], capture_output=True, text=True,
+                              check=False).stdout
+        check("the PDF has two pages", "Pages:           2" in info, info)
+        first, second = pdf_text(path, 1), pdf_text(path, 2)
+        check("page 1 names the chords under their staves", "Cmaj7" in first and "C7" in first,
+              first)
+        check("page 2 holds the answers", "1. C – C-Dur, Grundakkord" in second, second)
+        subprocess.run(["pdftoppm", "-f", "1", "-l", "1", "-r", "60", "-png", "-singlefile",
+                        path, os.path.join(scratch, "page")], check=True)
+        subprocess.run(["convert", os.path.join(scratch, "page.png"), "-strip",
+                        os.path.join(docs, "worksheet-page.png")], check=True)
+        check("the dialog stays, the file written", desktop.is_active(dialog, 10))
+
+
+def worksheet_scaled(program, docs, check, scratch):
+    """The worksheet's dialog at one and a half times the pixels: within the screen, its buttons
+    in view."""
+    scale = 1.5
+    with AtspiSession(program, ["--dictionary"], SCREEN,
+                      {"QT_SCALE_FACTOR": str(scale)}) as session:
+        pyatspi, desktop = session_desktop(session)
+        frame = active_frame(desktop, pyatspi, TITLE, check,
+                             "--dictionary opens the dictionary at 1.5")
+        if frame is None:
+            return
+        # The bus gives places in the toolkit's pixels: the key, not the pointer.
+        dialog = open_worksheet(desktop, check, frame, by_key=True)
+        if dialog is None:
+            return
+        desktop.fits_screen(check, WORKSHEET, dialog,
+                            ("Drucken", "Als PDF speichern", "Schließen", "Leeren"), scale)
+        desktop.pump(0.3)
+        shot = os.path.join(scratch, "screen.png")
+        desktop.screenshot(shot)
+        desktop.crop(shot, (0, 0) + tuple(int(part) for part in SCREEN.split("x")),
+                     os.path.join(docs, "screenshot-worksheet-scaled.png"))
+
+
 def scaled(program, docs, check, scratch):
     """The dictionary at one and a half times the pixels, as on a denser screen: the window opens
     within the screen, its buttons in view, the keyboard and the staff beside it in its scrolling
@@ -423,7 +526,9 @@ PARTS = {"key": lambda program, docs, check, scratch: by_key_and_by_clicks(
              program, docs, check, scratch),
          "option": lambda program, docs, check, scratch: by_option(program, check),
          "save": lambda program, docs, check, scratch: saved_as_musicxml(program, check, scratch),
-         "scaled": scaled}
+         "scaled": scaled,
+         "worksheet": worksheet_as_pdf,
+         "worksheet-scaled": worksheet_scaled}
 
 
 def run(parts, part, program, docs):

@@ -4,6 +4,8 @@
 #include "notation/helmholtzname.h"
 #include "ui/staff/staffpainting.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPaintEvent>
@@ -36,9 +38,20 @@ QSize roomAt(double space) {
             static_cast<int>(std::ceil(room.height() * space))};
 }
 
+// A screen reader takes the staff for a picture (its name says what it shows), not for a plain
+// area of the window.
+QAccessibleInterface* staffAccessible(const QString& /*className*/, QObject* object) {
+    auto* staff = dynamic_cast<StaffView*>(object);
+    return staff != nullptr ? new QAccessibleWidget(staff, QAccessible::Graphic) : nullptr;
+}
+
 } // namespace
 
 StaffView::StaffView(QWidget* parent) : QWidget(parent) {
+    [[maybe_unused]] static const bool accessibleAsGraphic = [] {
+        QAccessible::installFactory(staffAccessible);
+        return true;
+    }();
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -3,6 +3,7 @@
 
 #include "chord/chordnames.h"
 #include "ui/dialogs/desktoplook.h"
+#include "ui/dialogs/screenfit.h"
 #include "ui/worksheet/worksheetoutput.h"
 
 #include <QGroupBox>
@@ -74,6 +75,9 @@ WorksheetDialog::WorksheetDialog(WorksheetSource source, QWidget* parent)
     withNames_ = new QRadioButton(QStringLiteral("&mit Namen"));
     withoutNames_ = new QRadioButton(QStringLiteral("&ohne Namen (zum Eintragen)"));
     withoutNames_->setChecked(true);
+    for (QRadioButton* button : {withNames_, withoutNames_}) {
+        button->setAccessibleName(button->text().remove(QLatin1Char('&')));
+    }
     auto* namesLayout = new QHBoxLayout(names);
     namesLayout->addWidget(withoutNames_);
     namesLayout->addWidget(withNames_);
@@ -118,7 +122,8 @@ WorksheetDialog::WorksheetDialog(WorksheetSource source, QWidget* parent)
     applyDesktopLook(*this);
     // The chord shown when the sheet is first asked for is its first.
     add({source_.shownChord()});
-    resize(sizeHint().expandedTo(QSize(560, 420)));
+    // The longest chords' titles in view, within a screen of 1024 × 768.
+    fitIntoFreeArea(*this, sizeHint().expandedTo(QSize(760, 460)));
 }
 
 WorksheetChoice WorksheetDialog::choice() const {
