@@ -137,20 +137,42 @@ TEST_F(Worksheet, CollectsTheShownChordTheSetsAndNoMoreThanASheetHolds) {
     EXPECT_TRUE(dialog->pdfButton().isEnabled());
 }
 
-TEST_F(Worksheet, PrintingOpensQtsPrintDialog) {
-    bool seen = false;
-    QTimer answer;
-    answer.setInterval(10);
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        if (auto* print = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+// Qt's print dialog: left, nothing is printed; printing into a file there writes the sheet's
+// PDF as "Als PDF speichern" does, beside nothing else.
+TEST_F(Worksheet, PrintingIntoAFileWritesTheSheetsPdf) {
+    const QString path = temporary.path() + QStringLiteral("/Gedruckt.pdf");
+    for (const bool leave : {true, false}) {
+        bool seen = false;
+        QTimer answer;
+        answer.setInterval(10);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto* print = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (print == nullptr) {
+                return;
+            }
             seen = true;
-            print->reject();
+            if (leave) {
+                print->reject();
+                return;
+            }
+            // Without a print server the dialog offers printing into a file only.
+            auto* file = print->findChild<QLineEdit*>(QStringLiteral("filename"));
+            ASSERT_NE(file, nullptr);
+            file->setText(path);
+            print->accept();
+        });
+        answer.start();
+        click(dialog->printButton());
+        EXPECT_TRUE(seen);
+        if (leave) {
+            EXPECT_TRUE(QDir(temporary.path()).isEmpty());
         }
-    });
-    answer.start();
-    click(dialog->printButton());
-    EXPECT_TRUE(seen);
-    EXPECT_TRUE(QDir(temporary.path()).isEmpty());
+    }
+    QFile printed(path);
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(printed.readAll().startsWith("%PDF-"));
+    EXPECT_EQ(QDir(temporary.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("Gedruckt.pdf")});
 }
 
 // A PDF written with or without names, read by poppler.
