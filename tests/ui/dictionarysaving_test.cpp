@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Als MusicXML speichern …" in the chord dictionary, on the real widgets: the button opens the
 // file dialog, the chosen file gets the shown chord's score, and a folder that refuses it gets a
-// message box and no file.
+// message box and no file. "Arbeitsblatt drucken …" opens the worksheet beside the dictionary.
 
 #include "ui/dictionary/dictionarywindow.h"
 
@@ -10,12 +10,14 @@
 #include "tests/chord/dictionarytestsupport.h"
 #include "tests/support/refusingfolder.h"
 #include "tests/ui/practicetestsupport.h"
+#include "ui/worksheet/worksheetdialog.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -106,6 +108,46 @@ TEST_F(DictionarySaving, AReadOnlyFolderGetsAMessageAndNoFile) {
     EXPECT_EQ(saveAs(path), "Die Datei „" + path.toStdString() +
                                 "“ wurde nicht gespeichert: der Ordner ist schreibgeschützt.");
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
+
+// The worksheet opens on the shown chord and stays open beside the dictionary, which goes on
+// choosing chords for it; the dictionary closed, it goes too. Its key does not clash with the
+// window's others in either language.
+TEST_F(DictionarySaving, TheWorksheetCollectsTheChordsTheDictionaryShows) {
+    EXPECT_EQ(window->worksheetDialog(), nullptr) << "made when first asked for";
+    QTest::mouseClick(&window->worksheetButton(), Qt::LeftButton);
+    WorksheetDialog* sheet = window->worksheetDialog();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_FALSE(sheet->isModal());
+    EXPECT_EQ(sheet->choice().chords, std::vector<DictionaryChord>{test::chordOf("Ges", "", 1)});
+
+    ASSERT_TRUE(window->showChord(test::chordOf("H", "7")));
+    QTest::mouseClick(&sheet->addShownButton(), Qt::LeftButton);
+    EXPECT_EQ(sheet->choice().chords.back(), test::chordOf("H", "7"));
+    QTest::mouseClick(&window->worksheetButton(), Qt::LeftButton);
+    EXPECT_EQ(window->worksheetDialog(), sheet) << "the same sheet, its chords kept";
+    EXPECT_EQ(sheet->chordList().count(), 2);
+
+    for (const NoteLanguage language : {NoteLanguage::German, NoteLanguage::English}) {
+        window->setLanguage(language);
+        QList<QChar> keys;
+        for (const auto* button : window->findChildren<QAbstractButton*>()) {
+            if (button->window() != window.get()) {
+                continue; // the worksheet is a window of its own
+            }
+            const QString text = button->text();
+            if (const auto at = text.indexOf(QLatin1Char('&')); at >= 0 && at + 1 < text.size()) {
+                keys << text.at(at + 1).toLower();
+            }
+        }
+        const QString label = window->worksheetButton().text();
+        const QChar key = label.at(label.indexOf(QLatin1Char('&')) + 1).toLower();
+        EXPECT_EQ(keys.count(key), 1) << label.toStdString();
+    }
+
+    window->close();
+    EXPECT_FALSE(sheet->isVisible());
 }
 
 } // namespace

@@ -614,6 +614,14 @@ void DictionaryWindow::openWorksheet() {
     worksheetDialog_->activateWindow();
 }
 
+void DictionaryWindow::closeEvent(QCloseEvent* event) {
+    // The worksheet takes its chords from the dictionary: it does not stay alone.
+    if (worksheetDialog_ != nullptr) {
+        worksheetDialog_->hide();
+    }
+    QWidget::closeEvent(event);
+}
+
 void DictionaryWindow::showEvent(QShowEvent* event) {
     refreshSoundButton();
     QWidget::showEvent(event);
