@@ -10,19 +10,15 @@
 #include "tests/chord/dictionarytestsupport.h"
 #include "tests/support/refusingfolder.h"
 #include "tests/ui/practicetestsupport.h"
+#include "tests/widgetsupport/savedialoganswer.h"
 #include "ui/worksheet/worksheetdialog.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
-#include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -42,39 +38,15 @@ protected:
         ASSERT_TRUE(window->showChord(test::chordOf("Ges", "", 1)));
     }
 
-    // Clicks the button; the file dialog that opens is answered with path, and the message box
-    // that may follow is read and closed. Returns the message box's text, empty when none came.
+    // The button clicked, its file dialog answered with path (or left); the message box's
+    // text, empty when none came.
     std::string saveAs(const QString& path, bool leave = false) {
-        std::string message;
-        bool dialogSeen = false;
-        QTimer answer;
-        answer.setInterval(10);
-        QObject::connect(&answer, &QTimer::timeout, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-                dialogSeen = true;
-                EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
-                EXPECT_TRUE(
-                    dialog->selectedFiles().value(0).endsWith(QStringLiteral("Ges_B.musicxml")))
-                    << dialog->selectedFiles().value(0).toStdString();
-                if (leave) {
-                    dialog->reject();
-                } else {
-                    // Typed into the name field, as a user does.
-                    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-                    ASSERT_NE(name, nullptr);
-                    name->setText(path);
-                    static_cast<QDialog*>(dialog)->accept(); // as its Save button does
-                }
-            } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                message = box->text().toStdString();
-                box->accept();
-            }
-        });
-        answer.start();
-        QTest::mouseClick(&window->saveMusicXmlButton(), Qt::LeftButton);
-        EXPECT_TRUE(dialogSeen);
-        return message;
+        const test::SaveAnswer seen =
+            test::answerSaveDialog(window->saveMusicXmlButton(), path, leave);
+        EXPECT_TRUE(seen.dialogSeen);
+        EXPECT_TRUE(seen.offered.endsWith(QStringLiteral("Ges_B.musicxml")))
+            << seen.offered.toStdString();
+        return seen.message;
     }
 
     static QByteArray contentsOf(const QString& path) {

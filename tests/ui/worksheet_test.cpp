@@ -10,16 +10,15 @@
 #include "tests/chord/dictionarytestsupport.h"
 #include "tests/support/refusingfolder.h"
 #include "tests/support/rowname.h"
+#include "tests/widgetsupport/savedialoganswer.h"
 #include "ui/worksheet/worksheetpainting.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
@@ -65,32 +64,13 @@ protected:
 
     void click(QAbstractButton& button) { QTest::mouseClick(&button, Qt::LeftButton); }
 
-    // Clicks the button; the file dialog that opens is answered with path and the message box
-    // that may follow is read and closed. Returns the message box's text, empty when none came.
+    // "Als PDF speichern …" clicked, the file dialog answered with path; the message box's
+    // text, empty when none came.
     std::string saveAs(const QString& path) {
-        std::string message;
-        bool dialogSeen = false;
-        QTimer answer;
-        answer.setInterval(10);
-        QObject::connect(&answer, &QTimer::timeout, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (auto* files = qobject_cast<QFileDialog*>(modal)) {
-                dialogSeen = true;
-                EXPECT_TRUE(
-                    files->selectedFiles().value(0).endsWith(QStringLiteral("/Arbeitsblatt.pdf")));
-                auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-                ASSERT_NE(name, nullptr);
-                name->setText(path);
-                static_cast<QDialog*>(files)->accept();
-            } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                message = box->text().toStdString();
-                box->accept();
-            }
-        });
-        answer.start();
-        click(dialog->pdfButton());
-        EXPECT_TRUE(dialogSeen);
-        return message;
+        const test::SaveAnswer seen = test::answerSaveDialog(dialog->pdfButton(), path);
+        EXPECT_TRUE(seen.dialogSeen);
+        EXPECT_TRUE(seen.offered.endsWith(QStringLiteral("/Arbeitsblatt.pdf")));
+        return seen.message;
     }
 
     QTemporaryDir temporary;
