@@ -15,7 +15,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
+#include <QSet>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -47,6 +49,25 @@ protected:
         EXPECT_TRUE(seen.offered.endsWith(QStringLiteral("Ges_B.musicxml")))
             << seen.offered.toStdString();
         return seen.message;
+    }
+
+    // The keys of the buttons' and labels' mnemonics in the window (not in a window of its own
+    // inside it), lower case.
+    static QList<QChar> mnemonicsIn(const QWidget& top) {
+        QList<QChar> keys;
+        const auto add = [&](const QWidget& widget, const QString& text) {
+            const auto at = text.indexOf(QLatin1Char('&'));
+            if (widget.window() == &top && at >= 0 && at + 1 < text.size()) {
+                keys << text.at(at + 1).toLower();
+            }
+        };
+        for (const auto* button : top.findChildren<QAbstractButton*>()) {
+            add(*button, button->text());
+        }
+        for (const auto* label : top.findChildren<QLabel*>()) {
+            add(*label, label->text());
+        }
+        return keys;
     }
 
     static QByteArray contentsOf(const QString& path) {
@@ -103,20 +124,16 @@ TEST_F(DictionarySaving, TheWorksheetCollectsTheChordsTheDictionaryShows) {
 
     for (const NoteLanguage language : {NoteLanguage::German, NoteLanguage::English}) {
         window->setLanguage(language);
-        QList<QChar> keys;
-        for (const auto* button : window->findChildren<QAbstractButton*>()) {
-            if (button->window() != window.get()) {
-                continue; // the worksheet is a window of its own
-            }
-            const QString text = button->text();
-            if (const auto at = text.indexOf(QLatin1Char('&')); at >= 0 && at + 1 < text.size()) {
-                keys << text.at(at + 1).toLower();
-            }
-        }
         const QString label = window->worksheetButton().text();
         const QChar key = label.at(label.indexOf(QLatin1Char('&')) + 1).toLower();
-        EXPECT_EQ(keys.count(key), 1) << label.toStdString();
+        EXPECT_EQ(mnemonicsIn(*window).count(key), 1) << label.toStdString();
+        const QList<QChar> sheetKeys = mnemonicsIn(*sheet);
+        EXPECT_EQ(QSet<QChar>(sheetKeys.begin(), sheetKeys.end()).size(), sheetKeys.size());
     }
+    EXPECT_EQ(sheet->windowTitle(), QStringLiteral("Worksheet – KLANGLUPE"));
+    EXPECT_EQ(sheet->addShownButton().accessibleName(), QStringLiteral("Add the shown chord"));
+    EXPECT_EQ(sheet->chordList().item(1)->text(),
+              QStringLiteral("2. B dominant seventh, root position (B7)"));
 
     window->close();
     EXPECT_FALSE(sheet->isVisible());

@@ -595,6 +595,9 @@ void DictionaryWindow::setLanguage(NoteLanguage language) {
     english_->setChecked(language == NoteLanguage::English);
     staff_->setLanguage(language);
     nameTheChoices();
+    if (worksheetDialog_ != nullptr) {
+        worksheetDialog_->languageChanged();
+    }
     setChoice(chord_, Sound::Silent);
     nameEdit_->setText(text(chordSymbol(chord_, language_)));
     nameError_->clear();

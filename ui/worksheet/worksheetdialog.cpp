@@ -21,25 +21,55 @@ namespace klanglupe {
 
 namespace {
 
-// A button and its name for a screen reader: its text without the mnemonic's mark and the dots.
-QPushButton* namedButton(const QString& label) {
-    auto* button = new QPushButton(label);
-    button->setAccessibleName(QString(label).remove(QLatin1Char('&')).remove(QStringLiteral(" …")));
-    return button;
+// The dialog's own words in German and English, as the dictionary beside it speaks.
+struct Words {
+    const char* german;
+    const char* english;
+
+    [[nodiscard]] QString in(NoteLanguage language) const {
+        return QString::fromUtf8(language == NoteLanguage::English ? english : german);
+    }
+};
+
+constexpr Words Title{"Arbeitsblatt – KLANGLUPE", "Worksheet – KLANGLUPE"};
+constexpr Words ListLabel{"Akkorde auf dem &Blatt (höchstens %1):",
+                          "Chords on the &sheet (at most %1):"};
+constexpr Words ListName{"Akkorde auf dem Blatt", "Chords on the sheet"};
+constexpr Words AddShown{"&Gezeigten Akkord hinzufügen", "&Add the shown chord"};
+constexpr Words AddKinds{"Alle &Arten auf dem gezeigten Grundton", "All &kinds on the shown root"};
+constexpr Words AddRoots{"Die gezeigte Art auf allen Grund&tönen", "The shown kind on all &roots"};
+constexpr Words Remove{"&Entfernen", "Re&move"};
+constexpr Words Clear{"&Leeren", "&Clear"};
+constexpr Words NamesHeading{"Namen der Akkorde", "Chord names"};
+constexpr Words WithNames{"&mit Namen", "with &names"};
+constexpr Words WithoutNames{"&ohne Namen (zum Eintragen)", "&without names (to fill in)"};
+constexpr Words Print{"&Drucken …", "&Print …"};
+constexpr Words Pdf{"Als &PDF speichern …", "Save as P&DF …"};
+constexpr Words Close{"&Schließen", "C&lose"};
+constexpr Words OneThere{"1 Akkord stand schon auf dem Blatt", "1 chord was on the sheet already"};
+constexpr Words SomeThere{"%1 Akkorde standen schon auf dem Blatt",
+                          "%1 chords were on the sheet already"};
+constexpr Words NoRoom{"%1 fanden keinen Platz mehr (ein Blatt fasst %2 Akkorde)",
+                       "%1 found no room (a sheet holds %2 chords)"};
+
+// A button's text and its name for a screen reader: the text without the mnemonic's mark and
+// the dots.
+void name(QAbstractButton& button, const Words& words, NoteLanguage language) {
+    button.setText(words.in(language));
+    button.setAccessibleName(
+        words.in(language).remove(QLatin1Char('&')).remove(QStringLiteral(" …")));
 }
 
 // What an addition did, when something was left out; nothing when all went in.
-QString additionMessage(const WorksheetAdded& added) {
+QString additionMessage(const WorksheetAdded& added, NoteLanguage language) {
     QStringList parts;
     if (added.alreadyThere == 1) {
-        parts << QStringLiteral("1 Akkord stand schon auf dem Blatt");
+        parts << OneThere.in(language);
     } else if (added.alreadyThere > 1) {
-        parts << QStringLiteral("%1 Akkorde standen schon auf dem Blatt").arg(added.alreadyThere);
+        parts << SomeThere.in(language).arg(added.alreadyThere);
     }
     if (added.noRoom > 0) {
-        parts << QStringLiteral("%1 fanden keinen Platz mehr (ein Blatt fasst %2 Akkorde)")
-                     .arg(added.noRoom)
-                     .arg(WorksheetMaxChords);
+        parts << NoRoom.in(language).arg(added.noRoom).arg(WorksheetMaxChords);
     }
     return parts.isEmpty() ? QString() : parts.join(QStringLiteral("; ")) + QLatin1Char('.');
 }
@@ -48,58 +78,52 @@ QString additionMessage(const WorksheetAdded& added) {
 
 WorksheetDialog::WorksheetDialog(WorksheetSource source, QWidget* parent)
     : QDialog(parent), source_(std::move(source)) {
-    setWindowTitle(QStringLiteral("Arbeitsblatt – KLANGLUPE"));
     setObjectName(QStringLiteral("worksheet"));
 
     list_ = new QListWidget;
-    list_->setAccessibleName(QStringLiteral("Akkorde auf dem Blatt"));
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    auto* listLabel = new QLabel(
-        QStringLiteral("Akkorde auf dem &Blatt (höchstens %1):").arg(WorksheetMaxChords));
-    listLabel->setBuddy(list_);
+    listLabel_ = new QLabel;
+    listLabel_->setBuddy(list_);
     status_ = new QLabel;
     status_->setWordWrap(true);
 
-    addShown_ = namedButton(QStringLiteral("&Gezeigten Akkord hinzufügen"));
-    addKinds_ = namedButton(QStringLiteral("Alle &Arten auf dem gezeigten Grundton"));
-    addRoots_ = namedButton(QStringLiteral("Die gezeigte Art auf allen Grund&tönen"));
-    remove_ = namedButton(QStringLiteral("&Entfernen"));
-    clear_ = namedButton(QStringLiteral("&Leeren"));
+    addShown_ = new QPushButton;
+    addKinds_ = new QPushButton;
+    addRoots_ = new QPushButton;
+    remove_ = new QPushButton;
+    clear_ = new QPushButton;
     auto* listButtons = new QVBoxLayout;
     for (QPushButton* button : {addShown_, addKinds_, addRoots_, remove_, clear_}) {
         listButtons->addWidget(button);
     }
     listButtons->addStretch(1);
 
-    auto* names = new QGroupBox(QStringLiteral("Namen der Akkorde"));
-    withNames_ = new QRadioButton(QStringLiteral("&mit Namen"));
-    withoutNames_ = new QRadioButton(QStringLiteral("&ohne Namen (zum Eintragen)"));
+    names_ = new QGroupBox;
+    withNames_ = new QRadioButton;
+    withoutNames_ = new QRadioButton;
     withoutNames_->setChecked(true);
-    for (QRadioButton* button : {withNames_, withoutNames_}) {
-        button->setAccessibleName(button->text().remove(QLatin1Char('&')));
-    }
-    auto* namesLayout = new QHBoxLayout(names);
+    auto* namesLayout = new QHBoxLayout(names_);
     namesLayout->addWidget(withoutNames_);
     namesLayout->addWidget(withNames_);
     namesLayout->addStretch(1);
 
-    print_ = namedButton(QStringLiteral("&Drucken …"));
-    pdf_ = namedButton(QStringLiteral("Als &PDF speichern …"));
-    auto* close = namedButton(QStringLiteral("&Schließen"));
+    print_ = new QPushButton;
+    pdf_ = new QPushButton;
+    close_ = new QPushButton;
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(print_);
     buttons->addWidget(pdf_);
     buttons->addStretch(1);
-    buttons->addWidget(close);
+    buttons->addWidget(close_);
 
     auto* listRow = new QHBoxLayout;
     listRow->addWidget(list_, 1);
     listRow->addLayout(listButtons);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(listLabel);
+    layout->addWidget(listLabel_);
     layout->addLayout(listRow, 1);
     layout->addWidget(status_);
-    layout->addWidget(names);
+    layout->addWidget(names_);
     layout->addLayout(buttons);
 
     connect(addShown_, &QPushButton::clicked, this, [this] { add({source_.shownChord()}); });
@@ -117,8 +141,9 @@ WorksheetDialog::WorksheetDialog(WorksheetSource source, QWidget* parent)
             [this] { remove_->setEnabled(!list_->selectedItems().isEmpty()); });
     connect(print_, &QPushButton::clicked, this, [this] { printWorksheet(*this, choice()); });
     connect(pdf_, &QPushButton::clicked, this, [this] { saveWorksheetAsPdf(*this, choice()); });
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(close_, &QPushButton::clicked, this, &QDialog::reject);
 
+    languageChanged();
     applyDesktopLook(*this);
     // The chord shown when the sheet is first asked for is its first.
     add({source_.shownChord()});
@@ -126,19 +151,35 @@ WorksheetDialog::WorksheetDialog(WorksheetSource source, QWidget* parent)
     fitIntoFreeArea(*this, sizeHint().expandedTo(QSize(760, 460)));
 }
 
+void WorksheetDialog::languageChanged() {
+    const NoteLanguage language = source_.language();
+    setWindowTitle(Title.in(language));
+    listLabel_->setText(ListLabel.in(language).arg(WorksheetMaxChords));
+    list_->setAccessibleName(ListName.in(language));
+    names_->setTitle(NamesHeading.in(language));
+    for (const auto& [button, words] : {std::pair<QAbstractButton*, Words>{addShown_, AddShown},
+                                        {addKinds_, AddKinds},
+                                        {addRoots_, AddRoots},
+                                        {remove_, Remove},
+                                        {clear_, Clear},
+                                        {withNames_, WithNames},
+                                        {withoutNames_, WithoutNames},
+                                        {print_, Print},
+                                        {pdf_, Pdf},
+                                        {close_, Close}}) {
+        name(*button, words, language);
+    }
+    status_->clear();
+    refreshList();
+}
+
 WorksheetChoice WorksheetDialog::choice() const {
     return {chords_, withNames_->isChecked(), source_.language()};
 }
 
-void WorksheetDialog::showEvent(QShowEvent* event) {
-    // The dictionary's language may have changed while the sheet was hidden.
-    refreshList();
-    QDialog::showEvent(event);
-}
-
 void WorksheetDialog::add(const std::vector<DictionaryChord>& chords) {
     const WorksheetAdded added = addToWorksheet(chords_, chords);
-    status_->setText(additionMessage(added));
+    status_->setText(additionMessage(added, source_.language()));
     refreshList();
     if (added.added > 0) {
         list_->scrollToBottom();

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QGroupBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -30,6 +31,8 @@ public:
     explicit WorksheetDialog(WorksheetSource source, QWidget* parent = nullptr);
 
     [[nodiscard]] WorksheetChoice choice() const;
+    // Names the dialog's parts and the chords anew in the source's language.
+    void languageChanged();
 
     [[nodiscard]] QListWidget& chordList() const { return *list_; }
     [[nodiscard]] QLabel& statusLabel() const { return *status_; }
@@ -43,9 +46,6 @@ public:
     [[nodiscard]] QPushButton& printButton() const { return *print_; }
     [[nodiscard]] QPushButton& pdfButton() const { return *pdf_; }
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void add(const std::vector<DictionaryChord>& chords);
     void removeSelected();
@@ -54,6 +54,9 @@ private:
     WorksheetSource source_;
     std::vector<DictionaryChord> chords_;
     QListWidget* list_ = nullptr;
+    QLabel* listLabel_ = nullptr;
+    QGroupBox* names_ = nullptr;
+    QPushButton* close_ = nullptr;
     QLabel* status_ = nullptr;
     QPushButton* addShown_ = nullptr;
     QPushButton* addKinds_ = nullptr;
