@@ -54,6 +54,14 @@ struct InkBounds {
     double bottom = 0.0;
 };
 
+// The room kept for a chord, in staff spaces, whatever it holds, so that pictures of chords stand
+// still from chord to chord and line up side by side: most of the dictionary's chords in close
+// position fit it (up to two ledger lines above the treble staff, two columns of accidentals); one
+// that needs more is drawn a little smaller.
+inline constexpr InkBounds StaffRoom{0.0, -2.6, 14.0, BassStaffTop + StaffHeight + 0.5};
+inline constexpr double StaffRoomWidth = StaffRoom.right - StaffRoom.left;
+inline constexpr double StaffRoomHeight = StaffRoom.bottom - StaffRoom.top;
+
 // Where a placed glyph's box (the font's, at its scale) and a rule's ink lie.
 [[nodiscard]] InkBounds inkOf(const PlacedGlyph& placed);
 [[nodiscard]] InkBounds inkOf(const Rule& rule);

@@ -23,6 +23,7 @@ test_packages=(
     weston libweston-10-dev
     libfaketime
     lilypond python3
+    poppler-utils
 )
 
 case "${1:-run}" in

@@ -8,7 +8,8 @@ Runs PROGRAM in a private session (see atspisession.py): opens the dictionary wi
 --dictionary, clicks a chord with the pointer at the controls' places on the screen (found through
 the accessibility bus, as a screen reader finds them), types one into the name field, plays one
 into the program's --midi-input FIFO with a hand's timing, saves one as MusicXML through the file
-dialog, and reads the answers back through the bus and from screenshots. The screenshots go to DOCS_DIR for the README. Every check prints "ok"
+dialog, prints a worksheet into a PDF read back by poppler, and reads the answers back through the
+bus and from screenshots. The screenshots go to DOCS_DIR for the README. Every check prints "ok"
 or "FAIL" with what it saw; the exit code is 1 when one failed.
 """
 
@@ -264,6 +265,8 @@ def check_staff(desktop, check, frame, keyboard, notes, shot, scale=1):
     check("the staff reads " + notes, found)
     if not found:
         return
+    check("the staff is a picture for a screen reader", staff[-1].getRoleName() == "image",
+          staff[-1].getRoleName())
     desktop.pump(0.2)
     desktop.screenshot(shot)
     x, y, width, height = desktop.extents(staff[-1])
@@ -358,9 +361,22 @@ def by_option(program, check):
         check("beside the main window", desktop.frame(MAIN_TITLE) is not None)
 
 
-def saved_as_musicxml(program, check, scratch):
+def save_through_dialog(desktop, check, title, path):
+    """Types path into the file dialog titled title, as a user does, and presses Return; True
+    once the file is there."""
+    dialog = desktop.wait_for_frame(title)
+    if not check("it opens the file dialog", dialog is not None):
+        return False
+    desktop.is_active(dialog)
+    desktop.xdotool("key", "ctrl+a", "BackSpace")
+    desktop.xdotool("type", "--delay", "20", path)
+    desktop.xdotool("key", "Return")
+    return check("Return saves the file", desktop.wait_until(lambda: os.path.exists(path), 10))
+
+
+def saved_as_musicxml(program, docs, check, scratch):
     """"Als MusicXML speichern …" clicked, a path typed into the file dialog: the file has the
-    shown chord's score."""
+    shown chord's score; then the chord on a worksheet."""
     with AtspiSession(program, ["--dictionary"], SCREEN) as session:
         desktop = desktop_of(session)
         frame = desktop.wait_for_frame(TITLE)
@@ -374,15 +390,9 @@ def saved_as_musicxml(program, check, scratch):
         if not check("a button named Als MusicXML speichern", button is not None):
             return
         desktop.click(button)
-        dialog = desktop.wait_for_frame("Als MusicXML speichern")
-        if not check("it opens the file dialog", dialog is not None):
-            return
-        desktop.is_active(dialog)
         path = os.path.join(scratch, "Ges-Dur.musicxml")
-        desktop.xdotool("key", "ctrl+a", "BackSpace")
-        desktop.xdotool("type", "--delay", "20", path)
-        desktop.xdotool("key", "Return")
-        check("Return saves the file", desktop.wait_until(lambda: os.path.exists(path), 10))
+        if not save_through_dialog(desktop, check, "Als MusicXML speichern", path):
+            return
         written = open(path, encoding="utf-8").read() if os.path.exists(path) else ""
         steps = [line.strip() for line in written.splitlines() if "<step>" in line or
                  "<alter>" in line or "<octave>" in line]
@@ -392,12 +402,75 @@ def saved_as_musicxml(program, check, scratch):
                   "<step>B</step>", "<alter>-1</alter>", "<octave>4</octave>",
                   "<step>D</step>", "<alter>-1</alter>", "<octave>5</octave>"], steps)
         check("the dialog is gone and the dictionary active again", desktop.is_active(frame, 10))
+        worksheet_as_pdf(desktop, docs, check, scratch, frame)
+
+
+WORKSHEET = "Arbeitsblatt – KLANGLUPE"
+
+
+def open_worksheet(desktop, check, frame, by_key=False):
+    """Clicks "Arbeitsblatt drucken …" in the dictionary, or presses its key Alt+A; the
+    worksheet's dialog, or None."""
+    button = desktop.find(frame, "Arbeitsblatt drucken", "push button")
+    if not check("a button named Arbeitsblatt drucken", button is not None):
+        return None
+    if by_key:
+        desktop.xdotool("key", "alt+a")
+    else:
+        desktop.click(button)
+    dialog = desktop.wait_for_frame(WORKSHEET)
+    if check("it opens the worksheet", dialog is not None):
+        desktop.is_active(dialog)
+    return dialog
+
+
+def pdf_text(path, page):
+    return subprocess.run(["pdftotext", "-f", str(page), "-l", str(page), path, "-"],
+                          capture_output=True, text=True, check=False).stdout
+
+
+def worksheet_as_pdf(desktop, docs, check, scratch, frame):
+    """The worksheet opened from the dictionary showing Ges-Dur, every kind on Ges added, with
+    names, saved as a PDF through the file dialog; the PDF read by poppler. The dialog's picture
+    and the first page rendered go to DOCS_DIR."""
+    dialog = open_worksheet(desktop, check, frame)
+    if dialog is None:
+        return
+    if not click_controls(desktop, dialog, check, (
+            ("mit Namen", "radio button"),
+            ("Alle Arten auf dem gezeigten Grundton", "push button"))):
+        return
+    chords = desktop.find(dialog, "Akkorde auf dem Blatt", "list")
+    check("the list holds the shown chord and the other 18 kinds on Ges",
+          chords is not None and desktop.wait_until(lambda: chords.childCount == 19, 10),
+          chords.childCount if chords else None)
+    desktop.pump(0.3)
+    shot = os.path.join(scratch, "screen.png")
+    desktop.screenshot(shot)
+    desktop.crop(shot, desktop.extents(dialog), os.path.join(docs, "screenshot-worksheet.png"))
+    if not click_controls(desktop, dialog, check, (("Als PDF speichern", "push button"),)):
+        return
+    path = os.path.join(scratch, "Blatt.pdf")
+    if not save_through_dialog(desktop, check, "Arbeitsblatt als PDF speichern", path):
+        return
+    info = subprocess.run(["pdfinfo", path], capture_output=True, text=True,
+                          check=False).stdout
+    check("the PDF has two pages", "Pages:           2" in info, info)
+    first, second = pdf_text(path, 1), pdf_text(path, 2)
+    check("page 1 names the chords under their staves", "Gesmaj7" in first and "Ges7" in first,
+          first)
+    check("page 2 holds the answers", "1. Ges – Ges-Dur, Grundakkord" in second, second)
+    subprocess.run(["pdftoppm", "-f", "1", "-l", "1", "-r", "60", "-png", "-singlefile",
+                    path, os.path.join(scratch, "page")], check=True)
+    subprocess.run(["convert", os.path.join(scratch, "page.png"), "-strip",
+                    os.path.join(docs, "worksheet-page.png")], check=True)
+    check("the dialog stays, the file written", desktop.is_active(dialog, 10))
 
 
 def scaled(program, docs, check, scratch):
     """The dictionary at one and a half times the pixels, as on a denser screen: the window opens
     within the screen, its buttons in view, the keyboard and the staff beside it in its scrolling
-    part; the picture is the whole screen."""
+    part, and so does the worksheet opened by its key; the pictures are the whole screen."""
     scale = 1.5
     with AtspiSession(program, ["--dictionary"], SCREEN,
                       {"QT_SCALE_FACTOR": str(scale)}) as session:
@@ -418,11 +491,22 @@ def scaled(program, docs, check, scratch):
         desktop.crop(shot, (0, 0) + tuple(int(part) for part in SCREEN.split("x")),
                      os.path.join(docs, "screenshot-dictionary-scaled.png"))
 
+        # The worksheet there too; the bus gives places in the toolkit's pixels: by its key.
+        dialog = open_worksheet(desktop, check, frame, by_key=True)
+        if dialog is None:
+            return
+        desktop.fits_screen(check, WORKSHEET, dialog,
+                            ("Drucken", "Als PDF speichern", "Schließen", "Leeren"), scale)
+        desktop.pump(0.3)
+        desktop.screenshot(shot)
+        desktop.crop(shot, (0, 0) + tuple(int(part) for part in SCREEN.split("x")),
+                     os.path.join(docs, "screenshot-worksheet-scaled.png"))
+
 
 PARTS = {"key": lambda program, docs, check, scratch: by_key_and_by_clicks(
              program, docs, check, scratch),
          "option": lambda program, docs, check, scratch: by_option(program, check),
-         "save": lambda program, docs, check, scratch: saved_as_musicxml(program, check, scratch),
+         "save": saved_as_musicxml,
          "scaled": scaled}
 
 

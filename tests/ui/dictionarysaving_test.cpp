@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Als MusicXML speichern …" in the chord dictionary, on the real widgets: the button opens the
 // file dialog, the chosen file gets the shown chord's score, and a folder that refuses it gets a
-// message box and no file.
+// message box and no file. "Arbeitsblatt drucken …" opens the worksheet beside the dictionary.
 
 #include "ui/dictionary/dictionarywindow.h"
 
@@ -10,17 +10,17 @@
 #include "tests/chord/dictionarytestsupport.h"
 #include "tests/support/refusingfolder.h"
 #include "tests/ui/practicetestsupport.h"
+#include "tests/widgetsupport/savedialoganswer.h"
+#include "ui/worksheet/worksheetdialog.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
-#include <QLineEdit>
-#include <QMessageBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QSet>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -40,39 +40,34 @@ protected:
         ASSERT_TRUE(window->showChord(test::chordOf("Ges", "", 1)));
     }
 
-    // Clicks the button; the file dialog that opens is answered with path, and the message box
-    // that may follow is read and closed. Returns the message box's text, empty when none came.
+    // The button clicked, its file dialog answered with path (or left); the message box's
+    // text, empty when none came.
     std::string saveAs(const QString& path, bool leave = false) {
-        std::string message;
-        bool dialogSeen = false;
-        QTimer answer;
-        answer.setInterval(10);
-        QObject::connect(&answer, &QTimer::timeout, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-                dialogSeen = true;
-                EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
-                EXPECT_TRUE(
-                    dialog->selectedFiles().value(0).endsWith(QStringLiteral("Ges_B.musicxml")))
-                    << dialog->selectedFiles().value(0).toStdString();
-                if (leave) {
-                    dialog->reject();
-                } else {
-                    // Typed into the name field, as a user does.
-                    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-                    ASSERT_NE(name, nullptr);
-                    name->setText(path);
-                    static_cast<QDialog*>(dialog)->accept(); // as its Save button does
-                }
-            } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                message = box->text().toStdString();
-                box->accept();
+        const test::SaveAnswer seen =
+            test::answerSaveDialog(window->saveMusicXmlButton(), path, leave);
+        EXPECT_TRUE(seen.dialogSeen);
+        EXPECT_TRUE(seen.offered.endsWith(QStringLiteral("Ges_B.musicxml")))
+            << seen.offered.toStdString();
+        return seen.message;
+    }
+
+    // The keys of the buttons' and labels' mnemonics in the window (not in a window of its own
+    // inside it), lower case.
+    static QList<QChar> mnemonicsIn(const QWidget& top) {
+        QList<QChar> keys;
+        const auto add = [&](const QWidget& widget, const QString& text) {
+            const auto at = text.indexOf(QLatin1Char('&'));
+            if (widget.window() == &top && at >= 0 && at + 1 < text.size()) {
+                keys << text.at(at + 1).toLower();
             }
-        });
-        answer.start();
-        QTest::mouseClick(&window->saveMusicXmlButton(), Qt::LeftButton);
-        EXPECT_TRUE(dialogSeen);
-        return message;
+        };
+        for (const auto* button : top.findChildren<QAbstractButton*>()) {
+            add(*button, button->text());
+        }
+        for (const auto* label : top.findChildren<QLabel*>()) {
+            add(*label, label->text());
+        }
+        return keys;
     }
 
     static QByteArray contentsOf(const QString& path) {
@@ -106,6 +101,42 @@ TEST_F(DictionarySaving, AReadOnlyFolderGetsAMessageAndNoFile) {
     EXPECT_EQ(saveAs(path), "Die Datei „" + path.toStdString() +
                                 "“ wurde nicht gespeichert: der Ordner ist schreibgeschützt.");
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
+
+// The worksheet opens on the shown chord and stays open beside the dictionary, which goes on
+// choosing chords for it; the dictionary closed, it goes too. Its key does not clash with the
+// window's others in either language.
+TEST_F(DictionarySaving, TheWorksheetCollectsTheChordsTheDictionaryShows) {
+    EXPECT_EQ(window->worksheetDialog(), nullptr) << "made when first asked for";
+    QTest::mouseClick(&window->worksheetButton(), Qt::LeftButton);
+    WorksheetDialog* sheet = window->worksheetDialog();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_FALSE(sheet->isModal());
+    EXPECT_EQ(sheet->choice().chords, std::vector<DictionaryChord>{test::chordOf("Ges", "", 1)});
+
+    ASSERT_TRUE(window->showChord(test::chordOf("H", "7")));
+    QTest::mouseClick(&sheet->addShownButton(), Qt::LeftButton);
+    EXPECT_EQ(sheet->choice().chords.back(), test::chordOf("H", "7"));
+    QTest::mouseClick(&window->worksheetButton(), Qt::LeftButton);
+    EXPECT_EQ(window->worksheetDialog(), sheet) << "the same sheet, its chords kept";
+    EXPECT_EQ(sheet->chordList().count(), 2);
+
+    for (const NoteLanguage language : {NoteLanguage::German, NoteLanguage::English}) {
+        window->setLanguage(language);
+        const QString label = window->worksheetButton().text();
+        const QChar key = label.at(label.indexOf(QLatin1Char('&')) + 1).toLower();
+        EXPECT_EQ(mnemonicsIn(*window).count(key), 1) << label.toStdString();
+        const QList<QChar> sheetKeys = mnemonicsIn(*sheet);
+        EXPECT_EQ(QSet<QChar>(sheetKeys.begin(), sheetKeys.end()).size(), sheetKeys.size());
+    }
+    EXPECT_EQ(sheet->windowTitle(), QStringLiteral("Worksheet – KLANGLUPE"));
+    EXPECT_EQ(sheet->addShownButton().accessibleName(), QStringLiteral("Add the shown chord"));
+    EXPECT_EQ(sheet->chordList().item(1)->text(),
+              QStringLiteral("2. B dominant seventh, root position (B7)"));
+
+    window->close();
+    EXPECT_FALSE(sheet->isVisible());
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "tests/chord/dictionarytestsupport.h"
 #include "tests/ui/featuretestsupport.h"
 
+#include <QAccessible>
 #include <QFontInfo>
 #include <QImage>
 #include <QScreen>
@@ -138,11 +139,15 @@ TEST(StaffView, ANewChordLeavesNothingOfTheOldOne) {
     }
 }
 
-TEST(StaffView, NamesItsNotesForAScreenReader) {
+TEST(StaffView, IsAPictureThatNamesItsNotesForAScreenReader) {
     StaffView view;
     EXPECT_EQ(view.accessibleName().toStdString(), "Notensystem");
     view.setPitches(closePositionPitches(test::chordOf("Es", "")));
     EXPECT_EQ(view.accessibleName().toStdString(), "Notensystem: es', g', b'");
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&view);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::Graphic);
+    EXPECT_EQ(accessible->text(QAccessible::Name).toStdString(), "Notensystem: es', g', b'");
     view.setLanguage(NoteLanguage::English);
     EXPECT_EQ(view.accessibleName().toStdString(), "Notensystem: eb', g', bb'");
 }

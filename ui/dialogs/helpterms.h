@@ -148,6 +148,11 @@ inline constexpr std::array Terms{
          "die Notenprogramme lesen (wie --musicxml)",
          "button in the dictionary: writes the chord as notes on the grand staff into a file "
          "that notation programs read (as --musicxml does)"},
+    Term{"Arbeitsblatt drucken …",
+         "Knopf im Akkordlexikon: gewählte Akkorde nummeriert auf Notensystemen, mit Namen oder "
+         "mit Linien zum Eintragen, die Lösungen auf Seite 2; gedruckt oder als PDF",
+         "button in the dictionary: chosen chords numbered on grand staves, with their names or "
+         "lines to write them on, the answers on page 2; printed or as a PDF"},
     Term{"Legende des Hauptfensters",
          "nur rot (Grundton) und grün (Septieme); blau markiert Terz und Quinte",
          "only red (root) and green (seventh); blue marks the third and the fifth"},

@@ -15,6 +15,7 @@
 #include "keyboard/tonecolours.h"
 #include "notation/chordpitches.h"
 #include "ui/staff/staffview.h"
+#include "ui/worksheet/worksheetdialog.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -66,6 +67,7 @@ constexpr WindowWords NameLabel{"&Name:", "&Name:"};
 constexpr WindowWords PlayButton{"Noch einmal &hören (F5)", "&Hear again (F5)"};
 constexpr WindowWords CloseButton{"&Schließen", "&Close"};
 constexpr WindowWords SaveMusicXmlButton{"Als &MusicXML speichern …", "Save as &MusicXML …"};
+constexpr WindowWords WorksheetButton{"&Arbeitsblatt drucken …", "Print &worksheet …"};
 constexpr WindowWords SameNotes{"Dieselben Töne heißen auch: ", "The same notes are also: "};
 constexpr WindowWords NoChord{"Die gespielten Töne bilden keinen Akkord des Lexikons.",
                               "The notes played form no chord of the dictionary."};
@@ -146,9 +148,11 @@ DictionaryWindow::DictionaryWindow(DictionaryServices services, QWidget* parent)
     close_ = new QPushButton;
     auto* close = close_;
     saveMusicXml_ = new QPushButton;
+    worksheet_ = new QPushButton;
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(play_);
     buttons->addWidget(saveMusicXml_);
+    buttons->addWidget(worksheet_);
     buttons->addStretch(1);
     buttons->addWidget(close);
 
@@ -180,6 +184,7 @@ DictionaryWindow::DictionaryWindow(DictionaryServices services, QWidget* parent)
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     connect(saveMusicXml_, &QPushButton::clicked, this,
             [this] { saveChordAsMusicXml(*this, chord_, language_); });
+    connect(worksheet_, &QPushButton::clicked, this, &DictionaryWindow::openWorksheet);
     connect(english_, &QCheckBox::toggled, this,
             [this](bool on) { setLanguage(on ? NoteLanguage::English : NoteLanguage::German); });
     auto* escape = new QShortcut(QKeySequence::Cancel, this);
@@ -559,9 +564,12 @@ void DictionaryWindow::nameTheChoices() {
     play_->setText(PlayButton.in(language_));
     play_->setAccessibleName(QString(play_->text()).remove(QLatin1Char('&')).section(" (", 0, 0));
     close_->setText(CloseButton.in(language_));
-    saveMusicXml_->setText(SaveMusicXmlButton.in(language_));
-    saveMusicXml_->setAccessibleName(
-        QString(saveMusicXml_->text()).remove(QLatin1Char('&')).remove(QStringLiteral(" …")));
+    for (const auto& [button, words] :
+         {std::pair{saveMusicXml_, SaveMusicXmlButton}, std::pair{worksheet_, WorksheetButton}}) {
+        button->setText(words.in(language_));
+        button->setAccessibleName(
+            QString(button->text()).remove(QLatin1Char('&')).remove(QStringLiteral(" …")));
+    }
     close_->setAccessibleName(QString(close_->text()).remove(QLatin1Char('&')));
     nameMarkLegend(*legend_, language_);
     for (std::size_t i = 0; i < rootButtons_.size(); ++i) {
@@ -587,6 +595,9 @@ void DictionaryWindow::setLanguage(NoteLanguage language) {
     english_->setChecked(language == NoteLanguage::English);
     staff_->setLanguage(language);
     nameTheChoices();
+    if (worksheetDialog_ != nullptr) {
+        worksheetDialog_->languageChanged();
+    }
     setChoice(chord_, Sound::Silent);
     nameEdit_->setText(text(chordSymbol(chord_, language_)));
     nameError_->clear();
@@ -594,6 +605,24 @@ void DictionaryWindow::setLanguage(NoteLanguage language) {
 
 void DictionaryWindow::refreshSoundButton() {
     showReplayAvailability(*play_, services_.player ? services_.player() : nullptr);
+}
+
+void DictionaryWindow::openWorksheet() {
+    if (worksheetDialog_ == nullptr) {
+        worksheetDialog_ =
+            new WorksheetDialog({[this] { return chord_; }, [this] { return language_; }}, this);
+    }
+    worksheetDialog_->show();
+    worksheetDialog_->raise();
+    worksheetDialog_->activateWindow();
+}
+
+void DictionaryWindow::closeEvent(QCloseEvent* event) {
+    // The worksheet takes its chords from the dictionary: it does not stay alone.
+    if (worksheetDialog_ != nullptr) {
+        worksheetDialog_->hide();
+    }
+    QWidget::closeEvent(event);
 }
 
 void DictionaryWindow::showEvent(QShowEvent* event) {

@@ -28,6 +28,7 @@ namespace klanglupe {
 class DictionaryKeyboard;
 struct HandChord;
 class StaffView;
+class WorksheetDialog;
 
 // What the dictionary uses of the running tool: the player, asked for each time a chord is to
 // sound; nullptr while sound is off.
@@ -78,10 +79,14 @@ public:
     [[nodiscard]] StaffView& staff() const { return *staff_; }
     [[nodiscard]] QPushButton& playButton() const { return *play_; }
     [[nodiscard]] QPushButton& saveMusicXmlButton() const { return *saveMusicXml_; }
+    [[nodiscard]] QPushButton& worksheetButton() const { return *worksheet_; }
+    // The worksheet's dialog, once it has been opened; nullptr before.
+    [[nodiscard]] WorksheetDialog* worksheetDialog() const { return worksheetDialog_; }
     [[nodiscard]] QCheckBox& englishBox() const { return *english_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -109,6 +114,7 @@ private:
     [[nodiscard]] QString otherNamesOf(const std::vector<DictionaryChord>& chords) const;
     void moveRootFocus(int rowStep, int columnStep);
     void refreshSoundButton();
+    void openWorksheet();
     // The roots', kinds' and inversions' names in the window's language.
     void nameTheChoices();
 
@@ -132,6 +138,8 @@ private:
     QPushButton* play_ = nullptr;
     QPushButton* close_ = nullptr;
     QPushButton* saveMusicXml_ = nullptr;
+    QPushButton* worksheet_ = nullptr;
+    WorksheetDialog* worksheetDialog_ = nullptr; // made when first asked for
     QCheckBox* english_ = nullptr;
     QGroupBox* rootBox_ = nullptr;
     QGroupBox* kindBox_ = nullptr;

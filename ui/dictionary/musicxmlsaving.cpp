@@ -4,11 +4,7 @@
 #include "chord/chordnames.h"
 #include "notation/chordpitches.h"
 #include "notation/musicxmlwriter.h"
-#include "ui/options/savedfile.h"
-
-#include <QDir>
-#include <QFileDialog>
-#include <QMessageBox>
+#include "ui/dialogs/filesaving.h"
 
 namespace klanglupe {
 
@@ -21,26 +17,13 @@ QString musicXmlFileNameOf(const DictionaryChord& chord, NoteLanguage language) 
 }
 
 void saveChordAsMusicXml(QWidget& parent, const DictionaryChord& chord, NoteLanguage language) {
-    // Qt's own dialog, the same on every desktop and under test.
-    QFileDialog dialog(&parent, QStringLiteral("Als MusicXML speichern"),
-                       QDir::homePath() + QChar('/') + musicXmlFileNameOf(chord, language),
-                       QStringLiteral("MusicXML (*.musicxml *.xml)"));
-    dialog.setObjectName(QStringLiteral("musicXmlDialog"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("musicxml"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return;
-    }
-    const QString path = dialog.selectedFiles().front();
-    const std::string reason = saveTextFile(
-        path, musicXmlOfChord(closePositionPitches(chord), chordSymbol(chord, language)),
-        NoteLanguage::German);
-    if (!reason.empty()) {
-        QMessageBox::warning(
-            &parent, QStringLiteral("Als MusicXML speichern"),
-            QStringLiteral("Die Datei „%1“ wurde nicht gespeichert: %2.")
-                .arg(QDir::toNativeSeparators(path), QString::fromStdString(reason)));
+    const QString title = QStringLiteral("Als MusicXML speichern");
+    const QString path = askWhereToSave(
+        parent, {title, QStringLiteral("musicXmlDialog"), musicXmlFileNameOf(chord, language),
+                 QStringLiteral("MusicXML (*.musicxml *.xml)"), QStringLiteral("musicxml")});
+    if (!path.isEmpty()) {
+        saveOrSay(parent, title, path,
+                  musicXmlOfChord(closePositionPitches(chord), chordSymbol(chord, language)));
     }
 }
 

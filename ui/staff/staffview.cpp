@@ -2,14 +2,14 @@
 #include "ui/staff/staffview.h"
 
 #include "notation/helmholtzname.h"
-#include "ui/staff/musicfont.h"
+#include "ui/staff/staffpainting.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QFontMetricsF>
-#include <QGlyphRun>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QRawFont>
 
 #include <algorithm>
 #include <cmath>
@@ -23,12 +23,6 @@ namespace {
 // as about two lines of text.
 constexpr double StaffSpacePerTextLine = 0.5;
 
-// The room kept for a chord, in staff spaces, whatever it holds, so that the picture stands
-// still from chord to chord: most of the dictionary's chords in close position fit it (up to two
-// ledger lines above the treble staff, two columns of accidentals); one that needs more is drawn
-// a little smaller.
-constexpr InkBounds Room{0.0, -2.6, 14.0, BassStaffTop + StaffHeight + 0.5};
-
 // Where room is short (a large font beside a keyboard that keeps its width), the staff is
 // drawn down to this share of the size its font asks for.
 constexpr double SmallestShare = 0.7;
@@ -39,32 +33,29 @@ QRectF toRect(const InkBounds& b) {
 
 // The room's size in pixels at a staff space of space pixels.
 QSize roomAt(double space) {
-    const QRectF room = toRect(Room);
+    const QRectF room = toRect(StaffRoom);
     return {static_cast<int>(std::ceil(room.width() * space)),
             static_cast<int>(std::ceil(room.height() * space))};
 }
 
-// A rule on device pixels: its thickness a whole number of them, at least one, so that it is
-// as sharp at every scale.
-QRectF snappedRule(const Rule& rule, double space, QPointF origin, double ratio) {
-    const double thickness = std::max(1.0, std::round(rule.thickness * space * ratio));
-    const QPointF from = origin + QPointF(rule.x1, rule.y1) * space;
-    const QPointF to = origin + QPointF(rule.x2, rule.y2) * space;
-    if (rule.y1 == rule.y2) {
-        const double top = std::round(from.y() * ratio - thickness / 2.0) / ratio;
-        return {QPointF(from.x(), top), QPointF(to.x(), top + thickness / ratio)};
-    }
-    const double left = std::round(from.x() * ratio - thickness / 2.0) / ratio;
-    return {QPointF(left, from.y()), QPointF(left + thickness / ratio, to.y())};
+// A screen reader takes the staff for a picture (its name says what it shows), not for a plain
+// area of the window.
+QAccessibleInterface* staffAccessible(const QString& /*className*/, QObject* object) {
+    auto* staff = dynamic_cast<StaffView*>(object);
+    return staff != nullptr ? new QAccessibleWidget(staff, QAccessible::Graphic) : nullptr;
 }
 
 } // namespace
 
 StaffView::StaffView(QWidget* parent) : QWidget(parent) {
+    [[maybe_unused]] static const bool accessibleAsGraphic = [] {
+        QAccessible::installFactory(staffAccessible);
+        return true;
+    }();
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    layout_ = layoutGrandStaff({}, key_, Room.right);
+    layout_ = layoutGrandStaff({}, key_, StaffRoom.right);
     refreshName();
 }
 
@@ -75,12 +66,12 @@ void StaffView::setPitches(std::vector<StaffPitch> pitches, KeySignature key) {
     pitches_ = std::move(pitches);
     key_ = key;
     const InkBounds before = layout_.chordBounds;
-    const QRectF inkBefore = toRect(Room).united(toRect(layout_.bounds));
-    layout_ = layoutGrandStaff(pitches_, key_, Room.right);
+    const QRectF inkBefore = toRect(StaffRoom).united(toRect(layout_.bounds));
+    layout_ = layoutGrandStaff(pitches_, key_, StaffRoom.right);
     refreshName();
     // On the same staves at the same size only where the old chord was and the new one is, as
     // the keyboard repaints only its marks.
-    if (toRect(Room).united(toRect(layout_.bounds)) == inkBefore) {
+    if (toRect(StaffRoom).united(toRect(layout_.bounds)) == inkBefore) {
         update(chordArea(before).united(chordArea(layout_.chordBounds)));
     } else {
         update();
@@ -117,18 +108,12 @@ QSize StaffView::minimumSizeHint() const {
     return roomAt(staffSpace() * SmallestShare);
 }
 
-StaffView::Placement StaffView::placement(double ratio) const {
-    // The room and whatever the chord needs beyond it, as large as the font asks and the widget
-    // allows, in its middle; on whole device pixels, so that the lines keep their distances.
-    const QRectF ink = toRect(Room).united(toRect(layout_.bounds));
-    double space = std::min({staffSpace(), width() / ink.width(), height() / ink.height()});
-    space = std::max(1.0, std::floor(space * ratio)) / ratio;
-    const QPointF centre = QRectF(rect()).center() - ink.center() * space;
-    return {space, QPointF(std::round(centre.x() * ratio), std::round(centre.y() * ratio)) / ratio};
+StaffPlacement StaffView::placement(double ratio) const {
+    return fitStaff(layout_, QRectF(rect()), staffSpace(), ratio);
 }
 
 QPointF StaffView::toWidget(double x, double y, double ratio) const {
-    const Placement at = placement(ratio);
+    const StaffPlacement at = placement(ratio);
     return at.origin + QPointF(x, y) * at.space;
 }
 
@@ -141,57 +126,9 @@ void StaffView::paintEvent(QPaintEvent* event) {
     painter.fillRect(event->rect(), palette().base());
     // The device's ratio, which an image rendered into has as its own.
     const double ratio = painter.device()->devicePixelRatioF();
-    const Placement at = placement(ratio);
-    const QColor ink = palette().text().color();
     // What lies outside the area to paint is left out: a new chord repaints only its own area.
-    const QRectF dirty = QRectF(event->rect()).adjusted(-1, -1, 1, 1);
-    const auto inDirty = [&](const InkBounds& box) {
-        return dirty.intersects(QRectF(at.origin + QPointF(box.left, box.top) * at.space,
-                                       at.origin + QPointF(box.right, box.bottom) * at.space));
-    };
-
-    for (const auto* rules : {&layout_.staffLines, &layout_.ledgerLines, &layout_.barLines}) {
-        for (const Rule& rule : *rules) {
-            if (inDirty(inkOf(rule))) {
-                painter.fillRect(snappedRule(rule, at.space, at.origin, ratio), ink);
-            }
-        }
-    }
-
-    const QRawFont font = musicFont(at.space);
-    if (!font.isValid()) {
-        return;
-    }
-    painter.setPen(ink);
-    const auto& indexes = musicGlyphIndexes();
-    // The glyphs at the staff's size in one run; the scaled ones (the brace) each in its own.
-    QList<quint32> glyphs;
-    QList<QPointF> positions;
-    for (const PlacedGlyph& placed : layout_.glyphs) {
-        if (!inDirty(inkOf(placed))) {
-            continue;
-        }
-        const quint32 index = indexes[static_cast<std::size_t>(placed.glyph)];
-        const QPointF position = at.origin + QPointF(placed.x, placed.y) * at.space;
-        if (placed.scale == 1.0) {
-            glyphs.push_back(index);
-            positions.push_back(position);
-            continue;
-        }
-        QGlyphRun scaled;
-        scaled.setRawFont(musicFont(at.space * placed.scale));
-        scaled.setGlyphIndexes({index});
-        scaled.setPositions({QPointF()});
-        painter.drawGlyphRun(position, scaled);
-    }
-    if (glyphs.isEmpty()) {
-        return;
-    }
-    QGlyphRun run;
-    run.setRawFont(font);
-    run.setGlyphIndexes(glyphs);
-    run.setPositions(positions);
-    painter.drawGlyphRun(QPointF(), run);
+    paintStaff(painter, layout_, placement(ratio), palette().text().color(),
+               QRectF(event->rect()).adjusted(-1, -1, 1, 1));
 }
 
 void StaffView::changeEvent(QEvent* event) {

@@ -3,6 +3,7 @@
 
 #include "chord/spellednote.h"
 #include "notation/stafflayout.h"
+#include "ui/staff/staffpainting.h"
 
 #include <QWidget>
 
@@ -40,11 +41,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    struct Placement {
-        double space = 0.0; // pixels a staff space
-        QPointF origin;     // where the layout's (0, 0) lies
-    };
-    [[nodiscard]] Placement placement(double ratio) const;
+    [[nodiscard]] StaffPlacement placement(double ratio) const;
     void refreshName();
     // Where the chord of those bounds is drawn, in the widget's pixels.
     [[nodiscard]] QRect chordArea(const InkBounds& chord) const;
