@@ -38,8 +38,8 @@ QRectF toRect(const InkBounds& b) {
 }
 
 // The room's size in pixels at a staff space of space pixels.
-QSize roomAt(double space) {
-    const QRectF room = toRect(Room);
+QSize roomAt(const InkBounds& bounds, double space) {
+    const QRectF room = toRect(bounds);
     return {static_cast<int>(std::ceil(room.width() * space)),
             static_cast<int>(std::ceil(room.height() * space))};
 }
@@ -60,31 +60,56 @@ QRectF snappedRule(const Rule& rule, double space, QPointF origin, double ratio)
 
 } // namespace
 
-StaffView::StaffView(QWidget* parent) : QWidget(parent) {
+StaffView::StaffView(QWidget* parent) : QWidget(parent), room_(Room) {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    layout_ = layoutGrandStaff({}, key_, Room.right);
+    layout_ = layoutGrandStaff({}, key_, room_.right);
     refreshName();
 }
 
-void StaffView::setPitches(std::vector<StaffPitch> pitches, KeySignature key) {
-    if (pitches == pitches_ && key.fifths == key_.fifths) {
+void StaffView::setPitches(std::vector<StaffPitch> pitches, StaffKey key) {
+    if (pitches == pitches_ && key.fifths == key_.fifths && measures_.empty()) {
         return;
     }
     pitches_ = std::move(pitches);
     key_ = key;
+    const bool hadMeasures = !measures_.empty();
+    measures_.clear();
+    highlighted_ = -1;
     const InkBounds before = layout_.chordBounds;
-    const QRectF inkBefore = toRect(Room).united(toRect(layout_.bounds));
-    layout_ = layoutGrandStaff(pitches_, key_, Room.right);
+    const QRectF inkBefore = toRect(room_).united(toRect(layout_.bounds));
+    layout_ = layoutGrandStaff(pitches_, key_, room_.right);
     refreshName();
     // On the same staves at the same size only where the old chord was and the new one is, as
     // the keyboard repaints only its marks.
-    if (toRect(Room).united(toRect(layout_.bounds)) == inkBefore) {
+    if (!hadMeasures && toRect(room_).united(toRect(layout_.bounds)) == inkBefore) {
         update(chordArea(before).united(chordArea(layout_.chordBounds)));
     } else {
         update();
     }
+}
+
+void StaffView::setMeasures(std::vector<std::vector<StaffPitch>> measures, StaffKey key,
+                            int highlighted) {
+    pitches_.clear();
+    for (const std::vector<StaffPitch>& measure : measures) {
+        pitches_.insert(pitches_.end(), measure.begin(), measure.end());
+    }
+    measures_ = std::move(measures);
+    key_ = key;
+    highlighted_ = highlighted;
+    layout_ = layoutGrandStaffMeasures(measures_, key_, room_.right);
+    refreshName();
+    update();
+}
+
+void StaffView::setRoomWidth(double staffSpaces) {
+    room_.right = staffSpaces;
+    layout_ = measures_.empty() ? layoutGrandStaff(pitches_, key_, room_.right)
+                                : layoutGrandStaffMeasures(measures_, key_, room_.right);
+    updateGeometry();
+    update();
 }
 
 QRect StaffView::chordArea(const InkBounds& chord) const {
@@ -99,7 +124,13 @@ void StaffView::setLanguage(NoteLanguage language) {
 }
 
 void StaffView::refreshName() {
-    const std::string names = helmholtzNames(pitches_, language_);
+    std::string names;
+    if (measures_.empty()) {
+        names = helmholtzNames(pitches_, language_);
+    }
+    for (const std::vector<StaffPitch>& measure : measures_) {
+        names += (names.empty() ? "" : " | ") + helmholtzNames(measure, language_);
+    }
     setAccessibleName(names.empty()
                           ? QStringLiteral("Notensystem")
                           : QStringLiteral("Notensystem: ") + QString::fromStdString(names));
@@ -110,17 +141,17 @@ double StaffView::staffSpace() const {
 }
 
 QSize StaffView::sizeHint() const {
-    return roomAt(staffSpace());
+    return roomAt(room_, staffSpace());
 }
 
 QSize StaffView::minimumSizeHint() const {
-    return roomAt(staffSpace() * SmallestShare);
+    return roomAt(room_, staffSpace() * SmallestShare);
 }
 
 StaffView::Placement StaffView::placement(double ratio) const {
     // The room and whatever the chord needs beyond it, as large as the font asks and the widget
     // allows, in its middle; on whole device pixels, so that the lines keep their distances.
-    const QRectF ink = toRect(Room).united(toRect(layout_.bounds));
+    const QRectF ink = toRect(room_).united(toRect(layout_.bounds));
     double space = std::min({staffSpace(), width() / ink.width(), height() / ink.height()});
     space = std::max(1.0, std::floor(space * ratio)) / ratio;
     const QPointF centre = QRectF(rect()).center() - ink.center() * space;
@@ -164,15 +195,23 @@ void StaffView::paintEvent(QPaintEvent* event) {
     }
     painter.setPen(ink);
     const auto& indexes = musicGlyphIndexes();
-    // The glyphs at the staff's size in one run; the scaled ones (the brace) each in its own.
+    // The glyphs at the staff's size in one run; the scaled ones (the brace) each in its own;
+    // the highlighted chord's in a run of its colour.
     QList<quint32> glyphs;
     QList<QPointF> positions;
+    QList<quint32> highlightedGlyphs;
+    QList<QPointF> highlightedPositions;
     for (const PlacedGlyph& placed : layout_.glyphs) {
         if (!inDirty(inkOf(placed))) {
             continue;
         }
         const quint32 index = indexes[static_cast<std::size_t>(placed.glyph)];
         const QPointF position = at.origin + QPointF(placed.x, placed.y) * at.space;
+        if (placed.note >= 0 && placed.measure == highlighted_) {
+            highlightedGlyphs.push_back(index);
+            highlightedPositions.push_back(position);
+            continue;
+        }
         if (placed.scale == 1.0) {
             glyphs.push_back(index);
             positions.push_back(position);
@@ -184,14 +223,19 @@ void StaffView::paintEvent(QPaintEvent* event) {
         scaled.setPositions({QPointF()});
         painter.drawGlyphRun(position, scaled);
     }
-    if (glyphs.isEmpty()) {
-        return;
-    }
-    QGlyphRun run;
-    run.setRawFont(font);
-    run.setGlyphIndexes(glyphs);
-    run.setPositions(positions);
-    painter.drawGlyphRun(QPointF(), run);
+    const auto drawRun = [&](const QList<quint32>& indexesOfRun, const QList<QPointF>& places) {
+        if (indexesOfRun.isEmpty()) {
+            return;
+        }
+        QGlyphRun run;
+        run.setRawFont(font);
+        run.setGlyphIndexes(indexesOfRun);
+        run.setPositions(places);
+        painter.drawGlyphRun(QPointF(), run);
+    };
+    drawRun(glyphs, positions);
+    painter.setPen(palette().highlight().color());
+    drawRun(highlightedGlyphs, highlightedPositions);
 }
 
 void StaffView::changeEvent(QEvent* event) {
