@@ -36,8 +36,8 @@ void PrintTo(const SettingValues& v, std::ostream* os) {
 namespace {
 
 // The settings in the table's order, as the log names them.
-const std::array<std::string, SettingCount> LogNames{"sound", "volume", "arpeggio",
-                                                     "midi",  "theory", "piano"};
+const std::array<std::string, SettingCount> LogNames{"sound",  "volume", "arpeggio",   "midi",
+                                                     "theory", "piano",  "keysEnglish"};
 
 // A settings window as the user has it, with every change it reports written down in order.
 class SettingsDialogTest : public ::testing::Test {
