@@ -86,7 +86,7 @@ inline constexpr std::array<SettingDefinition, 7> SettingTable{{
     // The window "Tonarten" writes English names ("Eb major", "ii", "V7"); its own switch
     // "Englische Namen" changes it too.
     {SettingId::KeysEnglish, "keys/englishNames", SettingType::Switch, 0, 0, 1,
-     SettingGroup::Chords, SettingControl::CheckBox, "Tonarten mit &englischen Namen",
+     SettingGroup::Chords, SettingControl::CheckBox, "Tonarten mit en&glischen Namen",
      "Tonarten mit englischen Namen"},
 }};
 
