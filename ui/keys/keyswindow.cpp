@@ -307,6 +307,7 @@ QWidget* KeysWindow::makeCadenceBox() {
     lagen_ = new QComboBox;
     lagen_->addItems({QString(), QString(), QString()});
     lagen_->setCurrentIndex(2);
+    lagen_->setSizeAdjustPolicy(QComboBox::AdjustToContents); // its words in either language
     tempo_ = new QSpinBox;
     tempo_->setRange(20, 160);
     tempo_->setValue(DefaultTempo);
