@@ -19,8 +19,8 @@ import os
 import sys
 
 from atspisession import AtspiSession
-from dictionary_check import (BLUE, GREEN, RED, SCREEN, Midi, desktop_of, main, open_by_key,
-                              wait_for_main_window)
+from dictionary_check import (BLUE, GREEN, RED, SCREEN, desktop_of, main, open_by_key,
+                              played_into, wait_for_main_window)
 
 MAIN_TITLE = "KLANGLUPE"
 TITLE = "Tonarten – KLANGLUPE"
@@ -158,15 +158,7 @@ def by_option(program, docs, check, scale, scratch):
 
 def played(program, docs, check, scratch):
     """Chords played into the MIDI pipe while the window is in front, named in its key."""
-    fifo = os.path.join(scratch, "midi")
-    os.mkfifo(fifo, 0o600)
-    with AtspiSession(program, ["--midi-input", fifo], SCREEN) as session:
-        desktop = desktop_of(session)
-        if wait_for_main_window(desktop, check) is None:
-            return
-        midi = Midi(fifo)
-        check("the program reads its MIDI pipe", midi.open())
-        frame = open_by_key(desktop, check, "F10", TITLE)
+    with played_into(program, check, scratch, "F10", TITLE) as (desktop, midi, frame):
         if frame is None:
             return
         desktop.click(desktop.find(frame, "Es-Dur, 3 Be"))
@@ -215,7 +207,6 @@ def played(program, docs, check, scratch):
               desktop.wait_until(lambda: "Gespielt: E (nicht leitereigen in Es-Dur): e, gis, h"
                                  in desktop.labels(frame), 10), desktop.labels(frame))
         midi.release([52, 56, 59])
-        midi.close()
 
 
 def in_english(program, docs, check, scratch):

@@ -9,6 +9,7 @@
 #include "ui/dialogs/boldlabel.h"
 #include "ui/dialogs/desktoplook.h"
 #include "ui/dialogs/screenfit.h"
+#include "ui/dialogs/windowwords.h"
 #include "ui/dictionary/dictionarykeyboard.h"
 #include "ui/dictionary/replaybutton.h"
 #include "ui/keys/circleoffifths.h"
@@ -49,47 +50,38 @@ constexpr int ChordRootMidiNote = 48;
 constexpr double StaffRoomWidth = 40.0;
 
 // The window's own words in German and English.
-struct Words {
-    const char* german;
-    const char* english;
-
-    [[nodiscard]] QString in(NoteLanguage language) const {
-        return QString::fromUtf8(language == NoteLanguage::English ? english : german);
-    }
-};
-
-constexpr Words CircleHeading{"Quintenzirkel", "Circle of fifths"};
-constexpr Words KeyHeading{"Tonart", "Key"};
-constexpr Words ChordsHeading{"Akkorde der Tonart: Stufe, Funktion, Akkord",
-                              "Chords of the key: degree, function, chord"};
-constexpr Words CadenceHeading{"Kadenz", "Cadence"};
-constexpr std::array<Words, 3> FormButtons{Words{"&natürlich", "&natural"},
-                                           Words{"ha&rmonisch", "ha&rmonic"},
-                                           Words{"&melodisch", "&melodic"}};
-constexpr Words SeventhsBox{"Se&ptakkorde", "Se&venth chords"};
-constexpr Words SeventhsName{"Septakkorde", "Seventh chords"};
-constexpr Words ScaleWord{"Tonleiter", "Scale"};
-constexpr Words SignatureWord{"Vorzeichen: ", "Key signature: "};
-constexpr Words NoSignature{"keine", "none"};
-constexpr Words ProgressionLabel{"&Folge:", "Pro&gression:"};
-constexpr Words LageLabel{"&Lage:", "Pos&ition:"};
-constexpr std::array<Words, 3> LageItems{Words{"Terzlage", "third on top"},
-                                         Words{"Quintlage", "fifth on top"},
-                                         Words{"Oktavlage", "octave on top"}};
-constexpr Words TempoLabel{"&Tempo:", "&Tempo:"};
-constexpr Words TempoUnit{" Akkorde/min", " chords/min"};
-constexpr Words PlayCadence{"Kadenz &spielen", "&Play cadence"};
-constexpr Words StopCadence{"&Anhalten", "&Stop"};
-constexpr Words StepWord{"Schritt", "Step"};
-constexpr Words OfWord{"von", "of"};
-constexpr Words PlayAgain{"Noch einmal &hören (F5)", "&Hear again (F5)"};
-constexpr Words PlayAgainName{"Noch einmal hören", "Hear again"};
-constexpr Words CloseButton{"S&chließen", "&Close"};
-constexpr Words CloseName{"Schließen", "Close"};
-constexpr Words Played{"Gespielt: ", "Played: "};
-constexpr Words WithoutFifth{" (ohne Quinte)", " (without its fifth)"};
-constexpr Words NotInKey{" (nicht leitereigen in %1)", " (not of %1)"};
-constexpr Words NoChordPlayed{"kein Akkord", "no chord"};
+constexpr WindowWords CircleHeading{"Quintenzirkel", "Circle of fifths"};
+constexpr WindowWords KeyHeading{"Tonart", "Key"};
+constexpr WindowWords ChordsHeading{"Akkorde der Tonart: Stufe, Funktion, Akkord",
+                                    "Chords of the key: degree, function, chord"};
+constexpr WindowWords CadenceHeading{"Kadenz", "Cadence"};
+constexpr std::array<WindowWords, 3> FormButtons{WindowWords{"&natürlich", "&natural"},
+                                                 WindowWords{"ha&rmonisch", "ha&rmonic"},
+                                                 WindowWords{"&melodisch", "&melodic"}};
+constexpr WindowWords SeventhsBox{"Se&ptakkorde", "Se&venth chords"};
+constexpr WindowWords SeventhsName{"Septakkorde", "Seventh chords"};
+constexpr WindowWords ScaleWord{"Tonleiter", "Scale"};
+constexpr WindowWords SignatureWord{"Vorzeichen: ", "Key signature: "};
+constexpr WindowWords NoSignature{"keine", "none"};
+constexpr WindowWords ProgressionLabel{"&Folge:", "Pro&gression:"};
+constexpr WindowWords LageLabel{"&Lage:", "Pos&ition:"};
+constexpr std::array<WindowWords, 3> LageItems{WindowWords{"Terzlage", "third on top"},
+                                               WindowWords{"Quintlage", "fifth on top"},
+                                               WindowWords{"Oktavlage", "octave on top"}};
+constexpr WindowWords TempoLabel{"&Tempo:", "&Tempo:"};
+constexpr WindowWords TempoUnit{" Akkorde/min", " chords/min"};
+constexpr WindowWords PlayCadence{"Kadenz &spielen", "&Play cadence"};
+constexpr WindowWords StopCadence{"&Anhalten", "&Stop"};
+constexpr WindowWords StepWord{"Schritt", "Step"};
+constexpr WindowWords OfWord{"von", "of"};
+constexpr WindowWords PlayAgain{"Noch einmal &hören (F5)", "&Hear again (F5)"};
+constexpr WindowWords PlayAgainName{"Noch einmal hören", "Hear again"};
+constexpr WindowWords CloseButton{"S&chließen", "&Close"};
+constexpr WindowWords CloseName{"Schließen", "Close"};
+constexpr WindowWords Played{"Gespielt: ", "Played: "};
+constexpr WindowWords WithoutFifth{" (ohne Quinte)", " (without its fifth)"};
+constexpr WindowWords NotInKey{" (nicht leitereigen in %1)", " (not of %1)"};
+constexpr WindowWords NoChordPlayed{"kein Akkord", "no chord"};
 
 QString text(const std::string& utf8) {
     return QString::fromStdString(utf8);
@@ -464,7 +456,7 @@ void KeysWindow::nameTheControls() {
     }
     tempoLabel_->setText(TempoLabel.in(language_));
     tempo_->setSuffix(TempoUnit.in(language_));
-    const Words& cadenceAction = cadencePlaying() ? StopCadence : PlayCadence;
+    const WindowWords& cadenceAction = cadencePlaying() ? StopCadence : PlayCadence;
     playCadence_->setText(cadenceAction.in(language_));
     playCadence_->setAccessibleName(cadenceAction.in(language_).remove(QLatin1Char('&')));
     play_->setText(PlayAgain.in(language_));
