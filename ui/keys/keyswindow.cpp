@@ -3,6 +3,7 @@
 
 #include "chord/dictionarychord.h"
 #include "chord/handchords.h"
+#include "harmony/keylines.h"
 #include "harmony/playedinkey.h"
 #include "keyboard/tonecolours.h"
 #include "notation/chordpitches.h"
@@ -111,25 +112,7 @@ QString helmholtzList(std::span<const StaffPitch> pitches, NoteLanguage language
 
 // "T Es: Es | g b es'", as the command line writes a cadence's chord.
 QString cadenceLine(const CadenceChord& chord, NoteLanguage language) {
-    return (chord.chord.function.empty() ? QStringLiteral("\u2013") : text(chord.chord.function)) +
-           QLatin1Char(' ') + text(keyChordSymbol(chord.chord, language)) + QStringLiteral(": ") +
-           text(helmholtzName(chord.bass, language)) + QStringLiteral(" | ") +
-           helmholtzList(chord.rightHand, language);
-}
-
-// The cadence's measures as the staff writes them: the bass below, the right hand above.
-std::vector<std::vector<StaffPitch>> measuresOf(const std::vector<CadenceChord>& cadence) {
-    std::vector<std::vector<StaffPitch>> measures;
-    for (const CadenceChord& chord : cadence) {
-        std::vector<StaffPitch> measure{chord.bass};
-        measure.back().staff = Staff::Bass;
-        for (StaffPitch pitch : chord.rightHand) {
-            pitch.staff = Staff::Treble;
-            measure.push_back(pitch);
-        }
-        measures.push_back(std::move(measure));
-    }
-    return measures;
+    return text(cadenceChordLine(chord, language));
 }
 
 // The colour of each MIDI note by the tone of the chord it sounds as; a note that is none of
@@ -558,7 +541,11 @@ void KeysWindow::showCadenceStep(int step, Sound sound) {
     }
     // All the cadence on the staff, the step's chord highlighted.
     shownStep_ = step;
-    staff_->setMeasures(measuresOf(cadence_), StaffKey{signatureOf(key_).fifths}, step);
+    std::vector<std::vector<StaffPitch>> measures;
+    for (const CadenceChord& each : cadence_) {
+        measures.push_back(cadenceMeasure(each));
+    }
+    staff_->setMeasures(std::move(measures), StaffKey{signatureOf(key_).fifths}, step);
     QStringList every;
     for (const CadenceChord& each : cadence_) {
         every << cadenceLine(each, language_);
