@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The grand staff: laying out every chord of the dictionary, and laying it out and drawing it
 // with the music font into an image of the widget's size, against the floor of the dictionary's
-// keyboard beside it drawn with the same chord's marks into an image of its size; the dictionary
-// window's first frame with the staff against the same window with the staff hidden. Offscreen,
-// in one interleaved run.
+// keyboard beside it drawn with the same chord's marks into an image of its size; every key's
+// cadence laid out and drawn as the window "Tonarten" shows it (four measures in the key's
+// signature, one highlighted) against the dictionary's one chord; the dictionary window's first
+// frame with the staff against the same window with the staff hidden. Offscreen, in one
+// interleaved run.
 
 #include "chord/dictionarychord.h"
+#include "harmony/cadence.h"
+#include "harmony/keylines.h"
 #include "notation/chordpitches.h"
 #include "notation/stafflayout.h"
 #include "keyboard/tonecolours.h"
@@ -55,6 +59,48 @@ void layOutEveryChord(benchmark::State& state) {
         }
     }
     perChord(state, chords.size());
+}
+
+// Every key's own cadence (T S D T, in minor t s D t) in Oktavlage, a measure a chord, with its
+// signature.
+struct CadenceOnStaff {
+    std::vector<std::vector<StaffPitch>> measures;
+    StaffKey key;
+};
+
+std::vector<CadenceOnStaff> everyKeysCadence() {
+    std::vector<CadenceOnStaff> cadences;
+    for (const Key& key : everyKey()) {
+        CadenceOnStaff& cadence = cadences.emplace_back();
+        cadence.key = StaffKey{signatureOf(key).fifths};
+        const StepsParse steps = parseSteps(defaultSteps(key), key, NoteLanguage::German);
+        for (const CadenceChord& chord : voiceCadence(steps.chords, Lage::Oktav)) {
+            cadence.measures.push_back(cadenceMeasure(chord));
+        }
+    }
+    return cadences;
+}
+
+std::size_t chordsOf(const std::vector<CadenceOnStaff>& cadences) {
+    std::size_t chords = 0;
+    for (const CadenceOnStaff& cadence : cadences) {
+        chords += cadence.measures.size();
+    }
+    return chords;
+}
+
+// The window "Tonarten" keeps room for four measures in seven flats or sharps.
+constexpr double KeysStaffRoom = 40.0;
+
+void layOutEveryCadence(benchmark::State& state) {
+    const auto cadences = everyKeysCadence();
+    for (auto _ : state) {
+        for (const CadenceOnStaff& cadence : cadences) {
+            auto layout = layoutGrandStaffMeasures(cadence.measures, cadence.key, KeysStaffRoom);
+            benchmark::DoNotOptimize(layout);
+        }
+    }
+    perChord(state, chordsOf(cadences));
 }
 
 // The dictionary keyboard's marks of every chord, as the window sets them.
@@ -109,6 +155,27 @@ void drawStaffOfEveryChord(benchmark::State& state, double ratio) {
     });
 }
 
+// Each key's cadence set into the staff at each of its steps, that step highlighted, then drawn:
+// as the window "Tonarten" shows a step.
+void drawStaffOfEveryCadence(benchmark::State& state, double ratio) {
+    const auto cadences = everyKeysCadence();
+    std::vector<std::pair<std::size_t, int>> steps; // the cadence and its step highlighted
+    for (std::size_t i = 0; i < cadences.size(); ++i) {
+        for (std::size_t step = 0; step < cadences[i].measures.size(); ++step) {
+            steps.emplace_back(i, static_cast<int>(step));
+        }
+    }
+    StaffView view;
+    view.setRoomWidth(KeysStaffRoom);
+    view.resize(view.sizeHint());
+    QImage image = imageFor(view, ratio);
+    timeEveryChord(state, steps.size(), [&](std::size_t i) {
+        const CadenceOnStaff& cadence = cadences[steps[i].first];
+        view.setMeasures(cadence.measures, cadence.key, steps[i].second);
+        view.render(&image);
+    });
+}
+
 // The floor: the dictionary's keyboard beside the staff, each chord's marks set and drawn.
 void drawKeyboardOfEveryChord(benchmark::State& state, double ratio) {
     const auto chords = everyChordsMarks();
@@ -144,10 +211,14 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     using namespace klanglupe;
     benchmark::RegisterBenchmark("staff/layout/everyChord", layOutEveryChord);
+    benchmark::RegisterBenchmark("staff/layout/everyCadence", layOutEveryCadence);
     for (const double ratio : {1.0, 1.5}) {
         const std::string at = ratio == 1.0 ? "1x" : "1.5x";
         benchmark::RegisterBenchmark(("staff/draw/everyChord/" + at).c_str(), drawStaffOfEveryChord,
                                      ratio)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("staff/draw/everyCadenceStep/" + at).c_str(),
+                                     drawStaffOfEveryCadence, ratio)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("staff/draw/keyboardBeside/" + at).c_str(),
                                      drawKeyboardOfEveryChord, ratio)

@@ -139,14 +139,24 @@ ChordLines cadenceLines(std::string_view keyText, std::optional<std::string_view
     }
     std::string text;
     for (const CadenceChord& chord : voiced.chords) {
-        std::string rightHand;
-        for (const StaffPitch& pitch : chord.rightHand) {
-            rightHand += (rightHand.empty() ? "" : " ") + helmholtzName(pitch, language);
-        }
-        text += functionText(chord.chord) + " " + keyChordSymbol(chord.chord, language) + ": " +
-                helmholtzName(chord.bass, language) + " | " + rightHand + "\n";
+        text += cadenceChordLine(chord, language) + "\n";
     }
     return {true, text};
+}
+
+std::string cadenceChordLine(const CadenceChord& chord, NoteLanguage language) {
+    std::string rightHand;
+    for (const StaffPitch& pitch : chord.rightHand) {
+        rightHand += (rightHand.empty() ? "" : " ") + helmholtzName(pitch, language);
+    }
+    return functionText(chord.chord) + " " + keyChordSymbol(chord.chord, language) + ": " +
+           helmholtzName(chord.bass, language) + " | " + rightHand;
+}
+
+std::vector<StaffPitch> cadenceMeasure(const CadenceChord& chord) {
+    std::vector<StaffPitch> measure{chord.bass};
+    measure.insert(measure.end(), chord.rightHand.begin(), chord.rightHand.end());
+    return measure;
 }
 
 ChordLines cadenceMusicXml(std::string_view keyText, std::optional<std::string_view> steps,
@@ -161,9 +171,7 @@ ChordLines cadenceMusicXml(std::string_view keyText, std::optional<std::string_v
     std::string functions;
     for (const CadenceChord& chord : voiced.chords) {
         functions += (functions.empty() ? "" : " ") + functionText(chord.chord);
-        std::vector<StaffPitch>& measure = score.measures.emplace_back();
-        measure.push_back(chord.bass);
-        measure.insert(measure.end(), chord.rightHand.begin(), chord.rightHand.end());
+        score.measures.push_back(cadenceMeasure(chord));
     }
     score.title = (language == NoteLanguage::English ? "Cadence " : "Kadenz ") + functions +
                   " in " + keyName(key, language);

@@ -3,9 +3,12 @@
 
 #include "chord/chordlines.h"
 #include "chord/spellednote.h"
+#include "harmony/cadence.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 // A key's chords and its cadences as lines of text (and a cadence as a score), for the command
 // line; no I/O here.
@@ -21,6 +24,12 @@ namespace klanglupe {
 // key's default when not given), the Lage as parseLage reads it (Oktavlage when not given).
 [[nodiscard]] ChordLines cadenceLines(std::string_view key, std::optional<std::string_view> steps,
                                       std::optional<std::string_view> lage, NoteLanguage language);
+
+// One chord of a cadence as its line reads: "T Es: Es | g b es'".
+[[nodiscard]] std::string cadenceChordLine(const CadenceChord& chord, NoteLanguage language);
+
+// One chord of a cadence as a measure of the grand staff: the bass, then the right hand's voices.
+[[nodiscard]] std::vector<StaffPitch> cadenceMeasure(const CadenceChord& chord);
 
 // The same progression as a MusicXML score (musicXmlOfScore): the key's signature (and mode), one
 // measure per chord, the bass on the F clef's staff and the right hand on the G clef's, each

@@ -206,10 +206,20 @@ std::vector<PlacedGlyph> StaffLayout::accidentals() const {
     return found;
 }
 
-StaffLayout layoutGrandStaff(std::span<const StaffPitch> pitches, KeySignature key,
-                             double minimumWidth) {
-    StaffLayout layout;
-    const double systemBottom = BassStaffTop + StaffHeight;
+namespace {
+
+constexpr double SystemBottom = BassStaffTop + StaffHeight;
+constexpr double BeforeChord = 1.0; // a bar line between measures to the next chord's ink
+
+// Where the system's line stands, and where its first chord may begin.
+struct SystemStart {
+    double systemX = 0.0;
+    double chordX = 0.0;
+};
+
+// The brace, the clefs and the key signature.
+SystemStart layoutSystemStart(StaffLayout& layout, StaffKey key) {
+    const double systemBottom = SystemBottom;
 
     // The brace spans both staves: its glyph is one staff high at scale 1.
     const double braceScale = systemBottom / StaffHeight;
@@ -233,6 +243,18 @@ StaffLayout layoutGrandStaff(std::span<const StaffPitch> pitches, KeySignature k
     if (keyCount > 0) {
         x += AfterKey;
     }
+    return {systemX, x};
+}
+
+// Where a chord's noteheads stand and where its ink ends on the right.
+struct PlacedChord {
+    double noteX = 0.0;
+    double right = 0.0;
+};
+
+// The chord's accidentals, noteheads and ledger lines, from x on, as glyphs of the measure.
+PlacedChord layoutChord(StaffLayout& layout, std::span<const StaffPitch> pitches, StaffKey key,
+                        double x, int measure) {
 
     // Each staff's notes, the lowest first.
     std::array<StaffNotes, 2> staves;
@@ -289,7 +311,7 @@ StaffLayout layoutGrandStaff(std::span<const StaffPitch> pitches, KeySignature k
                 right -= widths[s][static_cast<std::size_t>(column)] + ColumnGap;
             }
             layout.glyphs.push_back({accidental.glyph, right - advance(accidental.glyph),
-                                     accidental.y, 1.0, accidental.note});
+                                     accidental.y, 1.0, accidental.note, measure});
         }
         // Noteheads, and the ledger lines under and over the ones beyond the staff.
         std::vector<std::pair<int, double>> heads; // step and left edge
@@ -298,7 +320,7 @@ StaffLayout layoutGrandStaff(std::span<const StaffPitch> pitches, KeySignature k
             const int step = diatonicStep(pitches[static_cast<std::size_t>(note)]);
             const double headX = noteX + (staves[s].displaced[i] ? headWidth : 0.0);
             layout.glyphs.push_back(
-                {MusicGlyph::NoteheadWhole, headX, staffY(step, Staves[s]), 1.0, note});
+                {MusicGlyph::NoteheadWhole, headX, staffY(step, Staves[s]), 1.0, note, measure});
             heads.emplace_back(step, headX);
             chordRight = std::max(chordRight, headX + headWidth);
         }
@@ -331,14 +353,21 @@ StaffLayout layoutGrandStaff(std::span<const StaffPitch> pitches, KeySignature k
         addLedgers(ledgerSteps(ledgers.belowFrom, -2, lowest->first), false);
     }
 
-    const double endX = std::max(chordRight + AfterChord, minimumWidth);
+    return {noteX, chordRight};
+}
+
+// The staff lines from the system's line to endX, the bar lines, and the bounds of it all and of
+// the chords (where there is none, an empty box at emptyChordX, where noteheads would stand).
+void finishSystem(StaffLayout& layout, double systemX, double endX,
+                  const std::vector<double>& barXs, double emptyChordX) {
+    const double systemBottom = SystemBottom;
     for (const double top : {0.0, BassStaffTop}) {
         for (int line = 0; line <= 4; ++line) {
             const double y = top + line;
             layout.staffLines.push_back({systemX, y, endX, y, musicfont::StaffLineThickness});
         }
     }
-    for (const double barX : {systemX, endX}) {
+    for (const double barX : barXs) {
         layout.barLines.push_back({barX, 0.0, barX, systemBottom, musicfont::ThinBarlineThickness});
     }
 
@@ -351,9 +380,8 @@ StaffLayout layoutGrandStaff(std::span<const StaffPitch> pitches, KeySignature k
             include(layout.bounds, inkOf(rule));
         }
     }
-    // The chord's own ink, which a new chord on the same staves changes; where there is none, an
-    // empty box where the noteheads would stand.
-    layout.chordBounds = {noteX, StaffHeight, noteX, StaffHeight};
+    // The chord's own ink, which a new chord on the same staves changes.
+    layout.chordBounds = {emptyChordX, StaffHeight, emptyChordX, StaffHeight};
     bool anyChordInk = false;
     const auto includeInChord = [&](const InkBounds& box) {
         if (!anyChordInk) {
@@ -370,6 +398,51 @@ StaffLayout layoutGrandStaff(std::span<const StaffPitch> pitches, KeySignature k
     for (const Rule& rule : layout.ledgerLines) {
         includeInChord(inkOf(rule));
     }
+}
+
+} // namespace
+
+StaffLayout layoutGrandStaff(std::span<const StaffPitch> pitches, StaffKey key,
+                             double minimumWidth) {
+    StaffLayout layout;
+    const SystemStart start = layoutSystemStart(layout, key);
+    const PlacedChord chord = layoutChord(layout, pitches, key, start.chordX, 0);
+    const double endX = std::max(chord.right + AfterChord, minimumWidth);
+    finishSystem(layout, start.systemX, endX, {start.systemX, endX}, chord.noteX);
+    return layout;
+}
+
+StaffLayout layoutGrandStaffMeasures(std::span<const std::vector<StaffPitch>> measures,
+                                     StaffKey key, double minimumWidth) {
+    StaffLayout layout;
+    const SystemStart start = layoutSystemStart(layout, key);
+    // Every measure as wide as the widest chord needs, so that the chords stand evenly.
+    double widest = 0.0;
+    for (const std::vector<StaffPitch>& pitches : measures) {
+        StaffLayout alone;
+        widest = std::max(widest, layoutChord(alone, pitches, key, 0.0, 0).right);
+    }
+    // A wider system shares its room among the measures, each chord in the middle of its share.
+    const auto count = static_cast<double>(measures.size());
+    const double needed =
+        start.chordX + count * (widest + AfterChord) + std::max(count - 1.0, 0.0) * BeforeChord;
+    const double extra = measures.empty() ? 0.0 : std::max(minimumWidth - needed, 0.0) / count;
+    std::vector<double> barXs{start.systemX};
+    double measureX = start.chordX;
+    double firstNoteX = measureX;
+    for (std::size_t i = 0; i < measures.size(); ++i) {
+        const PlacedChord chord =
+            layoutChord(layout, measures[i], key, measureX + extra / 2.0, static_cast<int>(i));
+        firstNoteX = i == 0 ? chord.noteX : firstNoteX;
+        barXs.push_back(measureX + widest + extra + AfterChord);
+        measureX = barXs.back() + BeforeChord;
+    }
+    const double endX =
+        measures.empty() ? std::max(start.chordX + AfterChord, minimumWidth) : barXs.back();
+    if (measures.empty()) {
+        barXs.push_back(endX);
+    }
+    finishSystem(layout, start.systemX, endX, barXs, firstNoteX);
     return layout;
 }
 

@@ -26,13 +26,15 @@ inline constexpr double BassStaffTop = 10.0;
 
 // A glyph of the music font at its origin (the left end of its baseline, as the font's
 // metadata counts its box), drawn at scale times its size at a staff space of 1. note is the
-// index of the written pitch a notehead or accidental belongs to, else -1.
+// index of the written pitch a notehead or accidental belongs to, else -1; measure the index of
+// the measure whose chord it belongs to (0 where there is one chord).
 struct PlacedGlyph {
     MusicGlyph glyph = MusicGlyph::NoteheadWhole;
     double x = 0.0;
     double y = 0.0;
     double scale = 1.0;
     int note = -1;
+    int measure = 0;
 
     friend bool operator==(const PlacedGlyph&, const PlacedGlyph&) = default;
 };
@@ -70,7 +72,7 @@ inline constexpr double StaffRoomHeight = StaffRoom.bottom - StaffRoom.top;
 struct StaffLayout {
     std::vector<Rule> staffLines;    // the ten lines of both staves
     std::vector<Rule> ledgerLines;   // above and below either staff
-    std::vector<Rule> barLines;      // the system's line at the left and the closing one
+    std::vector<Rule> barLines;      // the system's line at the left, between measures, closing
     std::vector<PlacedGlyph> glyphs; // brace, clefs, key signature, accidentals, noteheads
     InkBounds bounds;                // all of it, with the glyphs' boxes
     InkBounds chordBounds;           // the chord's noteheads, accidentals and ledger lines
@@ -81,8 +83,8 @@ struct StaffLayout {
 };
 
 // The key signature's sharps (1 to 7) or flats (-1 to -7); 0 for none. Larger counts are taken
-// as 7.
-struct KeySignature {
+// as 7. (Only the count: harmony's KeySignature also spells the key's accidentals.)
+struct StaffKey {
     int fifths = 0;
 };
 
@@ -93,7 +95,15 @@ struct KeySignature {
 // where the key alters its letter). Accidentals beyond double ones are written as triple ones.
 // The staves reach at least as far right as minimumWidth, so that a picture of several chords
 // can keep one length.
-[[nodiscard]] StaffLayout layoutGrandStaff(std::span<const StaffPitch> pitches,
-                                           KeySignature key = {}, double minimumWidth = 0.0);
+[[nodiscard]] StaffLayout layoutGrandStaff(std::span<const StaffPitch> pitches, StaffKey key = {},
+                                           double minimumWidth = 0.0);
+
+// Several chords on one system, a measure each, as layoutGrandStaff engraves one: after the key
+// signature the measures of one width (the widest chord's), a bar line after each. Each measure's
+// accidentals are its own (a bar line ends every sign); each glyph of a chord says its measure.
+// No measures give the empty staves.
+[[nodiscard]] StaffLayout
+layoutGrandStaffMeasures(std::span<const std::vector<StaffPitch>> measures, StaffKey key = {},
+                         double minimumWidth = 0.0);
 
 } // namespace klanglupe

@@ -107,6 +107,11 @@ class AtspiSession:
             shutil.rmtree(self._scratch, ignore_errors=True)
             self._scratch = None
 
+    @property
+    def config_home(self):
+        """The program's XDG_CONFIG_HOME, where it keeps its settings, while the session runs."""
+        return os.path.join(self._scratch, "config")
+
     def _spawn(self, arguments, environment, stdout=subprocess.DEVNULL):
         process = subprocess.Popen(arguments, env=environment, stdout=stdout,
                                    stderr=subprocess.DEVNULL, preexec_fn=_end_with_parent)

@@ -278,17 +278,28 @@ def check_staff(desktop, check, frame, keyboard, notes, shot, scale=1):
           sorted(drawn)[:10])
 
 
-def by_key_and_by_clicks(program, docs, check, scratch):
+@contextlib.contextmanager
+def played_into(program, check, scratch, key, title):
+    """The program in a session of its own, reading a MIDI FIFO in scratch, its main window up and
+    the window opened by the key: gives (desktop, midi, frame), the frame None where a step
+    failed."""
     fifo = os.path.join(scratch, "keys")
     os.mkfifo(fifo, 0o600)
     with AtspiSession(program, ["--midi-input", fifo], SCREEN) as session:
         desktop = desktop_of(session)
-        if wait_for_main_window(desktop, check) is None:
-            return
         midi = Midi(fifo)
-        check("the program reads its MIDI pipe", midi.open())
+        frame = None
+        if (wait_for_main_window(desktop, check) is not None and
+                check("the program reads its MIDI pipe", midi.open())):
+            frame = open_by_key(desktop, check, key, title)
+        try:
+            yield desktop, midi, frame
+        finally:
+            midi.close()
 
-        frame = open_by_key(desktop, check, "F9", TITLE)
+
+def by_key_and_by_clicks(program, docs, check, scratch):
+    with played_into(program, check, scratch, "F9", TITLE) as (desktop, midi, frame):
         if frame is None:
             return
 
@@ -350,7 +361,6 @@ def by_key_and_by_clicks(program, docs, check, scratch):
         # The staff writes the keys as they were held: c in the bass staff, the rest above.
         check_staff(desktop, check, frame, keyboard, "c, e', g', a'", shot)
         desktop.crop(shot, desktop.extents(frame), os.path.join(docs, "screenshot-dictionary.png"))
-        midi.close()
 
 
 def by_option(program, check):

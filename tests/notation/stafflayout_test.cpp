@@ -229,7 +229,7 @@ class KeySignatures : public ::testing::TestWithParam<KeyRow> {};
 
 TEST_P(KeySignatures, WriteOnlyWhatTheKeyDoesNotSay) {
     const KeyRow& row = GetParam();
-    const StaffLayout layout = layoutGrandStaff(row.pitches, KeySignature{row.fifths});
+    const StaffLayout layout = layoutGrandStaff(row.pitches, StaffKey{row.fifths});
     std::vector<PlacedGlyph> chordAccidentals = layout.accidentals();
     std::sort(chordAccidentals.begin(), chordAccidentals.end(),
               [](const PlacedGlyph& a, const PlacedGlyph& b) { return a.note < b.note; });
@@ -305,6 +305,58 @@ TEST(GrandStaffLayout, EngravesEveryDictionaryChordWithoutCollisions) {
             }
         }
     }
+}
+
+// c-Moll's t s D7 t as the cadence plays it: a bass each and three voices above.
+std::vector<std::vector<StaffPitch>> cMinorCadence() {
+    return {{tone('c', 0, 3), tone('c', 0, 4), tone('e', -1, 4), tone('g', 0, 4)},
+            {tone('f', 0, 2), tone('c', 0, 4), tone('f', 0, 4), tone('a', -1, 4)},
+            {tone('g', 0, 2), tone('h', 0, 3), tone('f', 0, 4), tone('g', 0, 4)},
+            {tone('c', 0, 3), tone('c', 0, 4), tone('e', -1, 4), tone('g', 0, 4)}};
+}
+
+TEST(GrandStaffMeasures, PutEachChordBetweenItsBarLinesWithItsOwnSigns) {
+    const std::vector<std::vector<StaffPitch>> measures = cMinorCadence();
+    const StaffLayout layout = layoutGrandStaffMeasures(measures, StaffKey{-3});
+    // The system's line, then one after each measure.
+    ASSERT_EQ(layout.barLines.size(), measures.size() + 1);
+    for (std::size_t i = 0; i + 1 < layout.barLines.size(); ++i) {
+        EXPECT_LT(layout.barLines[i].x1, layout.barLines[i + 1].x1);
+    }
+    std::vector<std::size_t> headsPerMeasure(measures.size(), 0);
+    for (const PlacedGlyph& head : layout.noteheads()) {
+        const auto measure = static_cast<std::size_t>(head.measure);
+        ASSERT_LT(measure, measures.size());
+        ++headsPerMeasure[measure];
+        EXPECT_GT(box(head).left, layout.barLines[measure].x1) << "measure " << measure;
+        EXPECT_LT(box(head).right, layout.barLines[measure + 1].x1) << "measure " << measure;
+    }
+    EXPECT_EQ(headsPerMeasure, (std::vector<std::size_t>{4, 4, 4, 4}));
+    // In three flats only the dominant's h needs a sign: its natural, in its own measure; the
+    // tonic after it has its es from the signature again.
+    const std::vector<PlacedGlyph> signs = layout.accidentals();
+    ASSERT_EQ(signs.size(), 1U);
+    EXPECT_EQ(signs[0].glyph, MusicGlyph::AccidentalNatural);
+    EXPECT_EQ(signs[0].measure, 2);
+    // Every chord's measure as wide as the others.
+    const double first = layout.barLines[2].x1 - layout.barLines[1].x1;
+    EXPECT_NEAR(layout.barLines[3].x1 - layout.barLines[2].x1, first, 1e-9);
+    EXPECT_NEAR(layout.barLines[4].x1 - layout.barLines[3].x1, first, 1e-9);
+}
+
+TEST(GrandStaffMeasures, ShareAWiderRoomAndEndWithTheLastBarLine) {
+    const StaffLayout narrow = layoutGrandStaffMeasures(cMinorCadence(), StaffKey{-3});
+    const double wide = narrow.bounds.right + 10.0;
+    const StaffLayout layout = layoutGrandStaffMeasures(cMinorCadence(), StaffKey{-3}, wide);
+    EXPECT_NEAR(layout.barLines.back().x1, wide, 1e-9);
+    EXPECT_NEAR(layout.staffLines.front().x2, wide, 1e-9);
+    // One chord is the single chord's layout, its glyphs on the same places.
+    const std::vector<StaffPitch> chord = cMinorCadence()[2];
+    const StaffLayout one = layoutGrandStaffMeasures({{chord}}, StaffKey{-3});
+    EXPECT_EQ(one.glyphs, layoutGrandStaff(chord, StaffKey{-3}).glyphs);
+    // No measures: the empty staves.
+    EXPECT_TRUE(layoutGrandStaffMeasures({}, StaffKey{2}).noteheads().empty());
+    EXPECT_EQ(layoutGrandStaffMeasures({}, StaffKey{2}).barLines.size(), 2U);
 }
 
 } // namespace

@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The chord dictionary wired into the running tool: opened by its key and its option, never at
 // start-up; chords played into a MIDI pipe go to it while it is open, with the answers' player.
+// The window "Tonarten" takes the played chords while it is in front, and keeps its English
+// names as a setting.
 
 #include "tests/ui/featuretool.h"
 
 #include "chord/chordnames.h"
 #include "midi/openmidiinput.h"
 #include "tests/ui/featuretestsupport.h"
+#include "ui/dialogs/settingsdialog.h"
 #include "ui/dictionary/dictionarywindow.h"
+#include "ui/keys/keyswindow.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QLabel>
 
@@ -133,6 +138,59 @@ TEST_F(DictionaryInTheTool, F5InTheDictionaryReplaysItsChordNotTheMainWindowsAns
     test::typeKey(Qt::Key_F5);
     ASSERT_EQ(player->plays.size(), before + 1);
     EXPECT_EQ(player->plays.back().notes, (std::vector<int>{55, 58, 63}));
+}
+
+// Only the window in front takes a played chord: Tonarten names it in its key while the
+// dictionary open behind it and the main window show nothing of it; brought to the front, the
+// dictionary takes the next one and Tonarten keeps what it showed.
+TEST_F(DictionaryInTheTool, APlayedChordGoesToTheWindowInFrontOnly) {
+    start();
+    pressKey(Qt::Key_F9);
+    pressKey(Qt::Key_F10);
+    KeysWindow* keys = features->keysWindow();
+    DictionaryWindow* dictionary = features->dictionaryWindow();
+    ASSERT_NE(keys, nullptr);
+    ASSERT_NE(dictionary, nullptr);
+    ASSERT_TRUE(test::showActive(*keys));
+    const Look before = lookOf(*tool);
+    const std::string dictionaryBefore = shownName();
+
+    // D, F sharp and A in C-Dur: the Doppeldominante, struck with human gaps.
+    press({50, 54, 57});
+    const auto keysShown = [keys] { return keys->shownLabel().text().toStdString(); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return keysShown() == "Gespielt: DD D: d, fis, a"; }))
+        << keysShown();
+    QTest::qWait(500); // past the settling of the keys, when the main window would take them
+    EXPECT_EQ(shownName(), dictionaryBefore) << "the dictionary behind takes nothing";
+    EXPECT_TRUE(lookOf(*tool) == before) << "nor the main window";
+
+    releaseAll({50, 54, 57});
+    ASSERT_TRUE(test::showActive(*dictionary));
+    press({55, 59, 62});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownName() == "G"; })) << shownName();
+    EXPECT_EQ(keysShown(), "Gespielt: DD D: d, fis, a");
+}
+
+// The switch "Englische Namen" is kept when the learner changes it, and only then; the settings
+// window's row changes the open window too.
+TEST_F(DictionaryInTheTool, TheKeysWindowsEnglishNamesAreKeptWhenChanged) {
+    start();
+    pressKey(Qt::Key_F10);
+    KeysWindow* keys = features->keysWindow();
+    ASSERT_NE(keys, nullptr);
+    EXPECT_EQ(keys->language(), NoteLanguage::German);
+    EXPECT_TRUE(filesWritten().isEmpty()) << "opening the window writes nothing";
+    keys->englishBox().click();
+    EXPECT_EQ(keys->keyTitle().text().toStdString(), "C major");
+    EXPECT_EQ(ToolSettings().value(SettingId::KeysEnglish), 1) << "kept";
+
+    pressKey(Qt::Key_F8);
+    auto& box = features->settingsWindow()->controlAs<QCheckBox>(SettingId::KeysEnglish);
+    EXPECT_TRUE(box.isChecked());
+    box.click();
+    EXPECT_EQ(keys->language(), NoteLanguage::German);
+    EXPECT_EQ(keys->keyTitle().text().toStdString(), "C-Dur");
+    EXPECT_EQ(ToolSettings().value(SettingId::KeysEnglish), 0);
 }
 
 } // namespace

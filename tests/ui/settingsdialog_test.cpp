@@ -36,8 +36,8 @@ void PrintTo(const SettingValues& v, std::ostream* os) {
 namespace {
 
 // The settings in the table's order, as the log names them.
-const std::array<std::string, SettingCount> LogNames{"sound", "volume", "arpeggio",
-                                                     "midi",  "theory", "piano"};
+const std::array<std::string, SettingCount> LogNames{"sound",  "volume", "arpeggio",   "midi",
+                                                     "theory", "piano",  "keysEnglish"};
 
 // A settings window as the user has it, with every change it reports written down in order.
 class SettingsDialogTest : public ::testing::Test {
@@ -66,14 +66,15 @@ TEST_F(SettingsDialogTest, ShowingValuesReportsNoChange) {
 
 TEST_F(SettingsDialogTest, TabVisitsEveryControlInOrder) {
     std::vector<std::string> visited{test::focusName()};
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 9; ++i) {
         test::typeKey(Qt::Key_Tab);
         visited.push_back(test::focusName());
     }
     EXPECT_EQ(visited, (std::vector<std::string>{
                            "Ton an", "Lautstärke", "Arpeggio: Zeit zwischen zwei Tasten", "Klavier",
                            "MIDI-Keyboard abhören", "MIDI-Eingänge",
-                           "Akkorde nach der Harmonielehre schreiben", "Schließen", "Ton an"}));
+                           "Akkorde nach der Harmonielehre schreiben",
+                           "Tonarten mit englischen Namen", "Schließen", "Ton an"}));
     EXPECT_EQ(log, std::vector<std::string>{});
 }
 
@@ -177,11 +178,11 @@ TEST_F(SettingsDialogTest, EscapeClosesWithoutReportingAnything) {
 
 TEST_F(SettingsDialogTest, EveryControlHasAnAccessibleName) {
     EXPECT_EQ(test::accessibleControls(dialog),
-              (std::vector<std::string>{"check box Ton an", "slider Lautstärke",
-                                        "spin box Arpeggio: Zeit zwischen zwei Tasten",
-                                        "check box MIDI-Keyboard abhören", "list MIDI-Eingänge",
-                                        "check box Akkorde nach der Harmonielehre schreiben",
-                                        "button Schließen"}));
+              (std::vector<std::string>{
+                  "check box Ton an", "slider Lautstärke",
+                  "spin box Arpeggio: Zeit zwischen zwei Tasten", "check box MIDI-Keyboard abhören",
+                  "list MIDI-Eingänge", "check box Akkorde nach der Harmonielehre schreiben",
+                  "check box Tonarten mit englischen Namen", "button Schließen"}));
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&dialog);
     EXPECT_EQ(window->role(), QAccessible::Dialog);
     EXPECT_EQ(window->text(QAccessible::Name).toStdString(), "Einstellungen – KLANGLUPE");

@@ -175,8 +175,8 @@ void FeatureWiring::takePlayedChord(const midi::PlayedChord& played) {
     if (practice_ && practice_->isActiveWindow() && practice_->waitsForAnAnswer()) {
         return;
     }
-    if (dictionaryOpen()) {
-        return; // the dictionary has shown the keys
+    if (keysInFront() || dictionaryOpen()) {
+        return; // the window "Tonarten" or the dictionary has shown the keys
     }
     if (played.moment == midi::ChordMoment::Settled && played.chord) {
         showPlayedChord(tool_, *played.chord);
@@ -188,9 +188,19 @@ void FeatureWiring::takeHeldNotes(std::span<const int> midiNotes, bool pressed) 
         practice_->showHeldNotes(midiNotes);
         return;
     }
+    if (keysInFront()) {
+        if (pressed) {
+            (void)keys_->showPlayedNotes(midiNotes);
+        }
+        return;
+    }
     if (pressed && dictionaryOpen()) {
         (void)dictionary_->showPlayedNotes(midiNotes);
     }
+}
+
+bool FeatureWiring::keysInFront() const {
+    return keys_ && keys_->isActiveWindow();
 }
 
 bool FeatureWiring::dictionaryOpen() const {
@@ -234,6 +244,11 @@ void FeatureWiring::changeSetting(SettingId id, int value) {
         break;
     case SettingId::TheorySpelling:
         showTheorySpelling(value != 0);
+        break;
+    case SettingId::KeysEnglish:
+        if (keys_) {
+            keys_->setLanguage(value != 0 ? NoteLanguage::English : NoteLanguage::German);
+        }
         break;
     }
     showSettingsStatus();
@@ -322,6 +337,12 @@ QWidget& FeatureWiring::made(FeatureWindow which) {
         if (!keys_) {
             KeysServices services;
             services.player = [this] { return sound_->player(); };
+            services.language = settings().value(SettingId::KeysEnglish) != 0
+                                    ? NoteLanguage::English
+                                    : NoteLanguage::German;
+            services.languageChosen = [this](NoteLanguage language) {
+                changeSetting(SettingId::KeysEnglish, language == NoteLanguage::English ? 1 : 0);
+            };
             keys_ = std::make_unique<KeysWindow>(std::move(services));
             return watched(keys_);
         }

@@ -66,10 +66,11 @@ public:
     void open(FeatureWindow which);
 
     // A chord played on the keyboard: once finished, the answer to the practice window's open
-    // question; else, once settled, shown in the main window as if clicked (unless the chord
-    // dictionary is open, which shows the keys held).
+    // question; else, once settled, shown in the main window as if clicked (unless the window
+    // "Tonarten" is in front or the chord dictionary is open, which show the keys held).
     void takePlayedChord(const midi::PlayedChord& played);
-    // The keys held after a note-on: shown in the chord dictionary while it is open.
+    // The keys held after a note-on: shown in the window "Tonarten" while it is in front, else in
+    // the chord dictionary while it is open.
     void takeHeldNotes(std::span<const int> midiNotes, bool pressed);
 
     // True once what waits for the first frame is done (at once when nothing waits).
@@ -99,6 +100,7 @@ private:
     // The window, made when first asked for.
     [[nodiscard]] QWidget& made(FeatureWindow which);
     [[nodiscard]] bool dictionaryOpen() const;
+    [[nodiscard]] bool keysInFront() const;
     // What the settings window shows, read again: values, sound, MIDI and storage.
     void showSettingsStatus();
     // The same while the settings window is on the screen.

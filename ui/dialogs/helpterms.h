@@ -80,21 +80,29 @@ inline constexpr std::array Terms{
     Term{"None", "der neunte Ton: die Sekunde eine Oktave höher", "ninth: the second an octave up"},
     Term{"Englische Namen",
          "Schalter im Akkordlexikon: englische Ton- und Akkordnamen, zu lesen und zu schreiben "
-         "(h heißt dann B, b heißt Bb)",
+         "(h heißt dann B, b heißt Bb); im Fenster Tonarten auch die Tonarten (Eb major) und "
+         "die Stufen nach englischem Brauch (ii, V7, vii°), für den nächsten Start gemerkt",
          "switch in the dictionary: English note and chord names, shown and typed (h is then B, "
-         "b is Bb)"},
+         "b is Bb); in the window Tonarten also the keys (Eb major) and the degrees the English "
+         "way (ii, V7, vii°), kept for the next start"},
     Term{"I, II … VII (Stufe)",
          "die Stufe: der Ton der Tonleiter, auf dem der Akkord steht; deutsche Schulbücher "
          "schreiben große römische Zahlen, englisch (--english) klein für Moll und vermindert "
-         "(ii, vii°), ø für halbvermindert, + für übermäßig",
+         "(ii, vii°), ø für halbvermindert, + für übermäßig. C-Dur: I C, II Dm, III Em, IV F, "
+         "V G, VI Am, VII Hdim (englisch I, ii, iii, IV, V, vi, vii°)",
          "degree: the scale note the chord stands on; German school books write capital Roman "
          "numerals, English (--english) writes minor and diminished chords in lower case (ii, "
-         "vii°), ø half-diminished, + augmented"},
+         "vii°), ø half-diminished, + augmented. C major: I C, II Dm, III Em, IV F, V G, VI Am, "
+         "VII Bdim (English I, ii, iii, IV, V, vi, vii°)"},
     Term{"T, S, D; t, s, d (Funktion)",
          "Tonika, Subdominante, Dominante: groß in Dur, klein in Moll; D7 ist der "
-         "Dominantseptakkord, DD die Doppeldominante (die Dominante der Dominante)",
+         "Dominantseptakkord, DD die Doppeldominante (die Dominante der Dominante). C-Dur: T "
+         "C-Dur, S F-Dur, D G-Dur, DD D-Dur; a-Moll: t a-Moll, s d-Moll, d e-Moll, in "
+         "harmonisch Moll D E-Dur",
          "function: tonic, subdominant, dominant; capital in major, small in minor; D7 the "
-         "dominant seventh chord, DD the dominant's dominant (V/V)"},
+         "dominant seventh chord, DD the dominant's dominant (V/V). C major: T C major, S F "
+         "major, D G major, DD D major; A minor: t A minor, s D minor, d E minor, in harmonic "
+         "minor D E major"},
     Term{"Sp, Dp, Tp; tP, sP, dP (Parallele)",
          "Parallelklang: eine kleine Terz unter einem Dur-Akkord (Tp in C-Dur: a-Moll), eine "
          "große Terz über einem Moll-Akkord (tP in c-Moll: Es-Dur)",
@@ -133,16 +141,22 @@ inline constexpr std::array Terms{
          "(ascending) also the sixth"},
     Term{"Terzlage, Quintlage, Oktavlage",
          "die Lage: der oberste Ton der rechten Hand im ersten Akkord einer Kadenz: Terz, Quinte "
-         "oder Grundton",
+         "oder Grundton. Die Tonika von C-Dur in Terzlage g c' e', in Quintlage c' e' g', in "
+         "Oktavlage e g c'",
          "position of a cadence's first chord: its third, fifth or root on top of the right "
-         "hand"},
+         "hand. C major's tonic with the third on top G3 C4 E4 (g c' e'), the fifth on top C4 "
+         "E4 G4, the octave on top E3 G3 C4"},
     Term{"Stimmführung (Kadenz)",
          "ein gemeinsamer Ton bleibt in seiner Stimme liegen, die anderen Stimmen gehen zum "
          "nächsten Akkordton, ohne Quint- und Oktavparallelen zum Bass; links der Grundton, "
-         "rechts der Akkord in enger Lage; dem D7 fehlt rechts die Quinte",
+         "rechts der Akkord in enger Lage; dem D7 fehlt rechts die Quinte. T–S–D–T in C-Dur, "
+         "Terzlage: g c' e', a c' f' (c' bleibt liegen, g geht zu a, e' zu f'), g h d' (g "
+         "kommt von a, h von c', d' von f'), g c' e' (g bleibt liegen)",
          "voice leading: a common tone stays in its voice, the others move to the nearest chord "
          "tone, without parallel fifths or octaves to the bass; left hand the root, right hand "
-         "the chord in close position; D7 leaves out its fifth"},
+         "the chord in close position; D7 leaves out its fifth. T–S–D–T in C major, third on "
+         "top: G3 C4 E4, A3 C4 F4 (C4 stays, G3 moves up to A3, E4 to F4), G3 B3 D4, G3 C4 E4 "
+         "(G3 stays)"},
     Term{"Als MusicXML speichern …",
          "Knopf im Akkordlexikon: schreibt den Akkord als Noten auf zwei Systemen in eine Datei, "
          "die Notenprogramme lesen (wie --musicxml)",
@@ -161,10 +175,12 @@ inline constexpr std::array Terms{
     Term{"MIDI-Keyboard",
          "angeschlossen und gespielt: das Hauptfenster zeigt den Akkord, sobald die Tasten "
          "ruhen; beim Üben beantwortet er die Frage; im offenen Akkordlexikon steht er mit allen "
-         "Namen derselben Töne",
+         "Namen derselben Töne; das Fenster Tonarten (vorn) nennt ihn in seiner Tonart (II Sp Fm "
+         "in Es-Dur, DD, sonst seinen Akkordnamen)",
          "connected and played: the main window shows the chord once the keys rest; practising, "
          "it answers the question; an open dictionary shows it with every name of the same "
-         "notes"},
+         "notes; the window Tonarten in front names it in its key (II Sp Fm in Eb major, DD, "
+         "or its chord name when it is none of the key's)"},
 };
 
 // How to read the grand staff that the dictionary draws.
@@ -217,6 +233,15 @@ inline constexpr std::array StaffTerms{
          "Helmholtz-Namen, so liest ein Bildschirmleser das Notensystem vor: c' eingestrichen, "
          "c'' eine Oktave höher, c eine tiefer, C noch eine tiefer",
          "Helmholtz names, as a screen reader reads the staff out: c' is C4, c'' C5, c C3, C C2"},
+    Term{"Vorzeichen und Takte (Tonarten)",
+         "im Fenster Tonarten steht der Akkord mit den Vorzeichen der Tonart: ein Zeichen nur, "
+         "wo die Vorzeichen es nicht geben (fis in Es-Dur), ein Auflösungszeichen, wo es eines "
+         "aufhebt (h in c-Moll); ein Schritt der Kadenz zeigt alle Akkorde, jeden in seinem "
+         "Takt, den gewählten farbig; links der Bass, rechts die drei Stimmen",
+         "in the window Tonarten the chord stands in the key's signature: a sign only where the "
+         "signature gives none (F# in Eb major), a natural where it cancels one (B in C minor); "
+         "a step of the cadence shows every chord, each in its measure, the chosen one in "
+         "colour; the bass below, the right hand's three voices above"},
     Term{"gespielt (MIDI)",
          "im Akkordlexikon zeigt das Notensystem die gehaltenen Tasten in ihrer Lage, geschrieben "
          "wie der Akkord, den sie bilden; bilden sie keinen, mit den Namen der Tasten (cis, es, "

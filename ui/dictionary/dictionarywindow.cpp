@@ -8,6 +8,7 @@
 #include "ui/dialogs/boldlabel.h"
 #include "ui/dialogs/desktoplook.h"
 #include "ui/dialogs/screenfit.h"
+#include "ui/dialogs/windowwords.h"
 #include "ui/dictionary/dictionarykeyboard.h"
 #include "ui/dictionary/marklegend.h"
 #include "ui/dictionary/replaybutton.h"
@@ -48,16 +49,6 @@ namespace {
 constexpr int KeyboardLowestMidiNote = 48;
 // A typed chord sounds once the typing has rested this long (or at Return), not at every letter.
 constexpr int TypingRestMs = 700;
-
-// The window's own words in German and English.
-struct WindowWords {
-    const char* german;
-    const char* english;
-
-    [[nodiscard]] QString in(NoteLanguage language) const {
-        return QString::fromUtf8(language == NoteLanguage::English ? english : german);
-    }
-};
 
 constexpr WindowWords RootHeading{"Grundton", "Root"};
 constexpr WindowWords KindHeading{"Akkordart", "Chord kind"};

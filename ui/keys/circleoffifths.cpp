@@ -7,9 +7,11 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include <string>
 
 namespace klanglupe {
 
@@ -23,11 +25,14 @@ constexpr int PairStep = 33;         // how far the flat key of a pair stands be
 constexpr double OuterRadius = 0.37; // of the side
 constexpr double InnerRadius = 0.19;
 
-// "Es  3♭", "C"; the minor keys their name alone.
-QString buttonText(const Key& key) {
-    const QString name = QString::fromStdString(
-        noteName(key.tonic, NoteLanguage::German,
-                 key.mode == Mode::Major ? NoteCase::Capital : NoteCase::Lower));
+// "Es  3♭", "C"; the minor keys their name alone. English "Eb  3♭", "c".
+QString buttonText(const Key& key, NoteLanguage language) {
+    std::string tonic = noteName(key.tonic, language,
+                                 key.mode == Mode::Major ? NoteCase::Capital : NoteCase::Lower);
+    if (key.mode == Mode::Minor) {
+        tonic.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(tonic.front())));
+    }
+    const QString name = QString::fromStdString(tonic);
     const int fifths = signatureOf(key).fifths;
     if (key.mode == Mode::Minor || fifths == 0) {
         return name;
@@ -36,16 +41,22 @@ QString buttonText(const Key& key) {
            (fifths > 0 ? QStringLiteral("\u266F") : QStringLiteral("\u266D"));
 }
 
-// "Es-Dur, 3 Be"; "a-Moll, keine Vorzeichen".
-QString accessibleText(const Key& key) {
+// "Es-Dur, 3 Be"; "a-Moll, keine Vorzeichen"; English "Eb major, 3 flats".
+QString accessibleText(const Key& key, NoteLanguage language) {
     const int fifths = signatureOf(key).fifths;
-    const QString count = fifths == 0 ? QStringLiteral("keine Vorzeichen")
-                          : fifths > 0
-                              ? QString::number(fifths) + (fifths == 1 ? QStringLiteral(" Kreuz")
-                                                                       : QStringLiteral(" Kreuze"))
-                              : QString::number(-fifths) + QStringLiteral(" Be");
-    return QString::fromStdString(keyName(key, NoteLanguage::German)) + QStringLiteral(", ") +
-           count;
+    const bool english = language == NoteLanguage::English;
+    const QString none =
+        english ? QStringLiteral("no sharps or flats") : QStringLiteral("keine Vorzeichen");
+    const QString sharps =
+        english ? (fifths == 1 ? QStringLiteral(" sharp") : QStringLiteral(" sharps"))
+                : (fifths == 1 ? QStringLiteral(" Kreuz") : QStringLiteral(" Kreuze"));
+    const QString flats = english
+                              ? (fifths == -1 ? QStringLiteral(" flat") : QStringLiteral(" flats"))
+                              : QStringLiteral(" Be");
+    const QString count = fifths == 0  ? none
+                          : fifths > 0 ? QString::number(fifths) + sharps
+                                       : QString::number(-fifths) + flats;
+    return QString::fromStdString(keyName(key, language)) + QStringLiteral(", ") + count;
 }
 
 // Where on the ring a signature stands: the number of twelfths of a turn clockwise from the top,
@@ -63,14 +74,11 @@ Place placeOf(int fifths) {
 } // namespace
 
 CircleOfFifths::CircleOfFifths(QWidget* parent) : QWidget(parent), keys_(everyKey()) {
-    setAccessibleName(QStringLiteral("Quintenzirkel"));
     group_ = new QButtonGroup(this);
     group_->setExclusive(true);
     for (std::size_t i = 0; i < keys_.size(); ++i) {
-        auto* button = new QPushButton(buttonText(keys_[i]), this);
+        auto* button = new QPushButton(this);
         button->setCheckable(true);
-        button->setAccessibleName(accessibleText(keys_[i]));
-        button->setToolTip(accessibleText(keys_[i]));
         button->setFixedSize(keys_[i].mode == Mode::Major ? MajorWidth : MinorWidth, ButtonHeight);
         button->installEventFilter(this);
         group_->addButton(button, static_cast<int>(i));
@@ -81,7 +89,20 @@ CircleOfFifths::CircleOfFifths(QWidget* parent) : QWidget(parent), keys_(everyKe
             handler_(keys_[static_cast<std::size_t>(id)]);
         }
     });
+    setLanguage(NoteLanguage::German);
     placeButtons();
+}
+
+void CircleOfFifths::setLanguage(NoteLanguage language) {
+    language_ = language;
+    for (std::size_t i = 0; i < keys_.size(); ++i) {
+        buttons_[i]->setText(buttonText(keys_[i], language));
+        buttons_[i]->setAccessibleName(accessibleText(keys_[i], language));
+        buttons_[i]->setToolTip(accessibleText(keys_[i], language));
+    }
+    setAccessibleName(language == NoteLanguage::English ? QStringLiteral("Circle of fifths")
+                                                        : QStringLiteral("Quintenzirkel"));
+    update();
 }
 
 void CircleOfFifths::setChosen(const Key& key) {
@@ -137,7 +158,9 @@ void CircleOfFifths::paintEvent(QPaintEvent* event) {
     painter.drawEllipse(centre, between, between);
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(QRectF(centre - QPointF(60, 12), QSizeF(120, 24)), Qt::AlignCenter,
-                     QStringLiteral("Dur außen\nMoll innen"));
+                     language_ == NoteLanguage::English
+                         ? QStringLiteral("major outside\nminor inside")
+                         : QStringLiteral("Dur außen\nMoll innen"));
 }
 
 bool CircleOfFifths::eventFilter(QObject* watched, QEvent* event) {

@@ -25,6 +25,8 @@ public:
 
     // Called with the key whose button was pressed.
     void setKeyHandler(std::function<void(const Key&)> handler) { handler_ = std::move(handler); }
+    // The keys' names on the buttons and for a screen reader: German (as at start) or English.
+    void setLanguage(NoteLanguage language);
     // Marks the key's button as the chosen one, without calling the handler.
     void setChosen(const Key& key);
 
@@ -47,6 +49,7 @@ private:
     std::vector<QPushButton*> buttons_;
     QButtonGroup* group_ = nullptr;
     std::function<void(const Key&)> handler_;
+    NoteLanguage language_ = NoteLanguage::German;
 };
 
 } // namespace klanglupe

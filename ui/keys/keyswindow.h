@@ -4,16 +4,19 @@
 #include "harmony/cadence.h"
 #include "harmony/key.h"
 #include "harmony/keychords.h"
+#include "keyboard/colour.h"
 #include "sound/chordplayer.h"
 
 #include <QWidget>
 
 #include <array>
 #include <functional>
+#include <span>
 #include <vector>
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -24,16 +27,22 @@ namespace klanglupe {
 
 class CircleOfFifths;
 class DictionaryKeyboard;
+class StaffView;
 
-// What the window uses of the running tool: the player, asked for each time a chord is to sound;
-// nullptr while sound is off.
+// What the window uses of the running tool: the player, asked for each time a chord is to sound
+// (nullptr while sound is off); the names it starts with, and whom to tell when the learner
+// chooses the other ones (to keep the choice).
 struct KeysServices {
     std::function<sound::ChordPlayer*()> player;
+    NoteLanguage language = NoteLanguage::German;
+    std::function<void(NoteLanguage)> languageChosen;
 };
 
 // "Tonarten": a key picked on the circle of fifths, its scale and signature, its chords as
-// buttons (Stufe, Funktion, symbol) that show each chord on a keyboard and play it, and its
-// cadences voice-led, played chord by chord at the learner's tempo or step by step.
+// buttons (Stufe, Funktion, symbol) that show each chord on a keyboard and on the grand staff in
+// the key's signature and play it, and its cadences voice-led, played chord by chord at the
+// learner's tempo or step by step, all four on the staff with the step shown highlighted. A chord
+// played on a MIDI keyboard is shown and named in the key. German names, or English ones.
 class KeysWindow : public QWidget {
 public:
     // The keyboard reaches from the great octave's C (a cadence's bass) up four octaves.
@@ -63,6 +72,16 @@ public:
     // Plays the shown chord again; nothing while sound is off.
     void playAgain();
 
+    // The keys held on a MIDI keyboard: shown on the keyboard and the staff (not played: the
+    // keyboard sounds itself) and named in the key, by Stufe and Funktion where they form one of
+    // its chords or one it borrows, else by the chord's name. False where they form no chord.
+    bool showPlayedNotes(std::span<const int> midiNotes);
+
+    // The names the window writes: German (as at start) or English (the English Stufen, "Eb
+    // major"); the learner's switch tells languageChosen, this call does not.
+    void setLanguage(NoteLanguage language);
+    [[nodiscard]] NoteLanguage language() const { return language_; }
+
     // The chosen cadence, voice-led in the chosen Lage.
     [[nodiscard]] const std::vector<CadenceChord>& cadence() const { return cadence_; }
     // The MIDI notes of what the keyboard shows, from the lowest up.
@@ -83,6 +102,8 @@ public:
     [[nodiscard]] QLabel& shownLabel() const { return *shownText_; }
     [[nodiscard]] DictionaryKeyboard& keyboard() const { return *keyboard_; }
     [[nodiscard]] QPushButton& playButton() const { return *play_; }
+    [[nodiscard]] QCheckBox& englishBox() const { return *english_; }
+    [[nodiscard]] StaffView& staff() const { return *staff_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -96,8 +117,14 @@ private:
     void refreshCadence();
     enum class Sound { Play, Silent };
     void presentChord(int degree, Sound sound);
-    void showNotes(const std::vector<int>& midiNotes, const std::vector<int>& roles,
+    void showNotes(const std::vector<int>& midiNotes, const std::vector<Rgb>& colours,
                    const QString& text, sound::PlayStyle style, Sound sound);
+    // The staff's accessible name: "Notensystem: Es-Dur, " and what it shows.
+    void nameStaff(const QString& shown, const QString& description = {});
+    // Every word of the window in its language.
+    void nameTheControls();
+    void refreshCadenceChoices();
+    void showCadenceStep(int step, Sound sound);
     void nextCadenceStep();
     void refreshSoundButton();
 
@@ -110,23 +137,35 @@ private:
     std::vector<int> shown_;
     sound::PlayStyle shownStyle_ = sound::PlayStyle::ArpeggioThenChord;
     int playingStep_ = -1;
+    int shownStep_ = -1; // the cadence's step the staff highlights, while it shows the cadence
+    NoteLanguage language_ = NoteLanguage::German;
 
     CircleOfFifths* circle_ = nullptr;
+    QGroupBox* circleBox_ = nullptr;
+    QGroupBox* keyBox_ = nullptr;
+    QGroupBox* chordBox_ = nullptr;
+    QGroupBox* cadenceBox_ = nullptr;
     QLabel* title_ = nullptr;
     QLabel* scale_ = nullptr;
     QLabel* signature_ = nullptr;
     std::array<QRadioButton*, 3> forms_{};
     QCheckBox* sevenths_ = nullptr;
+    QCheckBox* english_ = nullptr;
     std::array<QPushButton*, DegreeCount> chordButtons_{};
     QComboBox* cadences_ = nullptr;
     QComboBox* lagen_ = nullptr;
     QSpinBox* tempo_ = nullptr;
+    QLabel* cadenceLabel_ = nullptr;
+    QLabel* lageLabel_ = nullptr;
+    QLabel* tempoLabel_ = nullptr;
     QPushButton* playCadence_ = nullptr;
     std::array<QPushButton*, MaxCadenceSteps> stepButtons_{};
     QTimer* cadenceTimer_ = nullptr;
     QLabel* shownText_ = nullptr;
     DictionaryKeyboard* keyboard_ = nullptr;
+    StaffView* staff_ = nullptr;
     QPushButton* play_ = nullptr;
+    QPushButton* close_ = nullptr;
 };
 
 } // namespace klanglupe

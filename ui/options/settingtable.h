@@ -22,6 +22,7 @@ enum class SettingId : int {
     MidiListening,
     TheorySpelling,
     Piano,
+    KeysEnglish,
 };
 
 enum class SettingType {
@@ -62,7 +63,7 @@ struct SettingDefinition {
     int pageStep = 10;
 };
 
-inline constexpr std::array<SettingDefinition, 6> SettingTable{{
+inline constexpr std::array<SettingDefinition, 7> SettingTable{{
     {SettingId::SoundOn, "sound/on", SettingType::Switch, 0, 0, 1, SettingGroup::Sound,
      SettingControl::CheckBox, "&Ton an", "Ton an"},
     {SettingId::VolumePercent, "sound/volumePercent", SettingType::Number,
@@ -82,6 +83,11 @@ inline constexpr std::array<SettingDefinition, 6> SettingTable{{
     // The soundfont the piano comes from: a sound::PianoId; one not installed plays the standard.
     {SettingId::Piano, "sound/piano", SettingType::Number, 0, 0, sound::PianoCount - 1,
      SettingGroup::Sound, SettingControl::Choice, "&Klavier:", "Klavier"},
+    // The window "Tonarten" writes English names ("Eb major", "ii", "V7"); its own switch
+    // "Englische Namen" changes it too.
+    {SettingId::KeysEnglish, "keys/englishNames", SettingType::Switch, 0, 0, 1,
+     SettingGroup::Chords, SettingControl::CheckBox, "Tonarten mit en&glischen Namen",
+     "Tonarten mit englischen Namen"},
 }};
 
 inline constexpr std::size_t SettingCount = SettingTable.size();

@@ -31,9 +31,10 @@ QRectF snappedRule(const Rule& rule, const StaffPlacement& at) {
 
 } // namespace
 
-StaffPlacement fitStaff(const StaffLayout& layout, const QRectF& box, double space, double ratio) {
-    const QRectF room(QPointF(StaffRoom.left, StaffRoom.top),
-                      QPointF(StaffRoom.right, StaffRoom.bottom));
+StaffPlacement fitStaff(const StaffLayout& layout, const QRectF& box, double space, double ratio,
+                        const InkBounds& staffRoom) {
+    const QRectF room(QPointF(staffRoom.left, staffRoom.top),
+                      QPointF(staffRoom.right, staffRoom.bottom));
     const QRectF ink = room.united(QRectF(QPointF(layout.bounds.left, layout.bounds.top),
                                           QPointF(layout.bounds.right, layout.bounds.bottom)));
     double fitted = std::min({space, box.width() / ink.width(), box.height() / ink.height()});
@@ -44,7 +45,7 @@ StaffPlacement fitStaff(const StaffLayout& layout, const QRectF& box, double spa
 }
 
 void paintStaff(QPainter& painter, const StaffLayout& layout, const StaffPlacement& at,
-                const QColor& ink, const QRectF& dirty) {
+                const StaffInk& ink, const QRectF& dirty) {
     const auto inDirty = [&](const InkBounds& box) {
         return dirty.isNull() ||
                dirty.intersects(QRectF(at.origin + QPointF(box.left, box.top) * at.space,
@@ -54,7 +55,7 @@ void paintStaff(QPainter& painter, const StaffLayout& layout, const StaffPlaceme
     for (const auto* rules : {&layout.staffLines, &layout.ledgerLines, &layout.barLines}) {
         for (const Rule& rule : *rules) {
             if (inDirty(inkOf(rule))) {
-                painter.fillRect(snappedRule(rule, at), ink);
+                painter.fillRect(snappedRule(rule, at), ink.ink);
             }
         }
     }
@@ -63,17 +64,25 @@ void paintStaff(QPainter& painter, const StaffLayout& layout, const StaffPlaceme
     if (!font.isValid()) {
         return;
     }
-    painter.setPen(ink);
+    painter.setPen(ink.ink);
     const auto& indexes = musicGlyphIndexes();
-    // The glyphs at the staff's size in one run; the scaled ones (the brace) each in its own.
+    // The glyphs at the staff's size in one run; the scaled ones (the brace) each in its own;
+    // the highlighted measure's notes in a run of their colour.
     QList<quint32> glyphs;
     QList<QPointF> positions;
+    QList<quint32> highlightedGlyphs;
+    QList<QPointF> highlightedPositions;
     for (const PlacedGlyph& placed : layout.glyphs) {
         if (!inDirty(inkOf(placed))) {
             continue;
         }
         const quint32 index = indexes[static_cast<std::size_t>(placed.glyph)];
         const QPointF position = at.origin + QPointF(placed.x, placed.y) * at.space;
+        if (placed.note >= 0 && placed.measure == ink.highlightedMeasure) {
+            highlightedGlyphs.push_back(index);
+            highlightedPositions.push_back(position);
+            continue;
+        }
         if (placed.scale == 1.0) {
             glyphs.push_back(index);
             positions.push_back(position);
@@ -85,14 +94,21 @@ void paintStaff(QPainter& painter, const StaffLayout& layout, const StaffPlaceme
         scaled.setPositions({QPointF()});
         painter.drawGlyphRun(position, scaled);
     }
-    if (glyphs.isEmpty()) {
-        return;
+    const auto drawRun = [&](const QList<quint32>& indexesOfRun, const QList<QPointF>& places) {
+        if (indexesOfRun.isEmpty()) {
+            return;
+        }
+        QGlyphRun run;
+        run.setRawFont(font);
+        run.setGlyphIndexes(indexesOfRun);
+        run.setPositions(places);
+        painter.drawGlyphRun(QPointF(), run);
+    };
+    drawRun(glyphs, positions);
+    if (!highlightedGlyphs.isEmpty()) {
+        painter.setPen(ink.highlight);
+        drawRun(highlightedGlyphs, highlightedPositions);
     }
-    QGlyphRun run;
-    run.setRawFont(font);
-    run.setGlyphIndexes(glyphs);
-    run.setPositions(positions);
-    painter.drawGlyphRun(QPointF(), run);
 }
 
 } // namespace klanglupe

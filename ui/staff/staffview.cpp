@@ -32,8 +32,8 @@ QRectF toRect(const InkBounds& b) {
 }
 
 // The room's size in pixels at a staff space of space pixels.
-QSize roomAt(double space) {
-    const QRectF room = toRect(StaffRoom);
+QSize roomAt(const InkBounds& bounds, double space) {
+    const QRectF room = toRect(bounds);
     return {static_cast<int>(std::ceil(room.width() * space)),
             static_cast<int>(std::ceil(room.height() * space))};
 }
@@ -47,7 +47,7 @@ QAccessibleInterface* staffAccessible(const QString& /*className*/, QObject* obj
 
 } // namespace
 
-StaffView::StaffView(QWidget* parent) : QWidget(parent) {
+StaffView::StaffView(QWidget* parent) : QWidget(parent), room_(StaffRoom) {
     [[maybe_unused]] static const bool accessibleAsGraphic = [] {
         QAccessible::installFactory(staffAccessible);
         return true;
@@ -55,27 +55,52 @@ StaffView::StaffView(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    layout_ = layoutGrandStaff({}, key_, StaffRoom.right);
+    layout_ = layoutGrandStaff({}, key_, room_.right);
     refreshName();
 }
 
-void StaffView::setPitches(std::vector<StaffPitch> pitches, KeySignature key) {
-    if (pitches == pitches_ && key.fifths == key_.fifths) {
+void StaffView::setPitches(std::vector<StaffPitch> pitches, StaffKey key) {
+    if (pitches == pitches_ && key.fifths == key_.fifths && measures_.empty()) {
         return;
     }
     pitches_ = std::move(pitches);
     key_ = key;
+    const bool hadMeasures = !measures_.empty();
+    measures_.clear();
+    highlighted_ = -1;
     const InkBounds before = layout_.chordBounds;
-    const QRectF inkBefore = toRect(StaffRoom).united(toRect(layout_.bounds));
-    layout_ = layoutGrandStaff(pitches_, key_, StaffRoom.right);
+    const QRectF inkBefore = toRect(room_).united(toRect(layout_.bounds));
+    layout_ = layoutGrandStaff(pitches_, key_, room_.right);
     refreshName();
     // On the same staves at the same size only where the old chord was and the new one is, as
     // the keyboard repaints only its marks.
-    if (toRect(StaffRoom).united(toRect(layout_.bounds)) == inkBefore) {
+    if (!hadMeasures && toRect(room_).united(toRect(layout_.bounds)) == inkBefore) {
         update(chordArea(before).united(chordArea(layout_.chordBounds)));
     } else {
         update();
     }
+}
+
+void StaffView::setMeasures(std::vector<std::vector<StaffPitch>> measures, StaffKey key,
+                            int highlighted) {
+    pitches_.clear();
+    for (const std::vector<StaffPitch>& measure : measures) {
+        pitches_.insert(pitches_.end(), measure.begin(), measure.end());
+    }
+    measures_ = std::move(measures);
+    key_ = key;
+    highlighted_ = highlighted;
+    layout_ = layoutGrandStaffMeasures(measures_, key_, room_.right);
+    refreshName();
+    update();
+}
+
+void StaffView::setRoomWidth(double staffSpaces) {
+    room_.right = staffSpaces;
+    layout_ = measures_.empty() ? layoutGrandStaff(pitches_, key_, room_.right)
+                                : layoutGrandStaffMeasures(measures_, key_, room_.right);
+    updateGeometry();
+    update();
 }
 
 QRect StaffView::chordArea(const InkBounds& chord) const {
@@ -90,7 +115,13 @@ void StaffView::setLanguage(NoteLanguage language) {
 }
 
 void StaffView::refreshName() {
-    const std::string names = helmholtzNames(pitches_, language_);
+    std::string names;
+    if (measures_.empty()) {
+        names = helmholtzNames(pitches_, language_);
+    }
+    for (const std::vector<StaffPitch>& measure : measures_) {
+        names += (names.empty() ? "" : " | ") + helmholtzNames(measure, language_);
+    }
     setAccessibleName(names.empty()
                           ? QStringLiteral("Notensystem")
                           : QStringLiteral("Notensystem: ") + QString::fromStdString(names));
@@ -101,15 +132,15 @@ double StaffView::staffSpace() const {
 }
 
 QSize StaffView::sizeHint() const {
-    return roomAt(staffSpace());
+    return roomAt(room_, staffSpace());
 }
 
 QSize StaffView::minimumSizeHint() const {
-    return roomAt(staffSpace() * SmallestShare);
+    return roomAt(room_, staffSpace() * SmallestShare);
 }
 
 StaffPlacement StaffView::placement(double ratio) const {
-    return fitStaff(layout_, QRectF(rect()), staffSpace(), ratio);
+    return fitStaff(layout_, QRectF(rect()), staffSpace(), ratio, room_);
 }
 
 QPointF StaffView::toWidget(double x, double y, double ratio) const {
@@ -127,7 +158,8 @@ void StaffView::paintEvent(QPaintEvent* event) {
     // The device's ratio, which an image rendered into has as its own.
     const double ratio = painter.device()->devicePixelRatioF();
     // What lies outside the area to paint is left out: a new chord repaints only its own area.
-    paintStaff(painter, layout_, placement(ratio), palette().text().color(),
+    paintStaff(painter, layout_, placement(ratio),
+               StaffInk{palette().text().color(), highlighted_, palette().highlight().color()},
                QRectF(event->rect()).adjusted(-1, -1, 1, 1));
 }
 

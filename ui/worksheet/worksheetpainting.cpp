@@ -76,7 +76,8 @@ void paintChordsPage(QPainter& painter, const WorksheetChoice& choice, const Wor
 
         const StaffLayout layout =
             layoutGrandStaff(closePositionPitches(chord), {}, StaffRoom.right);
-        paintStaff(painter, layout, fitStaff(layout, units.of(cell.staff), space, 1.0), Ink);
+        paintStaff(painter, layout, fitStaff(layout, units.of(cell.staff), space, 1.0),
+                   StaffInk{Ink, -1, Ink});
 
         const QRectF name = units.of(cell.name);
         if (choice.withNames) {
