@@ -22,8 +22,13 @@ const QString AskedText = QStringLiteral("Gefragt");
 const QString ToReadText = QStringLiteral("Welcher Akkord?");
 const QString AnsweredText = QStringLiteral("Deine Antwort");
 
+// Two staves side by side beside the keyboard picture: staves of this length leave room for a
+// chord with two columns of accidentals and are drawn a fifth larger than the usual length.
+constexpr double StaffLength = 10.5;
+
 StaffView* placedStaff(ScaledBoard& board, const QRect& place) {
     auto* staff = new StaffView;
+    staff->setRoomWidth(StaffLength);
     board.place(*staff, place, StaffPoints);
     staff->hide();
     return staff;

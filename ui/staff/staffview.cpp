@@ -23,10 +23,10 @@ namespace {
 // as about two lines of text.
 constexpr double StaffSpacePerTextLine = 0.5;
 
-// The room kept for a chord, in staff spaces, whatever it holds, so that the picture stands
-// still from chord to chord: most of the dictionary's chords in close position fit it (up to two
-// ledger lines above the treble staff, two columns of accidentals); one that needs more is drawn
-// a little smaller.
+// The room kept for a chord at start, in staff spaces, whatever it holds, so that the picture
+// stands still from chord to chord: most of the dictionary's chords in close position fit it (up to
+// two ledger lines above the treble staff, two columns of accidentals); one that needs more is
+// drawn a little smaller.
 constexpr InkBounds Room{0.0, -2.6, 14.0, BassStaffTop + StaffHeight + 0.5};
 
 // Where room is short (a large font beside a keyboard that keeps its width), the staff is
@@ -38,8 +38,8 @@ QRectF toRect(const InkBounds& b) {
 }
 
 // The room's size in pixels at a staff space of space pixels.
-QSize roomAt(double space) {
-    const QRectF room = toRect(Room);
+QSize roomAt(const InkBounds& bounds, double space) {
+    const QRectF room = toRect(bounds);
     return {static_cast<int>(std::ceil(room.width() * space)),
             static_cast<int>(std::ceil(room.height() * space))};
 }
@@ -60,11 +60,11 @@ QRectF snappedRule(const Rule& rule, double space, QPointF origin, double ratio)
 
 } // namespace
 
-StaffView::StaffView(QWidget* parent) : QWidget(parent) {
+StaffView::StaffView(QWidget* parent) : QWidget(parent), room_(Room) {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    layout_ = layoutGrandStaff({}, key_, Room.right);
+    layout_ = layoutGrandStaff({}, key_, room_.right);
     refreshName();
 }
 
@@ -75,12 +75,12 @@ void StaffView::setPitches(std::vector<StaffPitch> pitches, KeySignature key) {
     pitches_ = std::move(pitches);
     key_ = key;
     const InkBounds before = layout_.chordBounds;
-    const QRectF inkBefore = toRect(Room).united(toRect(layout_.bounds));
-    layout_ = layoutGrandStaff(pitches_, key_, Room.right);
+    const QRectF inkBefore = toRect(room_).united(toRect(layout_.bounds));
+    layout_ = layoutGrandStaff(pitches_, key_, room_.right);
     refreshName();
     // On the same staves at the same size only where the old chord was and the new one is, as
     // the keyboard repaints only its marks.
-    if (toRect(Room).united(toRect(layout_.bounds)) == inkBefore) {
+    if (toRect(room_).united(toRect(layout_.bounds)) == inkBefore) {
         update(chordArea(before).united(chordArea(layout_.chordBounds)));
     } else {
         update();
@@ -91,6 +91,13 @@ QRect StaffView::chordArea(const InkBounds& chord) const {
     // Whole pixels about it, and one more for the glyphs' smoothed edges at any ratio.
     const QRectF drawn(toWidget(chord.left, chord.top), toWidget(chord.right, chord.bottom));
     return drawn.toAlignedRect().adjusted(-2, -2, 2, 2);
+}
+
+void StaffView::setRoomWidth(double spaces) {
+    room_.right = std::max(1.0, spaces);
+    layout_ = layoutGrandStaff(pitches_, key_, room_.right);
+    updateGeometry();
+    update();
 }
 
 void StaffView::setLanguage(NoteLanguage language) {
@@ -110,17 +117,17 @@ double StaffView::staffSpace() const {
 }
 
 QSize StaffView::sizeHint() const {
-    return roomAt(staffSpace());
+    return roomAt(room_, staffSpace());
 }
 
 QSize StaffView::minimumSizeHint() const {
-    return roomAt(staffSpace() * SmallestShare);
+    return roomAt(room_, staffSpace() * SmallestShare);
 }
 
 StaffView::Placement StaffView::placement(double ratio) const {
     // The room and whatever the chord needs beyond it, as large as the font asks and the widget
     // allows, in its middle; on whole device pixels, so that the lines keep their distances.
-    const QRectF ink = toRect(Room).united(toRect(layout_.bounds));
+    const QRectF ink = toRect(room_).united(toRect(layout_.bounds));
     double space = std::min({staffSpace(), width() / ink.width(), height() / ink.height()});
     space = std::max(1.0, std::floor(space * ratio)) / ratio;
     const QPointF centre = QRectF(rect()).center() - ink.center() * space;

@@ -22,6 +22,10 @@ public:
     void setPitches(std::vector<StaffPitch> pitches, KeySignature key = {});
     [[nodiscard]] const std::vector<StaffPitch>& pitches() const { return pitches_; }
     [[nodiscard]] const StaffLayout& layout() const { return layout_; }
+    // How far right the staves reach at least, in staff spaces: at start 14, room for most
+    // chords with their accidentals. Where little room is wide, a narrower one is drawn larger;
+    // a chord that needs more still gets it.
+    void setRoomWidth(double spaces);
     // The names in the accessible name: German (as at start) or English.
     void setLanguage(NoteLanguage language);
 
@@ -51,6 +55,7 @@ private:
 
     std::vector<StaffPitch> pitches_;
     KeySignature key_;
+    InkBounds room_;
     StaffLayout layout_;
     NoteLanguage language_ = NoteLanguage::German;
 };
