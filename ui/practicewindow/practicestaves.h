@@ -53,13 +53,14 @@ private:
 };
 
 // Where the staves stand on the board, in board units: beside the keyboard picture, below the
-// answer controls, the chord asked on the left; the chord to play where its name would stand.
+// answer controls, the chord asked on the left; the chord to play in the middle of where its name
+// would stand.
 namespace practiceboard {
 inline constexpr QRect AskedStaffLabelPlace{505, 333, 100, 18};
 inline constexpr QRect AskedStaffPlace{505, 352, 100, 144};
 inline constexpr QRect AnsweredStaffLabelPlace{607, 333, 100, 18};
 inline constexpr QRect AnsweredStaffPlace{607, 352, 100, 144};
-inline constexpr QRect ChordToPlayStaffPlace{10, 30, 560, 145};
+inline constexpr QRect ChordToPlayStaffPlace{215, 30, 150, 145};
 } // namespace practiceboard
 
 } // namespace klanglupe
