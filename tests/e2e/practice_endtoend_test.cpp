@@ -727,6 +727,17 @@ protected:
         judgeWhenHeld(keys);
     }
 
+    // Clicks the keys on the picture, and once each shows as played, "Prüfen".
+    void clickKeysAndCheck(const std::vector<KeyIndex>& keys) const {
+        for (const KeyIndex key : keys) {
+            tool->click(markOf(key));
+        }
+        tool->parkPointer();
+        (void)settled([&](const QImage& image) { return heldMarksMismatch(image, keys).empty(); });
+        tool->click(CheckPlace.center());
+        tool->parkPointer();
+    }
+
     // Lifts the hand and the pedal.
     void liftHand(const std::vector<KeyIndex>& keys) {
         std::vector<TimedMessage> lift;
@@ -798,13 +809,7 @@ TEST_F(ReadingEndToEnd, ChordsAreReadAndAnsweredByMouseKeyboardAndMidi) {
     asked = round.currentQuestion().value_or(ChordSelection{});
     (void)nextQuestion();
     const std::vector<KeyIndex> keys = practiceKeys(asked);
-    for (const KeyIndex key : keys) {
-        tool->click(markOf(key));
-    }
-    tool->parkPointer();
-    (void)settled([&](const QImage& image) { return heldMarksMismatch(image, keys).empty(); });
-    tool->click(CheckPlace.center());
-    tool->parkPointer();
+    clickKeysAndCheck(keys);
     judged = verdict(RightVerdictColour);
     for (const KeyIndex key : keys) {
         EXPECT_TRUE(ringed(judged, key)) << "the clicked key " << key << " is not ringed";
@@ -843,13 +848,7 @@ TEST_F(ReadingEndToEnd, SpielenNachNotenIsPlayedFromTheStaff) {
     });
     EXPECT_TRUE(question.save(docsPath("screenshot-practice-play-notes-question.png"), "PNG"));
     const std::vector<KeyIndex> keys = practiceKeys(asked);
-    for (const KeyIndex key : keys) {
-        tool->click(markOf(key));
-    }
-    tool->parkPointer();
-    (void)settled([&](const QImage& image) { return heldMarksMismatch(image, keys).empty(); });
-    tool->click(CheckPlace.center());
-    tool->parkPointer();
+    clickKeysAndCheck(keys);
     const QImage judged = verdict(RightVerdictColour);
     EXPECT_GT(verdictShare(judged, RightVerdictColour), 0.5) << "not judged right";
     EXPECT_GT(inkIn(judged, AskedStaffPlace), StaffInk);
