@@ -21,7 +21,10 @@ constexpr std::size_t FirstFieldCount = 9;
 // The inversions field holds 0 to 3; the fourth inversion has a field of its own.
 constexpr std::size_t StoredInversions = 4;
 
-constexpr std::array<std::string_view, 4> ModeNames = {"see", "hear", "both", "play"};
+constexpr std::array<std::string_view, 5> ModeNames = {"see", "hear", "both", "play", "read"};
+// Spielen with the chord written on the staff: a way of asking of its own in the text, so that
+// every other choice is stored as it always was.
+constexpr std::string_view PlayFromNotesName = "play-notes";
 constexpr std::array<std::string_view, 3> LengthTexts = {"5", "10", "20"};
 static_assert(RoundLengths.size() == LengthTexts.size());
 
@@ -105,6 +108,7 @@ std::string serializeChoice(const PracticeChoice& choice) {
     // always one readChoice accepts.
     const std::size_t length = indexOf(LengthTexts, std::to_string(choice.roundLength)).value_or(1);
     const auto mode = static_cast<std::size_t>(choice.mode);
+    const bool fromNotes = choice.mode == PracticeMode::Play && choice.playFromNotes;
     const std::array<std::string_view, FirstFieldCount> values = {
         choice.roots == RootSet::All ? "all" : "white",
         bit(choice.major),
@@ -114,7 +118,7 @@ std::string serializeChoice(const PracticeChoice& choice) {
         bit(choice.majorSevenths),
         inversions,
         LengthTexts[length],
-        ModeNames[mode < ModeNames.size() ? mode : 0],
+        fromNotes ? PlayFromNotesName : ModeNames[mode < ModeNames.size() ? mode : 0],
     };
     std::string further;
     for (const bool chosen : choice.furtherKinds) {
@@ -173,12 +177,15 @@ std::optional<PracticeChoice> readChoice(std::string_view text) {
         choice.inversions[4] = *fourth;
     }
     const std::optional<std::size_t> lengthIndex = indexOf(LengthTexts, length);
-    const std::optional<std::size_t> modeIndex = indexOf(ModeNames, mode);
+    const bool fromNotes = mode == PlayFromNotesName;
+    const std::optional<std::size_t> modeIndex =
+        fromNotes ? static_cast<std::size_t>(PracticeMode::Play) : indexOf(ModeNames, mode);
     if (!lengthIndex || !modeIndex) {
         return std::nullopt;
     }
     choice.roundLength = RoundLengths[*lengthIndex];
     choice.mode = static_cast<PracticeMode>(*modeIndex);
+    choice.playFromNotes = fromNotes;
     return choice;
 }
 

@@ -23,14 +23,16 @@ std::string chosen(const std::vector<std::pair<bool, std::string_view>>& parts) 
     return text.empty() ? "Keine" : text;
 }
 
-std::string_view modeText(PracticeMode mode) {
-    switch (mode) {
+std::string_view modeText(const PracticeChoice& choice) {
+    switch (choice.mode) {
     case PracticeMode::Hear:
         return "Hören";
     case PracticeMode::Both:
         return "Sehen und Hören";
     case PracticeMode::Play:
-        return "Spielen";
+        return choice.playFromNotes ? "Spielen nach Noten" : "Spielen";
+    case PracticeMode::Read:
+        return "Noten lesen";
     case PracticeMode::See:
         break;
     }
@@ -98,7 +100,7 @@ std::string choiceSummary(const PracticeChoice& choice, std::string_view questio
     text += "; ";
     text += questions;
     text += "; ";
-    text += modeText(choice.mode);
+    text += modeText(choice);
     return text;
 }
 

@@ -13,6 +13,8 @@ std::string_view deckName(DeckKind deck) {
         return "ear";
     case DeckKind::Play:
         return "play";
+    case DeckKind::Read:
+        return "read";
     case DeckKind::Sight:
         break;
     }

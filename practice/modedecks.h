@@ -17,10 +17,12 @@ namespace klanglupe {
 //   Sight: "Sehen" and "Sehen und Hören", which both show the chord on the picture (the sound
 //          beside it helps, but the picture alone answers);
 //   Ear:   "Hören", the chord heard alone;
-//   Play:  "Spielen", the chord named and played, the only way the further kinds are asked.
-enum class DeckKind { Sight, Ear, Play };
-inline constexpr std::array<DeckKind, 3> DeckKinds = {DeckKind::Sight, DeckKind::Ear,
-                                                      DeckKind::Play};
+//   Play:  "Spielen", the chord named (or written) and played, the only way the further kinds are
+//          asked;
+//   Read:  "Noten lesen", the chord read from the grand staff, named or played.
+enum class DeckKind { Sight, Ear, Play, Read };
+inline constexpr std::array<DeckKind, 4> DeckKinds = {DeckKind::Sight, DeckKind::Ear,
+                                                      DeckKind::Play, DeckKind::Read};
 
 [[nodiscard]] constexpr DeckKind deckOf(PracticeMode mode) {
     switch (mode) {
@@ -28,6 +30,8 @@ inline constexpr std::array<DeckKind, 3> DeckKinds = {DeckKind::Sight, DeckKind:
         return DeckKind::Ear;
     case PracticeMode::Play:
         return DeckKind::Play;
+    case PracticeMode::Read:
+        return DeckKind::Read;
     case PracticeMode::See:
     case PracticeMode::Both:
         break;
@@ -35,7 +39,7 @@ inline constexpr std::array<DeckKind, 3> DeckKinds = {DeckKind::Sight, DeckKind:
     return DeckKind::Sight;
 }
 
-// The deck's name in its settings key: "sight", "ear", "play".
+// The deck's name in its settings key: "sight", "ear", "play", "read".
 [[nodiscard]] std::string_view deckName(DeckKind deck);
 
 // The cards a way of asking starts from while its own deck was never stored: those of the one

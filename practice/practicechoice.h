@@ -13,8 +13,9 @@ namespace klanglupe {
 enum class RootSet { All, WhiteKeys };
 
 // How a question is put: marked on the keyboard picture, played, or both, and the chord named;
-// or the other way round, the chord named ("G7, 2. Umkehrung") and the learner plays it.
-enum class PracticeMode { See, Hear, Both, Play };
+// or the other way round, the chord named ("G7, 2. Umkehrung") and the learner plays it; or
+// written on the grand staff alone, and the learner names it or plays it ("Noten lesen").
+enum class PracticeMode { See, Hear, Both, Play, Read };
 
 // The round lengths the learner can pick.
 inline constexpr std::array<int, 3> RoundLengths = {5, 10, 20};
@@ -35,6 +36,8 @@ struct PracticeChoice {
     std::array<bool, FurtherKindCount> furtherKinds{}; // in FurtherKinds order
     int roundLength = 10;
     PracticeMode mode = PracticeMode::See;
+    // With Spielen: the chord to play written on the staff instead of named.
+    bool playFromNotes = false;
 
     friend bool operator==(const PracticeChoice&, const PracticeChoice&) = default;
 };
@@ -75,6 +78,17 @@ enum class ChoiceProblem {
 // Whether the learner answers on the keys, the chord being named.
 [[nodiscard]] constexpr bool answeredOnKeys(PracticeMode mode) {
     return mode == PracticeMode::Play;
+}
+// Whether keys played (clicked on the picture or held on a MIDI keyboard) answer the question:
+// where it asks for playing, and in Noten lesen, which is answered by name or by playing.
+[[nodiscard]] constexpr bool takesPlayedKeys(PracticeMode mode) {
+    return mode == PracticeMode::Play || mode == PracticeMode::Read;
+}
+// Whether the question is written on the grand staff: always in Noten lesen, and in Spielen when
+// the learner asked for the notes instead of the name.
+[[nodiscard]] constexpr bool asksOnStaff(const PracticeChoice& choice) {
+    return choice.mode == PracticeMode::Read ||
+           (choice.mode == PracticeMode::Play && choice.playFromNotes);
 }
 
 } // namespace klanglupe

@@ -8,7 +8,8 @@ Runs PROGRAM --practice in a private session (see atspisession.py), starts a rou
 through the Action interface as a screen reader's user does: the window is a frame, the chord
 dictionary's further kinds are named check boxes offered while "Spielen" is chosen, the verdict's
 name is renewed for each question, each question's notes read as theory spells them, and on
-the end page exactly one object has the focus. Every
+the end page exactly one object has the focus. With each verdict a grand staff named by its
+notes, "Notensystem: es', g', b'", says that it holds the chord asked. Every
 check prints "ok" or "FAIL" with what it saw; the exit code is 1 when one failed.
 """
 
@@ -133,6 +134,7 @@ def run(program):
         verdict_names = []
         open_names = []
         notes_texts = []
+        staff_names = []
         for question in range(QUESTIONS):
             verdict = None
 
@@ -148,6 +150,8 @@ def run(program):
             notes = find(pyatspi, frame, "Töne des Akkords", "label")
             if notes is not None:
                 notes_texts.append(notes.description)
+            staff_names.extend(node.name for node in walk(frame)
+                               if node.description == "Gefragt" and showing(pyatspi, node))
             press("Weiter")
         check("each question's verdict is named afresh while it is open", all(open_names),
               open_names)
@@ -157,6 +161,13 @@ def run(program):
         check("each question's notes are spelled as theory spells a triad: on letters a third "
               "apart, listed with spaces", len(notes_texts) == QUESTIONS and
               all(spelled_in_thirds(text) for text in notes_texts), notes_texts)
+
+        # The staff's notes are the fields' notes with the octaves' marks: "es', g', b'".
+        check("each verdict's staff of the chord asked is named by its notes",
+              len(staff_names) == QUESTIONS and
+              [name.replace("Notensystem: ", "", 1).replace("'", "") for name in staff_names]
+              == notes_texts and all(name.startswith("Notensystem: ") for name in staff_names),
+              staff_names)
 
         def end_page():
             return find(pyatspi, frame, "Noch einmal", "push button") is not None

@@ -21,6 +21,7 @@
 #include "practice/reviewschedule.h"
 #include "tests/support/scopedvariable.h"
 #include "ui/practicewindow/practiceboard.h"
+#include "ui/practicewindow/practicestaves.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -625,6 +626,281 @@ INSTANTIATE_TEST_SUITE_P(
                       HandRow{"Apart2msUnderLoad", 2, false, true},
                       HandRow{"BassHeldByThePedalUnderLoad", 30, true, true}),
     [](const ::testing::TestParamInfo<HandRow>& row) { return row.param.name; });
+
+} // namespace
+} // namespace klanglupe::e2e
+
+namespace klanglupe::e2e {
+namespace {
+
+// Dark pixels within the place: the ink of a staff's lines, clefs and notes.
+int inkIn(const QImage& client, const QRect& place) {
+    int ink = 0;
+    for (int y = place.top(); y <= place.bottom(); ++y) {
+        for (int x = place.left(); x <= place.right(); ++x) {
+            ink += qGray(client.pixel(x, y)) < 90 ? 1 : 0;
+        }
+    }
+    return ink;
+}
+
+// A grand staff's ten lines alone, 90 pixels or so each, are far more ink than this.
+constexpr int StaffInk = 600;
+
+// Whether any key of the picture carries a mark of the neutral colour.
+bool anyKeyMarked(const QImage& client) {
+    for (KeyIndex key = 1; key <= KeyTableLastColumn; ++key) {
+        if (client.pixel(markOf(key)) == Neutral) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Noten lesen: the chords read from the staff, as the window draws them from the seed, each
+// question answered another way, and the screenshots of the question and of a verdict.
+class ReadingEndToEnd : public PracticeEndToEnd {
+protected:
+    static PracticeChoice reading() {
+        PracticeChoice choice;
+        choice.mode = PracticeMode::Read;
+        return choice;
+    }
+
+    void SetUp() override {
+        PracticeEndToEnd::SetUp();
+        fifo = scratch.filePath("keyboard").toStdString();
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    }
+
+    void TearDown() override {
+        if (writer >= 0) {
+            ::close(writer);
+        }
+        PracticeEndToEnd::TearDown();
+    }
+
+    // Waits for a new question: its chord on the staff, no answer beside it, no key marked, the
+    // name field empty, and another picture than the last one waited for (its counter).
+    QImage nextQuestion() {
+        const QImage before = shown;
+        shown = settled([&](const QImage& image) {
+            return image != before && inkIn(image, AskedStaffPlace) > StaffInk &&
+                   inkIn(image, AnsweredStaffPlace) == 0 && !showsAnAnswer(image) &&
+                   !anyKeyMarked(image) && verdictShare(image, RightVerdictColour) == 0.0 &&
+                   verdictShare(image, WrongVerdictColour) == 0.0;
+        });
+        return shown;
+    }
+
+    // Waits for the verdict in its colour, with the answer written on the staff beside the
+    // chord asked and the chord named in the fields.
+    QImage verdict(Rgb colour) {
+        shown = settled([&](const QImage& image) {
+            return verdictShare(image, colour) > 0.3 && showsAnAnswer(image) &&
+                   inkIn(image, AnsweredStaffPlace) > StaffInk;
+        });
+        return shown;
+    }
+
+    // The learner's keys played as a hand plays them through the pipe: the bass, a neighbour
+    // struck by mistake and lifted, the pedal, the other keys 0 to 400 ms apart.
+    void playByHand(const std::vector<KeyIndex>& keys) {
+        if (writer < 0) {
+            writer = openMidiWriter(fifo);
+            ASSERT_GE(writer, 0) << "the tool never opened " << fifo;
+        }
+        const auto note = [](KeyIndex key) { return static_cast<std::uint8_t>(47 + key); };
+        KeyIndex slip = keys.front() + 1;
+        while (std::find(keys.begin(), keys.end(), slip) != keys.end()) {
+            ++slip;
+        }
+        std::vector<TimedMessage> hand{{0, {0x90, note(keys.front()), 80}},
+                                       {90, {0x90, note(slip), 60}},
+                                       keyUp(note(slip), 150),
+                                       sustainPedal(true, 60)};
+        const std::vector<int> gapsMs{400, 0, 230};
+        for (std::size_t i = 1; i < keys.size(); ++i) {
+            hand.push_back({gapsMs[(i - 1) % gapsMs.size()], {0x90, note(keys[i]), 80}});
+        }
+        ASSERT_TRUE(playInto(writer, hand));
+        judgeWhenHeld(keys);
+    }
+
+    // Clicks the keys on the picture, and once each shows as played, "Prüfen".
+    void clickKeysAndCheck(const std::vector<KeyIndex>& keys) const {
+        for (const KeyIndex key : keys) {
+            tool->click(markOf(key));
+        }
+        tool->parkPointer();
+        (void)settled([&](const QImage& image) { return heldMarksMismatch(image, keys).empty(); });
+        tool->click(CheckPlace.center());
+        tool->parkPointer();
+    }
+
+    // Lifts the hand and the pedal.
+    void liftHand(const std::vector<KeyIndex>& keys) {
+        std::vector<TimedMessage> lift;
+        for (const KeyIndex key : keys) {
+            lift.push_back(keyUp(47 + key, 20));
+        }
+        lift.push_back(sustainPedal(false, 30));
+        ASSERT_TRUE(playInto(writer, lift));
+    }
+
+    // Names a triad with the computer's keyboard alone, as the window takes it: from the first
+    // note button the arrows choose the root, Tab goes on through the notes to Moll, Sept (the
+    // kinds of seventh greyed without it) and the inversions, where the arrows choose, then past
+    // the greyed 3.Umkehrung and the picture's keys to Prüfen.
+    void typeTriad(const ChordSelection& chord) const {
+        QStringList keys;
+        for (int i = 1; i < chord.root; ++i) {
+            keys << "Right";
+        }
+        keys << "space";
+        for (int i = chord.root; i <= 12; ++i) {
+            keys << "Tab";
+        }
+        if (chord.minor) {
+            keys << "space";
+        }
+        keys << "Tab"
+             << "Tab";
+        for (int i = 0; i < chord.inversion; ++i) {
+            keys << "Down";
+        }
+        keys << "space";
+        for (int i = chord.inversion; i < 4; ++i) {
+            keys << "Tab";
+        }
+        keys << "space";
+        tool->keyWithDelay(keys, 30);
+    }
+
+    std::string fifo;
+    int writer = -1;
+    QImage shown;
+};
+
+// Four questions: named by clicks (wrong), played by clicks on the picture's keys, named with
+// the keyboard alone, and played on the MIDI keyboard with a slip and the pedal; each waited for
+// as a new question, each verdict with both staves.
+TEST_F(ReadingEndToEnd, ChordsAreReadAndAnsweredByMouseKeyboardAndMidi) {
+    startTool(reading(), Screen, {"--midi-input", QString::fromStdString(fifo)});
+    ReviewSchedule schedule(CardDeck{}, allowedChords(reading()), Seed);
+    PracticeRound round = startReviewRound(schedule, 10);
+    const auto goOn = [&](const ChordSelection& answered) {
+        round.answer(answered);
+        goOnWithReview(round, schedule);
+        tool->click(NextPlace.center());
+        tool->parkPointer();
+    };
+    tool->key("alt+s");
+
+    ChordSelection asked = round.currentQuestion().value_or(ChordSelection{});
+    EXPECT_TRUE(nextQuestion().save(docsPath("screenshot-practice-read-question.png"), "PNG"));
+    const ChordSelection wrong = rootOneUp(asked);
+    clickAnswer(wrong);
+    QImage judged = verdict(WrongVerdictColour);
+    EXPECT_EQ(marksMismatch(judged, buildChord(asked, table).value_or(ChordResult{}), true), "");
+    EXPECT_TRUE(judged.save(docsPath("screenshot-practice-read.png"), "PNG"));
+    goOn(wrong);
+
+    asked = round.currentQuestion().value_or(ChordSelection{});
+    (void)nextQuestion();
+    const std::vector<KeyIndex> keys = practiceKeys(asked);
+    clickKeysAndCheck(keys);
+    judged = verdict(RightVerdictColour);
+    for (const KeyIndex key : keys) {
+        EXPECT_TRUE(ringed(judged, key)) << "the clicked key " << key << " is not ringed";
+    }
+    goOn(asked);
+
+    asked = round.currentQuestion().value_or(ChordSelection{});
+    (void)nextQuestion();
+    typeTriad(asked);
+    (void)verdict(RightVerdictColour);
+    goOn(asked);
+
+    asked = round.currentQuestion().value_or(ChordSelection{});
+    (void)nextQuestion();
+    const std::vector<KeyIndex> hand = practiceKeys(asked);
+    playByHand(hand);
+    judged = verdict(RightVerdictColour);
+    EXPECT_EQ(verdictShare(judged, WrongVerdictColour), 0.0) << "judged with the slip";
+    liftHand(hand);
+    EXPECT_TRUE(tool->isRunning());
+}
+
+// Spielen nach Noten: the chord to play written where its name would stand, played by clicks
+// on the picture's keys; the verdict writes the keys played beside it.
+TEST_F(ReadingEndToEnd, SpielenNachNotenIsPlayedFromTheStaff) {
+    PracticeChoice fromNotes;
+    fromNotes.mode = PracticeMode::Play;
+    fromNotes.playFromNotes = true;
+    startTool(fromNotes);
+    ReviewSchedule schedule(CardDeck{}, allowedChords(fromNotes), Seed);
+    const ChordSelection asked =
+        startReviewRound(schedule, 10).currentQuestion().value_or(ChordSelection{});
+    tool->key("alt+s");
+    const QImage question = settled([](const QImage& image) {
+        return inkIn(image, ChordToPlayStaffPlace) > StaffInk && !showsAnAnswer(image);
+    });
+    EXPECT_TRUE(question.save(docsPath("screenshot-practice-play-notes-question.png"), "PNG"));
+    const std::vector<KeyIndex> keys = practiceKeys(asked);
+    clickKeysAndCheck(keys);
+    const QImage judged = verdict(RightVerdictColour);
+    EXPECT_GT(verdictShare(judged, RightVerdictColour), 0.5) << "not judged right";
+    EXPECT_GT(inkIn(judged, AskedStaffPlace), StaffInk);
+    EXPECT_GT(inkIn(judged, ChordToPlayStaffPlace), StaffInk) << "the question stays";
+    EXPECT_TRUE(judged.save(docsPath("screenshot-practice-play-notes.png"), "PNG"));
+}
+
+// At QT_SCALE_FACTOR=1.5 the question and the verdict show the staves whole in the window the
+// choice had, no larger; answered by MIDI and Return, which need no coordinates.
+TEST_F(ReadingEndToEnd, FitsTheScreenAtOneAndAHalf) {
+    QProcessEnvironment scale;
+    scale.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("1.5"));
+    startTool(reading(), Screen, {"--midi-input", QString::fromStdString(fifo)}, scale);
+    const QImage choice = settled([](const QImage& image) { return !image.isNull(); });
+    EXPECT_TRUE(choice.save(docsPath("screenshot-practice-read-choice-1.5.png"), "PNG"));
+    // Pixels of a colour anywhere in the client area: the board is scaled to fit the window.
+    const auto count = [](const QImage& image, QRgb colour) {
+        int found = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                found += image.pixel(x, y) == colour ? 1 : 0;
+            }
+        }
+        return found;
+    };
+    tool->key("alt+s");
+    const QImage question = settled([&](const QImage& image) {
+        return image.size() == choice.size() && image != choice && count(image, Neutral) == 0;
+    });
+    ReviewSchedule schedule(CardDeck{}, allowedChords(reading()), Seed);
+    const ChordSelection asked =
+        startReviewRound(schedule, 10).currentQuestion().value_or(ChordSelection{});
+    const std::vector<KeyIndex> keys = practiceKeys(asked);
+    writer = openMidiWriter(fifo);
+    ASSERT_GE(writer, 0) << "the tool never opened " << fifo;
+    std::vector<int> notes;
+    for (const KeyIndex key : keys) {
+        notes.push_back(47 + key);
+    }
+    ASSERT_TRUE(playInto(writer, keyByKey(notes, 120)));
+    // Each held key's disc, some 700 device pixels, before Return.
+    (void)settled([&](const QImage& image) {
+        return count(image, Neutral) > 500 * static_cast<int>(keys.size());
+    });
+    tool->key(QStringLiteral("Return"));
+    const QImage judged = settled(
+        [&](const QImage& image) { return count(image, toQRgb(RightVerdictColour)) > 5000; });
+    EXPECT_GT(count(judged, toQRgb(RightVerdictColour)), 5000) << "no right verdict";
+    EXPECT_EQ(judged.size(), choice.size()) << "the staves made the window larger";
+    EXPECT_TRUE(question.save(docsPath("screenshot-practice-read-question-1.5.png"), "PNG"));
+    EXPECT_TRUE(judged.save(docsPath("screenshot-practice-read-1.5.png"), "PNG"));
+}
 
 } // namespace
 } // namespace klanglupe::e2e

@@ -42,6 +42,14 @@ const ChoiceCase Choices[] = {
          c.sevenths = true;
          c.mode = PracticeMode::Play;
      })},
+    {"PlayedFromNotes", changed([](PracticeChoice& c) {
+         c.mode = PracticeMode::Play;
+         c.playFromNotes = true;
+     })},
+    {"ReadFromTheStaff", changed([](PracticeChoice& c) {
+         c.sevenths = true;
+         c.mode = PracticeMode::Read;
+     })},
     // Stored as the learner left it, so that the window can show why "start" is disabled.
     {"NothingChosen", changed([](PracticeChoice& c) {
          c.major = false;
@@ -87,6 +95,18 @@ std::string replaced(const std::string& piece, const std::string& by) {
     return text.replace(text.find(piece), piece.size(), by);
 }
 
+TEST(StoredChoice, NamesTheWaysOfAskingFromTheStaff) {
+    PracticeChoice choice;
+    choice.mode = PracticeMode::Read;
+    EXPECT_EQ(serializeChoice(choice), replaced("mode=see", "mode=read"));
+    choice.mode = PracticeMode::Play;
+    choice.playFromNotes = true;
+    EXPECT_EQ(serializeChoice(choice), replaced("mode=see", "mode=play-notes"));
+    // The notes mean something only with Spielen: elsewhere the text stays as it always was.
+    choice.mode = PracticeMode::See;
+    EXPECT_EQ(serializeChoice(choice), DefaultText);
+}
+
 const BadTextCase BadTexts[] = {
     {"Empty", ""},
     {"Garbage", "\x01\xff%|;;=="},
@@ -109,6 +129,8 @@ const BadTextCase BadTexts[] = {
     {"LengthHuge", replaced("length=10", "length=99999999999999999999")},
     {"ModeUnknown", replaced("mode=see", "mode=smell")},
     {"ModeUpperCase", replaced("mode=see", "mode=SEE")},
+    {"NotesBesideAnotherMode", replaced("mode=see", "mode=see-notes")},
+    {"NotesAlone", replaced("mode=see", "mode=notes")},
     {"SecondEquals", replaced("mode=see", "mode=see=hear")},
     {"EmbeddedZero", replaced("mode=see", std::string("mode=see\0", 9))},
     {"TwoLines", DefaultText + "\n" + DefaultText},

@@ -46,6 +46,19 @@ const SummaryCase Summaries[] = {
      "Alle Töne; Keine; Keine; Keine; 20 Fragen; Sehen und Hören"},
     {"DefaultPlayed", changed([](PracticeChoice& c) { c.mode = PracticeMode::Play; }),
      "Alle Töne; Dur, Moll; Dreiklänge; Grundakkord, 1.Umkehrung, 2.Umkehrung; 10 Fragen; Spielen"},
+    {"PlayedFromNotes", changed([](PracticeChoice& c) {
+         c.mode = PracticeMode::Play;
+         c.playFromNotes = true;
+     }),
+     "Alle Töne; Dur, Moll; Dreiklänge; Grundakkord, 1.Umkehrung, 2.Umkehrung; 10 Fragen; "
+     "Spielen nach Noten"},
+    // Read from the staff, answered on the main window's controls: no further kind is asked.
+    {"ReadFromTheStaff", changed([](PracticeChoice& c) {
+         c.furtherKinds[2] = true; // sus2
+         c.inversions = {true, false, false, false, false};
+         c.mode = PracticeMode::Read;
+     }),
+     "Alle Töne; Dur, Moll; Dreiklänge; Grundakkord; 10 Fragen; Noten lesen"},
     // Only what a round asks is named: triads have no third inversion, ...
     {"TriadsBesideTheThirdInversion", changed([](PracticeChoice& c) {
          c.inversions = {true, false, false, true};

@@ -327,7 +327,9 @@ TEST(FurtherChoice, AnInversionNoChosenKindHasIsAProblem) {
 }
 
 TEST(FurtherChoice, IsNotAskedWhereTheAnswerIsGivenByName) {
-    for (const PracticeMode mode : {PracticeMode::See, PracticeMode::Hear, PracticeMode::Both}) {
+    // Noten lesen too: it may be played, but it must also be nameable on the controls.
+    for (const PracticeMode mode :
+         {PracticeMode::See, PracticeMode::Hear, PracticeMode::Both, PracticeMode::Read}) {
         PracticeChoice choice = playing({0, 12});
         choice.mode = mode;
         PracticeChoice plain;

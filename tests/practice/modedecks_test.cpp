@@ -27,8 +27,8 @@ const std::string NoCards = "questions 0\n";
 struct InheritCase {
     const char* name;
     std::string shared;
-    std::vector<PracticeMode> rounds; // the kept rounds' ways of asking
-    std::string sight, ear, play;     // what each deck takes over
+    std::vector<PracticeMode> rounds;   // the kept rounds' ways of asking
+    std::string sight, ear, play, read; // what each deck takes over
 };
 
 void PrintTo(const InheritCase& row, std::ostream* os) {
@@ -37,17 +37,31 @@ void PrintTo(const InheritCase& row, std::ostream* os) {
 
 using enum PracticeMode;
 const InheritCase Inherits[] = {
-    {"NoRoundKeptGoesToSehen", SharedBasic, {}, SharedBasic, NoCards, NoCards},
-    {"AFurtherKindWasPlayed", SharedWithPlayed, {}, SharedBasic, NoCards, SharedWithPlayed},
-    {"SeenRounds", SharedWithPlayed, {See, See}, SharedBasic, NoCards, SharedWithPlayed},
-    {"HeardRoundsOnly", SharedBasic, {Hear}, NoCards, SharedBasic, NoCards},
-    {"SeenAndHeardIsBySight", SharedBasic, {Both}, SharedBasic, NoCards, NoCards},
-    {"PlayedRoundsOnly", SharedBasic, {Play, Play}, NoCards, NoCards, SharedBasic},
-    {"EveryWay", SharedWithPlayed, {Hear, Play, See}, SharedBasic, SharedBasic, SharedWithPlayed},
+    {"NoRoundKeptGoesToSehen", SharedBasic, {}, SharedBasic, NoCards, NoCards, NoCards},
+    {"AFurtherKindWasPlayed",
+     SharedWithPlayed,
+     {},
+     SharedBasic,
+     NoCards,
+     SharedWithPlayed,
+     NoCards},
+    {"SeenRounds", SharedWithPlayed, {See, See}, SharedBasic, NoCards, SharedWithPlayed, NoCards},
+    {"HeardRoundsOnly", SharedBasic, {Hear}, NoCards, SharedBasic, NoCards, NoCards},
+    {"SeenAndHeardIsBySight", SharedBasic, {Both}, SharedBasic, NoCards, NoCards, NoCards},
+    {"PlayedRoundsOnly", SharedBasic, {Play, Play}, NoCards, NoCards, SharedBasic, NoCards},
+    {"EveryWay",
+     SharedWithPlayed,
+     {Hear, Play, See},
+     SharedBasic,
+     SharedBasic,
+     SharedWithPlayed,
+     NoCards},
+    // A round read from the staff: the reading deck takes the cards it can ask, the six kinds.
+    {"ReadRounds", SharedWithPlayed, {Read}, NoCards, NoCards, SharedWithPlayed, SharedBasic},
     // Nothing to hand on: no deck is settled from it.
-    {"NoSharedDeck", "", {See}, "", "", ""},
-    {"SharedDeckWithoutCards", "questions 12\n", {Hear}, "", "", ""},
-    {"Garbage", "\xff card card\n", {}, "", "", ""},
+    {"NoSharedDeck", "", {See}, "", "", "", ""},
+    {"SharedDeckWithoutCards", "questions 12\n", {Hear}, "", "", "", ""},
+    {"Garbage", "\xff card card\n", {}, "", "", "", ""},
 };
 
 class InheritedDeck : public testing::TestWithParam<InheritCase> {};
@@ -63,6 +77,7 @@ TEST_P(InheritedDeck, GoesToTheWaysItMostLikelyServed) {
     EXPECT_EQ(inheritedDeck(row.shared, DeckKind::Sight, history), row.sight);
     EXPECT_EQ(inheritedDeck(row.shared, DeckKind::Ear, history), row.ear);
     EXPECT_EQ(inheritedDeck(row.shared, DeckKind::Play, history), row.play);
+    EXPECT_EQ(inheritedDeck(row.shared, DeckKind::Read, history), row.read);
 }
 
 INSTANTIATE_TEST_SUITE_P(Decks, InheritedDeck, testing::ValuesIn(Inherits), RowName{});
@@ -71,7 +86,9 @@ TEST(DeckKind, EachHasAKeyNameOfItsOwn) {
     EXPECT_EQ(deckName(DeckKind::Sight), "sight");
     EXPECT_EQ(deckName(DeckKind::Ear), "ear");
     EXPECT_EQ(deckName(DeckKind::Play), "play");
+    EXPECT_EQ(deckName(DeckKind::Read), "read");
     EXPECT_EQ(deckOf(PracticeMode::Both), DeckKind::Sight);
+    EXPECT_EQ(deckOf(PracticeMode::Read), DeckKind::Read);
 }
 
 } // namespace

@@ -22,11 +22,22 @@ struct MemoryStore {
     std::string cards;
     std::string earCards;
     std::string playCards;
+    std::string readCards;
     std::string sharedCards; // as kept before each way of asking kept its own deck
     std::string history;
 
     std::string& deck(DeckKind kind) {
-        return kind == DeckKind::Sight ? cards : kind == DeckKind::Ear ? earCards : playCards;
+        switch (kind) {
+        case DeckKind::Ear:
+            return earCards;
+        case DeckKind::Play:
+            return playCards;
+        case DeckKind::Read:
+            return readCards;
+        case DeckKind::Sight:
+            break;
+        }
+        return cards;
     }
 
     PracticeStore store() {
@@ -127,6 +138,12 @@ const RoundCase Rounds[] = {
      5,
      {Act::PlayRight, Act::PlayWrong, Act::HandRight, Act::GiveUp, Act::PlayRight},
      {Settled, Missed, Settled, GivenUp, Settled}},
+    // Read from the staff: named on the controls or played, on the picture or by hand.
+    {"NotenLesenNamedAndPlayed",
+     PracticeMode::Read,
+     5,
+     {Act::Right, Act::PlayRight, Act::HandRight, Act::Wrong, Act::PlayWrong},
+     {Settled, Settled, Settled, Missed, Missed}},
 };
 
 class SessionRound : public testing::TestWithParam<RoundCase> {};
@@ -288,6 +305,16 @@ TEST(Session, KeepsTheCardsOfEachWayOfAskingApart) {
     session.startRound(choiceOf(PracticeMode::Both, 5));
     act(session, Act::Right);
     EXPECT_EQ(parseDeck(memory.cards).questionCount(), 6) << "Sehen und Hören shares Sehen's";
+    // Read from the staff, a chord known by its picture on the keys is not yet read.
+    const std::string played = memory.playCards;
+    session.startRound(choiceOf(PracticeMode::Read, 5));
+    for (const ChordSelection& card : seen) {
+        EXPECT_FALSE(session.storedDeck().state(card)) << "new on the staff";
+    }
+    act(session, Act::Right);
+    EXPECT_EQ(parseDeck(memory.readCards).questionCount(), 1);
+    EXPECT_EQ(parseDeck(memory.cards).questionCount(), 6);
+    EXPECT_EQ(memory.playCards, played);
 }
 
 // Cards kept before each way of asking had its own: the way they served goes on from them, the

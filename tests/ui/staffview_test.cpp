@@ -163,6 +163,31 @@ TEST(StaffView, GrowsWithItsFont) {
     EXPECT_NEAR(view.sizeHint().width(), normal.width() * 1.5, normal.width() * 0.15);
 }
 
+// In a place too narrow for its usual length, a shorter staff is drawn larger, as far as the
+// place's height allows; a chord wider than the shorter room still stands whole in it.
+TEST(StaffView, AShorterRoomDrawsANarrowPlaceLarger) {
+    StaffView view;
+    view.setFont([&] {
+        QFont large = view.font();
+        large.setPointSizeF(QFontInfo(large).pointSizeF() * 4);
+        return large;
+    }());
+    view.resize(100, 200);
+    const double usual = view.drawnStaffSpace();
+    // Whole pixels a staff space, the closing bar line beyond the room: within a pixel.
+    EXPECT_NEAR(usual, 100.0 / 14, 1.0) << "the usual room's width decides";
+    view.setRoomWidth(10);
+    EXPECT_NEAR(view.drawnStaffSpace(), 100.0 / 10, 1.0);
+    EXPECT_GE(view.layout().staffLines.front().x2, 10.0) << "the staves as long as the room";
+    // Four notes with accidentals in three columns: wider than the room, drawn whole.
+    view.setPitches({tone(0, 1, 4), tone(2, -1, 4), tone(4, 1, 4), tone(6, -1, 4)});
+    const InkBounds ink = view.layout().bounds;
+    EXPECT_TRUE(QRectF(view.rect())
+                    .contains(QRectF(view.toWidget(ink.left, ink.top),
+                                     view.toWidget(ink.right, ink.bottom))));
+    EXPECT_GT(view.drawnStaffSpace(), usual);
+}
+
 // The keys at both ends of a piano reach far beyond the kept room: the staff is drawn smaller,
 // every part of it inside the widget.
 TEST(StaffView, DrawsAChordBeyondItsRoomSmallerAndWhole) {

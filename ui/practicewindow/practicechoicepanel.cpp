@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -60,8 +61,9 @@ void showReason(QLabel& label, const QString& text) {
     label.setVisible(!text.isEmpty());
 }
 
-constexpr std::array<PracticeMode, 4> Modes{PracticeMode::See, PracticeMode::Hear,
-                                            PracticeMode::Both, PracticeMode::Play};
+constexpr std::array<PracticeMode, 5> Modes{PracticeMode::See, PracticeMode::Hear,
+                                            PracticeMode::Both, PracticeMode::Play,
+                                            PracticeMode::Read};
 
 } // namespace
 
@@ -109,7 +111,13 @@ void PracticeChoicePanel::makeRoundChoice() {
     modes_[2] = namedButton<QRadioButton>(QStringLiteral("Beides"));
     modes_[3] = namedButton<QRadioButton>(QStringLiteral("Spielen"),
                                           QStringLiteral("Spielen: der Akkord wird genannt"));
-    soundReason_ = reasonLine(QStringLiteral("Warum nur Sehen und Spielen gehen"));
+    modes_[4] = namedButton<QRadioButton>(
+        QStringLiteral("Noten lesen"),
+        QStringLiteral("Noten lesen: der Akkord steht nur im Notensystem"));
+    playFromNotes_ = namedButton<QCheckBox>(
+        QStringLiteral("nach Noten"),
+        QStringLiteral("Spielen nach Noten: der Akkord steht im Notensystem statt seines Namens"));
+    soundReason_ = reasonLine(QStringLiteral("Warum nur Sehen, Spielen und Noten lesen gehen"));
     // Alt+S starts from anywhere on the page.
     start_ = namedButton<QPushButton>(QStringLiteral("&Start"), QStringLiteral("Start"));
     start_->setDefault(true);
@@ -125,8 +133,7 @@ void PracticeChoicePanel::layOut() {
                           {inversions_[0], inversions_[1], inversions_[2], inversions_[3]}),
                     1, 0);
     grid->addWidget(group(QStringLiteral("Fragen"), {lengths_[0], lengths_[1], lengths_[2]}), 1, 1);
-    grid->addWidget(group(QStringLiteral("Art"), {modes_[0], modes_[1], modes_[2], modes_[3]}), 1,
-                    2);
+    grid->addWidget(modeGroup(), 1, 2);
     // The further kinds in two rows, the fourth inversion last, since only the ninth chords have
     // it.
     auto* further = new QGroupBox(QStringLiteral("Weitere Akkorde (nur beim Spielen)"));
@@ -156,6 +163,24 @@ void PracticeChoicePanel::layOut() {
     layout->addWidget(soundReason_);
     layout->addWidget(start_, 0, Qt::AlignLeft);
     layout->addWidget(problem_);
+}
+
+QGroupBox* PracticeChoicePanel::modeGroup() const {
+    // Two columns, so that the five ways and Spielen's notes take no more height than four rows:
+    // those that show or play the chord, and those answered from a name or the staff, with
+    // "nach Noten" under Spielen.
+    auto* box = new QGroupBox(QStringLiteral("Art"));
+    auto* grid = new QGridLayout(box);
+    grid->addWidget(modes_[0], 0, 0);
+    grid->addWidget(modes_[1], 1, 0);
+    grid->addWidget(modes_[2], 2, 0);
+    grid->addWidget(modes_[3], 0, 1);
+    auto* notes = new QHBoxLayout;
+    notes->setContentsMargins(box->style()->pixelMetric(QStyle::PM_IndicatorWidth), 0, 0, 0);
+    notes->addWidget(playFromNotes_);
+    grid->addLayout(notes, 1, 1);
+    grid->addWidget(modes_[4], 2, 1);
+    return box;
 }
 
 void PracticeChoicePanel::connectControls() {
@@ -202,7 +227,9 @@ void PracticeChoicePanel::changeEvent(QEvent* event) {
 }
 
 void PracticeChoicePanel::showFurtherKinds() {
-    furtherGroup_->setVisible(modes_[static_cast<std::size_t>(PracticeMode::Play)]->isChecked());
+    const bool playing = modes_[static_cast<std::size_t>(PracticeMode::Play)]->isChecked();
+    furtherGroup_->setVisible(playing);
+    playFromNotes_->setEnabled(playing);
 }
 
 void PracticeChoicePanel::showChoice(const PracticeChoice& choice) {
@@ -223,6 +250,7 @@ void PracticeChoicePanel::showChoice(const PracticeChoice& choice) {
     }
     modeOption(soundAvailable_ || !playsChord(choice.mode) ? choice.mode : PracticeMode::See)
         .setChecked(true);
+    playFromNotes_->setChecked(choice.playFromNotes);
     showFurtherKinds();
     showProblem();
 }
@@ -253,6 +281,8 @@ PracticeChoice PracticeChoicePanel::choice() const {
             choice.mode = mode;
         }
     }
+    // Kept while another way is chosen, for Spielen, which alone writes its question as notes.
+    choice.playFromNotes = playFromNotes_->isChecked();
     return choice;
 }
 

@@ -10,6 +10,7 @@
 #include <cstddef>
 
 class QCheckBox;
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -17,7 +18,9 @@ class QRadioButton;
 namespace klanglupe {
 
 // The choice of what to practise: the roots, Dur and Moll, the kinds of chord, the inversions,
-// the number of questions and how a question is put (shown, heard, both, or named to be played).
+// the number of questions and how a question is put (shown, heard, both, named to be played, or
+// written on the grand staff to be read: named or played). With "Spielen" the chord to play can
+// be written on the staff instead of named ("nach Noten").
 // "Start" is enabled only for a choice that can start a round; otherwise a line says why. "Hören"
 // and "Beides" need sound. While "Spielen" is chosen, the chord dictionary's further kinds and
 // the fourth inversion of its ninth chords are offered too; the other ways of asking are answered
@@ -51,6 +54,8 @@ public:
     // 0, 1, 2: 5, 10, 20 questions.
     [[nodiscard]] QRadioButton& lengthOption(int index) const;
     [[nodiscard]] QRadioButton& modeOption(PracticeMode mode) const;
+    // "nach Noten" under "Spielen", usable while "Spielen" is chosen.
+    [[nodiscard]] QCheckBox& playFromNotesBox() const { return *playFromNotes_; }
     [[nodiscard]] QLabel& soundReasonLabel() const { return *soundReason_; }
     [[nodiscard]] QPushButton& startButton() const { return *start_; }
     [[nodiscard]] QLabel& problemLabel() const { return *problem_; }
@@ -66,6 +71,7 @@ protected:
 private:
     void makeChordChoice();
     void makeRoundChoice();
+    [[nodiscard]] QGroupBox* modeGroup() const;
     void layOut();
     void connectControls();
     void userChanged();
@@ -85,7 +91,8 @@ private:
     std::array<QCheckBox*, FurtherKindCount> furtherKinds_{};
     QWidget* furtherGroup_ = nullptr;
     std::array<QRadioButton*, RoundLengths.size()> lengths_{};
-    std::array<QRadioButton*, 4> modes_{};
+    std::array<QRadioButton*, 5> modes_{};
+    QCheckBox* playFromNotes_ = nullptr;
     QLabel* soundReason_;
     QPushButton* start_;
     QLabel* problem_;

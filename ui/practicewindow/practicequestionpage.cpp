@@ -6,7 +6,9 @@
 #include "ui/practicewindow/practiceanswer.h"
 #include "ui/practicewindow/practiceboard.h"
 #include "ui/practicewindow/practicekeyboard.h"
+#include "ui/practicewindow/practicestaves.h"
 #include "ui/practicewindow/scaledboard.h"
+#include "ui/staff/staffview.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -78,6 +80,7 @@ PracticeQuestionPage::PracticeQuestionPage(const QImage& picture, const KeyTable
     board_->place(*keyboard_,
                   QRect(toRect(mainWindowPicturePlace()).topLeft(), keyboard_->sizeHint()));
     makePlayControls();
+    staves_ = new PracticeStaves(*board_);
     setTabOrder();
 
     auto* layout = new QHBoxLayout(this);
@@ -135,8 +138,20 @@ void PracticeQuestionPage::setAnswering(Answering answering) {
     const bool byKeys = answering == Answering::ByKeys;
     answer_->setVisible(!byKeys);
     playQuestion_->setVisible(byKeys);
-    playHint_->setVisible(byKeys);
     keyboard_->setPlayable(byKeys);
+    refreshStrip();
+}
+
+void PracticeQuestionPage::setHearing(bool hearing) {
+    hearing_ = hearing;
+    refreshStrip();
+}
+
+void PracticeQuestionPage::refreshStrip() {
+    const bool staves = staves_->besideKeyboard();
+    hearAgain_->setVisible(hearing_ && !staves);
+    arpeggio_->setVisible(hearing_ && !staves);
+    playHint_->setVisible(answering_ == Answering::ByKeys && !staves);
 }
 
 void PracticeQuestionPage::showCounter(int number, int total) {
@@ -181,6 +196,15 @@ void PracticeQuestionPage::showPlayQuestion(const QString& text) {
     playQuestion_->setText(
         QString(text).replace(QStringLiteral(". Umkehrung"), QStringLiteral(".\u00A0Umkehrung")));
     playQuestion_->setAccessibleName(text);
+    playQuestion_->setVisible(answering_ == Answering::ByKeys);
+    staves_->chordToPlay().hide();
+}
+
+void PracticeQuestionPage::showPlayQuestionOnStaff(std::vector<StaffPitch> pitches) {
+    playQuestion_->clear();
+    playQuestion_->setAccessibleName({});
+    playQuestion_->hide();
+    staves_->showChordToPlay(std::move(pitches));
 }
 
 } // namespace klanglupe

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <vector>
+
 class QLabel;
 class QPushButton;
 
@@ -16,7 +18,9 @@ namespace klanglupe {
 
 class PracticeAnswer;
 class PracticeKeyboard;
+class PracticeStaves;
 class ScaledBoard;
+struct StaffPitch;
 
 // The page a question stands on: a board of the main window's size that scales with the window,
 // each control the main window also has at its place there, so that the learner finds them where
@@ -40,10 +44,19 @@ public:
     void showChordTexts(const PracticeFieldTexts& texts);
     void clearChordTexts();
     void showPlayQuestion(const QString& text);
+    // The chord to play written on the staff where its name would stand.
+    void showPlayQuestionOnStaff(std::vector<StaffPitch> pitches);
+    // Whether the question is heard, so that the buttons that play it again are offered.
+    void setHearing(bool hearing);
+    // The strip beside the keyboard picture as the staves leave it: where they are shown they
+    // take it, else it holds the buttons that play the question again (where it is heard) and
+    // the hint to play (where it is played). Called after the staves changed.
+    void refreshStrip();
 
     [[nodiscard]] ScaledBoard& board() const { return *board_; }
     [[nodiscard]] PracticeAnswer& answer() const { return *answer_; }
     [[nodiscard]] PracticeKeyboard& keyboard() const { return *keyboard_; }
+    [[nodiscard]] PracticeStaves& staves() const { return *staves_; }
     [[nodiscard]] QLabel& counterLabel() const { return *counter_; }
     [[nodiscard]] QLabel& verdictLabel() const { return *verdict_; }
     [[nodiscard]] QLabel& nameField() const { return *nameField_; }
@@ -65,6 +78,7 @@ private:
     ScaledBoard* board_;
     PracticeAnswer* answer_;
     PracticeKeyboard* keyboard_;
+    PracticeStaves* staves_;
     QLabel* counter_ = nullptr;
     QLabel* verdict_ = nullptr;
     QLabel* nameField_ = nullptr;
@@ -77,6 +91,7 @@ private:
     QPushButton* hearAgain_ = nullptr;
     QPushButton* arpeggio_ = nullptr;
     Answering answering_ = Answering::ByName;
+    bool hearing_ = false;
 };
 
 } // namespace klanglupe

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/practicewindow/practicewindow.h"
 
+#include "notation/chordpitches.h"
 #include "practice/carddeck.h"
 #include "practice/choicestorage.h"
 #include "practice/historytext.h"
@@ -17,6 +18,7 @@
 #include "ui/practicewindow/practiceendpage.h"
 #include "ui/practicewindow/practicekeyboard.h"
 #include "ui/practicewindow/practicequestionpage.h"
+#include "ui/practicewindow/practicestaves.h"
 #include "ui/practicewindow/practicestatisticspage.h"
 
 #include <QEvent>
@@ -57,13 +59,25 @@ std::vector<KeyIndex> keysOfNotes(std::span<const int> midiNotes) {
     return keys;
 }
 
-// The MIDI notes of a chord's keys as marked, from the octave below the middle c.
-std::vector<int> midiNotesOf(const ChordSelection& chord) {
+// The MIDI notes of keys of the picture, from the octave below the middle c.
+std::vector<int> midiNotesOfKeys(const std::vector<KeyIndex>& keys) {
     std::vector<int> notes;
-    for (const KeyIndex key : practiceKeys(chord)) {
+    for (const KeyIndex key : keys) {
         notes.push_back(sound::midiNoteOfKey(key));
     }
     return notes;
+}
+
+// The MIDI notes of a chord's keys as marked.
+std::vector<int> midiNotesOf(const ChordSelection& chord) {
+    return midiNotesOfKeys(practiceKeys(chord));
+}
+
+// The chord as the dictionary spells it, in close position from c' up; none for a selection
+// that is no chord.
+std::vector<StaffPitch> pitchesOf(const ChordSelection& chord) {
+    const std::optional<DictionaryChord> spelled = practiceChord(chord);
+    return spelled ? closePositionPitches(*spelled) : std::vector<StaffPitch>{};
 }
 
 // The learner's cards and rounds in the tool's settings; nothing kept without them.
@@ -161,13 +175,23 @@ QWidget* PracticeWindow::makeChoicePage() {
 QWidget* PracticeWindow::makeQuestionPage() {
     questionPage_ = new PracticeQuestionPage(services_.keyboardPicture, *services_.keyTable);
     PracticeQuestionPage& page = *questionPage_;
-    connect(&page.answer(), &PracticeAnswer::changed, this, &PracticeWindow::enableAnswerButtons);
+    connect(&page.answer(), &PracticeAnswer::changed, this, [this] {
+        // Read from the staff, the answer is what the learner gave last: named, or played.
+        if (session_.roundChoice().mode == PracticeMode::Read) {
+            heldNotes_.clear();
+            keyboard().clearPlayedKeys();
+        }
+        enableAnswerButtons();
+    });
     connect(&page.keyboard(), &PracticeKeyboard::playedKeysChanged, this, [this] {
         heldNotes_.clear(); // a click on the picture: the picture's keys are the answer
+        if (session_.roundChoice().mode == PracticeMode::Read) {
+            answer().clear();
+        }
         enableAnswerButtons();
     });
     connect(&page.checkButton(), &QPushButton::clicked, this, [this] {
-        if (questionPage_->answering() == PracticeQuestionPage::Answering::ByKeys) {
+        if (answeredByPlayedKeys()) {
             judgePlayed();
         } else {
             checkAnswer();
@@ -282,9 +306,7 @@ void PracticeWindow::showRound() {
     }
     pages_->setCurrentIndex(static_cast<int>(Page::Question));
     const PracticeMode mode = session_.roundChoice().mode;
-    const bool hears = playsChord(mode);
-    questionPage_->hearAgainButton().setVisible(hears);
-    questionPage_->arpeggioButton().setVisible(hears);
+    questionPage_->setHearing(playsChord(mode));
     questionPage_->setAnswering(answeredOnKeys(mode) ? PracticeQuestionPage::Answering::ByKeys
                                                      : PracticeQuestionPage::Answering::ByName);
     showQuestion();
@@ -299,18 +321,27 @@ void PracticeWindow::showQuestion() {
     heldNotes_.clear();
     page.clearVerdict();
     page.clearChordTexts();
+    page.staves().clear();
     keyboard().clearMarks();
     const std::optional<ChordSelection> question = session_.question();
-    const PracticeMode mode = session_.roundChoice().mode;
+    const PracticeChoice& choice = session_.roundChoice();
+    const PracticeMode mode = choice.mode;
     if (question && showsChord(mode)) {
         // One colour for every key: the roles would give the root and the inversion away.
         keyboard().showMarks(practiceTones(*question), PracticeKeyboard::Colouring::Neutral);
     }
+    keyboard().setPlayable(takesPlayedKeys(mode));
     if (page.answering() == PracticeQuestionPage::Answering::ByKeys) {
-        keyboard().setPlayable(true);
-        page.showPlayQuestion(question ? QString::fromStdString(practiceChordName(*question))
-                                       : QString());
+        if (question && asksOnStaff(choice)) {
+            page.showPlayQuestionOnStaff(pitchesOf(*question));
+        } else {
+            page.showPlayQuestion(question ? QString::fromStdString(practiceChordName(*question))
+                                           : QString());
+        }
+    } else if (question && asksOnStaff(choice)) {
+        page.staves().showQuestion(pitchesOf(*question)); // the staff alone, nothing marked
     }
+    page.refreshStrip();
     enableAnswerButtons();
     if (page.answering() == PracticeQuestionPage::Answering::ByKeys) {
         keyboard().setFocus();
@@ -326,11 +357,15 @@ bool PracticeWindow::waitsForAnAnswer() const {
     return isVisible() && page() == Page::Question && session_.questionOpen();
 }
 
+bool PracticeWindow::answeredByPlayedKeys() const {
+    return questionPage_->answering() == PracticeQuestionPage::Answering::ByKeys ||
+           (takesPlayedKeys(session_.roundChoice().mode) && !keyboard().playedKeys().empty());
+}
+
 void PracticeWindow::enableAnswerButtons() {
     const bool open = session_.questionOpen();
-    const bool ready = questionPage_->answering() == PracticeQuestionPage::Answering::ByKeys
-                           ? !keyboard().playedKeys().empty()
-                           : answer().complete();
+    const bool ready =
+        answeredByPlayedKeys() ? !keyboard().playedKeys().empty() : answer().complete();
     questionPage_->checkButton().setEnabled(open && ready);
     questionPage_->giveUpButton().setEnabled(open);
     questionPage_->nextButton().setEnabled(!open);
@@ -345,17 +380,17 @@ void PracticeWindow::checkAnswer() {
     }
     if (mistakes->right()) {
         settle(QString::fromStdString(verdictText(*mistakes)), practiceboard::RightVerdictColour,
-               {});
+               {}, pitchesOf(given));
         return;
     }
     settle(QString::fromStdString(verdictText(*mistakes) + "\n" +
                                   answerBesideQuestion(given, *question)),
-           practiceboard::WrongVerdictColour, practiceKeys(given));
+           practiceboard::WrongVerdictColour, practiceKeys(given), pitchesOf(given));
 }
 
 void PracticeWindow::judgeClickedKeys() {
     const std::vector<KeyIndex> keys = keyboard().playedKeys();
-    showPlayed(session_.playKeys(keys), PlayedOn::Picture, keys);
+    showPlayed(session_.playKeys(keys), PlayedOn::Picture, keys, midiNotesOfKeys(keys));
 }
 
 void PracticeWindow::judgePlayed() {
@@ -368,8 +403,7 @@ void PracticeWindow::judgePlayed() {
 }
 
 void PracticeWindow::showHeldNotes(std::span<const int> midiNotes) {
-    if (!waitsForAnAnswer() ||
-        questionPage_->answering() != PracticeQuestionPage::Answering::ByKeys) {
+    if (!waitsForAnAnswer() || !takesPlayedKeys(session_.roundChoice().mode)) {
         return;
     }
     if (midiNotes.empty()) {
@@ -377,15 +411,22 @@ void PracticeWindow::showHeldNotes(std::span<const int> midiNotes) {
     }
     heldNotes_.assign(midiNotes.begin(), midiNotes.end());
     keyboard().showPlayedKeys(keysOfNotes(heldNotes_));
+    if (questionPage_->answering() == PracticeQuestionPage::Answering::ByName) {
+        // Read from the staff and played: the hand is the answer, judged by Return on the keys.
+        answer().clear();
+        keyboard().setFocus();
+    }
     enableAnswerButtons();
 }
 
 void PracticeWindow::judgePlayedNotes(std::span<const int> midiNotes) {
-    showPlayed(session_.playNotes(midiNotes), PlayedOn::MidiKeyboard, keysOfNotes(midiNotes));
+    showPlayed(session_.playNotes(midiNotes), PlayedOn::MidiKeyboard, keysOfNotes(midiNotes),
+               midiNotes);
 }
 
 void PracticeWindow::showPlayed(const std::optional<PlayedMistakes>& mistakes, PlayedOn playedOn,
-                                const std::vector<KeyIndex>& playedKeys) {
+                                const std::vector<KeyIndex>& playedKeys,
+                                std::span<const int> playedNotes) {
     const std::optional<ChordSelection> question = session_.question();
     if (!mistakes || !question) {
         return;
@@ -393,7 +434,7 @@ void PracticeWindow::showPlayed(const std::optional<PlayedMistakes>& mistakes, P
     settle(QString::fromStdString(playedVerdictText(*mistakes, *question, playedOn)),
            mistakes->right() ? practiceboard::RightVerdictColour
                              : practiceboard::WrongVerdictColour,
-           playedKeys);
+           playedKeys, spelledMidiNotes(playedNotes));
 }
 
 void PracticeWindow::giveUp() {
@@ -402,11 +443,12 @@ void PracticeWindow::giveUp() {
     }
     session_.giveUp();
     settle(QString::fromUtf8(GivenUpText.data(), static_cast<qsizetype>(GivenUpText.size())),
-           practiceboard::GivenUpVerdictColour, {});
+           practiceboard::GivenUpVerdictColour, {}, {});
 }
 
 void PracticeWindow::settle(const QString& verdict, Rgb colour,
-                            const std::vector<KeyIndex>& answerKeys) {
+                            const std::vector<KeyIndex>& answerKeys,
+                            std::vector<StaffPitch> answered) {
     PracticeQuestionPage& page = *questionPage_;
     page.showVerdict(verdict, colour);
     keyboard().setPlayable(false);
@@ -414,6 +456,8 @@ void PracticeWindow::settle(const QString& verdict, Rgb colour,
         page.showChordTexts(practiceFieldTexts(*question));
         keyboard().showMarks(practiceTones(*question), PracticeKeyboard::Colouring::Roles);
         keyboard().addRings(answerKeys);
+        page.staves().showVerdict(pitchesOf(*question), std::move(answered));
+        page.refreshStrip();
     }
     enableAnswerButtons();
     page.nextButton().setFocus(); // before the answer's controls are disabled, which would move it
@@ -489,9 +533,10 @@ bool PracticeWindow::answerWithPlayedChord(const ChordSelection& chord) {
     if (!waitsForAnAnswer() || played.empty()) {
         return false;
     }
-    if (questionPage_->answering() == PracticeQuestionPage::Answering::ByKeys) {
-        // A chord to play, answered by a hand that formed one: its tones and its bass are what
-        // the judge weighs, so the chord's keys as the main window marks them stand for the hand.
+    if (takesPlayedKeys(session_.roundChoice().mode)) {
+        // A chord to play, or one read from the staff, answered by a hand that formed one: its
+        // tones and its bass are what the judge weighs, so the chord's keys as the main window
+        // marks them stand for the hand.
         judgePlayedNotes(played);
         return true;
     }

@@ -34,6 +34,7 @@ class PracticeKeyboard;
 class PracticeQuestionPage;
 class PracticeStatisticsPage;
 class ToolSettings;
+struct StaffPitch;
 
 // What the practice window uses of the running tool. The player is asked for only when a
 // question is to be heard; it gives nullptr while sound is off.
@@ -122,11 +123,16 @@ private:
     // "Prüfen" of a question to play: the held MIDI keys where they were shown, else the clicks.
     void judgePlayed();
     void showPlayed(const std::optional<PlayedMistakes>& mistakes, PlayedOn playedOn,
-                    const std::vector<KeyIndex>& playedKeys);
+                    const std::vector<KeyIndex>& playedKeys, std::span<const int> playedNotes);
     void giveUp();
     void goOn();
-    // Shows what was asked in full once the question is settled, with the learner's keys ringed.
-    void settle(const QString& verdict, Rgb colour, const std::vector<KeyIndex>& answerKeys);
+    // Shows what was asked in full once the question is settled, with the learner's keys ringed,
+    // and both on the staff: the chord asked and the learner's answer (none when given up).
+    void settle(const QString& verdict, Rgb colour, const std::vector<KeyIndex>& answerKeys,
+                std::vector<StaffPitch> answered);
+    // Whether the open question is answered by the keys played, not by the answer controls: in
+    // Spielen always, in Noten lesen once keys are played.
+    [[nodiscard]] bool answeredByPlayedKeys() const;
     void showEnd();
     void showHistory();
     void openMissed(const ChordSelection& question);

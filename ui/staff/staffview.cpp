@@ -96,7 +96,7 @@ void StaffView::setMeasures(std::vector<std::vector<StaffPitch>> measures, Staff
 }
 
 void StaffView::setRoomWidth(double staffSpaces) {
-    room_.right = staffSpaces;
+    room_.right = std::max(1.0, staffSpaces);
     layout_ = measures_.empty() ? layoutGrandStaff(pitches_, key_, room_.right)
                                 : layoutGrandStaffMeasures(measures_, key_, room_.right);
     updateGeometry();

@@ -29,7 +29,8 @@ public:
     [[nodiscard]] const std::vector<std::vector<StaffPitch>>& measures() const { return measures_; }
     [[nodiscard]] int highlightedMeasure() const { return highlighted_; }
     // The room kept whatever is shown, in staff spaces wide (14 unless set: one chord in close
-    // position), so that the picture stands still from chord to chord.
+    // position), so that the picture stands still from chord to chord. Where little room is wide,
+    // a narrower one is drawn larger; a chord that needs more still gets it.
     void setRoomWidth(double staffSpaces);
     [[nodiscard]] const std::vector<StaffPitch>& pitches() const { return pitches_; }
     [[nodiscard]] const StaffLayout& layout() const { return layout_; }
