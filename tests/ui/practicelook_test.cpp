@@ -9,9 +9,10 @@
 #include "practice/furtherkinds.h"
 #include "tests/support/colourruns.h"
 #include "tests/ui/practicetestsupport.h"
-#include "ui/dictionary/marklegend.h"
+#include "ui/dialogs/marklegend.h"
 #include "ui/practicewindow/practiceboard.h"
 
+#include <QLabel>
 #include <QListWidget>
 #include <QScreen>
 
@@ -19,6 +20,7 @@
 
 #include <cmath>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,10 +31,13 @@ namespace {
 using test::click;
 
 // A window manager's frame in device pixels (the test X server's: borders of 1, a caption of 20
-// and a bottom edge of 5), in the window's logical pixels.
+// and a bottom edge of 5), in the window's logical pixels. A top-level window's position is its
+// frame's.
 QMargins frameOf(const QWidget& window) {
     const qreal ratio = window.devicePixelRatioF();
-    const auto logical = [ratio](int device) { return static_cast<int>(std::ceil(device / ratio)); };
+    const auto logical = [ratio](int device) {
+        return static_cast<int>(std::ceil(device / ratio));
+    };
     return {logical(1), logical(20), logical(1), logical(5)};
 }
 
@@ -43,9 +48,12 @@ std::string describe(const QRect& rect) {
 
 class PracticeLookTest : public test::PracticeWindowTest {
 protected:
-    // A round of the given choice answered by giving every question up, to its end page.
+    // The round, started where it is not yet, answered by giving every question up, to its end
+    // page.
     void giveUpRound() {
-        start();
+        if (window->page() == PracticeWindow::Page::Choice) {
+            start();
+        }
         while (window->page() == PracticeWindow::Page::Question) {
             if (window->questionPage().giveUpButton().isEnabled()) {
                 click(window->questionPage().giveUpButton());
@@ -58,7 +66,8 @@ protected:
     // The window with its frame stands inside the screen's free area.
     void expectFramedInsideTheScreen(const std::string& where) const {
         const QRect free = window->screen()->availableGeometry();
-        const QRect framed = window->geometry().marginsAdded(frameOf(*window));
+        const QMargins frame = frameOf(*window);
+        const QRect framed(window->pos(), window->size().grownBy(frame));
         EXPECT_TRUE(free.contains(framed))
             << where << ": framed " << describe(framed) << " on " << describe(free);
     }
@@ -166,8 +175,8 @@ TEST_F(PracticeLookTest, TheRingOnTheHighestKeyIsWhole) {
 TEST_F(PracticeLookTest, EveryRoleHasTheDictionarysColour) {
     open(3);
     PracticeKeyboard& keyboard = window->questionPage().keyboard();
-    const std::vector<ToneRole> roles{ToneRole::Root,  ToneRole::Second, ToneRole::Third,
-                                      ToneRole::Fourth, ToneRole::Fifth,  ToneRole::Sixth,
+    const std::vector<ToneRole> roles{ToneRole::Root,    ToneRole::Second, ToneRole::Third,
+                                      ToneRole::Fourth,  ToneRole::Fifth,  ToneRole::Sixth,
                                       ToneRole::Seventh, ToneRole::Ninth};
     std::vector<PracticeTone> tones;
     for (std::size_t i = 0; i < roles.size(); ++i) {
@@ -202,6 +211,22 @@ TEST_F(PracticeLookTest, QuestionAndEndPagesShowTheColoursLegend) {
     EXPECT_EQ(legendColours(window->questionPage()), expected) << "the question page";
     giveUpRound();
     EXPECT_EQ(legendColours(window->endPage()), expected) << "the end page";
+}
+
+// The shared legend named in English: each circle is read with its own words, as its label
+// says them (the circles were once found among the labels too, and read with the next one's).
+TEST(MarkLegend, EachCircleIsNamedAsItsLabelInTheLanguage) {
+    const std::unique_ptr<QWidget> legend(makeMarkLegend());
+    nameMarkLegend(*legend, NoteLanguage::English);
+    const QList<MarkSwatch*> swatches = legend->findChildren<MarkSwatch*>();
+    const QList<QLabel*> labels = legend->findChildren<QLabel*>();
+    ASSERT_EQ(swatches.size(), static_cast<qsizetype>(ToneColours.size()));
+    ASSERT_EQ(labels.size(), swatches.size());
+    for (qsizetype i = 0; i < swatches.size(); ++i) {
+        EXPECT_EQ(swatches[i]->accessibleName().toStdString(), labels[i]->text().toStdString());
+        EXPECT_EQ(swatches[i]->colour(), ToneColours[static_cast<std::size_t>(i)].colour);
+    }
+    EXPECT_EQ(labels.back()->text().toStdString(), "Second, fourth, sixth, ninth");
 }
 
 // The board's picture, bare, at the window's scale: at a whole device factor each picture pixel
@@ -248,15 +273,16 @@ TEST_F(PracticeLookTest, TheBoardsPictureIsCrisp) {
     EXPECT_EQ(std::set<int>(lines.begin(), lines.end()).size(), 1U) << test::listed(lines);
     const std::vector<int> blackKeys =
         test::lengthsOf(test::runsAlong(shown, picture, acrossBlack, true), qRgb(0, 0, 0));
-    const std::vector<int> ownBlackKeys = test::lengthsOf(
-        test::runsAlong(bare, bare.rect(), 70, true), qRgb(0, 0, 0));
+    const std::vector<int> ownBlackKeys =
+        test::lengthsOf(test::runsAlong(bare, bare.rect(), 70, true), qRgb(0, 0, 0));
     ASSERT_EQ(blackKeys.size(), ownBlackKeys.size()) << test::listed(blackKeys);
     std::map<int, std::set<int>> widthsOf; // device widths of the black keys of each own width
     for (std::size_t i = 0; i < blackKeys.size(); ++i) {
         widthsOf[ownBlackKeys[i]].insert(blackKeys[i]);
     }
     for (const auto& [ownWidth, widths] : widthsOf) {
-        EXPECT_EQ(widths.size(), 1U) << "black keys of " << ownWidth << " px: " << test::listed(blackKeys);
+        EXPECT_EQ(widths.size(), 1U)
+            << "black keys of " << ownWidth << " px: " << test::listed(blackKeys);
     }
     // The marks stand on the crisp picture's keys: each disc's centre in the mark's colour.
     keyboard.showMarks(practiceTones(question()), PracticeKeyboard::Colouring::Neutral);

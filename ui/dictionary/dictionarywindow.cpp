@@ -9,7 +9,7 @@
 #include "ui/dialogs/desktoplook.h"
 #include "ui/dialogs/screenfit.h"
 #include "ui/dictionary/dictionarykeyboard.h"
-#include "ui/dictionary/marklegend.h"
+#include "ui/dialogs/marklegend.h"
 #include "ui/dictionary/replaybutton.h"
 #include "ui/dictionary/musicxmlsaving.h"
 #include "keyboard/tonecolours.h"

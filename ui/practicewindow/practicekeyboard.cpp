@@ -77,8 +77,8 @@ PracticeKeyboard::PracticeKeyboard(const QImage& picture, const KeyTable& table,
     // The highest key's mark stands nearer the picture's right edge than a ring reaches: the
     // widget is that much wider, so that the ring shows whole.
     for (KeyIndex key = 1; key <= KeyTableLastColumn; ++key) {
-        ringOverhang_ =
-            std::max(ringOverhang_, pointOnPicture(table_, key).x() + RingReach - pictureSize_.width());
+        ringOverhang_ = std::max(ringOverhang_, pointOnPicture(table_, key).x() + RingReach -
+                                                    pictureSize_.width());
     }
     setFocusPolicy(Qt::NoFocus);
     setAccessibleName(QStringLiteral("Klaviatur"));
@@ -287,8 +287,8 @@ const QImage& PracticeKeyboard::pictureFor(QSize devicePixels) {
                              picture_.width(), picture_.height(), picture_.bytesPerLine() / 4};
         crispGrid_ = crispGrid(view, KeyboardStructureRows, factor);
         if (!crispGrid_.isEmpty()) {
-            scaledPicture_ = QImage(crispGrid_.columns.back(), crispGrid_.rows.back(),
-                                    QImage::Format_RGB32);
+            scaledPicture_ =
+                QImage(crispGrid_.columns.back(), crispGrid_.rows.back(), QImage::Format_RGB32);
             enlargeThroughGrid(view, crispGrid_,
                                reinterpret_cast<std::uint32_t*>(scaledPicture_.bits()),
                                scaledPicture_.bytesPerLine() / 4);

@@ -2,6 +2,7 @@
 #include "ui/practicewindow/practicequestionpage.h"
 
 #include "controls/gadgetnumber.h"
+#include "ui/dialogs/marklegend.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/practicewindow/practiceanswer.h"
 #include "ui/practicewindow/practiceboard.h"
@@ -89,6 +90,7 @@ PracticeQuestionPage::PracticeQuestionPage(const QImage& picture, const KeyTable
 void PracticeQuestionPage::makeRoundControls() {
     counter_ = boldLabel(true);
     board_->place(*counter_, CounterPlace);
+    board_->place(*makeMarkLegend(), LegendPlace);
     check_ = placedButton(*board_, QStringLiteral("Prüfen"), CheckPlace);
     giveUp_ = placedButton(*board_, QStringLiteral("Aufgeben"), GiveUpPlace);
     next_ = placedButton(*board_, QStringLiteral("Weiter"), NextPlace);

@@ -24,6 +24,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -124,25 +125,29 @@ void PracticeWindow::placeOnScreen() {
 }
 
 void PracticeWindow::fitChoiceHistory() {
-    // While the further kinds' rows are offered they take room from the list, down to a line, so
-    // that the page keeps the board's height; otherwise the list keeps its own least height.
-    const bool further = !choicePanel_->furtherKindsGroup().isHidden();
-    choiceHistory_->setMinimumHeight(further ? choiceHistory_->fontMetrics().lineSpacing() +
-                                                   2 * choiceHistory_->frameWidth()
-                                             : 0);
+    // The kept rounds show two lines at least, at the font the list has now; where the page
+    // needs more room than the window gives (the further kinds offered, a large font), it
+    // scrolls, and the window keeps its size.
+    choiceHistory_->setMinimumHeight(2 * choiceHistory_->fontMetrics().lineSpacing() +
+                                     2 * choiceHistory_->frameWidth());
 }
 
 QWidget* PracticeWindow::makeChoicePage() {
     auto* page = new QWidget;
     choicePanel_ = new PracticeChoicePanel;
     choiceHistory_ = makeHistoryList();
+    // The list takes the room the choice leaves, not a height of its own: the page scrolls only
+    // where its least height does not fit.
+    choiceHistory_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     choiceStatistics_ = new QPushButton(QStringLiteral("Statistik"));
     choiceStatistics_->setAccessibleName(choiceStatistics_->text());
-    auto* layout = new QVBoxLayout(page);
+    auto* layout = new QVBoxLayout;
     layout->addWidget(choicePanel_);
     layout->addWidget(new QLabel(QStringLiteral("Bisherige Runden:")));
     layout->addWidget(choiceHistory_, 1);
     layout->addWidget(choiceStatistics_, 0, Qt::AlignLeft);
+    auto* pageLayout = new QVBoxLayout(page);
+    pageLayout->addWidget(scrolling(layout));
     connect(choiceStatistics_, &QPushButton::clicked, this, &PracticeWindow::showStatistics);
 
     connect(choicePanel_, &PracticeChoicePanel::choiceChanged, this, [this] {
