@@ -7,6 +7,8 @@
 
 #include "keyboard/tonecolours.h"
 #include "practice/furtherkinds.h"
+#include "practice/practicechoice.h"
+#include "practice/verdicttext.h"
 #include "tests/support/colourruns.h"
 #include "tests/ui/practicetestsupport.h"
 #include "ui/dialogs/marklegend.h"
@@ -18,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -120,25 +123,44 @@ TEST_F(PracticeLookTest, PickingPlayDoesNotGrowTheWindow) {
 }
 
 // The missed questions' longest names (a major seventh chord in its third inversion, the further
-// kinds) take at most two lines of the list beside the picture.
-TEST_F(PracticeLookTest, MissedNamesTakeAtMostTwoLines) {
+// kinds) take at most three lines of the list beside the picture.
+TEST_F(PracticeLookTest, MissedNamesTakeAtMostThreeLines) {
     open(5, playWithFurtherKinds());
     giveUpRound();
     const QListWidget& missed = window->endPage().missedList();
     ASSERT_GT(missed.count(), 0);
     const int lines = missed.fontMetrics().lineSpacing();
     for (int row = 0; row < missed.count(); ++row) {
-        EXPECT_LE(missed.visualItemRect(missed.item(row)).height(), 2 * lines + 4)
+        EXPECT_LE(missed.visualItemRect(missed.item(row)).height(), 3 * lines + 4)
             << missed.item(row)->text().toStdString();
     }
-    window->endPage().showMissed(
-        {ChordSelection{2, false, true, true, 3}, ChordSelection{2, false, true, true, 3}},
-        {QStringLiteral("Cis-Dur-Septakkord mit großer Septime, 3. Umkehrung"),
-         QStringLiteral("verminderter Septakkord auf Cis, 3. Umkehrung")});
+    // The widest names of every chord the choice allows.
+    std::vector<ChordSelection> chords = allowedChords(playWithFurtherKinds());
+    const QFontMetrics metrics = missed.fontMetrics();
+    const auto width = [&metrics](const ChordSelection& chord) {
+        return metrics.horizontalAdvance(QString::fromStdString(chordInWords(chord)));
+    };
+    std::sort(chords.begin(), chords.end(), [&](const ChordSelection& a, const ChordSelection& b) {
+        return width(a) > width(b);
+    });
+    chords.resize(5);
+    QStringList texts;
+    for (const ChordSelection& chord : chords) {
+        texts << QString::fromStdString(chordInWords(chord));
+    }
+    window->endPage().showMissed(chords, texts);
     QApplication::processEvents();
     for (int row = 0; row < missed.count(); ++row) {
-        EXPECT_LE(missed.visualItemRect(missed.item(row)).height(), 2 * lines + 4)
+        EXPECT_LE(missed.visualItemRect(missed.item(row)).height(), 3 * lines + 4)
             << missed.item(row)->text().toStdString();
+    }
+    // The window made as narrow as it goes: the picture gives way, not the list.
+    window->resize(window->minimumSizeHint().width(), window->height());
+    QApplication::processEvents();
+    for (int row = 0; row < missed.count(); ++row) {
+        EXPECT_LE(missed.visualItemRect(missed.item(row)).height(), 3 * lines + 4)
+            << missed.item(row)->text().toStdString() << " in a window " << window->width()
+            << " wide";
     }
 }
 

@@ -46,5 +46,7 @@ namespace klanglupe::practiceboard {
 // Point sizes at the board's own size: the answer fields' and the chord to play.
 inline constexpr qreal AnswerFieldPoints = 20;
 inline constexpr qreal PlayQuestionPoints = 22;
+// The legend's, smaller than the controls', so that its row holds it beside the counter.
+inline constexpr qreal LegendPoints = 7;
 
 } // namespace klanglupe::practiceboard

@@ -18,6 +18,8 @@ namespace klanglupe {
 
 namespace {
 
+constexpr int MissedRows = 3;
+
 QPushButton* button(const QString& text) {
     auto* made = new QPushButton(text);
     made->setAccessibleName(text);
@@ -126,8 +128,9 @@ QLayout* PracticeEndPage::makeActions() {
 }
 
 void PracticeEndPage::fitMissedWidth(const QStringList& texts) {
-    // The narrowest width at which each line takes at most two rows: a long name (a major seventh
-    // chord in an inversion, a further kind) no longer stands a word to a row.
+    // The narrowest width at which each line takes at most three rows, and no narrower than a
+    // triad's name needs on one: a long name (a major seventh chord in an inversion, a further
+    // kind) no longer stands a word to a row, and the picture keeps its own size beside the list.
     const QFontMetrics metrics = missed_->fontMetrics();
     const int slack = 2 * metrics.averageCharWidth();
     int needed = metrics.horizontalAdvance(QStringLiteral("Gis-Moll, 2. Umkehrung"));
@@ -138,7 +141,7 @@ void PracticeEndPage::fitMissedWidth(const QStringList& texts) {
             const int middle = (narrow + wide) / 2;
             const QRect wrapped = metrics.boundingRect(
                 QRect(0, 0, middle, 100 * metrics.lineSpacing()), Qt::TextWordWrap, text);
-            if (wrapped.height() <= 2 * metrics.lineSpacing()) {
+            if (wrapped.height() <= MissedRows * metrics.lineSpacing()) {
                 wide = middle;
             } else {
                 narrow = middle + 1;

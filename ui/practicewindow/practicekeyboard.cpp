@@ -74,15 +74,20 @@ void drawDisc(QImage& image, QPoint centre, int radius, int hole, QRgb colour) {
 PracticeKeyboard::PracticeKeyboard(const QImage& picture, const KeyTable& table, QWidget* parent)
     : QWidget(parent), picture_(picture.convertToFormat(QImage::Format_RGB32)), table_(table),
       pictureSize_(picture.isNull() ? NoPictureSize : picture.size()) {
+    setFocusPolicy(Qt::NoFocus);
+    setAccessibleName(QStringLiteral("Klaviatur"));
+    resize(sizeHint());
+}
+
+void PracticeKeyboard::leaveRoomForRings() {
     // The highest key's mark stands nearer the picture's right edge than a ring reaches: the
-    // widget is that much wider, so that the ring shows whole.
+    // widget is that much wider.
     for (KeyIndex key = 1; key <= KeyTableLastColumn; ++key) {
         ringOverhang_ = std::max(ringOverhang_, pointOnPicture(table_, key).x() + RingReach -
                                                     pictureSize_.width());
     }
-    setFocusPolicy(Qt::NoFocus);
-    setAccessibleName(QStringLiteral("Klaviatur"));
     resize(sizeHint());
+    updateGeometry();
 }
 
 QSize PracticeKeyboard::sizeHint() const {

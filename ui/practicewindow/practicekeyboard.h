@@ -67,6 +67,9 @@ public:
     // Beside a board: the picture grows by whole factors only, so that its pixels stay sharp
     // blocks; below its own size it shrinks as the room asks.
     void setWholeScalesOnly(bool whole) { wholeScalesOnly_ = whole; }
+    // Room right of the picture for the rings of the highest keys (the learner's answer), so
+    // that they show whole; without, the widget is the picture's size.
+    void leaveRoomForRings();
 
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] bool hasHeightForWidth() const override { return true; }

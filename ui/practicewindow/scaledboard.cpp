@@ -6,7 +6,6 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -210,11 +209,6 @@ void ScaledBoard::applyFonts(qreal factor) {
         shown.setPointSizeF(std::max(1.0, base * scale_ * factor));
         shown.setBold(placed.widget->font().bold());
         placed.widget->setFont(shown);
-        // A placed group of controls lays its children out at the new font at once, so that
-        // their texts are measured in the room they get.
-        if (QLayout* inner = placed.widget->layout()) {
-            inner->activate();
-        }
     }
 }
 
@@ -223,9 +217,6 @@ qreal ScaledBoard::worstFit() const {
     for (const Placed& placed : placed_) {
         if (placed.widget && placed.text == Text::Fixed) {
             worst = std::max(worst, textNeedsOfRoom(*placed.widget));
-            for (const QLabel* inner : placed.widget->findChildren<QLabel*>()) {
-                worst = std::max(worst, textNeedsOfRoom(*inner));
-            }
         }
     }
     return worst;

@@ -23,8 +23,7 @@ public:
     // Puts the widget on the board at place, in board units. pointSize: its font's size at scale
     // 1 in points; 0 for the window's font. The widget becomes the board's child. A widget whose
     // text changes (a verdict, an answer) is left out of the fonts' fit, so that no new text
-    // changes the size of the others; its place must hold its longest text. The labels inside a
-    // placed widget (a legend) are fitted with it.
+    // changes the size of the others; its place must hold its longest text.
     enum class Text { Fixed, Changing };
     void place(QWidget& widget, const QRect& place, qreal pointSize = 0, Text text = Text::Fixed);
     // A placed widget's place, in board units; an empty one for a widget not placed.
