@@ -272,9 +272,11 @@ void PracticeKeyboard::mousePressEvent(QMouseEvent* event) {
 }
 
 const QImage& PracticeKeyboard::pictureFor(QSize devicePixels) {
-    if (scaledPicture_.size() == devicePixels) {
+    // The crisp grid may make a row more or fewer than asked for: what it was made for is kept.
+    if (scaledFor_ == devicePixels && !scaledPicture_.isNull()) {
         return scaledPicture_;
     }
+    scaledFor_ = devicePixels;
     crispGrid_ = {};
     if (picture_.isNull()) {
         scaledPicture_ = QImage(devicePixels, QImage::Format_RGB32);

@@ -99,6 +99,7 @@ private:
 
     QImage picture_;
     QImage scaledPicture_;
+    QSize scaledFor_;     // the device size scaledPicture_ was made for
     CrispGrid crispGrid_; // scaledPicture_'s, empty where it is not made through one
     const KeyTable& table_;
     // The picture's own size, at which the key table's points hold.
