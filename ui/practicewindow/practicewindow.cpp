@@ -27,6 +27,7 @@
 #include <QScrollArea>
 #include <QShortcut>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -36,6 +37,9 @@
 namespace klanglupe {
 
 namespace {
+
+// Above and below the choice page's content, less than a layout's own margin.
+constexpr int ChoiceMarginTop = 4;
 
 // Where MIDI notes lie on the picture's two octaves: each pitch on its lowest key above the key
 // below it, so that a hand's shape shows as it was played, as far as two octaves hold it.
@@ -146,8 +150,14 @@ QWidget* PracticeWindow::makeChoicePage() {
     layout->addWidget(new QLabel(QStringLiteral("Bisherige Runden:")));
     layout->addWidget(choiceHistory_, 1);
     layout->addWidget(choiceStatistics_, 0, Qt::AlignLeft);
+    // The scroll bar at the window's edge, the margins inside: with the further kinds the page
+    // still fits the board's height at the desktop's font.
     auto* pageLayout = new QVBoxLayout(page);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
     pageLayout->addWidget(scrolling(layout));
+    const QStyle& style = *page->style();
+    layout->setContentsMargins(style.pixelMetric(QStyle::PM_LayoutLeftMargin), ChoiceMarginTop,
+                               style.pixelMetric(QStyle::PM_LayoutRightMargin), ChoiceMarginTop);
     connect(choiceStatistics_, &QPushButton::clicked, this, &PracticeWindow::showStatistics);
 
     connect(choicePanel_, &PracticeChoicePanel::choiceChanged, this, [this] {
