@@ -13,6 +13,7 @@
 #include "harness/busyload.h"
 #include "harness/xsession.h"
 #include "keyboard/chordmarking.h"
+#include "keyboard/tonecolours.h"
 #include "practice/carddeck.h"
 #include "practice/choicestorage.h"
 #include "practice/furtherkinds.h"
@@ -958,13 +959,11 @@ std::vector<QPoint> furtherKindBoxes(const QImage& client) {
     return boxes;
 }
 
-// Empty when the keyboard shows the further chord's keys in the roles' colours: the root red,
-// the seventh green, the others blue.
+// Empty when the keyboard shows the further chord's keys in the roles' colours as the dictionary
+// gives them: the root red, third and fifth blue, the seventh green, the added tones orange.
 std::string furtherMarksMismatch(const QImage& client, const ChordSelection& question) {
     for (const PracticeTone& tone : practiceTones(question)) {
-        const QRgb colour = tone.role == ToneRole::Root      ? Red
-                            : tone.role == ToneRole::Seventh ? toQRgb(SeventhGreen)
-                                                             : Blue;
+        const QRgb colour = toQRgb(colourOfRole(tone.role));
         if (auto mismatch = discMismatch(client, markOf(tone.key), colour); !mismatch.empty()) {
             return tone.name + " on key " + std::to_string(tone.key) + ": " + mismatch;
         }

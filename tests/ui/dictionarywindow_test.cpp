@@ -11,7 +11,7 @@
 #include "tests/ui/featuretestsupport.h"
 #include "tests/ui/practicetestsupport.h"
 #include "ui/dictionary/dictionarykeyboard.h"
-#include "ui/dictionary/marklegend.h"
+#include "ui/dialogs/marklegend.h"
 #include "ui/staff/staffview.h"
 #include "keyboard/tonecolours.h"
 

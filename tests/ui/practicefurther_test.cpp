@@ -9,6 +9,7 @@
 #include "practice/furtherkinds.h"
 #include "practice/practicechord.h"
 #include "tests/support/rowname.h"
+#include "keyboard/tonecolours.h"
 #include "tests/ui/practicetestsupport.h"
 #include "ui/practicewindow/practicechoicepanel.h"
 #include "ui/practicewindow/practiceendpage.h"
@@ -98,8 +99,10 @@ TEST_F(PracticeWindowTest, FurtherKindsAreOfferedWhileSpielenIsChosen) {
 
     click(panel.modeOption(PracticeMode::Play));
     ASSERT_TRUE(panel.furtherKindsGroup().isVisible());
-    // The rows take their room from the list of rounds, down to a line.
-    EXPECT_GT(window->choiceHistoryList().minimumHeight(), 0);
+    // The rows take their room from the list of rounds, down to two lines; below, the page
+    // scrolls.
+    const int twoLines = 2 * window->choiceHistoryList().fontMetrics().lineSpacing();
+    EXPECT_GE(window->choiceHistoryList().minimumHeight(), twoLines);
     std::vector<std::string> names;
     for (std::size_t i = 0; i < FurtherKindCount; ++i) {
         QCheckBox& box = panel.furtherKindBox(i);
@@ -125,7 +128,7 @@ TEST_F(PracticeWindowTest, FurtherKindsAreOfferedWhileSpielenIsChosen) {
     // Answered by name, the further kinds are not shown, and not asked, but kept.
     click(panel.modeOption(PracticeMode::See));
     EXPECT_FALSE(panel.furtherKindsGroup().isVisible());
-    EXPECT_EQ(window->choiceHistoryList().minimumHeight(), 0) << "the list's own least height";
+    EXPECT_GE(window->choiceHistoryList().minimumHeight(), twoLines) << "the list's least height";
     EXPECT_TRUE(panel.furtherKindBox(Ninth).isChecked());
     EXPECT_TRUE(panel.startButton().isEnabled());
 
@@ -212,13 +215,11 @@ TEST_P(FurtherPlayTest, KeysClickedForANamedFurtherChordAreJudged) {
             << text;
         EXPECT_EQ(window->session().round().asked()[static_cast<std::size_t>(question)].outcome,
                   GetParam().right ? QuestionOutcome::Right : QuestionOutcome::Wrong);
-        // The chord marked in its roles' colours, the keys played ringed, its name and notes in
-        // the answer fields.
+        // The chord marked in its roles' colours as the dictionary gives them, the keys played
+        // ringed, its name and notes in the answer fields.
         std::vector<std::pair<KeyIndex, Rgb>> marks;
         for (const PracticeTone& tone : tones) {
-            marks.emplace_back(tone.key, tone.role == ToneRole::Root      ? MarkRed
-                                         : tone.role == ToneRole::Seventh ? SeventhGreen
-                                                                          : MarkBlue);
+            marks.emplace_back(tone.key, colourOfRole(tone.role));
         }
         EXPECT_EQ(test::keyboardMismatch(window->questionPage().keyboard(), table, marks), "")
             << text;

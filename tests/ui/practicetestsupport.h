@@ -180,7 +180,9 @@ inline std::string keyboardMismatch(PracticeKeyboard& keyboard, const KeyTable& 
     const QImage grabbed = keyboard.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage bare = keyboardQImage();
     const ControlPlace& picturePlace = placeOf(gadget::KeyboardPictureControl);
-    if (grabbed.size() != bare.size()) {
+    // The picture at its own size, with room right of it for the highest keys' rings.
+    if (grabbed.height() != bare.height() || grabbed.width() < bare.width() ||
+        grabbed.width() > bare.width() + MarkRadius) {
         return "the keyboard is not the picture's size";
     }
     for (KeyIndex key = 1; key <= KeyTableLastColumn; ++key) {

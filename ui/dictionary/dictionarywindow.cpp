@@ -10,7 +10,7 @@
 #include "ui/dialogs/screenfit.h"
 #include "ui/dialogs/windowwords.h"
 #include "ui/dictionary/dictionarykeyboard.h"
-#include "ui/dictionary/marklegend.h"
+#include "ui/dialogs/marklegend.h"
 #include "ui/dictionary/replaybutton.h"
 #include "ui/dictionary/musicxmlsaving.h"
 #include "keyboard/tonecolours.h"

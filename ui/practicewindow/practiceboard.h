@@ -10,7 +10,9 @@
 // places (mainWindowControl). Places in board units: pixels of the main window's client area.
 namespace klanglupe::practiceboard {
 
-inline constexpr QRect CounterPlace{10, 4, 300, 24};
+inline constexpr QRect CounterPlace{10, 4, 120, 24};
+// What the marks' colours mean, in the row of the counter, clear of the main window's controls.
+inline constexpr QRect LegendPlace{130, 4, 445, 24};
 inline constexpr QRect CheckPlace{10, 185, 95, 30};
 inline constexpr QRect GiveUpPlace{110, 185, 95, 30};
 inline constexpr QRect NextPlace{210, 185, 95, 30};
@@ -44,5 +46,7 @@ namespace klanglupe::practiceboard {
 // Point sizes at the board's own size: the answer fields' and the chord to play.
 inline constexpr qreal AnswerFieldPoints = 20;
 inline constexpr qreal PlayQuestionPoints = 22;
+// The legend's, smaller than the controls', so that its row holds it beside the counter.
+inline constexpr qreal LegendPoints = 7;
 
 } // namespace klanglupe::practiceboard

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/practicewindow/practiceendpage.h"
 
+#include "ui/dialogs/marklegend.h"
 #include "ui/practicewindow/practicekeyboard.h"
 
 #include <QFontInfo>
@@ -16,6 +17,8 @@
 namespace klanglupe {
 
 namespace {
+
+constexpr int MissedRows = 3;
 
 QPushButton* button(const QString& text) {
     auto* made = new QPushButton(text);
@@ -57,6 +60,8 @@ PracticeEndPage::PracticeEndPage(PracticeKeyboard& reviewKeyboard, QWidget* pare
     layout->addWidget(new QLabel(QStringLiteral("Verpasste Fragen (zum Ansehen und Anhören "
                                                 "auswählen):")));
     layout->addWidget(makeMissedArea(reviewKeyboard), 2);
+    // Under the list and the picture, where its row has the page's width.
+    layout->addWidget(makeMarkLegend());
     layout->addLayout(makeActions());
     layout->addWidget(new QLabel(QStringLiteral("Bisherige Runden:")));
     layout->addWidget(history_, 1);
@@ -80,10 +85,7 @@ QWidget* PracticeEndPage::makeMissedArea(PracticeKeyboard& reviewKeyboard) {
     // The list as narrow as its lines allow, so that the picture has its own size beside it.
     missed_->setWordWrap(true);
     missed_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const QFontMetrics metrics = missed_->fontMetrics();
-    missed_->setMaximumWidth(metrics.horizontalAdvance(QStringLiteral("Gis-Moll, 2. Umkehrung")) +
-                             2 * metrics.averageCharWidth() + 2 * missed_->frameWidth() +
-                             missed_->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    fitMissedWidth({QStringLiteral("Gis-Moll, 2. Umkehrung")});
 
     auto* shown = new QVBoxLayout;
     shown->addWidget(&reviewKeyboard, 1);
@@ -125,9 +127,37 @@ QLayout* PracticeEndPage::makeActions() {
     return actions;
 }
 
+void PracticeEndPage::fitMissedWidth(const QStringList& texts) {
+    // The narrowest width at which each line takes at most three rows, and no narrower than a
+    // triad's name needs on one: a long name (a major seventh chord in an inversion, a further
+    // kind) no longer stands a word to a row, and the picture keeps its own size beside the list.
+    const QFontMetrics metrics = missed_->fontMetrics();
+    const int slack = 2 * metrics.averageCharWidth();
+    int needed = metrics.horizontalAdvance(QStringLiteral("Gis-Moll, 2. Umkehrung"));
+    for (const QString& text : texts) {
+        int narrow = needed;
+        int wide = std::max(needed, metrics.horizontalAdvance(text));
+        while (narrow < wide) {
+            const int middle = (narrow + wide) / 2;
+            const QRect wrapped = metrics.boundingRect(
+                QRect(0, 0, middle, 100 * metrics.lineSpacing()), Qt::TextWordWrap, text);
+            if (wrapped.height() <= MissedRows * metrics.lineSpacing()) {
+                wide = middle;
+            } else {
+                narrow = middle + 1;
+            }
+        }
+        needed = std::max(needed, narrow);
+    }
+    // As wide as that, neither squeezed by the picture beside it nor wider.
+    missed_->setFixedWidth(needed + slack + 2 * missed_->frameWidth() +
+                           missed_->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+}
+
 void PracticeEndPage::showMissed(const std::vector<ChordSelection>& missed,
                                  const QStringList& texts) {
     missedQuestions_ = missed;
+    fitMissedWidth(texts);
     const QSignalBlocker quiet(missed_);
     missed_->clear();
     missed_->addItems(texts);

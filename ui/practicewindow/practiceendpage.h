@@ -47,6 +47,8 @@ Q_SIGNALS:
 private:
     QWidget* makeMissedArea(PracticeKeyboard& reviewKeyboard);
     QLayout* makeActions();
+    // The missed list as narrow as the texts allow at three rows each.
+    void fitMissedWidth(const QStringList& texts);
 
     std::vector<ChordSelection> missedQuestions_;
     QLabel* score_;

@@ -2,7 +2,9 @@
 #include "ui/practicewindow/practicekeyboard.h"
 
 #include "keyboard/chordmarking.h"
+#include "keyboard/crispgrid.h"
 #include "keyboard/discspan.h"
+#include "keyboard/tonecolours.h"
 #include "ui/mainwindow/mainwindow.h"
 
 #include <QKeyEvent>
@@ -25,6 +27,7 @@ constexpr int BlackKeyHalfWidth = 12;
 // The ring's width, in picture pixels, outside the disc's radius.
 constexpr int RingInset = 5;
 constexpr int RingWidth = 3;
+constexpr int RingReach = MarkRadius + RingInset + RingWidth;
 
 // Where the main window's picture stands: the key table's points are relative to that corner.
 QPoint pictureOrigin() {
@@ -73,32 +76,40 @@ PracticeKeyboard::PracticeKeyboard(const QImage& picture, const KeyTable& table,
       pictureSize_(picture.isNull() ? NoPictureSize : picture.size()) {
     setFocusPolicy(Qt::NoFocus);
     setAccessibleName(QStringLiteral("Klaviatur"));
-    resize(pictureSize_);
+    resize(sizeHint());
+}
+
+void PracticeKeyboard::leaveRoomForRings() {
+    // The highest key's mark stands nearer the picture's right edge than a ring reaches: the
+    // widget is that much wider.
+    for (KeyIndex key = 1; key <= KeyTableLastColumn; ++key) {
+        ringOverhang_ = std::max(ringOverhang_, pointOnPicture(table_, key).x() + RingReach -
+                                                    pictureSize_.width());
+    }
+    resize(sizeHint());
+    updateGeometry();
 }
 
 QSize PracticeKeyboard::sizeHint() const {
-    return pictureSize_;
+    return pictureSize_ + QSize(ringOverhang_, 0);
 }
 
 qreal PracticeKeyboard::scale() const {
     // The picture keeps its proportions in whatever room the widget is given.
-    const qreal fits = std::min(static_cast<qreal>(width()) / pictureSize_.width(),
+    const qreal fits = std::min(static_cast<qreal>(width()) / sizeHint().width(),
                                 static_cast<qreal>(height()) / pictureSize_.height());
     return wholeScalesOnly_ && fits >= 1 ? std::floor(fits) : fits;
 }
 
 int PracticeKeyboard::heightForWidth(int width) const {
-    return width * pictureSize_.height() / pictureSize_.width();
+    return width * pictureSize_.height() / sizeHint().width();
 }
 
 void PracticeKeyboard::showMarks(const std::vector<PracticeTone>& tones, Colouring colouring) {
     marks_.clear();
     for (const PracticeTone& tone : tones) {
-        const Rgb colour = colouring == Colouring::Neutral  ? NeutralMark
-                           : tone.role == ToneRole::Root    ? MarkRed
-                           : tone.role == ToneRole::Seventh ? SeventhGreen
-                                                            : MarkBlue;
-        marks_.push_back({tone.key, colour});
+        marks_.push_back(
+            {tone.key, colouring == Colouring::Neutral ? NeutralMark : colourOfRole(tone.role)});
     }
     update();
 }
@@ -261,17 +272,36 @@ void PracticeKeyboard::mousePressEvent(QMouseEvent* event) {
 }
 
 const QImage& PracticeKeyboard::pictureFor(QSize devicePixels) {
-    if (scaledPicture_.size() == devicePixels) {
+    // The crisp grid may make a row more or fewer than asked for: what it was made for is kept.
+    if (scaledFor_ == devicePixels && !scaledPicture_.isNull()) {
         return scaledPicture_;
     }
+    scaledFor_ = devicePixels;
+    crispGrid_ = {};
     if (picture_.isNull()) {
         scaledPicture_ = QImage(devicePixels, QImage::Format_RGB32);
         scaledPicture_.fill(palette().window().color());
         return scaledPicture_;
     }
     // Whole factors repeat each pixel as a sharp block, as the main window does on a dense
-    // screen; between them the whole part is taken sharp and only the rest is smoothed.
+    // screen; larger factors that are not whole go through the main window's crisp grid, so that
+    // every key line keeps one device width and nothing is blended; only a picture made smaller
+    // than its own size is smoothed.
     const int whole = std::max(1, devicePixels.width() / picture_.width());
+    const qreal factor = static_cast<qreal>(devicePixels.width()) / picture_.width();
+    if (whole * picture_.width() != devicePixels.width() && factor > 1) {
+        const PixelView view{reinterpret_cast<const std::uint32_t*>(picture_.constBits()),
+                             picture_.width(), picture_.height(), picture_.bytesPerLine() / 4};
+        crispGrid_ = crispGrid(view, KeyboardStructureRows, factor);
+        if (!crispGrid_.isEmpty()) {
+            scaledPicture_ =
+                QImage(crispGrid_.columns.back(), crispGrid_.rows.back(), QImage::Format_RGB32);
+            enlargeThroughGrid(view, crispGrid_,
+                               reinterpret_cast<std::uint32_t*>(scaledPicture_.bits()),
+                               scaledPicture_.bytesPerLine() / 4);
+            return scaledPicture_;
+        }
+    }
     const QImage blocks = whole == 1
                               ? picture_
                               : picture_.scaled(picture_.size() * whole, Qt::IgnoreAspectRatio,
@@ -284,22 +314,41 @@ const QImage& PracticeKeyboard::pictureFor(QSize devicePixels) {
     return scaledPicture_;
 }
 
+QPoint PracticeKeyboard::devicePoint(QPoint onPicture, qreal toDevice) const {
+    // On the crisp grid a picture point is the corner its grid puts it at, so that marks stand
+    // where their keys are drawn.
+    if (!crispGrid_.isEmpty() && onPicture.x() >= 0 && onPicture.y() >= 0 &&
+        static_cast<std::size_t>(onPicture.x()) < crispGrid_.columns.size() &&
+        static_cast<std::size_t>(onPicture.y()) < crispGrid_.rows.size()) {
+        return {crispGrid_.columns[static_cast<std::size_t>(onPicture.x())],
+                crispGrid_.rows[static_cast<std::size_t>(onPicture.y())]};
+    }
+    return (QPointF(onPicture) * toDevice).toPoint();
+}
+
 void PracticeKeyboard::paintEvent(QPaintEvent* /*event*/) {
     const qreal ratio = devicePixelRatioF();
-    const QSize device = (QSizeF(pictureSize_) * scale() * ratio).toSize();
+    const qreal toDevice = scale() * ratio;
+    const QSize device = (QSizeF(pictureSize_) * toDevice).toSize();
     if (device.isEmpty()) {
         return;
     }
-    QImage shown = pictureFor(device);
-    const qreal toDevice = scale() * ratio;
+    const QImage& picture = pictureFor(device);
+    // The room right of the picture for the highest keys' rings, in the window's colour.
+    QImage shown(picture.width() + static_cast<int>(std::lround(ringOverhang_ * toDevice)),
+                 picture.height(), QImage::Format_RGB32);
+    shown.fill(palette().window().color());
+    {
+        QPainter copy(&shown);
+        copy.drawImage(QPoint(0, 0), picture);
+    }
     const int radius = std::max(1, static_cast<int>(std::lround(MarkRadius * toDevice)));
     for (const PictureKeyMark& mark : marks_) {
-        const QPoint centre = (QPointF(pointOnPicture(table_, mark.key)) * toDevice).toPoint();
+        const QPoint centre = devicePoint(pointOnPicture(table_, mark.key), toDevice);
         if (mark.shape == PictureKeyMark::Shape::Disc) {
             drawDisc(shown, centre, radius, 0, toQRgb(mark.colour));
         } else {
-            const int outer =
-                static_cast<int>(std::lround((MarkRadius + RingInset + RingWidth) * toDevice));
+            const int outer = static_cast<int>(std::lround(RingReach * toDevice));
             const int inner = static_cast<int>(std::lround((MarkRadius + RingInset) * toDevice));
             drawDisc(shown, centre, outer, inner, toQRgb(mark.colour));
         }

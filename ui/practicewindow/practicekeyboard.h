@@ -2,8 +2,9 @@
 #pragma once
 
 #include "chord/keytable.h"
-#include "practice/practicechord.h"
 #include "keyboard/colour.h"
+#include "keyboard/crispgrid.h"
+#include "practice/practicechord.h"
 #include "ui/practicewindow/practiceboard.h"
 
 #include <QImage>
@@ -36,8 +37,8 @@ class PracticeKeyboard : public QWidget {
 public:
     PracticeKeyboard(const QImage& picture, const KeyTable& table, QWidget* parent = nullptr);
 
-    // The chord's keys in the roles' colours as the main window gives them: root red, seventh
-    // green, every other tone blue; or all neutral.
+    // The chord's keys in the roles' colours as the dictionary gives them (keyboard/tonecolours.h):
+    // root red, third and fifth blue, seventh green, the added tones orange; or all neutral.
     enum class Colouring { Roles, Neutral };
     void showMarks(const std::vector<PracticeTone>& tones, Colouring colouring);
     // Rings round these keys, over the marks already shown.
@@ -66,6 +67,9 @@ public:
     // Beside a board: the picture grows by whole factors only, so that its pixels stay sharp
     // blocks; below its own size it shrinks as the room asks.
     void setWholeScalesOnly(bool whole) { wholeScalesOnly_ = whole; }
+    // Room right of the picture for the rings of the highest keys (the learner's answer), so
+    // that they show whole; without, the widget is the picture's size.
+    void leaveRoomForRings();
 
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] bool hasHeightForWidth() const override { return true; }
@@ -87,14 +91,21 @@ private:
     // What a screen reader says of the keys played and the one reached.
     void describePlayedKeys();
     [[nodiscard]] QString keyName(KeyIndex key) const;
-    // The picture for this many device pixels, sharp where the factor is whole.
+    // The picture for this many device pixels: blocks where the factor is whole, through the
+    // crisp grid where it is larger and not whole.
     [[nodiscard]] const QImage& pictureFor(QSize devicePixels);
+    // Where a point of the picture stands in the device pixels of the picture last made.
+    [[nodiscard]] QPoint devicePoint(QPoint onPicture, qreal toDevice) const;
 
     QImage picture_;
     QImage scaledPicture_;
+    QSize scaledFor_;     // the device size scaledPicture_ was made for
+    CrispGrid crispGrid_; // scaledPicture_'s, empty where it is not made through one
     const KeyTable& table_;
     // The picture's own size, at which the key table's points hold.
     QSize pictureSize_;
+    // How far the highest keys' rings reach past the picture's right edge, in picture pixels.
+    int ringOverhang_ = 0;
     std::vector<PictureKeyMark> marks_;
     bool playable_ = false;
     KeyIndex cursor_ = 1;

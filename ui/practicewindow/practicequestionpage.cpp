@@ -2,6 +2,7 @@
 #include "ui/practicewindow/practicequestionpage.h"
 
 #include "controls/gadgetnumber.h"
+#include "ui/dialogs/marklegend.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/practicewindow/practiceanswer.h"
 #include "ui/practicewindow/practiceboard.h"
@@ -12,6 +13,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 
 #include <string>
@@ -76,6 +78,7 @@ PracticeQuestionPage::PracticeQuestionPage(const QImage& picture, const KeyTable
     makeRoundControls();
     makeAnswerFields();
     keyboard_ = new PracticeKeyboard(picture, table);
+    keyboard_->leaveRoomForRings();
     // At the picture's own size, which replaces the size the main window asks for.
     board_->place(*keyboard_,
                   QRect(toRect(mainWindowPicturePlace()).topLeft(), keyboard_->sizeHint()));
@@ -92,6 +95,11 @@ PracticeQuestionPage::PracticeQuestionPage(const QImage& picture, const KeyTable
 void PracticeQuestionPage::makeRoundControls() {
     counter_ = boldLabel(true);
     board_->place(*counter_, CounterPlace);
+    // Left out of the fonts' fit, so that its row never makes the controls' texts smaller; its
+    // own small size and close spacing hold it whole.
+    QWidget* legend = makeMarkLegend();
+    legend->layout()->setSpacing(2);
+    board_->place(*legend, LegendPlace, LegendPoints, ScaledBoard::Text::Changing);
     check_ = placedButton(*board_, QStringLiteral("Prüfen"), CheckPlace);
     giveUp_ = placedButton(*board_, QStringLiteral("Aufgeben"), GiveUpPlace);
     next_ = placedButton(*board_, QStringLiteral("Weiter"), NextPlace);

@@ -26,8 +26,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -37,6 +39,9 @@
 namespace klanglupe {
 
 namespace {
+
+// Above and below the choice page's content, less than a layout's own margin.
+constexpr int ChoiceMarginTop = 4;
 
 // Where MIDI notes lie on the picture's two octaves: each pitch on its lowest key above the key
 // below it, so that a hand's shape shows as it was played, as far as two octaves hold it.
@@ -138,25 +143,35 @@ void PracticeWindow::placeOnScreen() {
 }
 
 void PracticeWindow::fitChoiceHistory() {
-    // While the further kinds' rows are offered they take room from the list, down to a line, so
-    // that the page keeps the board's height; otherwise the list keeps its own least height.
-    const bool further = !choicePanel_->furtherKindsGroup().isHidden();
-    choiceHistory_->setMinimumHeight(further ? choiceHistory_->fontMetrics().lineSpacing() +
-                                                   2 * choiceHistory_->frameWidth()
-                                             : 0);
+    // The kept rounds show two lines at least, at the font the list has now; where the page
+    // needs more room than the window gives (the further kinds offered, a large font), it
+    // scrolls, and the window keeps its size.
+    choiceHistory_->setMinimumHeight(2 * choiceHistory_->fontMetrics().lineSpacing() +
+                                     2 * choiceHistory_->frameWidth());
 }
 
 QWidget* PracticeWindow::makeChoicePage() {
     auto* page = new QWidget;
     choicePanel_ = new PracticeChoicePanel;
     choiceHistory_ = makeHistoryList();
+    // The list takes the room the choice leaves, not a height of its own: the page scrolls only
+    // where its least height does not fit.
+    choiceHistory_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     choiceStatistics_ = new QPushButton(QStringLiteral("Statistik"));
     choiceStatistics_->setAccessibleName(choiceStatistics_->text());
-    auto* layout = new QVBoxLayout(page);
+    auto* layout = new QVBoxLayout;
     layout->addWidget(choicePanel_);
     layout->addWidget(new QLabel(QStringLiteral("Bisherige Runden:")));
     layout->addWidget(choiceHistory_, 1);
     layout->addWidget(choiceStatistics_, 0, Qt::AlignLeft);
+    // The scroll bar at the window's edge, the margins inside: with the further kinds the page
+    // still fits the board's height at the desktop's font.
+    auto* pageLayout = new QVBoxLayout(page);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->addWidget(scrolling(layout));
+    const QStyle& style = *page->style();
+    layout->setContentsMargins(style.pixelMetric(QStyle::PM_LayoutLeftMargin), ChoiceMarginTop,
+                               style.pixelMetric(QStyle::PM_LayoutRightMargin), ChoiceMarginTop);
     connect(choiceStatistics_, &QPushButton::clicked, this, &PracticeWindow::showStatistics);
 
     connect(choicePanel_, &PracticeChoicePanel::choiceChanged, this, [this] {

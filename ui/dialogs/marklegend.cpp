@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/dictionary/marklegend.h"
+#include "ui/dialogs/marklegend.h"
 
 #include "keyboard/tonecolours.h"
 

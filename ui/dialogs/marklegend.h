@@ -10,6 +10,8 @@ namespace klanglupe {
 
 // One entry of the keyboard's legend: a circle in the mark's colour.
 class MarkSwatch : public QWidget {
+    Q_OBJECT
+
 public:
     explicit MarkSwatch(Rgb colour, QWidget* parent = nullptr);
 
@@ -23,7 +25,8 @@ private:
     Rgb colour_;
 };
 
-// The legend of every colour the dictionary's keyboard uses, in one row.
+// The legend of every colour the keyboards of the dictionary and the practice window use, in
+// one row.
 [[nodiscard]] QWidget* makeMarkLegend(QWidget* parent = nullptr);
 
 // The legend's words in the language (German as made).
