@@ -253,6 +253,69 @@ TEST_F(HandPlayedChords, APlayedAnswerWaitsThroughSlipsAndSearches) {
     EXPECT_EQ(verdictOf(*practice), "Richtig!");
 }
 
+// The learner's own ways of saying "Prüfen" on the keyboard, as chosen in the settings: keys
+// held still for the hold time, or the sustain pedal.
+struct JudgingRow {
+    std::string name;
+    bool heldStill;
+    bool pedalChecks;
+    std::vector<Timed> (*hand)(const std::vector<int>& keys);
+    std::string verdict; // how the verdict begins; "" while the question waits for Return
+};
+
+void PrintTo(const JudgingRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
+class PatientJudging : public HandPlayedChords, public ::testing::WithParamInterface<JudgingRow> {};
+
+TEST_P(PatientJudging, TheHandIsJudgedWhenTheLearnerSaysSoOnTheKeyboard) {
+    ToolSettings chosen;
+    chosen.setValue(SettingId::JudgeHeldStill, GetParam().heldStill ? 1 : 0);
+    chosen.setValue(SettingId::PedalChecks, GetParam().pedalChecks ? 1 : 0);
+    PracticeWindow* practice = startPractising(PracticeMode::Play);
+    ASSERT_NE(practice, nullptr);
+    const std::vector<int> keys = keysOf(*practice->session().round().currentQuestion());
+
+    play(GetParam().hand(keys));
+    const std::string verdict = verdictOf(*practice);
+    if (GetParam().verdict.empty()) {
+        EXPECT_EQ(verdict, "");
+    } else {
+        EXPECT_EQ(verdict.rfind(GetParam().verdict, 0), 0U) << verdict;
+    }
+    EXPECT_EQ(practice->session().questionOpen(), GetParam().verdict.empty());
+}
+
+// Key by key 700 ms apart, then held.
+std::vector<Timed> slowly(const std::vector<int>& keys) {
+    return keyByKey(keys, 700);
+}
+// A neighbour of the top key struck by mistake and lifted again half a second later.
+std::vector<Timed> slipCorrected(const std::vector<int>& keys) {
+    return keyByKey(keys, 150) +
+           std::vector<Timed>{press(keys.back() + 1, 100), release(keys.back() + 1, 500)};
+}
+// All but the last key, then a search of 2 s for it.
+std::vector<Timed> searched(const std::vector<int>& keys) {
+    return keyByKey(std::vector<int>(keys.begin(), keys.end() - 1), 100) +
+           std::vector<Timed>{press(keys.back(), 2000)};
+}
+std::vector<Timed> thenThePedal(const std::vector<int>& keys) {
+    return keyByKey(keys, 120) + std::vector<Timed>{pedal(true, 600)};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hands, PatientJudging,
+    ::testing::Values(JudgingRow{"HeldStillSlowly", true, false, slowly, "Richtig!"},
+                      JudgingRow{"HeldStillSlipCorrected", true, false, slipCorrected, "Richtig!"},
+                      JudgingRow{"NotHeldStillUnlessChosen", false, false, slowly, ""},
+                      // The keys found so far are held still through the search, and judged.
+                      JudgingRow{"HeldStillThroughASearch", true, false, searched, "Falsch"},
+                      JudgingRow{"ThePedal", false, true, thenThePedal, "Richtig!"},
+                      JudgingRow{"ThePedalUnlessChosen", false, false, thenThePedal, ""}),
+    test::RowName());
+
 // A chord to play answered on the keyboard with keys that form no chord at all: the hand is
 // judged once it has finished, and the verdict names the keys too many.
 TEST_F(HandPlayedChords, AChordToPlayAnsweredWithKeysThatFormNoChordIsJudgedWrong) {

@@ -248,10 +248,11 @@ TEST_F(SettingsDialogTest, ShowsEverySettingOfTheTable) {
         EXPECT_EQ(control.accessibleName().toStdString(), setting.accessibleName);
         const auto* group = qobject_cast<QGroupBox*>(control.parentWidget());
         ASSERT_NE(group, nullptr);
-        EXPECT_EQ(group->title(), setting.group == SettingGroup::Sound ? QStringLiteral("Ton")
-                                  : setting.group == SettingGroup::Midi
-                                      ? QStringLiteral("MIDI")
-                                      : QStringLiteral("Akkorde"));
+        EXPECT_EQ(group->title(), setting.group == SettingGroup::Sound  ? QStringLiteral("Ton")
+                                  : setting.group == SettingGroup::Midi ? QStringLiteral("MIDI")
+                                  : setting.group == SettingGroup::Chords
+                                      ? QStringLiteral("Akkorde")
+                                      : QStringLiteral("Üben mit dem MIDI-Keyboard"));
         if (const auto* slider = qobject_cast<QSlider*>(&control)) {
             EXPECT_EQ(setting.control, SettingControl::Slider);
             EXPECT_EQ(slider->minimum(), setting.min);

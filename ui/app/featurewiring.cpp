@@ -27,6 +27,8 @@
 
 #include <QWidget>
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -73,6 +75,11 @@ FeatureWiring::FeatureWiring(MainWindowState& tool, ToolSettings* settings,
         [this] { refreshShownSettings(); });
     midi_->setHeldNotesHandler(
         [this](std::span<const int> notes, bool pressed) { takeHeldNotes(notes, pressed); });
+    midi_->setPedalHandler([this] {
+        if (practiceTakesMidi() && this->settings().value(SettingId::PedalChecks) != 0) {
+            practice_->checkPlayedAnswer();
+        }
+    });
     const auto takeKey = [this](int number) {
         if (const ToolKey* key = toolKeyOfFunctionKey(number)) {
             act(key->action);
@@ -119,6 +126,7 @@ void FeatureWiring::startDeferred() {
     if (soundWanted_) {
         sound_->setOn(true);
     }
+    useHoldStill();
     if (settings().midiListening()) {
         midi_->start(services_.openMidi);
     }
@@ -172,7 +180,10 @@ void FeatureWiring::takePlayedChord(const midi::PlayedChord& played) {
     // An open question in front has the held keys (takeHeldNotes) and is judged when the learner
     // says so; the main window would name the question's chord, so it gets none meanwhile.
     // Behind another window the question takes nothing.
-    if (practice_ && practice_->isActiveWindow() && practice_->waitsForAnAnswer()) {
+    if (practiceTakesMidi()) {
+        if (played.moment == midi::ChordMoment::HeldStill) {
+            practice_->checkPlayedAnswer(); // as chosen in the settings
+        }
         return;
     }
     if (dictionaryOpen()) {
@@ -184,12 +195,25 @@ void FeatureWiring::takePlayedChord(const midi::PlayedChord& played) {
 }
 
 void FeatureWiring::takeHeldNotes(std::span<const int> midiNotes, bool pressed) {
-    if (practice_ && practice_->isActiveWindow() && practice_->waitsForAnAnswer()) {
+    if (practiceTakesMidi()) {
         practice_->showHeldNotes(midiNotes);
         return;
     }
     if (pressed && dictionaryOpen()) {
         (void)dictionary_->showPlayedNotes(midiNotes);
+    }
+}
+
+bool FeatureWiring::practiceTakesMidi() const {
+    return practice_ && practice_->isActiveWindow() && practice_->waitsForAnAnswer();
+}
+
+void FeatureWiring::useHoldStill() {
+    if (settings().value(SettingId::JudgeHeldStill) != 0) {
+        midi_->setHoldStillWait(
+            std::chrono::milliseconds(settings().value(SettingId::HeldStillMs)));
+    } else {
+        midi_->setHoldStillWait(std::nullopt);
     }
 }
 
@@ -235,6 +259,12 @@ void FeatureWiring::changeSetting(SettingId id, int value) {
     case SettingId::TheorySpelling:
         showTheorySpelling(value != 0);
         break;
+    case SettingId::JudgeHeldStill:
+    case SettingId::HeldStillMs:
+        useHoldStill();
+        break;
+    case SettingId::PedalChecks:
+        break; // read as the pedal goes down
     }
     showSettingsStatus();
 }

@@ -99,6 +99,10 @@ private:
     // The window, made when first asked for.
     [[nodiscard]] QWidget& made(FeatureWindow which);
     [[nodiscard]] bool dictionaryOpen() const;
+    // An open question of the practice window in front: the keys played are its answer.
+    [[nodiscard]] bool practiceTakesMidi() const;
+    // The listener reports keys held still for the hold time where the learner chose so.
+    void useHoldStill();
     // What the settings window shows, read again: values, sound, MIDI and storage.
     void showSettingsStatus();
     // The same while the settings window is on the screen.

@@ -59,6 +59,10 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
     QFormLayout* chordsForm = nullptr;
     QGroupBox* chords = makeGroup(SettingGroup::Chords, QStringLiteral("Akkorde"), chordsForm);
 
+    QFormLayout* practiceForm = nullptr;
+    QGroupBox* practice = makeGroup(SettingGroup::Practice,
+                                    QStringLiteral("Üben mit dem MIDI-Keyboard"), practiceForm);
+
     storageStatus_ = statusLine(QStringLiteral("Ob die Einstellungen gespeichert werden"));
     moduleStatus_ = statusLine(QStringLiteral("Was das Programm nicht laden kann"));
 
@@ -69,6 +73,7 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
     layout->addWidget(sound);
     layout->addWidget(midi);
     layout->addWidget(chords);
+    layout->addWidget(practice);
     layout->addWidget(storageStatus_);
     layout->addWidget(moduleStatus_);
     layout->addStretch(1);

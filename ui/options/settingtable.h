@@ -22,6 +22,9 @@ enum class SettingId : int {
     MidiListening,
     TheorySpelling,
     Piano,
+    JudgeHeldStill,
+    HeldStillMs,
+    PedalChecks,
 };
 
 enum class SettingType {
@@ -39,9 +42,10 @@ enum class SettingControl {
 
 // Which group of the settings window a setting stands in, in the groups' order.
 enum class SettingGroup {
-    Sound,  // "Ton"
-    Midi,   // "MIDI"
-    Chords, // "Akkorde"
+    Sound,    // "Ton"
+    Midi,     // "MIDI"
+    Chords,   // "Akkorde"
+    Practice, // "Üben mit dem MIDI-Keyboard"
 };
 
 struct SettingDefinition {
@@ -62,7 +66,7 @@ struct SettingDefinition {
     int pageStep = 10;
 };
 
-inline constexpr std::array<SettingDefinition, 6> SettingTable{{
+inline constexpr std::array<SettingDefinition, 9> SettingTable{{
     {SettingId::SoundOn, "sound/on", SettingType::Switch, 0, 0, 1, SettingGroup::Sound,
      SettingControl::CheckBox, "&Ton an", "Ton an"},
     {SettingId::VolumePercent, "sound/volumePercent", SettingType::Number,
@@ -82,6 +86,20 @@ inline constexpr std::array<SettingDefinition, 6> SettingTable{{
     // The soundfont the piano comes from: a sound::PianoId; one not installed plays the standard.
     {SettingId::Piano, "sound/piano", SettingType::Number, 0, 0, sound::PianoCount - 1,
      SettingGroup::Sound, SettingControl::Choice, "&Klavier:", "Klavier"},
+    // A chord played for a practice question is judged when the learner says so (Return,
+    // "Prüfen"); with this on also once the same keys have been held still for the hold time.
+    // Off unless chosen: a learner who pauses to think is not judged on the way.
+    {SettingId::JudgeHeldStill, "practice/judgeHeldStill", SettingType::Switch, 0, 0, 1,
+     SettingGroup::Practice, SettingControl::CheckBox,
+     "Prüfen, wenn dieselben Tasten still gehalten &werden",
+     "Prüfen, wenn dieselben Tasten still gehalten werden"},
+    {SettingId::HeldStillMs, "practice/heldStillMs", SettingType::Number, 1000, 300, 5000,
+     SettingGroup::Practice, SettingControl::SpinBox, "Halte&zeit:", "Haltezeit bis zum Prüfen",
+     " ms", 100, 500},
+    // The sustain pedal pressed says "Prüfen" for a chord played for a practice question.
+    {SettingId::PedalChecks, "practice/pedalChecks", SettingType::Switch, 0, 0, 1,
+     SettingGroup::Practice, SettingControl::CheckBox, "Das Haltepedal zählt als &Prüfen",
+     "Das Haltepedal zählt als Prüfen"},
 }};
 
 inline constexpr std::size_t SettingCount = SettingTable.size();

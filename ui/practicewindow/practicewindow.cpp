@@ -380,6 +380,14 @@ void PracticeWindow::showHeldNotes(std::span<const int> midiNotes) {
     enableAnswerButtons();
 }
 
+void PracticeWindow::checkPlayedAnswer() {
+    if (waitsForAnAnswer() &&
+        questionPage_->answering() == PracticeQuestionPage::Answering::ByKeys &&
+        questionPage_->checkButton().isEnabled()) {
+        questionPage_->checkButton().click();
+    }
+}
+
 void PracticeWindow::judgePlayedNotes(std::span<const int> midiNotes) {
     showPlayed(session_.playNotes(midiNotes), PlayedOn::MidiKeyboard, keysOfNotes(midiNotes));
 }

@@ -65,6 +65,9 @@ public:
     // never on the way. A slip is corrected by lifting it; a lifted
     // hand's keys stay shown. Ignored without an open question to play.
     void showHeldNotes(std::span<const int> midiNotes);
+    // "Prüfen" of the keys shown for an open question to play, said on the MIDI keyboard (the
+    // pedal, or keys held still, as chosen in the settings); nothing while there is none.
+    void checkPlayedAnswer();
     // F5 here: the open question's chord once more, where the question is heard; else nothing.
     void playAgain();
     // A chord played on a MIDI keyboard, as the tool names it, answers the open question: by
