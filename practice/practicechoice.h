@@ -16,6 +16,10 @@ enum class RootSet { All, WhiteKeys };
 // or the other way round, the chord named ("G7, 2. Umkehrung") and the learner plays it.
 enum class PracticeMode { See, Hear, Both, Play };
 
+// What a heard question plays before its chord, so that a learner without absolute pitch can
+// place it: nothing, the chord's root, or c'.
+enum class HearingReference { None, Root, MiddleC };
+
 // The round lengths the learner can pick.
 inline constexpr std::array<int, 3> RoundLengths = {5, 10, 20};
 
@@ -35,6 +39,10 @@ struct PracticeChoice {
     std::array<bool, FurtherKindCount> furtherKinds{}; // in FurtherKinds order
     int roundLength = 10;
     PracticeMode mode = PracticeMode::See;
+    // Where the chord is heard: the reference before it, and whether it is struck together
+    // ("Akkord zusammen") instead of broken from the bass, which gives the inversion away.
+    HearingReference reference = HearingReference::None;
+    bool chordTogether = false;
 
     friend bool operator==(const PracticeChoice&, const PracticeChoice&) = default;
 };

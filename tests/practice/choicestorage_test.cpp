@@ -42,6 +42,19 @@ const ChoiceCase Choices[] = {
          c.sevenths = true;
          c.mode = PracticeMode::Play;
      })},
+    {"HeardAfterTheRootTogether", changed([](PracticeChoice& c) {
+         c.mode = PracticeMode::Hear;
+         c.reference = HearingReference::Root;
+         c.chordTogether = true;
+     })},
+    {"HeardAfterMiddleCBroken", changed([](PracticeChoice& c) {
+         c.mode = PracticeMode::Both;
+         c.reference = HearingReference::MiddleC;
+     })},
+    {"FurtherKindAndTogether", changed([](PracticeChoice& c) {
+         c.furtherKinds[0] = true;
+         c.chordTogether = true;
+     })},
     // Stored as the learner left it, so that the window can show why "start" is disabled.
     {"NothingChosen", changed([](PracticeChoice& c) {
          c.major = false;
@@ -61,6 +74,14 @@ TEST_P(StoredChoiceRoundTrip, ReadsBackTheSameChoice) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, StoredChoiceRoundTrip, ::testing::ValuesIn(Choices), RowName{});
+
+// The hearing's fields follow the further kinds', only where they differ from the default.
+TEST(StoredChoice, OfAHeardChoiceWithAReferenceIsThisText) {
+    PracticeChoice choice;
+    choice.reference = HearingReference::MiddleC;
+    EXPECT_EQ(serializeChoice(choice),
+              DefaultText + ";further=0000000000000;inversion4=0;reference=c;together=0");
+}
 
 TEST(StoredChoice, OfAnUnofferedLengthOrModeIsReadAsTheDefaults) {
     PracticeChoice choice;
@@ -87,7 +108,14 @@ std::string replaced(const std::string& piece, const std::string& by) {
     return text.replace(text.find(piece), piece.size(), by);
 }
 
+const std::string NoFurther = ";further=0000000000000;inversion4=0";
+
 const BadTextCase BadTexts[] = {
+    {"HearingAtItsDefault", DefaultText + NoFurther + ";reference=none;together=0"},
+    {"ReferenceUnknown", DefaultText + NoFurther + ";reference=a;together=0"},
+    {"TogetherAWord", DefaultText + NoFurther + ";reference=c;together=yes"},
+    {"HearingWithoutTheFurtherFields", DefaultText + ";reference=c;together=0"},
+    {"HearingFieldsSwapped", DefaultText + NoFurther + ";together=1;reference=c"},
     {"Empty", ""},
     {"Garbage", "\x01\xff%|;;=="},
     {"OnlyASeparator", ";"},

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <span>
 
 namespace klanglupe {
 
@@ -144,6 +146,8 @@ void PracticeChoicePanel::layOut() {
     furtherGroup_ = further;
     fitFurtherRows();
     grid->addWidget(further, 2, 0, 1, 3);
+    // In the further kinds' place, which only "Spielen" shows.
+    grid->addWidget(makeHearingChoice(), 2, 0, 1, 3);
     // The columns share the width alike, whatever their texts, so that no line that comes or
     // goes moves them.
     for (int column = 0; column < 3; ++column) {
@@ -156,6 +160,42 @@ void PracticeChoicePanel::layOut() {
     layout->addWidget(soundReason_);
     layout->addWidget(start_, 0, Qt::AlignLeft);
     layout->addWidget(problem_);
+}
+
+QWidget* PracticeChoicePanel::makeHearingChoice() {
+    references_ = {
+        namedButton<QRadioButton>(QStringLiteral("nichts"),
+                                  QStringLiteral("Vor dem Akkord: nichts")),
+        namedButton<QRadioButton>(QStringLiteral("den Grundton"),
+                                  QStringLiteral("Vor dem Akkord: den Grundton")),
+        namedButton<QRadioButton>(QStringLiteral("c′"),
+                                  QStringLiteral("Vor dem Akkord: c′ (eingestrichenes c)"))};
+    chordTogether_ = {
+        namedButton<QRadioButton>(QStringLiteral("gebrochen vom Bass, dann zusammen"),
+                                  QStringLiteral("Akkord gebrochen vom Bass")),
+        namedButton<QRadioButton>(QStringLiteral("zusammen"), QStringLiteral("Akkord zusammen"))};
+    auto* box = new QGroupBox(QStringLiteral("Hören"));
+    auto* rows = new QGridLayout(box);
+    const QMargins margins = rows->contentsMargins();
+    rows->setContentsMargins(margins.left(), 0, margins.right(), 0);
+    rows->setVerticalSpacing(0);
+    // Each row's options in a parent of their own: exclusive among themselves.
+    const auto addRow = [rows](int row, const QString& title,
+                               std::span<QRadioButton* const> options) {
+        auto* line = new QWidget;
+        auto* layout = new QHBoxLayout(line);
+        layout->setContentsMargins(0, 0, 0, 0);
+        for (QRadioButton* option : options) {
+            layout->addWidget(option);
+        }
+        layout->addStretch(1);
+        rows->addWidget(new QLabel(title), row, 0);
+        rows->addWidget(line, row, 1);
+    };
+    addRow(0, QStringLiteral("Vor dem Akkord:"), references_);
+    addRow(1, QStringLiteral("Akkord:"), chordTogether_);
+    hearingGroup_ = box;
+    return box;
 }
 
 void PracticeChoicePanel::connectControls() {
@@ -203,6 +243,7 @@ void PracticeChoicePanel::changeEvent(QEvent* event) {
 
 void PracticeChoicePanel::showFurtherKinds() {
     furtherGroup_->setVisible(modes_[static_cast<std::size_t>(PracticeMode::Play)]->isChecked());
+    hearingGroup_->setVisible(playsChord(choice().mode));
 }
 
 void PracticeChoicePanel::showChoice(const PracticeChoice& choice) {
@@ -223,6 +264,8 @@ void PracticeChoicePanel::showChoice(const PracticeChoice& choice) {
     }
     modeOption(soundAvailable_ || !playsChord(choice.mode) ? choice.mode : PracticeMode::See)
         .setChecked(true);
+    referenceOption(choice.reference).setChecked(true);
+    chordTogetherOption(choice.chordTogether).setChecked(true);
     showFurtherKinds();
     showProblem();
 }
@@ -253,6 +296,12 @@ PracticeChoice PracticeChoicePanel::choice() const {
             choice.mode = mode;
         }
     }
+    for (std::size_t i = 0; i < references_.size(); ++i) {
+        if (references_[i]->isChecked()) {
+            choice.reference = static_cast<HearingReference>(i);
+        }
+    }
+    choice.chordTogether = chordTogether_[1]->isChecked();
     return choice;
 }
 
@@ -277,6 +326,14 @@ QCheckBox& PracticeChoicePanel::furtherKindBox(std::size_t position) const {
 
 QRadioButton& PracticeChoicePanel::lengthOption(int index) const {
     return *lengths_.at(static_cast<std::size_t>(index));
+}
+
+QRadioButton& PracticeChoicePanel::referenceOption(HearingReference reference) const {
+    return *references_.at(static_cast<std::size_t>(reference));
+}
+
+QRadioButton& PracticeChoicePanel::chordTogetherOption(bool together) const {
+    return *chordTogether_[together ? 1 : 0];
 }
 
 QRadioButton& PracticeChoicePanel::modeOption(PracticeMode mode) const {

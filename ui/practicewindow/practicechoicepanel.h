@@ -51,6 +51,11 @@ public:
     // 0, 1, 2: 5, 10, 20 questions.
     [[nodiscard]] QRadioButton& lengthOption(int index) const;
     [[nodiscard]] QRadioButton& modeOption(PracticeMode mode) const;
+    // Where "Hören" or "Beides" is chosen: what comes before the chord, and how it is struck.
+    [[nodiscard]] QWidget& hearingGroup() const { return *hearingGroup_; }
+    [[nodiscard]] QRadioButton& referenceOption(HearingReference reference) const;
+    // false: broken from the bass, then together; true: together only.
+    [[nodiscard]] QRadioButton& chordTogetherOption(bool together) const;
     [[nodiscard]] QLabel& soundReasonLabel() const { return *soundReason_; }
     [[nodiscard]] QPushButton& startButton() const { return *start_; }
     [[nodiscard]] QLabel& problemLabel() const { return *problem_; }
@@ -66,6 +71,7 @@ protected:
 private:
     void makeChordChoice();
     void makeRoundChoice();
+    [[nodiscard]] QWidget* makeHearingChoice();
     void layOut();
     void connectControls();
     void userChanged();
@@ -86,6 +92,9 @@ private:
     QWidget* furtherGroup_ = nullptr;
     std::array<QRadioButton*, RoundLengths.size()> lengths_{};
     std::array<QRadioButton*, 4> modes_{};
+    QWidget* hearingGroup_ = nullptr;
+    std::array<QRadioButton*, 3> references_{};    // in HearingReference order
+    std::array<QRadioButton*, 2> chordTogether_{}; // broken, together
     QLabel* soundReason_;
     QPushButton* start_;
     QLabel* problem_;

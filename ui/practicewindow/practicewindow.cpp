@@ -126,7 +126,8 @@ void PracticeWindow::placeOnScreen() {
 void PracticeWindow::fitChoiceHistory() {
     // While the further kinds' rows are offered they take room from the list, down to a line, so
     // that the page keeps the board's height; otherwise the list keeps its own least height.
-    const bool further = !choicePanel_->furtherKindsGroup().isHidden();
+    const bool further =
+        !choicePanel_->furtherKindsGroup().isHidden() || !choicePanel_->hearingGroup().isHidden();
     choiceHistory_->setMinimumHeight(further ? choiceHistory_->fontMetrics().lineSpacing() +
                                                    2 * choiceHistory_->frameWidth()
                                              : 0);
@@ -318,7 +319,7 @@ void PracticeWindow::showQuestion() {
         answer().firstControl().setFocus();
     }
     if (question && playsChord(mode)) {
-        play(*question, sound::PlayStyle::ArpeggioThenChord);
+        playQuestion(*question);
     }
 }
 
@@ -482,9 +483,34 @@ void PracticeWindow::showHistory() {
     }
 }
 
+void PracticeWindow::playQuestion(const ChordSelection& question) {
+    const PracticeChoice& chosen = session_.roundChoice();
+    std::vector<int> notes = midiNotesOf(question);
+    if (notes.empty() || chosen.reference == HearingReference::None) {
+        playNotes(notes, chosen.chordTogether ? sound::PlayStyle::ChordOnly
+                                              : sound::PlayStyle::ArpeggioThenChord);
+        return;
+    }
+    constexpr int MiddleC = 60; // c'
+    int reference = MiddleC;
+    if (chosen.reference == HearingReference::Root) {
+        for (const PracticeTone& tone : practiceTones(question)) {
+            if (tone.role == ToneRole::Root) {
+                reference = sound::midiNoteOfKey(tone.key);
+            }
+        }
+    }
+    notes.insert(notes.begin(), reference);
+    playNotes(notes, chosen.chordTogether ? sound::PlayStyle::ReferenceThenChord
+                                          : sound::PlayStyle::ReferenceThenArpeggioThenChord);
+}
+
 void PracticeWindow::play(const ChordSelection& chord, sound::PlayStyle style) {
+    playNotes(midiNotesOf(chord), style);
+}
+
+void PracticeWindow::playNotes(const std::vector<int>& notes, sound::PlayStyle style) {
     sound::ChordPlayer* player = soundingPlayer();
-    const std::vector<int> notes = midiNotesOf(chord);
     if (notes.empty() || player == nullptr) {
         return;
     }
@@ -511,7 +537,7 @@ bool PracticeWindow::answerWithPlayedChord(const ChordSelection& chord) {
 void PracticeWindow::playAgain() {
     const std::optional<ChordSelection> question = session_.question();
     if (page() == Page::Question && question && playsChord(session_.roundChoice().mode)) {
-        play(*question, sound::PlayStyle::ArpeggioThenChord);
+        playQuestion(*question);
     }
 }
 

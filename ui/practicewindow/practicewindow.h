@@ -134,6 +134,10 @@ private:
     void showHistory();
     void openMissed(const ChordSelection& question);
     void play(const ChordSelection& chord, sound::PlayStyle style);
+    // The question as the learner chose to hear it: after a reference tone or none, broken from
+    // the bass or together.
+    void playQuestion(const ChordSelection& question);
+    void playNotes(const std::vector<int>& notes, sound::PlayStyle style);
     void enableAnswerButtons();
 
     PracticeServices services_;
