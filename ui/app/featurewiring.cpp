@@ -68,7 +68,12 @@ FeatureWiring::FeatureWiring(MainWindowState& tool, ToolSettings* settings,
         std::make_unique<AnswerSound>([this] { return tool_.window->control(gadget::NameField); },
                                       services_.loadPlayer, sound::SoundSettings{});
     sound_->setPlayedHandler([this] { refreshShownSettings(); });
-    sound_->setAvailabilityHandler([this] { refreshShownSettings(); });
+    sound_->setAvailabilityHandler([this] {
+        refreshShownSettings();
+        if (practice_) {
+            practice_->soundChanged(); // a server found or lost
+        }
+    });
     tool_.answerObserver = sound_.get();
     midi_ = std::make_unique<MidiListener>(
         [this](const midi::PlayedChord& played) { takePlayedChord(played); },
@@ -243,6 +248,9 @@ void FeatureWiring::changeSetting(SettingId id, int value) {
     case SettingId::SoundOn:
         soundWanted_ = value != 0;
         sound_->setOn(soundWanted_);
+        if (practice_) {
+            practice_->soundChanged();
+        }
         break;
     case SettingId::VolumePercent:
     case SettingId::ArpeggioStepMs:

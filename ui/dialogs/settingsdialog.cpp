@@ -59,10 +59,6 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
     QFormLayout* chordsForm = nullptr;
     QGroupBox* chords = makeGroup(SettingGroup::Chords, QStringLiteral("Akkorde"), chordsForm);
 
-    QFormLayout* practiceForm = nullptr;
-    QGroupBox* practice = makeGroup(SettingGroup::Practice,
-                                    QStringLiteral("Üben mit dem MIDI-Keyboard"), practiceForm);
-
     storageStatus_ = statusLine(QStringLiteral("Ob die Einstellungen gespeichert werden"));
     moduleStatus_ = statusLine(QStringLiteral("Was das Programm nicht laden kann"));
 
@@ -73,7 +69,6 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
     layout->addWidget(sound);
     layout->addWidget(midi);
     layout->addWidget(chords);
-    layout->addWidget(practice);
     layout->addWidget(storageStatus_);
     layout->addWidget(moduleStatus_);
     layout->addStretch(1);
@@ -159,7 +154,17 @@ void SettingsDialog::addSettingRow(const SettingDefinition& setting, QFormLayout
         spin->setSuffix(text(setting.unit));
         spin->setKeyboardTracking(false); // typed digits count once the number is complete
         connect(spin, &QSpinBox::valueChanged, this, [this, id](int v) { report(id, v); });
-        form.addRow(text(setting.label), spin);
+        if (setting.besideTheSwitchBefore && form.rowCount() > 0) {
+            // The switch's line, taken back, holds the number after it.
+            QWidget* before = form.takeRow(form.rowCount() - 1).fieldItem->widget();
+            auto* line = new QHBoxLayout;
+            line->addWidget(before);
+            line->addWidget(spin);
+            line->addStretch(1);
+            form.addRow(line);
+        } else {
+            form.addRow(text(setting.label), spin);
+        }
         control = spin;
         break;
     }

@@ -64,6 +64,8 @@ struct SettingDefinition {
     std::string_view unit = {};
     int singleStep = 1;
     int pageStep = 10;
+    // Shown on the line of the switch before it, whose value it refines.
+    bool besideTheSwitchBefore = false;
 };
 
 inline constexpr std::array<SettingDefinition, 9> SettingTable{{
@@ -88,18 +90,18 @@ inline constexpr std::array<SettingDefinition, 9> SettingTable{{
      SettingGroup::Sound, SettingControl::Choice, "&Klavier:", "Klavier"},
     // A chord played for a practice question is judged when the learner says so (Return,
     // "Prüfen"); with this on also once the same keys have been held still for the hold time.
-    // Off unless chosen: a learner who pauses to think is not judged on the way.
+    // Off unless chosen: a learner who pauses to think or to search a key is not judged on the
+    // way.
     {SettingId::JudgeHeldStill, "practice/judgeHeldStill", SettingType::Switch, 0, 0, 1,
-     SettingGroup::Practice, SettingControl::CheckBox,
-     "Prüfen, wenn dieselben Tasten still gehalten &werden",
-     "Prüfen, wenn dieselben Tasten still gehalten werden"},
+     SettingGroup::Midi, SettingControl::CheckBox, "Üben: &prüfen, wenn die Tasten still liegen",
+     "Üben: prüfen, wenn die Tasten still liegen"},
     {SettingId::HeldStillMs, "practice/heldStillMs", SettingType::Number, 1000, 300, 5000,
-     SettingGroup::Practice, SettingControl::SpinBox, "Halte&zeit:", "Haltezeit bis zum Prüfen",
-     " ms", 100, 500},
+     SettingGroup::Midi, SettingControl::SpinBox, "Haltezeit:", "Haltezeit bis zum Prüfen", " ms",
+     100, 500, true},
     // The sustain pedal pressed says "Prüfen" for a chord played for a practice question.
     {SettingId::PedalChecks, "practice/pedalChecks", SettingType::Switch, 0, 0, 1,
-     SettingGroup::Practice, SettingControl::CheckBox, "Das Haltepedal zählt als &Prüfen",
-     "Das Haltepedal zählt als Prüfen"},
+     SettingGroup::Midi, SettingControl::CheckBox, "Üben: &das Haltepedal zählt als Prüfen",
+     "Üben: das Haltepedal zählt als Prüfen"},
 }};
 
 inline constexpr std::size_t SettingCount = SettingTable.size();

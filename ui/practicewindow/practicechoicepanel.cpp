@@ -76,9 +76,17 @@ PracticeChoicePanel::PracticeChoicePanel(QWidget* parent) : QWidget(parent) {
 }
 
 void PracticeChoicePanel::makeChordChoice() {
-    allRoots_ = namedButton<QRadioButton>(QStringLiteral("Alle"), QStringLiteral("Töne: Alle"));
-    whiteRoots_ = namedButton<QRadioButton>(QStringLiteral("Nur weiße Tasten"),
-                                            QStringLiteral("Töne: Nur weiße Tasten"));
+    // The roots each option stands for, named where they are chosen.
+    const QString allRootNames =
+        QStringLiteral("C, Cis/Des, D, Dis/Es, E, F, Fis/Ges, G, Gis/As, A, Ais/B, H");
+    const QString whiteRootNames = QStringLiteral("C, D, E, F, G, A, H");
+    allRoots_ = namedButton<QRadioButton>(QStringLiteral("Alle zwölf: C … H"),
+                                          QStringLiteral("Töne: alle zwölf, ") + allRootNames);
+    allRoots_->setToolTip(allRootNames + QStringLiteral(": die weißen und die schwarzen Tasten"));
+    whiteRoots_ =
+        namedButton<QRadioButton>(QStringLiteral("Nur weiße Tasten"),
+                                  QStringLiteral("Töne: nur weiße Tasten, ") + whiteRootNames);
+    whiteRoots_->setToolTip(whiteRootNames);
     major_ = namedButton<QCheckBox>(QStringLiteral("Dur"));
     minor_ = namedButton<QCheckBox>(QStringLiteral("Moll"));
     triads_ = namedButton<QCheckBox>(QStringLiteral("Dreiklänge"));

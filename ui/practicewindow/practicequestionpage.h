@@ -40,6 +40,8 @@ public:
     void showChordTexts(const PracticeFieldTexts& texts);
     void clearChordTexts();
     void showPlayQuestion(const QString& text);
+    // The line under a chord to play: how it is answered and when it is judged.
+    void showPlayHint(const QString& text);
 
     [[nodiscard]] ScaledBoard& board() const { return *board_; }
     [[nodiscard]] PracticeAnswer& answer() const { return *answer_; }

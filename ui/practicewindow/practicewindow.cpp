@@ -4,6 +4,7 @@
 #include "practice/carddeck.h"
 #include "practice/choicestorage.h"
 #include "practice/historytext.h"
+#include "practice/playhint.h"
 #include "practice/practicechord.h"
 #include "practice/verdicttext.h"
 #include "sound/chordnotes.h"
@@ -264,6 +265,12 @@ void PracticeWindow::redrawChoicePage() {
     fitChoiceHistory();
 }
 
+void PracticeWindow::soundChanged() {
+    if (page() == Page::Choice) {
+        redrawChoicePage();
+    }
+}
+
 void PracticeWindow::saveChoice() {
     if (services_.settings != nullptr) {
         services_.settings->setPracticeChoice(serializeChoice(choice_));
@@ -308,6 +315,7 @@ void PracticeWindow::showQuestion() {
         keyboard().showMarks(practiceTones(*question), PracticeKeyboard::Colouring::Neutral);
     }
     if (page.answering() == PracticeQuestionPage::Answering::ByKeys) {
+        showPlayHint();
         keyboard().setPlayable(true);
         page.showPlayQuestion(question ? QString::fromStdString(practiceChordName(*question))
                                        : QString());
@@ -403,6 +411,16 @@ void PracticeWindow::showPlayed(const std::optional<PlayedMistakes>& mistakes, P
            mistakes->right() ? practiceboard::RightVerdictColour
                              : practiceboard::WrongVerdictColour,
            playedKeys);
+}
+
+void PracticeWindow::showPlayHint() {
+    const ToolSettings* settings = services_.settings;
+    const bool pedal = settings != nullptr && settings->value(SettingId::PedalChecks) != 0;
+    std::optional<int> heldStillMs;
+    if (settings != nullptr && settings->value(SettingId::JudgeHeldStill) != 0) {
+        heldStillMs = settings->value(SettingId::HeldStillMs);
+    }
+    questionPage_->showPlayHint(QString::fromStdString(playHintText(pedal, heldStillMs)));
 }
 
 void PracticeWindow::giveUp() {
@@ -558,6 +576,11 @@ void PracticeWindow::changeEvent(QEvent* event) {
     // Sound may have been switched on or off in the settings meanwhile.
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && page() == Page::Choice) {
         redrawChoicePage();
+    }
+    // The judging may have been chosen otherwise in the settings meanwhile.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && page() == Page::Question &&
+        questionPage_->answering() == PracticeQuestionPage::Answering::ByKeys) {
+        showPlayHint();
     }
 }
 

@@ -68,6 +68,9 @@ public:
     // "Prüfen" of the keys shown for an open question to play, said on the MIDI keyboard (the
     // pedal, or keys held still, as chosen in the settings); nothing while there is none.
     void checkPlayedAnswer();
+    // Sound switched on or off, or its output found or lost: the choice page shows at once which
+    // ways of asking it allows.
+    void soundChanged();
     // F5 here: the open question's chord once more, where the question is heard; else nothing.
     void playAgain();
     // A chord played on a MIDI keyboard, as the tool names it, answers the open question: by
@@ -126,6 +129,8 @@ private:
     void judgePlayed();
     void showPlayed(const std::optional<PlayedMistakes>& mistakes, PlayedOn playedOn,
                     const std::vector<KeyIndex>& playedKeys);
+    // Under a chord to play: when the learner's settings judge it.
+    void showPlayHint();
     void giveUp();
     void goOn();
     // Shows what was asked in full once the question is settled, with the learner's keys ringed.
