@@ -14,6 +14,7 @@
 #include "practice/practicechord.h"
 #include "sound/chordnotes.h"
 #include "ui/app/midilistener.h"
+#include "ui/mainwindow/answerobserver.h"
 #include "ui/practicewindow/practicechoicepanel.h"
 #include "ui/practicewindow/practicekeyboard.h"
 #include "ui/practicewindow/practicequestionpage.h"
@@ -87,14 +88,43 @@ constexpr ChordSelection A7Chord{10, false, true, false, 0};
 // The chord the main window shows at start-up.
 constexpr ChordSelection G7Chord{8, false, true, false, 0};
 
-// The tool listening to a named pipe, with sound on so that every answer it shows is also a chord
-// it plays; a keyboard player writing into the pipe from a thread of its own.
+// The answers the main window shows, counted on their way to the sound.
+struct AnswerCount : AnswerObserver {
+    void answerShown(const ChordResult& chord) override {
+        ++shown;
+        if (next != nullptr) {
+            next->answerShown(chord);
+        }
+    }
+    void answerCleared() override {
+        if (next != nullptr) {
+            next->answerCleared();
+        }
+    }
+
+    AnswerObserver* next = nullptr;
+    int shown = 0;
+};
+
+// The tool listening to a named pipe, with sound on, its answers counted; a keyboard player
+// writing into the pipe from a thread of its own.
 class HandPlayedChords : public test::ToolWithMidiPipe {
 protected:
     void startListening(RunOptions options = {}) {
         options.soundOn = true;
         listenToPipe(options);
+        answers.next = tool->answerObserver;
+        tool->answerObserver = &answers;
     }
+
+    void TearDown() override {
+        if (tool && tool->answerObserver == &answers) {
+            tool->answerObserver = answers.next;
+        }
+        test::ToolWithMidiPipe::TearDown();
+    }
+
+    AnswerCount answers;
 
     // The practice window of a run with a fixed seed, its first question open; the questions
     // asked as mode asks them.
@@ -168,18 +198,19 @@ void PrintTo(const GapRow& row, std::ostream* os) {
 
 class KeysApart : public HandPlayedChords, public ::testing::WithParamInterface<GapRow> {};
 
-// The main window shows the seventh chord once, and never the triad on the way (each answer
-// shown is played, so the plays count the answers).
+// The main window shows the seventh chord once, and never the triad on the way; the keyboard
+// sounds it itself, so the tool does not play it back.
 TEST_P(KeysApart, TheMainWindowShowsTheChordOnce) {
     startListening();
     play(keyByKey(A7, GetParam().apartMs));
     EXPECT_EQ(test::fieldText(*tool, gadget::NameField), "Grundakkord\rA7");
-    ASSERT_EQ(chordsPlayed(), 1U);
-    EXPECT_EQ(player->plays.front().notes, A7);
+    EXPECT_EQ(answers.shown, 1);
+    EXPECT_EQ(chordsPlayed(), 0U) << "played back over the keyboard's own sound";
 
     // Held on, then released: nothing more.
     play({release(57, 300), release(61, 5), release(64, 5), release(67, 5)});
-    EXPECT_EQ(chordsPlayed(), 1U);
+    EXPECT_EQ(answers.shown, 1);
+    EXPECT_EQ(chordsPlayed(), 0U);
 }
 
 // A bass note taken with the left hand and held by the pedal, then the chord above.
@@ -188,8 +219,28 @@ TEST_P(KeysApart, ABassNoteHeldByThePedalCounts) {
     play(std::vector<Timed>{press(45, 0), pedal(true, 50), release(45, 200)} +
          keyByKey({61, 64, 67}, GetParam().apartMs, 300) + std::vector<Timed>{pedal(false, 800)});
     EXPECT_EQ(test::fieldText(*tool, gadget::NameField), "Grundakkord\rA7");
-    ASSERT_EQ(chordsPlayed(), 1U);
-    EXPECT_EQ(player->plays.front().notes, (std::vector<int>{57, 61, 64, 67}));
+    EXPECT_EQ(answers.shown, 1);
+    EXPECT_EQ(chordsPlayed(), 0U);
+}
+
+// After a chord played on the keyboard the main window sounds as before: a click plays its
+// answer, F5 the chord shown; a clicked answer still sounding stops when a played chord is shown.
+TEST_F(HandPlayedChords, ClicksStillSoundAfterAPlayedChord) {
+    startListening();
+    test::raise(*tool, gadget::RootPositionButton, Input::Click);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return chordsPlayed() == 1; }, 5000));
+    const int stopsBefore = player->stops;
+    play(keyByKey(A7, 30) +
+         std::vector<Timed>{release(57, 300), release(61, 5), release(64, 5), release(67, 5)});
+    EXPECT_EQ(test::fieldText(*tool, gadget::NameField), "Grundakkord\rA7");
+    EXPECT_EQ(chordsPlayed(), 1U);
+    EXPECT_GT(player->stops, stopsBefore) << "the clicked chord sounds on under the hand";
+
+    test::raise(*tool, gadget::RootPositionButton + 1, Input::Click);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return chordsPlayed() == 2; }, 5000))
+        << "a click after a played chord is not heard";
+    pressKey(Qt::Key_F5);
+    EXPECT_EQ(chordsPlayed(), 3U);
 }
 
 INSTANTIATE_TEST_SUITE_P(Gaps, KeysApart,

@@ -195,7 +195,10 @@ void FeatureWiring::takePlayedChord(const midi::PlayedChord& played) {
         return; // the dictionary has shown the keys
     }
     if (played.moment == midi::ChordMoment::Settled && played.chord) {
+        // The keyboard sounds the chord itself: shown, not played back.
+        sound_->setPlayedByHand(true);
         showPlayedChord(tool_, *played.chord);
+        sound_->setPlayedByHand(false);
     }
 }
 
