@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/playhint.h"
 
+#include <cstddef>
+#include <vector>
+
 namespace klanglupe {
 
 std::string secondsText(int ms) {
@@ -9,21 +12,22 @@ std::string secondsText(int ms) {
     if (tenths % 10 != 0) {
         text += "," + std::to_string(tenths % 10);
     }
-    return text + " s";
+    return text + "\u00A0s"; // no break between the number and its unit
 }
 
 std::string playHintText(bool pedalChecks, std::optional<int> heldStillMs) {
-    std::string text = "Tasten anklicken oder auf dem MIDI-Keyboard spielen, dann Prüfen oder "
-                       "Return";
+    std::vector<std::string> ways{"Prüfen", "Return"};
     if (pedalChecks) {
-        text += " (auf dem Keyboard auch das Haltepedal)";
+        ways.emplace_back("Haltepedal");
     }
-    text += ".";
     if (heldStillMs) {
-        text +=
-            " Gespielte Tasten, " + secondsText(*heldStillMs) + " still gehalten, werden geprüft.";
+        ways.push_back(secondsText(*heldStillMs) + " still halten");
     }
-    return text;
+    std::string text = "Tasten anklicken oder auf dem MIDI-Keyboard spielen, dann ";
+    for (std::size_t i = 0; i < ways.size(); ++i) {
+        text += (i == 0 ? "" : i + 1 == ways.size() ? " oder " : ", ") + ways[i];
+    }
+    return text + ".";
 }
 
 } // namespace klanglupe

@@ -3,28 +3,28 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace klanglupe {
 namespace {
 
 // The hint says every way the learner's chosen settings judge a played answer, and no other.
 TEST(PlayHint, SaysWhenAPlayedAnswerIsJudged) {
-    EXPECT_EQ(playHintText(false, std::nullopt),
-              "Tasten anklicken oder auf dem MIDI-Keyboard spielen, dann Prüfen oder Return.");
-    EXPECT_EQ(playHintText(true, std::nullopt),
-              "Tasten anklicken oder auf dem MIDI-Keyboard spielen, dann Prüfen oder Return (auf "
-              "dem Keyboard auch das Haltepedal).");
-    EXPECT_EQ(playHintText(false, 1000),
-              "Tasten anklicken oder auf dem MIDI-Keyboard spielen, dann Prüfen oder Return. "
-              "Gespielte Tasten, 1 s still gehalten, werden geprüft.");
+    const std::string start = "Tasten anklicken oder auf dem MIDI-Keyboard spielen, dann ";
+    EXPECT_EQ(playHintText(false, std::nullopt), start + "Prüfen oder Return.");
+    EXPECT_EQ(playHintText(true, std::nullopt), start + "Prüfen, Return oder Haltepedal.");
+    EXPECT_EQ(playHintText(false, 1000), start + "Prüfen, Return oder 1\u00A0s still halten.");
+    EXPECT_EQ(playHintText(true, 1500),
+              start + "Prüfen, Return, Haltepedal oder 1,5\u00A0s still halten.");
 }
 
 TEST(PlayHint, SecondsAsASentenceSaysThem) {
-    for (const auto& [ms, text] : {std::pair{1000, "1 s"},
-                                   {1500, "1,5 s"},
-                                   {300, "0,3 s"},
-                                   {2960, "3 s"},
-                                   {5000, "5 s"},
-                                   {-4, "0 s"}}) {
+    for (const auto& [ms, text] : {std::pair{1000, "1\u00A0s"},
+                                   {1500, "1,5\u00A0s"},
+                                   {300, "0,3\u00A0s"},
+                                   {2960, "3\u00A0s"},
+                                   {5000, "5\u00A0s"},
+                                   {-4, "0\u00A0s"}}) {
         EXPECT_EQ(secondsText(ms), text) << ms;
     }
 }

@@ -243,10 +243,10 @@ TEST(HelpWindow, ExplainsThePracticeWindow) {
         {"graue Markierungen", "give away"},
         {"Ringe", "your answer"},
         {"Aufgeben", "missed"},
-        {"Vor dem Akkord: nichts, den Grundton, c′", "reference note"},
-        {"Akkord: gebrochen vom Bass, dann zusammen; zusammen", "inversion away"},
+        {"Vor dem Akkord", "reference note"},
+        {"Akkord: gebrochen, zusammen", "inversion away"},
         {"Wiederholung (Karten)", "spaced repetition"},
-        {"Haltepedal, still gehaltene Tasten", "sustain pedal"},
+        {"Haltepedal, still halten", "sustain pedal"},
     };
     for (const auto& [shown, english] : rows) {
         const int row = rowOf(practice, shown);

@@ -243,9 +243,9 @@ TEST_F(PracticeWindowTest, TheHintsSayWhatTheyStandFor) {
     EXPECT_EQ(panel.whiteRootsOption().toolTip().toStdString(), "C, D, E, F, G, A, H");
     start();
     const std::string hint = window->questionPage().playHintLabel().text().toStdString();
-    EXPECT_NE(hint.find("dann Prüfen oder Return"), std::string::npos) << hint;
-    EXPECT_NE(hint.find("Haltepedal"), std::string::npos) << hint;
-    EXPECT_NE(hint.find("1,5 s still gehalten"), std::string::npos) << hint;
+    EXPECT_NE(hint.find("dann Prüfen, Return, Haltepedal oder 1,5\u00A0s still halten."),
+              std::string::npos)
+        << hint;
 }
 
 } // namespace

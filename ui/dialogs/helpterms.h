@@ -252,24 +252,25 @@ inline constexpr std::array PracticeTerms{
          "give up: the question counts as missed; its chord is shown"},
     Term{"Weiter", "zur nächsten Frage, nach der letzten zum Ergebnis",
          "on to the next question, after the last to the score"},
-    Term{"Noch einmal hören, Als Arpeggio",
-         "spielt die Frage noch einmal (auch F5), oder nur gebrochen",
+    Term{"Noch einmal hören, Arpeggio",
+         "„Noch einmal hören“ spielt die Frage noch einmal (auch F5), „Als Arpeggio“ nur "
+         "gebrochen",
          "plays the question again (F5 too), or broken only"},
-    Term{"Vor dem Akkord: nichts, den Grundton, c′",
-         "beim Hören erst ein Bezugston allein, dann der Akkord: wer kein absolutes Gehör hat, "
-         "findet so die Tonhöhe",
+    Term{"Vor dem Akkord",
+         "nichts, den Grundton oder c′: beim Hören erst ein Bezugston allein, dann der Akkord; "
+         "wer kein absolutes Gehör hat, findet so die Tonhöhe",
          "hearing: a reference note alone first, then the chord, so that a learner without "
          "perfect pitch can place it"},
-    Term{"Akkord: gebrochen vom Bass, dann zusammen; zusammen",
-         "gebrochen verrät die Umkehrung (der tiefste Ton kommt zuerst); zusammen angeschlagen "
-         "nicht",
+    Term{"Akkord: gebrochen, zusammen",
+         "beim Hören gebrochen vom Bass, dann zusammen, oder nur zusammen: gebrochen verrät die "
+         "Umkehrung (der tiefste Ton kommt zuerst), zusammen angeschlagen nicht",
          "broken from the bass gives the inversion away (the lowest note comes first); struck "
          "together it does not"},
-    Term{"Töne: Alle zwölf, Nur weiße Tasten",
-         "die Grundtöne der Fragen: alle zwölf (C, Cis/Des … H) oder nur c d e f g a h",
+    Term{"Töne",
+         "Alle zwölf oder Nur weiße Tasten: die Grundtöne der Fragen, alle zwölf (C, Cis/Des … "
+         "H) oder nur c d e f g a h",
          "the roots asked: all twelve (C, C#/Db … B) or only the white keys"},
-    Term{"Weitere Akkorde (nur beim Spielen)",
-         "beim Spielen auch die Arten des Akkordlexikons (6, 9, sus4 …)",
+    Term{"Weitere Akkorde", "beim Spielen auch die Arten des Akkordlexikons (6, 9, sus4 …)",
          "when playing, the dictionary's further kinds too (6, 9, sus4 …)"},
     Term{"Wiederholung (Karten)",
          "jede Frage ist eine Karte: verpasste kommen bald wieder, gewusste in wachsenden "
@@ -280,7 +281,7 @@ inline constexpr std::array PracticeTerms{
          "only the missed questions once more"},
     Term{"Statistik", "richtig nach Art, Umkehrung und Grundton, dazu der Verlauf der Runden",
          "right answers by kind, inversion and root, and the rounds over time"},
-    Term{"Haltepedal, still gehaltene Tasten",
+    Term{"Haltepedal, still halten",
          "in den Einstellungen (F8) wählbar: das Haltepedal zählt als Prüfen, oder gespielte "
          "Tasten werden geprüft, wenn sie die Haltezeit (1 s) still liegen; sonst erst bei Prüfen "
          "oder Return, und eine losgelassene Taste lässt sich vorher berichtigen",
