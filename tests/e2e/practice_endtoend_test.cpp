@@ -584,6 +584,14 @@ protected:
         return NoSeed;
     }
 
+    // "Start", then the hand's writer on the pipe.
+    void startRound() {
+        tool->key("alt+s");
+        (void)settled([](const QImage& image) { return !showsAnAnswer(image); });
+        writer = openMidiWriter(fifo);
+        ASSERT_GE(writer, 0) << "the tool never opened " << fifo;
+    }
+
     const std::uint64_t seed = seedAskingA7();
     std::string fifo;
     int writer = -1;
@@ -591,10 +599,7 @@ protected:
 
 TEST_P(PracticeByHand, TheSeventhChordKeyByKeyIsRight) {
     const ChordResult asked = buildChord(firstQuestion(seed), table).value_or(ChordResult{});
-    tool->key("alt+s"); // "Start"
-    (void)settled([](const QImage& image) { return !showsAnAnswer(image); });
-    writer = openMidiWriter(fifo);
-    ASSERT_GE(writer, 0) << "the tool never opened " << fifo;
+    ASSERT_NO_FATAL_FAILURE(startRound());
 
     const std::vector<TimedMessage> keys =
         handPlayingA7(GetParam().apartMs, GetParam().bassWithPedal);
@@ -643,10 +648,7 @@ protected:
 
 TEST_P(PracticeByHandAlone, TheHandIsJudgedRightWithoutReturn) {
     const ChordResult asked = buildChord(firstQuestion(seed), table).value_or(ChordResult{});
-    tool->key("alt+s"); // "Start"
-    (void)settled([](const QImage& image) { return !showsAnAnswer(image); });
-    writer = openMidiWriter(fifo);
-    ASSERT_GE(writer, 0) << "the tool never opened " << fifo;
+    ASSERT_NO_FATAL_FAILURE(startRound());
     std::vector<TimedMessage> hand = keyByKey({57, 61, 64, 67}, GetParam().apartMs);
     if (std::string_view(GetParam().chosenSetting) == "practice/pedalChecks") {
         hand.push_back(sustainPedal(true, 800));

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <random>
 #include <ostream>
@@ -98,31 +99,38 @@ int msOf(Time time) {
         std::chrono::duration_cast<std::chrono::milliseconds>(time - Time{}).count());
 }
 
-// Plays the steps in the order of their times; before each, the deadlines due by then are taken
-// at their time.
-std::vector<Report> play(std::vector<At> steps) {
+// Plays the steps into the detector in the order of their times; before each, the deadlines due
+// by then are taken at their time. Every chord given is recorded with the time it came.
+void feed(PlayedChordDetector& detector, std::vector<At> steps,
+          const std::function<void(int, const PlayedChord&)>& record) {
     std::stable_sort(steps.begin(), steps.end(),
                      [](const At& first, const At& second) { return first.ms < second.ms; });
-    PlayedChordDetector detector;
-    std::vector<Report> seen;
-    const auto record = [&](int ms, const std::vector<PlayedChord>& chords) {
+    const auto recordAll = [&](int ms, const std::vector<PlayedChord>& chords) {
         for (const PlayedChord& chord : chords) {
-            if (chord.chord) { // the hands that form no chord: see KeysThatFormNoChord
-                seen.push_back({ms, chord.moment, *chord.chord});
-            }
+            record(ms, chord);
         }
     };
     const auto takeDeadlinesUntil = [&](Time limit) {
         for (auto due = detector.deadline(); due && *due <= limit; due = detector.deadline()) {
-            record(msOf(*due), detector.advance(*due));
+            recordAll(msOf(*due), detector.advance(*due));
         }
     };
     for (const At& step : steps) {
         takeDeadlinesUntil(at(step.ms));
-        record(step.ms, detector.take(step.event, at(step.ms)));
+        recordAll(step.ms, detector.take(step.event, at(step.ms)));
     }
     takeDeadlinesUntil(at(1'000'000));
     EXPECT_FALSE(detector.deadline().has_value()) << "a timer would run on while nothing changes";
+}
+
+std::vector<Report> play(const std::vector<At>& steps) {
+    PlayedChordDetector detector;
+    std::vector<Report> seen;
+    feed(detector, steps, [&](int ms, const PlayedChord& chord) {
+        if (chord.chord) { // the hands that form no chord: see KeysThatFormNoChord
+            seen.push_back({ms, chord.moment, *chord.chord});
+        }
+    });
     return seen;
 }
 
@@ -420,32 +428,17 @@ void PrintTo(const HoldCase& row, std::ostream* os) {
 }
 
 // The hands held still, deadlines taken at their time as a timer would.
-std::vector<StillHand> heldStill(std::vector<At> steps, std::optional<int> holdMs) {
-    std::stable_sort(steps.begin(), steps.end(),
-                     [](const At& first, const At& second) { return first.ms < second.ms; });
+std::vector<StillHand> heldStill(const std::vector<At>& steps, std::optional<int> holdMs) {
     PlayedChordDetector detector;
     if (holdMs) {
         detector.setHoldStillWait(std::chrono::milliseconds(*holdMs));
     }
     std::vector<StillHand> seen;
-    const auto record = [&](int ms, const std::vector<PlayedChord>& chords) {
-        for (const PlayedChord& chord : chords) {
-            if (chord.moment == ChordMoment::HeldStill) {
-                seen.push_back({ms, chord.notes});
-            }
+    feed(detector, steps, [&](int ms, const PlayedChord& chord) {
+        if (chord.moment == ChordMoment::HeldStill) {
+            seen.push_back({ms, chord.notes});
         }
-    };
-    const auto takeDeadlinesUntil = [&](Time limit) {
-        for (auto due = detector.deadline(); due && *due <= limit; due = detector.deadline()) {
-            record(msOf(*due), detector.advance(*due));
-        }
-    };
-    for (const At& step : steps) {
-        takeDeadlinesUntil(at(step.ms));
-        record(step.ms, detector.take(step.event, at(step.ms)));
-    }
-    takeDeadlinesUntil(at(1'000'000));
-    EXPECT_FALSE(detector.deadline().has_value()) << "a timer would run on while nothing changes";
+    });
     return seen;
 }
 
