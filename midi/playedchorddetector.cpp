@@ -56,6 +56,8 @@ std::vector<PlayedChord> PlayedChordDetector::take(const NoteEvent& event, Time 
     if (after == before) {
         return out; // a key pressed again while it sounds, the pedal going down, ...
     }
+    holdPending_ = holdStillWait_.has_value() && after.any();
+    holdDue_ = now + holdStillWait_.value_or(Clock::duration{});
     if ((after & ~before).any()) {
         // A key added: the chord may not be complete yet. Keys further apart than the longest
         // wait belong to chords of their own (a bass note held long before the chord above).
@@ -113,10 +115,21 @@ std::vector<PlayedChord> PlayedChordDetector::advance(Time now) {
         finishPending_ = false;
         report(ChordMoment::Finished, held_.sounding(), out);
     }
+    if (holdPending_ && now >= holdDue_) {
+        holdPending_ = false;
+        report(ChordMoment::HeldStill, held_.sounding(), out);
+    }
     if (sensing_ && held_.sounding().any() && now >= lastHeard_ + SensingTimeout) {
         endEveryNote(); // the sender is gone; it promised to be heard sooner
     }
     return out;
+}
+
+void PlayedChordDetector::setHoldStillWait(std::optional<Clock::duration> wait) {
+    holdStillWait_ = wait;
+    if (!wait) {
+        holdPending_ = false;
+    }
 }
 
 void PlayedChordDetector::heard(Time now) {
@@ -127,6 +140,7 @@ void PlayedChordDetector::endEveryNote() {
     held_.clear();
     settlePending_ = false;
     finishPending_ = false;
+    holdPending_ = false;
     sensing_ = false;
     lastSettled_.reset();
     lastFinished_.reset();
@@ -142,6 +156,9 @@ std::optional<PlayedChordDetector::Time> PlayedChordDetector::deadline() const {
     } else if (finishPending_) {
         due = finishDue_;
     }
+    if (holdPending_) {
+        due = due ? std::min(*due, holdDue_) : holdDue_;
+    }
     if (sensing_ && held_.sounding().any()) {
         const Time silent = lastHeard_ + SensingTimeout;
         due = due ? std::min(*due, silent) : silent;
@@ -150,7 +167,9 @@ std::optional<PlayedChordDetector::Time> PlayedChordDetector::deadline() const {
 }
 
 void PlayedChordDetector::clear() {
+    const std::optional<Clock::duration> holdStillWait = holdStillWait_;
     *this = PlayedChordDetector{};
+    holdStillWait_ = holdStillWait;
 }
 
 PlayedChordDetector::Clock::duration PlayedChordDetector::settleWait() const {
@@ -160,15 +179,21 @@ PlayedChordDetector::Clock::duration PlayedChordDetector::settleWait() const {
 
 void PlayedChordDetector::report(ChordMoment moment, const NoteSet& notes,
                                  std::vector<PlayedChord>& out) {
-    NoteSet& last = moment == ChordMoment::Settled ? lastSettled_ : lastFinished_;
-    if (notes == last) {
-        return; // the same chord again while its keys have not all stopped
-    }
     std::vector<int> held;
     for (std::size_t note = 0; note < notes.size(); ++note) {
         if (notes.test(note)) {
             held.push_back(static_cast<int>(note));
         }
+    }
+    if (moment == ChordMoment::HeldStill) {
+        // Once per stillness, which every change of the keys begins anew.
+        const std::optional<ChordSelection> chord = recognizeChord(held);
+        out.push_back({moment, chord, std::move(held)});
+        return;
+    }
+    NoteSet& last = moment == ChordMoment::Settled ? lastSettled_ : lastFinished_;
+    if (notes == last) {
+        return; // the same chord again while its keys have not all stopped
     }
     const std::optional<ChordSelection> chord = recognizeChord(held);
     if (chord || (moment == ChordMoment::Finished && !held.empty())) {

@@ -14,9 +14,11 @@ namespace klanglupe::midi {
 
 // The two moments a held chord is taken at.
 enum class ChordMoment {
-    Settled,  // no key has changed for a short while: the main window shows it
-    Finished, // the hand has finished: settled for longer, or a key released; a question is
-              // judged by it
+    Settled,   // no key has changed for a short while: the main window shows it
+    Finished,  // the hand has finished: settled for longer, or a key released; a question is
+               // judged by it
+    HeldStill, // the same keys have sounded, none pressed or released, for the hold time (only
+               // while one is set): a learner who chose so is judged by them
 };
 
 struct PlayedChord {
@@ -65,6 +67,10 @@ struct PlayedChord {
 // striking ten times a second, with the pedal, stay far below; a MIDI cable carries at most about a
 // thousand messages a second.
 //
+// Held still (only while a hold time is set): when the keys sounding have not changed, no key
+// pressed and none released, for the hold time, the set is reported once, a chord or not. Lifting
+// a wrong finger is a change: the keys left are held still from then on.
+//
 // The detector keeps no clock: it is fed the events with the time they were read and asked at
 // the deadline it names, so that tests need none and a watcher needs a timer only while keys
 // change.
@@ -84,6 +90,8 @@ public:
     // Takes one event read at now; first takes what came due before it. Gives the chords it
     // brings (a release takes the pending chord at once), in order.
     std::vector<PlayedChord> take(const NoteEvent& event, Time now);
+    // Reports keys held still for wait from now on; none: never.
+    void setHoldStillWait(std::optional<Clock::duration> wait);
     // Gives the chords due by now, in order.
     std::vector<PlayedChord> advance(Time now);
     // Input came at now (any byte, MIDI or not): the sender is still there.
@@ -95,7 +103,7 @@ public:
     [[nodiscard]] const HeldNotes& held() const { return held_; }
     // While a flood of messages is ignored.
     [[nodiscard]] bool isFlooded() const { return flooded_; }
-    // Forgets every note and whatever is pending.
+    // Forgets every note and whatever is pending; the hold time stays.
     void clear();
 
 private:
@@ -111,6 +119,9 @@ private:
     HeldNotes held_;
     bool settlePending_ = false;
     bool finishPending_ = false;
+    std::optional<Clock::duration> holdStillWait_;
+    bool holdPending_ = false;
+    Time holdDue_{};
     Time lastAdded_{};
     Clock::duration longestGap_{}; // between the keys of this chord
     Time settleDue_{};

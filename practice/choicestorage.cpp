@@ -11,13 +11,17 @@
 namespace klanglupe {
 namespace {
 
-constexpr std::array<std::string_view, 11> FieldNames = {
-    "roots",      "major",  "minor", "triads",  "sevenths",   "majorSevenths",
-    "inversions", "length", "mode",  "further", "inversion4",
+constexpr std::array<std::string_view, 13> FieldNames = {
+    "roots",  "major", "minor",   "triads",     "sevenths",  "majorSevenths", "inversions",
+    "length", "mode",  "further", "inversion4", "reference", "together",
 };
-// The fields every text has; the last two follow only for a choice that uses the dictionary's
-// further kinds or their fourth inversion, so that any other choice is stored as it always was.
+// The fields every text has; the next two follow only for a choice that uses the dictionary's
+// further kinds or their fourth inversion, the last two (after those) only for a choice that
+// hears with a reference or the chord together, so that any other choice is stored as it
+// always was.
 constexpr std::size_t FirstFieldCount = 9;
+constexpr std::size_t FurtherFieldsEnd = 11;
+constexpr std::array<std::string_view, 3> ReferenceNames = {"none", "root", "c"};
 // The inversions field holds 0 to 3; the fourth inversion has a field of its own.
 constexpr std::size_t StoredInversions = 4;
 
@@ -68,18 +72,14 @@ std::optional<std::size_t> indexOf(const std::array<std::string_view, Count>& na
 }
 
 // The values of the fields in FieldNames order; none unless the text has exactly the first
-// FirstFieldCount fields or all of them. Fields not in the text are left empty.
+// FirstFieldCount fields, the first FurtherFieldsEnd or all of them. Fields not in the text are
+// left empty.
 std::optional<std::array<std::string_view, FieldNames.size()>> splitFields(std::string_view text) {
     std::array<std::string_view, FieldNames.size()> values{};
-    const std::size_t firstFieldsEnd = [text] {
-        std::size_t end = 0;
-        for (std::size_t i = 0; i < FirstFieldCount && end != std::string_view::npos; ++i) {
-            end = text.find(';', i == 0 ? 0 : end + 1);
-        }
-        return end;
-    }();
-    const std::size_t count =
-        firstFieldsEnd == std::string_view::npos ? FirstFieldCount : FieldNames.size();
+    const auto count = static_cast<std::size_t>(std::count(text.begin(), text.end(), ';')) + 1;
+    if (count != FirstFieldCount && count != FurtherFieldsEnd && count != FieldNames.size()) {
+        return std::nullopt;
+    }
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t end = std::min(text.find(';'), text.size());
         const std::string_view field = text.substr(0, end);
@@ -88,11 +88,7 @@ std::optional<std::array<std::string_view, FieldNames.size()>> splitFields(std::
             return std::nullopt;
         }
         values[i] = field.substr(equals + 1);
-        const bool last = i + 1 == count;
-        if (last != (end == text.size())) {
-            return std::nullopt;
-        }
-        text.remove_prefix(last ? end : end + 1);
+        text.remove_prefix(i + 1 == count ? end : end + 1);
     }
     return values;
 }
@@ -125,10 +121,17 @@ std::string serializeChoice(const PracticeChoice& choice) {
         further += bit(chosen);
     }
     const bool usesFurther = further.find('1') != std::string::npos || choice.inversions[4];
+    const auto reference = static_cast<std::size_t>(choice.reference);
+    const bool usesHearing = choice.reference != HearingReference::None || choice.chordTogether;
     const std::array<std::string_view, FieldNames.size() - FirstFieldCount> furtherValues = {
-        further, bit(choice.inversions[4])};
+        further, bit(choice.inversions[4]),
+        ReferenceNames[reference < ReferenceNames.size() ? reference : 0],
+        bit(choice.chordTogether)};
+    const std::size_t fieldCount = usesHearing   ? FieldNames.size()
+                                   : usesFurther ? FurtherFieldsEnd
+                                                 : FirstFieldCount;
     std::string text;
-    for (std::size_t i = 0; i < (usesFurther ? FieldNames.size() : FirstFieldCount); ++i) {
+    for (std::size_t i = 0; i < fieldCount; ++i) {
         text += (i == 0 ? "" : ";");
         text += FieldNames[i];
         text += '=';
@@ -143,7 +146,7 @@ std::optional<PracticeChoice> readChoice(std::string_view text) {
         return std::nullopt;
     }
     const auto& [roots, major, minor, triads, sevenths, majorSevenths, inversions, length, mode,
-                 further, inversion4] = *values;
+                 further, inversion4, reference, together] = *values;
     PracticeChoice choice;
     if (roots != "all" && roots != "white") {
         return std::nullopt;
@@ -166,15 +169,27 @@ std::optional<PracticeChoice> readChoice(std::string_view text) {
     if (inversions.size() != StoredInversions || !readBits(inversions, choice.inversions)) {
         return std::nullopt;
     }
+    const bool hearing = !reference.empty() || !together.empty();
     if (!further.empty() || !inversion4.empty()) {
         const std::optional<bool> fourth = readBit(inversion4);
-        // Written only when one of them is set. A text written with fewer kinds than there are
-        // now leaves the others unchosen; one with more keeps the kinds known here.
+        // Written only when one of them is set, or before the hearing's fields. A text written
+        // with fewer kinds than there are now leaves the others unchosen; one with more keeps the
+        // kinds known here.
         if (!readBits(further, choice.furtherKinds) || !fourth ||
-            (further.find('1') == std::string_view::npos && !*fourth)) {
+            (further.find('1') == std::string_view::npos && !*fourth && !hearing)) {
             return std::nullopt;
         }
         choice.inversions[4] = *fourth;
+    }
+    if (hearing) {
+        const std::optional<std::size_t> referenceIndex = indexOf(ReferenceNames, reference);
+        const std::optional<bool> chordTogether = readBit(together);
+        // Written only when one of them differs from the default.
+        if (!referenceIndex || !chordTogether || (*referenceIndex == 0 && !*chordTogether)) {
+            return std::nullopt;
+        }
+        choice.reference = static_cast<HearingReference>(*referenceIndex);
+        choice.chordTogether = *chordTogether;
     }
     const std::optional<std::size_t> lengthIndex = indexOf(LengthTexts, length);
     const bool fromNotes = mode == PlayFromNotesName;

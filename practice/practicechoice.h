@@ -17,6 +17,10 @@ enum class RootSet { All, WhiteKeys };
 // written on the grand staff alone, and the learner names it or plays it ("Noten lesen").
 enum class PracticeMode { See, Hear, Both, Play, Read };
 
+// What a heard question plays before its chord, so that a learner without absolute pitch can
+// place it: nothing, the chord's root, or c'.
+enum class HearingReference { None, Root, MiddleC };
+
 // The round lengths the learner can pick.
 inline constexpr std::array<int, 3> RoundLengths = {5, 10, 20};
 
@@ -38,6 +42,10 @@ struct PracticeChoice {
     PracticeMode mode = PracticeMode::See;
     // With Spielen: the chord to play written on the staff instead of named.
     bool playFromNotes = false;
+    // Where the chord is heard: the reference before it, and whether it is struck together
+    // ("Akkord zusammen") instead of broken from the bass, which gives the inversion away.
+    HearingReference reference = HearingReference::None;
+    bool chordTogether = false;
 
     friend bool operator==(const PracticeChoice&, const PracticeChoice&) = default;
 };

@@ -12,11 +12,14 @@
 namespace klanglupe::sound {
 
 // How a chord is played: the answer plays each key from the lowest up and then all together;
-// practice can ask for either half alone.
+// practice can ask for either half alone, and for a reference tone before the chord (the first
+// of the notes given, played alone; the chord is the others).
 enum class PlayStyle {
     ArpeggioThenChord,
     ArpeggioOnly,
     ChordOnly,
+    ReferenceThenArpeggioThenChord,
+    ReferenceThenChord,
 };
 
 struct SoundSettings {
@@ -37,7 +40,8 @@ class ChordPlayer {
 public:
     virtual ~ChordPlayer() = default;
 
-    // Stops whatever sounds, then plays midiNotes (any order; played from the lowest up).
+    // Stops whatever sounds, then plays midiNotes (any order; played from the lowest up; with a
+    // reference style the first is the reference).
     virtual void play(std::span<const int> midiNotes, PlayStyle style) = 0;
     // Stops whatever sounds; the output falls silent a moment later.
     virtual void stop() = 0;

@@ -27,6 +27,28 @@ std::vector<int> playableNotes(std::span<const int> midiNotes) {
 
 ChordSchedule scheduleChord(std::span<const int> midiNotes, PlayStyle style,
                             const SoundSettings& settings) {
+    const bool referenced = style == PlayStyle::ReferenceThenArpeggioThenChord ||
+                            style == PlayStyle::ReferenceThenChord;
+    if (referenced && !midiNotes.empty()) {
+        ChordSchedule schedule =
+            scheduleChord(midiNotes.subspan(1),
+                          style == PlayStyle::ReferenceThenChord ? PlayStyle::ChordOnly
+                                                                 : PlayStyle::ArpeggioThenChord,
+                          settings);
+        if (schedule.events.empty()) {
+            return schedule;
+        }
+        constexpr int ChordStartMs = ReferenceHoldMs + ReferencePauseMs;
+        for (NoteEvent& event : schedule.events) {
+            event.timeMs += ChordStartMs;
+        }
+        schedule.endMs += ChordStartMs;
+        if (const int reference = midiNotes.front(); reference >= 0 && reference <= 127) {
+            schedule.events.insert(schedule.events.begin(),
+                                   {{0, reference, true}, {ReferenceHoldMs, reference, false}});
+        }
+        return schedule;
+    }
     const std::vector<int> notes = playableNotes(midiNotes);
     ChordSchedule schedule;
     if (notes.empty()) {

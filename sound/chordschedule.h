@@ -29,6 +29,10 @@ inline constexpr int MaxArpeggioStepMs = 2000;
 inline constexpr int MinChordHoldMs = 100;
 inline constexpr int MaxChordHoldMs = 10000;
 
+// A reference tone sounds alone this long; the chord follows after a pause.
+inline constexpr int ReferenceHoldMs = 900;
+inline constexpr int ReferencePauseMs = 400;
+
 // How long a released piano note takes to fade after the last note-off, before the output may
 // close.
 inline constexpr int ReleaseTailMs = 600;
@@ -36,7 +40,10 @@ inline constexpr int ReleaseTailMs = 600;
 [[nodiscard]] SoundSettings clampedSettings(const SoundSettings& settings);
 
 // The arpeggio plays the notes from the lowest up, each until the next one starts; the block
-// chord then holds them all. Notes outside 0..127 are dropped and repeated notes play once.
+// chord then holds them all. Notes outside 0..127 are dropped and repeated notes play once. A
+// reference style plays the first note alone for ReferenceHoldMs, then, after ReferencePauseMs,
+// the others as ArpeggioThenChord or ChordOnly (a reference outside 0..127 is left out, with its
+// time).
 [[nodiscard]] ChordSchedule scheduleChord(std::span<const int> midiNotes, PlayStyle style,
                                           const SoundSettings& settings);
 

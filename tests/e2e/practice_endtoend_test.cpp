@@ -44,6 +44,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <sys/stat.h>
@@ -519,6 +520,7 @@ struct HandRow {
     int apartMs;
     bool bassWithPedal; // a taken first and held by the pedal, then cis e g above
     bool underLoad;
+    const char* chosenSetting = ""; // a switch turned on in the settings file
 };
 
 void PrintTo(const HandRow& row, std::ostream* os) {
@@ -584,6 +586,14 @@ protected:
         return NoSeed;
     }
 
+    // "Start", then the hand's writer on the pipe.
+    void startRound() {
+        tool->key("alt+s");
+        (void)settled([](const QImage& image) { return !showsAnAnswer(image); });
+        writer = openMidiWriter(fifo);
+        ASSERT_GE(writer, 0) << "the tool never opened " << fifo;
+    }
+
     const std::uint64_t seed = seedAskingA7();
     std::string fifo;
     int writer = -1;
@@ -591,10 +601,7 @@ protected:
 
 TEST_P(PracticeByHand, TheSeventhChordKeyByKeyIsRight) {
     const ChordResult asked = buildChord(firstQuestion(seed), table).value_or(ChordResult{});
-    tool->key("alt+s"); // "Start"
-    (void)settled([](const QImage& image) { return !showsAnAnswer(image); });
-    writer = openMidiWriter(fifo);
-    ASSERT_GE(writer, 0) << "the tool never opened " << fifo;
+    ASSERT_NO_FATAL_FAILURE(startRound());
 
     const std::vector<TimedMessage> keys =
         handPlayingA7(GetParam().apartMs, GetParam().bassWithPedal);
@@ -626,6 +633,45 @@ INSTANTIATE_TEST_SUITE_P(
                       HandRow{"Apart80msUnderLoad", 80, false, true},
                       HandRow{"Apart2msUnderLoad", 2, false, true},
                       HandRow{"BassHeldByThePedalUnderLoad", 30, true, true}),
+    [](const ::testing::TestParamInfo<HandRow>& row) { return row.param.name; });
+
+// The learner who chose to say "Prüfen" on the keyboard: by holding the keys still for the hold
+// time (1 s), or with the sustain pedal. No Return: the verdict comes from the hand, A7 key by
+// key; held still after a neighbour of the top key struck and lifted again.
+class PracticeByHandAlone : public PracticeByHand {
+protected:
+    void SetUp() override {
+        QSettings(scratch.filePath(QStringLiteral("klanglupe/klanglupe.conf")),
+                  QSettings::IniFormat)
+            .setValue(QString::fromLatin1(GetParam().chosenSetting), true);
+        PracticeByHand::SetUp();
+    }
+};
+
+TEST_P(PracticeByHandAlone, TheHandIsJudgedRightWithoutReturn) {
+    const ChordResult asked = buildChord(firstQuestion(seed), table).value_or(ChordResult{});
+    ASSERT_NO_FATAL_FAILURE(startRound());
+    std::vector<TimedMessage> hand = keyByKey({57, 61, 64, 67}, GetParam().apartMs);
+    if (std::string_view(GetParam().chosenSetting) == "practice/pedalChecks") {
+        hand.push_back(sustainPedal(true, 800));
+    } else {
+        hand.push_back({300, {0x90, 68, 100}});
+        hand.push_back(keyUp(68, 600));
+    }
+    ASSERT_TRUE(playInto(writer, hand));
+    const QImage client = settled([](const QImage& image) {
+        return showsAnAnswer(image) && (verdictShare(image, RightVerdictColour) > 0.5 ||
+                                        verdictShare(image, WrongVerdictColour) > 0.5);
+    });
+    EXPECT_GT(verdictShare(client, RightVerdictColour), 0.5) << "not judged right";
+    EXPECT_EQ(marksMismatch(client, asked, true), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hands, PracticeByHandAlone,
+    ::testing::Values(HandRow{"HeldStillApart700msSlipCorrected", 700, false, false,
+                              "practice/judgeHeldStill"},
+                      HandRow{"ThePedal", 300, false, false, "practice/pedalChecks"}),
     [](const ::testing::TestParamInfo<HandRow>& row) { return row.param.name; });
 
 } // namespace

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <random>
 #include <ostream>
 #include <string>
@@ -97,31 +99,38 @@ int msOf(Time time) {
         std::chrono::duration_cast<std::chrono::milliseconds>(time - Time{}).count());
 }
 
-// Plays the steps in the order of their times; before each, the deadlines due by then are taken
-// at their time.
-std::vector<Report> play(std::vector<At> steps) {
+// Plays the steps into the detector in the order of their times; before each, the deadlines due
+// by then are taken at their time. Every chord given is recorded with the time it came.
+void feed(PlayedChordDetector& detector, std::vector<At> steps,
+          const std::function<void(int, const PlayedChord&)>& record) {
     std::stable_sort(steps.begin(), steps.end(),
                      [](const At& first, const At& second) { return first.ms < second.ms; });
-    PlayedChordDetector detector;
-    std::vector<Report> seen;
-    const auto record = [&](int ms, const std::vector<PlayedChord>& chords) {
+    const auto recordAll = [&](int ms, const std::vector<PlayedChord>& chords) {
         for (const PlayedChord& chord : chords) {
-            if (chord.chord) { // the hands that form no chord: see KeysThatFormNoChord
-                seen.push_back({ms, chord.moment, *chord.chord});
-            }
+            record(ms, chord);
         }
     };
     const auto takeDeadlinesUntil = [&](Time limit) {
         for (auto due = detector.deadline(); due && *due <= limit; due = detector.deadline()) {
-            record(msOf(*due), detector.advance(*due));
+            recordAll(msOf(*due), detector.advance(*due));
         }
     };
     for (const At& step : steps) {
         takeDeadlinesUntil(at(step.ms));
-        record(step.ms, detector.take(step.event, at(step.ms)));
+        recordAll(step.ms, detector.take(step.event, at(step.ms)));
     }
     takeDeadlinesUntil(at(1'000'000));
     EXPECT_FALSE(detector.deadline().has_value()) << "a timer would run on while nothing changes";
+}
+
+std::vector<Report> play(const std::vector<At>& steps) {
+    PlayedChordDetector detector;
+    std::vector<Report> seen;
+    feed(detector, steps, [&](int ms, const PlayedChord& chord) {
+        if (chord.chord) { // the hands that form no chord: see KeysThatFormNoChord
+            seen.push_back({ms, chord.moment, *chord.chord});
+        }
+    });
     return seen;
 }
 
@@ -392,6 +401,106 @@ TEST(KeysThatFormNoChord, AreReportedWhenTheHandHasFinishedWithTheirKeys) {
     EXPECT_EQ(finished[0].notes, (std::vector<int>{60, 61, 67}));
     EXPECT_TRUE(detector.take(release(61), at(1100)).empty()) << "the same hand, once";
     EXPECT_EQ(detector.deadline(), std::nullopt);
+}
+
+// Keys held still, for a learner who chose to be judged so: the keys sounding once none has been
+// pressed or released for the hold time, with the time they are reported at.
+struct StillHand {
+    int ms;
+    std::vector<int> notes;
+
+    friend bool operator==(const StillHand&, const StillHand&) = default;
+};
+
+void PrintTo(const StillHand& hand, std::ostream* os) {
+    *os << hand.notes.size() << " keys at " << hand.ms << " ms";
+}
+
+struct HoldCase {
+    std::string name;
+    int holdMs;
+    std::vector<At> steps;
+    std::vector<StillHand> expected;
+};
+
+void PrintTo(const HoldCase& row, std::ostream* os) {
+    *os << row.name;
+}
+
+// The hands held still, deadlines taken at their time as a timer would.
+std::vector<StillHand> heldStill(const std::vector<At>& steps, std::optional<int> holdMs) {
+    PlayedChordDetector detector;
+    if (holdMs) {
+        detector.setHoldStillWait(std::chrono::milliseconds(*holdMs));
+    }
+    std::vector<StillHand> seen;
+    feed(detector, steps, [&](int ms, const PlayedChord& chord) {
+        if (chord.moment == ChordMoment::HeldStill) {
+            seen.push_back({ms, chord.notes});
+        }
+    });
+    return seen;
+}
+
+const std::vector<int> CMajor{60, 64, 67};
+
+std::vector<HoldCase> holdCases() {
+    return {
+        {"AtOnce", 1000, keys(0, 0, CMajor), {{1000, CMajor}}},
+        {"Apart300ms", 1000, keys(0, 300, CMajor), {{1600, CMajor}}},
+        {"Apart700ms", 1000, keys(0, 700, CMajor), {{2400, CMajor}}},
+        // Keys a second apart need a longer hold time than a second.
+        {"Apart1000msHeld1500ms", 1500, keys(0, 1000, CMajor), {{3500, CMajor}}},
+        {"OneKeyLetGo", 1000, keys(0, 0, {60}) + releases(300, 0, {60}), {}},
+        // A wrong key lifted again: the keys left are held still from the lift on.
+        {"ASlipCorrected",
+         1000,
+         keys(0, 100, CMajor) + keys(350, 0, {69}) + releases(800, 0, {69}),
+         {{1800, CMajor}}},
+        // A search of 2 s for the last key: the keys found so far are held still meanwhile.
+        {"ASearchOf2sHeld1s",
+         1000,
+         keys(0, 100, {60, 64}) + keys(2100, 0, {67}),
+         {{1100, {60, 64}}, {3100, CMajor}}},
+        {"ASearchOf2sHeld3s", 3000, keys(0, 100, {60, 64}) + keys(2100, 0, {67}), {{5100, CMajor}}},
+        // Held on long after: told once; the pedal going down changes nothing sounding.
+        {"HeldOnWithThePedal",
+         1000,
+         keys(0, 0, CMajor) + std::vector<At>{{1500, pedal(true)}, {4000, pedal(false)}},
+         {{1000, CMajor}}},
+        // Keys let go under the pedal sound on: still; the pedal up ends them.
+        {"KeysLetGoUnderThePedal",
+         1000,
+         keys(0, 0, CMajor) + std::vector<At>{{200, pedal(true)}} + releases(400, 0, CMajor) +
+             std::vector<At>{{3000, pedal(false)}},
+         {{1000, CMajor}}},
+    };
+}
+
+class HoldStill : public ::testing::TestWithParam<HoldCase> {};
+
+TEST_P(HoldStill, TheKeysAreToldOnceTheyHaveBeenHeldStillForTheHoldTime) {
+    EXPECT_EQ(heldStill(GetParam().steps, GetParam().holdMs), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hands, HoldStill, ::testing::ValuesIn(holdCases()), RowName());
+
+// Without a hold time nothing is told held still, and no deadline waits for it; clearing keeps
+// the hold time.
+TEST(HoldStill, OnlyWhileAHoldTimeIsSet) {
+    EXPECT_TRUE(heldStill(keys(0, 300, CMajor), std::nullopt).empty());
+
+    PlayedChordDetector detector;
+    detector.setHoldStillWait(1s);
+    detector.clear();
+    (void)detector.take(press(60), at(0));
+    EXPECT_EQ(detector.advance(at(1000)).back(),
+              (PlayedChord{ChordMoment::HeldStill, std::nullopt, {60}}));
+    detector.setHoldStillWait(std::nullopt);
+    (void)detector.take(press(64), at(1100));
+    EXPECT_TRUE(std::ranges::none_of(detector.advance(at(5000)), [](const PlayedChord& chord) {
+        return chord.moment == ChordMoment::HeldStill;
+    }));
 }
 
 } // namespace

@@ -50,6 +50,19 @@ const ChoiceCase Choices[] = {
          c.sevenths = true;
          c.mode = PracticeMode::Read;
      })},
+    {"HeardAfterTheRootTogether", changed([](PracticeChoice& c) {
+         c.mode = PracticeMode::Hear;
+         c.reference = HearingReference::Root;
+         c.chordTogether = true;
+     })},
+    {"HeardAfterMiddleCBroken", changed([](PracticeChoice& c) {
+         c.mode = PracticeMode::Both;
+         c.reference = HearingReference::MiddleC;
+     })},
+    {"FurtherKindAndTogether", changed([](PracticeChoice& c) {
+         c.furtherKinds[0] = true;
+         c.chordTogether = true;
+     })},
     // Stored as the learner left it, so that the window can show why "start" is disabled.
     {"NothingChosen", changed([](PracticeChoice& c) {
          c.major = false;
@@ -69,6 +82,14 @@ TEST_P(StoredChoiceRoundTrip, ReadsBackTheSameChoice) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, StoredChoiceRoundTrip, ::testing::ValuesIn(Choices), RowName{});
+
+// The hearing's fields follow the further kinds', only where they differ from the default.
+TEST(StoredChoice, OfAHeardChoiceWithAReferenceIsThisText) {
+    PracticeChoice choice;
+    choice.reference = HearingReference::MiddleC;
+    EXPECT_EQ(serializeChoice(choice),
+              DefaultText + ";further=0000000000000;inversion4=0;reference=c;together=0");
+}
 
 TEST(StoredChoice, OfAnUnofferedLengthOrModeIsReadAsTheDefaults) {
     PracticeChoice choice;
@@ -106,8 +127,14 @@ TEST(StoredChoice, NamesTheWaysOfAskingFromTheStaff) {
     choice.mode = PracticeMode::See;
     EXPECT_EQ(serializeChoice(choice), DefaultText);
 }
+const std::string NoFurther = ";further=0000000000000;inversion4=0";
 
 const BadTextCase BadTexts[] = {
+    {"HearingAtItsDefault", DefaultText + NoFurther + ";reference=none;together=0"},
+    {"ReferenceUnknown", DefaultText + NoFurther + ";reference=a;together=0"},
+    {"TogetherAWord", DefaultText + NoFurther + ";reference=c;together=yes"},
+    {"HearingWithoutTheFurtherFields", DefaultText + ";reference=c;together=0"},
+    {"HearingFieldsSwapped", DefaultText + NoFurther + ";together=1;reference=c"},
     {"Empty", ""},
     {"Garbage", "\x01\xff%|;;=="},
     {"OnlyASeparator", ";"},

@@ -11,6 +11,7 @@
 #include "harness/monitorrecorder.h"
 #include "harness/pulseserver.h"
 #include "retriggers.h"
+#include "spectrum.h"
 #include "sound/chordschedule.h"
 #include "sound/pianos.h"
 #include "pianorowname.h"
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -26,7 +28,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <random>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -111,6 +115,78 @@ TEST_P(CapturedChordTest, SoundsWholeAndInTune) {
 INSTANTIATE_TEST_SUITE_P(Rows, CapturedChordTest,
                          ::testing::Values(CaptureRow{"IdleMachine", false},
                                            CaptureRow{"BusyMachine", true}),
+                         RowName{});
+
+// A practice question heard after a reference tone, on the real server: the reference alone first
+// (its pitch the lowest strong one), then after the pause the chord, broken from the bass or
+// together, in tune.
+struct ReferenceRow {
+    std::string name;
+    PlayStyle style;
+};
+
+void PrintTo(const ReferenceRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
+class ReferencedChordTest : public LivePlayerTest,
+                            public ::testing::WithParamInterface<ReferenceRow> {};
+
+TEST_P(ReferencedChordTest, TheReferenceSoundsAloneThenTheChord) {
+    const harness::MonitorRecorder recorder(server_.address());
+    ASSERT_TRUE(recorder.isRecording());
+    const auto player = loadPlayer();
+    std::vector<int> notes{60};
+    notes.insert(notes.end(), EMinorSeventh.begin(), EMinorSeventh.end());
+    player->play(notes, GetParam().style);
+    const auto start = heardFrom(recorder, 0);
+    ASSERT_TRUE(start.has_value()) << "nothing heard";
+    const ChordSchedule schedule = scheduleChord(notes, GetParam().style, settings_);
+    const auto samplesOf = [](int ms) {
+        return static_cast<std::size_t>(ms) * harness::MonitorRecorder::SampleRate / 1000U;
+    };
+    ASSERT_TRUE(
+        waitFor([&] { return recorder.sampleCount() > *start + samplesOf(schedule.endMs); }));
+    const std::vector<float> recorded = recorder.samples();
+    const std::span<const float> heard = std::span(recorded).subspan(*start);
+
+    const Spectrum reference(heard.subspan(samplesOf(100), samplesOf(700)),
+                             harness::MonitorRecorder::SampleRate);
+    const std::vector<double> peaks = reference.strongPeaks(60.0, 2000.0, 20.0);
+    ASSERT_FALSE(peaks.empty());
+    EXPECT_EQ(nearestNote(peaks.front()), 60) << "the reference c' first";
+    for (const int note : EMinorSeventh) {
+        EXPECT_LT(reference.levelNear(frequencyOfNote(note), 3.0),
+                  reference.levelNear(frequencyOfNote(60), 3.0) - 20.0)
+            << "chord tone " << note << " beside the reference";
+    }
+    constexpr int ChordStartMs = ReferenceHoldMs + ReferencePauseMs;
+    if (GetParam().style == PlayStyle::ReferenceThenArpeggioThenChord) {
+        EXPECT_EQ(checkChordSound(heard, harness::MonitorRecorder::SampleRate, ChordStartMs,
+                                  EMinorSeventh, settings_),
+                  "");
+    } else {
+        const Spectrum block(heard.subspan(samplesOf(ChordStartMs + 100), samplesOf(500)),
+                             harness::MonitorRecorder::SampleRate);
+        double loudest = -1000.0;
+        for (const int note : EMinorSeventh) {
+            loudest = std::max(loudest, block.levelNear(frequencyOfNote(note), 3.0));
+        }
+        for (const int note : EMinorSeventh) {
+            EXPECT_GT(block.levelNear(frequencyOfNote(note), 3.0), loudest - 12.0) << note;
+        }
+    }
+    // No dropout while a tone is held: the reference, then the chord (the pause may fall silent).
+    EXPECT_EQ(countDropouts(heard.subspan(0, samplesOf(ReferenceHoldMs))), 0);
+    EXPECT_EQ(countDropouts(
+                  heard.subspan(samplesOf(ChordStartMs), samplesOf(schedule.endMs - ChordStartMs))),
+              0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ReferencedChordTest,
+                         ::testing::Values(ReferenceRow{"BrokenFromTheBass",
+                                                        PlayStyle::ReferenceThenArpeggioThenChord},
+                                           ReferenceRow{"Together", PlayStyle::ReferenceThenChord}),
                          RowName{});
 
 // Each piano the machine has, chosen while the player runs: the next chord sounds whole and in

@@ -12,12 +12,14 @@
 #include "sound/chordplayerloader.h"
 #include "ui/dialogs/helpwindow.h"
 #include "ui/dictionary/dictionarywindow.h"
+#include "ui/practicewindow/practicechoicepanel.h"
 #include "ui/practicewindow/practicewindow.h"
 #include "ui/dialogs/settingsdialog.h"
 
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
+#include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
 
@@ -638,6 +640,29 @@ TEST_F(PracticeAtStart, FromTheCommandLineOpensItsWindowAfterTheFirstFrame) {
     ASSERT_NE(features->practiceWindow(), nullptr);
     EXPECT_TRUE(features->practiceWindow()->isVisible());
     EXPECT_TRUE(features->practiceWindow()->isWindow());
+}
+
+// F6 pressed in the practice window, its choice page in front: "Hören" and "Beides" and the line
+// that says why they need sound follow at once, with no other window in front meanwhile.
+TEST_F(PracticeAtStart, F6ChangesTheChoicePageAtOnce) {
+    RunOptions options;
+    options.practice = true;
+    start(options);
+    PracticeWindow* practice = features->practiceWindow();
+    ASSERT_NE(practice, nullptr);
+    ASSERT_TRUE(test::showActive(*practice));
+    PracticeChoicePanel& panel = practice->choicePanel();
+    ASSERT_FALSE(panel.modeOption(PracticeMode::Hear).isEnabled());
+    for (const bool on : {true, false}) {
+        QTest::keyClick(practice->windowHandle(), Qt::Key_F6);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(features->soundOn(), on);
+        EXPECT_TRUE(practice->isActiveWindow());
+        EXPECT_EQ(panel.modeOption(PracticeMode::Hear).isEnabled(), on);
+        EXPECT_EQ(panel.modeOption(PracticeMode::Both).isEnabled(), on);
+        EXPECT_EQ(panel.soundReasonLabel().isHidden(), on)
+            << panel.soundReasonLabel().text().toStdString();
+    }
 }
 
 } // namespace

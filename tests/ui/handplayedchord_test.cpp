@@ -14,6 +14,7 @@
 #include "practice/practicechord.h"
 #include "sound/chordnotes.h"
 #include "ui/app/midilistener.h"
+#include "ui/mainwindow/answerobserver.h"
 #include "ui/practicewindow/practicechoicepanel.h"
 #include "ui/practicewindow/practicekeyboard.h"
 #include "ui/practicewindow/practicequestionpage.h"
@@ -87,14 +88,43 @@ constexpr ChordSelection A7Chord{10, false, true, false, 0};
 // The chord the main window shows at start-up.
 constexpr ChordSelection G7Chord{8, false, true, false, 0};
 
-// The tool listening to a named pipe, with sound on so that every answer it shows is also a chord
-// it plays; a keyboard player writing into the pipe from a thread of its own.
+// The answers the main window shows, counted on their way to the sound.
+struct AnswerCount : AnswerObserver {
+    void answerShown(const ChordResult& chord) override {
+        ++shown;
+        if (next != nullptr) {
+            next->answerShown(chord);
+        }
+    }
+    void answerCleared() override {
+        if (next != nullptr) {
+            next->answerCleared();
+        }
+    }
+
+    AnswerObserver* next = nullptr;
+    int shown = 0;
+};
+
+// The tool listening to a named pipe, with sound on, its answers counted; a keyboard player
+// writing into the pipe from a thread of its own.
 class HandPlayedChords : public test::ToolWithMidiPipe {
 protected:
     void startListening(RunOptions options = {}) {
         options.soundOn = true;
         listenToPipe(options);
+        answers.next = tool->answerObserver;
+        tool->answerObserver = &answers;
     }
+
+    void TearDown() override {
+        if (tool && tool->answerObserver == &answers) {
+            tool->answerObserver = answers.next;
+        }
+        test::ToolWithMidiPipe::TearDown();
+    }
+
+    AnswerCount answers;
 
     // The practice window of a run with a fixed seed, its first question open; the questions
     // asked as mode asks them.
@@ -168,18 +198,19 @@ void PrintTo(const GapRow& row, std::ostream* os) {
 
 class KeysApart : public HandPlayedChords, public ::testing::WithParamInterface<GapRow> {};
 
-// The main window shows the seventh chord once, and never the triad on the way (each answer
-// shown is played, so the plays count the answers).
+// The main window shows the seventh chord once, and never the triad on the way; the keyboard
+// sounds it itself, so the tool does not play it back.
 TEST_P(KeysApart, TheMainWindowShowsTheChordOnce) {
     startListening();
     play(keyByKey(A7, GetParam().apartMs));
     EXPECT_EQ(test::fieldText(*tool, gadget::NameField), "Grundakkord\rA7");
-    ASSERT_EQ(chordsPlayed(), 1U);
-    EXPECT_EQ(player->plays.front().notes, A7);
+    EXPECT_EQ(answers.shown, 1);
+    EXPECT_EQ(chordsPlayed(), 0U) << "played back over the keyboard's own sound";
 
     // Held on, then released: nothing more.
     play({release(57, 300), release(61, 5), release(64, 5), release(67, 5)});
-    EXPECT_EQ(chordsPlayed(), 1U);
+    EXPECT_EQ(answers.shown, 1);
+    EXPECT_EQ(chordsPlayed(), 0U);
 }
 
 // A bass note taken with the left hand and held by the pedal, then the chord above.
@@ -188,8 +219,28 @@ TEST_P(KeysApart, ABassNoteHeldByThePedalCounts) {
     play(std::vector<Timed>{press(45, 0), pedal(true, 50), release(45, 200)} +
          keyByKey({61, 64, 67}, GetParam().apartMs, 300) + std::vector<Timed>{pedal(false, 800)});
     EXPECT_EQ(test::fieldText(*tool, gadget::NameField), "Grundakkord\rA7");
-    ASSERT_EQ(chordsPlayed(), 1U);
-    EXPECT_EQ(player->plays.front().notes, (std::vector<int>{57, 61, 64, 67}));
+    EXPECT_EQ(answers.shown, 1);
+    EXPECT_EQ(chordsPlayed(), 0U);
+}
+
+// After a chord played on the keyboard the main window sounds as before: a click plays its
+// answer, F5 the chord shown; a clicked answer still sounding stops when a played chord is shown.
+TEST_F(HandPlayedChords, ClicksStillSoundAfterAPlayedChord) {
+    startListening();
+    test::raise(*tool, gadget::RootPositionButton, Input::Click);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return chordsPlayed() == 1; }, 5000));
+    const int stopsBefore = player->stops;
+    play(keyByKey(A7, 30) +
+         std::vector<Timed>{release(57, 300), release(61, 5), release(64, 5), release(67, 5)});
+    EXPECT_EQ(test::fieldText(*tool, gadget::NameField), "Grundakkord\rA7");
+    EXPECT_EQ(chordsPlayed(), 1U);
+    EXPECT_GT(player->stops, stopsBefore) << "the clicked chord sounds on under the hand";
+
+    test::raise(*tool, gadget::RootPositionButton + 1, Input::Click);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return chordsPlayed() == 2; }, 5000))
+        << "a click after a played chord is not heard";
+    pressKey(Qt::Key_F5);
+    EXPECT_EQ(chordsPlayed(), 3U);
 }
 
 INSTANTIATE_TEST_SUITE_P(Gaps, KeysApart,
@@ -252,6 +303,69 @@ TEST_F(HandPlayedChords, APlayedAnswerWaitsThroughSlipsAndSearches) {
     judge(*practice);
     EXPECT_EQ(verdictOf(*practice), "Richtig!");
 }
+
+// The learner's own ways of saying "Prüfen" on the keyboard, as chosen in the settings: keys
+// held still for the hold time, or the sustain pedal.
+struct JudgingRow {
+    std::string name;
+    bool heldStill;
+    bool pedalChecks;
+    std::vector<Timed> (*hand)(const std::vector<int>& keys);
+    std::string verdict; // how the verdict begins; "" while the question waits for Return
+};
+
+void PrintTo(const JudgingRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
+class PatientJudging : public HandPlayedChords, public ::testing::WithParamInterface<JudgingRow> {};
+
+TEST_P(PatientJudging, TheHandIsJudgedWhenTheLearnerSaysSoOnTheKeyboard) {
+    ToolSettings chosen;
+    chosen.setValue(SettingId::JudgeHeldStill, GetParam().heldStill ? 1 : 0);
+    chosen.setValue(SettingId::PedalChecks, GetParam().pedalChecks ? 1 : 0);
+    PracticeWindow* practice = startPractising(PracticeMode::Play);
+    ASSERT_NE(practice, nullptr);
+    const std::vector<int> keys = keysOf(*practice->session().round().currentQuestion());
+
+    play(GetParam().hand(keys));
+    const std::string verdict = verdictOf(*practice);
+    if (GetParam().verdict.empty()) {
+        EXPECT_EQ(verdict, "");
+    } else {
+        EXPECT_EQ(verdict.rfind(GetParam().verdict, 0), 0U) << verdict;
+    }
+    EXPECT_EQ(practice->session().questionOpen(), GetParam().verdict.empty());
+}
+
+// Key by key 700 ms apart, then held.
+std::vector<Timed> slowly(const std::vector<int>& keys) {
+    return keyByKey(keys, 700);
+}
+// A neighbour of the top key struck by mistake and lifted again half a second later.
+std::vector<Timed> slipCorrected(const std::vector<int>& keys) {
+    return keyByKey(keys, 150) +
+           std::vector<Timed>{press(keys.back() + 1, 100), release(keys.back() + 1, 500)};
+}
+// All but the last key, then a search of 2 s for it.
+std::vector<Timed> searched(const std::vector<int>& keys) {
+    return keyByKey(std::vector<int>(keys.begin(), keys.end() - 1), 100) +
+           std::vector<Timed>{press(keys.back(), 2000)};
+}
+std::vector<Timed> thenThePedal(const std::vector<int>& keys) {
+    return keyByKey(keys, 120) + std::vector<Timed>{pedal(true, 600)};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hands, PatientJudging,
+    ::testing::Values(JudgingRow{"HeldStillSlowly", true, false, slowly, "Richtig!"},
+                      JudgingRow{"HeldStillSlipCorrected", true, false, slipCorrected, "Richtig!"},
+                      JudgingRow{"NotHeldStillUnlessChosen", false, false, slowly, ""},
+                      // The keys found so far are held still through the search, and judged.
+                      JudgingRow{"HeldStillThroughASearch", true, false, searched, "Falsch"},
+                      JudgingRow{"ThePedal", false, true, thenThePedal, "Richtig!"},
+                      JudgingRow{"ThePedalUnlessChosen", false, false, thenThePedal, ""}),
+    test::RowName());
 
 // A chord to play answered on the keyboard with keys that form no chord at all: the hand is
 // judged once it has finished, and the verdict names the keys too many.

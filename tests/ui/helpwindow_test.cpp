@@ -125,7 +125,8 @@ TEST(HelpWindow, EachColumnHoldsOneLanguage) {
     const std::vector<std::string> english{" the ", " of ", " and ", " with ", "The "};
     const std::vector<std::string> german{" der ", " die ", " das ", " und ", " mit ", " ist "};
     for (const QTableWidget* table :
-         {&help.termTable(), &help.kindTable(), &help.staffTable(), &help.optionTable()}) {
+         {&help.keyTable(), &help.termTable(), &help.kindTable(), &help.staffTable(),
+          &help.practiceTable(), &help.optionTable()}) {
         for (int row = 0; row < table->rowCount(); ++row) {
             const std::string inGerman = " " + cell(*table, row, 1) + " ";
             const std::string inEnglish = " " + cell(*table, row, 2) + " ";
@@ -209,6 +210,53 @@ TEST(HelpWindow, ExplainsHowToReadTheStaff) {
     }
 }
 
+// Every page has its English column, filled on every row.
+TEST(HelpWindow, EveryPageHasAnEnglishColumn) {
+    const HelpWindow help;
+    for (int page = 0; page < help.pages().count(); ++page) {
+        const auto* table = qobject_cast<const QTableWidget*>(help.pages().widget(page));
+        ASSERT_NE(table, nullptr);
+        SCOPED_TRACE(table->accessibleName().toStdString());
+        int english = -1;
+        for (int column = 0; column < table->columnCount(); ++column) {
+            if (table->horizontalHeaderItem(column)->text() == QStringLiteral("English")) {
+                english = column;
+            }
+        }
+        ASSERT_GE(english, 0) << "no English column";
+        for (int row = 0; row < table->rowCount(); ++row) {
+            EXPECT_GT(cell(*table, row, english).size(), 3U) << cell(*table, row, 0);
+        }
+    }
+}
+
+// The practice window's page: its ways of asking, its marks and buttons, the repetition and when
+// a played answer is judged, in both languages.
+TEST(HelpWindow, ExplainsThePracticeWindow) {
+    const HelpWindow help;
+    const QTableWidget& practice = help.practiceTable();
+    const std::pair<const char*, const char*> rows[] = {
+        {"Sehen", "grey"},
+        {"Hören", "plays the chord"},
+        {"Beides", "both"},
+        {"Spielen", "MIDI keyboard"},
+        {"graue Markierungen", "give away"},
+        {"Ringe", "your answer"},
+        {"Aufgeben", "missed"},
+        {"Vor dem Akkord", "reference note"},
+        {"Akkord: gebrochen, zusammen", "inversion away"},
+        {"Wiederholung (Karten)", "spaced repetition"},
+        {"Haltepedal, still halten", "sustain pedal"},
+    };
+    for (const auto& [shown, english] : rows) {
+        const int row = rowOf(practice, shown);
+        ASSERT_GE(row, 0) << shown;
+        EXPECT_NE(cell(practice, row, 2).find(english), std::string::npos)
+            << cell(practice, row, 2);
+        EXPECT_GT(cell(practice, row, 1).size(), 10U) << shown << " has no German words";
+    }
+}
+
 TEST(HelpWindow, ExplainsEveryOptionOfTheCommandLineInBothLanguages) {
     const HelpWindow help;
     const QTableWidget& options = help.optionTable();
@@ -244,11 +292,10 @@ TEST(HelpWindow, TheKeyboardReachesEveryPageAndTheCellsAreNotEdited) {
     EXPECT_EQ(test::focusName(), "Tasten");
     test::typeKey(Qt::Key_Tab);
     EXPECT_EQ(test::focusName(), "Schließen");
-    const std::pair<Qt::Key, QTableWidget*> pages[] = {{Qt::Key_B, &help.termTable()},
-                                                       {Qt::Key_A, &help.kindTable()},
-                                                       {Qt::Key_N, &help.staffTable()},
-                                                       {Qt::Key_E, &help.optionTable()},
-                                                       {Qt::Key_T, &help.keyTable()}};
+    const std::pair<Qt::Key, QTableWidget*> pages[] = {
+        {Qt::Key_B, &help.termTable()},   {Qt::Key_A, &help.kindTable()},
+        {Qt::Key_N, &help.staffTable()},  {Qt::Key_7, &help.practiceTable()},
+        {Qt::Key_E, &help.optionTable()}, {Qt::Key_T, &help.keyTable()}};
     for (const auto& [key, table] : pages) {
         test::typeKey(key, Qt::AltModifier);
         EXPECT_EQ(help.pages().currentWidget(), table) << table->accessibleName().toStdString();

@@ -4,7 +4,10 @@
 #include "sound/chordnotes.h"
 #include "sound/fluidchordsynth.h"
 #include "sound/offlinerender.h"
+#include "practice/choicestorage.h"
+#include "sound/chordschedule.h"
 #include "tests/sound/chordsoundcheck.h"
+#include "tests/sound/spectrum.h"
 #include "tests/ui/practicetestsupport.h"
 
 #include <QStringList>
@@ -12,6 +15,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <ostream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -92,6 +98,115 @@ TEST_F(PracticeWindowTest, HearingPlaysTheQuestionAndShowsItOnlyOnceAnswered) {
     EXPECT_EQ(window->page(), PracticeWindow::Page::End);
     EXPECT_EQ(player.played, std::vector<Played>{}) << "the score is not played";
     EXPECT_GE(player.stops, 1) << "the last question stops at the end of the round";
+}
+
+// Hearing as the learner chose it on the choice page: a reference before the chord (none, the
+// root, c') and the chord broken from the bass or struck together. Played as chosen, F5 too, and
+// rendered offline the reference sounds alone first, then the chord.
+struct HearingRow {
+    std::string name;
+    HearingReference reference;
+    bool together;
+};
+
+void PrintTo(const HearingRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
+class PracticeHearingChoice : public PracticeWindowTest,
+                              public ::testing::WithParamInterface<HearingRow> {};
+
+TEST_P(PracticeHearingChoice, TheQuestionIsPlayedAsChosen) {
+    const HearingRow& row = GetParam();
+    PracticeChoice hearing;
+    hearing.sevenths = true;
+    hearing.roundLength = 5;
+    hearing.mode = PracticeMode::Both;
+    open(5, hearing, true);
+    EXPECT_FALSE(window->choicePanel().hearingGroup().isHidden());
+    click(window->choicePanel().referenceOption(row.reference));
+    click(window->choicePanel().chordTogetherOption(row.together));
+    EXPECT_EQ(parseChoice(settings->practiceChoice()).reference, row.reference) << "not stored";
+    EXPECT_EQ(parseChoice(settings->practiceChoice()).chordTogether, row.together);
+    start();
+
+    const ChordSelection asked = question();
+    std::vector<int> chord = test::sortedNotes(sound::midiNotesOf(chordOf(asked)));
+    std::vector<int> expected = chord;
+    if (row.reference == HearingReference::MiddleC) {
+        expected.insert(expected.begin(), 60);
+    } else if (row.reference == HearingReference::Root) {
+        expected.insert(expected.begin(), sound::midiNoteOfKey(chordOf(asked).rootKey));
+    }
+    const bool referenced = row.reference != HearingReference::None;
+    const sound::PlayStyle style =
+        referenced
+            ? (row.together ? sound::PlayStyle::ReferenceThenChord
+                            : sound::PlayStyle::ReferenceThenArpeggioThenChord)
+            : (row.together ? sound::PlayStyle::ChordOnly : sound::PlayStyle::ArpeggioThenChord);
+    ASSERT_EQ(player.played.size(), 1U);
+    const Played played = player.played.front();
+    EXPECT_EQ(played.style, style);
+    ASSERT_FALSE(played.notes.empty());
+    const std::vector<int> playedChord(played.notes.begin() + (referenced ? 1 : 0),
+                                       played.notes.end());
+    EXPECT_EQ(test::sortedNotes(playedChord), chord);
+    EXPECT_EQ(played.notes.front(), expected.front()) << "the reference comes first";
+    window->playAgain(); // F5
+    ASSERT_EQ(player.played.size(), 2U);
+    EXPECT_EQ(player.played.back(), played);
+
+    const sound::SoundSettings soundSettings;
+    sound::FluidChordSynth synth(KLANGLUPE_SOUNDFONT_PATH, RenderRate, soundSettings);
+    ASSERT_EQ(synth.failure(), "");
+    const std::vector<float> rendered = sound::renderChord(synth, played.notes, played.style);
+    const int chordStartMs = referenced ? sound::ReferenceHoldMs + sound::ReferencePauseMs : 0;
+    const auto stretch = [&](int fromMs, int toMs) {
+        const auto from = static_cast<std::size_t>(fromMs) * RenderRate / 1000;
+        const auto to =
+            std::min(rendered.size(), static_cast<std::size_t>(toMs) * RenderRate / 1000);
+        return sound::Spectrum(std::span<const float>(rendered).subspan(from, to - from),
+                               RenderRate);
+    };
+    if (referenced) {
+        // The reference alone: its pitch is the lowest strong one, no chord tone beside it.
+        const std::vector<double> peaks = stretch(100, 800).strongPeaks(60.0, 2000.0, 20.0);
+        ASSERT_FALSE(peaks.empty());
+        EXPECT_EQ(sound::nearestNote(peaks.front()), played.notes.front());
+    }
+    if (row.together) {
+        // Struck together from the start: every tone of the chord within 12 dB of the loudest.
+        const sound::Spectrum block = stretch(chordStartMs + 100, chordStartMs + 600);
+        double loudest = -1000.0;
+        for (const int note : chord) {
+            loudest = std::max(loudest, block.levelNear(sound::frequencyOfNote(note), 3.0));
+        }
+        for (const int note : chord) {
+            EXPECT_GT(block.levelNear(sound::frequencyOfNote(note), 3.0), loudest - 12.0) << note;
+        }
+    } else {
+        EXPECT_EQ(sound::checkChordSound(rendered, RenderRate, chordStartMs, chord, soundSettings),
+                  "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, PracticeHearingChoice,
+    ::testing::Values(HearingRow{"NoneTogether", HearingReference::None, true},
+                      HearingRow{"RootBroken", HearingReference::Root, false},
+                      HearingRow{"RootTogether", HearingReference::Root, true},
+                      HearingRow{"MiddleCBroken", HearingReference::MiddleC, false}),
+    [](const ::testing::TestParamInfo<HearingRow>& row) { return row.param.name; });
+
+// The hearing's choice is offered only where questions are heard.
+TEST_F(PracticeWindowTest, TheHearingChoiceShowsOnlyForHearingAndBoth) {
+    open(5, test::roundOf(5), true);
+    for (const PracticeMode mode :
+         {PracticeMode::See, PracticeMode::Hear, PracticeMode::Both, PracticeMode::Play}) {
+        click(window->choicePanel().modeOption(mode));
+        EXPECT_EQ(window->choicePanel().hearingGroup().isVisible(), playsChord(mode))
+            << static_cast<int>(mode);
+    }
 }
 
 // Closing the window in the middle of a question silences it.

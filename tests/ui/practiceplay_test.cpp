@@ -10,9 +10,11 @@
 #include "tests/support/rowname.h"
 #include "tests/ui/practicetestsupport.h"
 #include "ui/practicewindow/practiceboard.h"
+#include "ui/practicewindow/practicechoicepanel.h"
 #include "ui/practicewindow/practicequestionpage.h"
 
 #include <QMouseEvent>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -224,6 +226,26 @@ TEST_F(PracticeWindowTest, AChordIsPlayedWithTheKeyboardAlone) {
     EXPECT_EQ(test::focusName(), "Weiter");
     EXPECT_FALSE(keyboard.hasFocus());
     EXPECT_EQ(keyboard.focusPolicy(), Qt::NoFocus) << "a settled question's keys take no focus";
+}
+
+// The line under a chord to play says when a played answer is judged, as the settings chose:
+// at Prüfen or Return, and also at the pedal or after the keys are held still. The choice page
+// names the roots "Alle" stands for.
+TEST_F(PracticeWindowTest, TheHintsSayWhatTheyStandFor) {
+    settings->setValue(SettingId::PedalChecks, 1);
+    settings->setValue(SettingId::JudgeHeldStill, 1);
+    settings->setValue(SettingId::HeldStillMs, 1500);
+    open(6, playing());
+    PracticeChoicePanel& panel = window->choicePanel();
+    EXPECT_EQ(panel.allRootsOption().accessibleName().toStdString(),
+              "Töne: alle zwölf, C, Cis/Des, D, Dis/Es, E, F, Fis/Ges, G, Gis/As, A, Ais/B, H");
+    EXPECT_NE(panel.allRootsOption().toolTip().indexOf(QStringLiteral("Gis/As")), -1);
+    EXPECT_EQ(panel.whiteRootsOption().toolTip().toStdString(), "C, D, E, F, G, A, H");
+    start();
+    const std::string hint = window->questionPage().playHintLabel().text().toStdString();
+    EXPECT_NE(hint.find("dann Prüfen, Return, Haltepedal oder 1,5\u00A0s still halten."),
+              std::string::npos)
+        << hint;
 }
 
 } // namespace

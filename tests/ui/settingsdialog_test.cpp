@@ -36,8 +36,19 @@ void PrintTo(const SettingValues& v, std::ostream* os) {
 namespace {
 
 // The settings in the table's order, as the log names them.
-const std::array<std::string, SettingCount> LogNames{"sound",  "volume", "arpeggio",   "midi",
-                                                     "theory", "piano",  "keysEnglish"};
+const std::array<std::string, SettingCount> LogNames{
+    "sound", "volume",      "arpeggio",  "midi",        "theory",
+    "piano", "keysEnglish", "heldStill", "heldStillMs", "pedal"};
+
+// The first four settings as given, the others at their defaults.
+SettingValues shown(bool sound, int volume, int arpeggio, bool midi) {
+    SettingValues values = defaultSettingValues();
+    values[SettingId::SoundOn] = sound ? 1 : 0;
+    values[SettingId::VolumePercent] = volume;
+    values[SettingId::ArpeggioStepMs] = arpeggio;
+    values[SettingId::MidiListening] = midi ? 1 : 0;
+    return values;
+}
 
 // A settings window as the user has it, with every change it reports written down in order.
 class SettingsDialogTest : public ::testing::Test {
@@ -47,7 +58,7 @@ protected:
             &dialog, &SettingsDialog::settingChanged, &dialog, [this](SettingId id, int value) {
                 log.push_back(LogNames[static_cast<std::size_t>(id)] + " " + std::to_string(value));
             });
-        dialog.showValues({false, 80, 250, true});
+        dialog.showValues(shown(false, 80, 250, true));
         ASSERT_TRUE(test::showActive(dialog));
     }
 
@@ -56,24 +67,25 @@ protected:
 };
 
 TEST_F(SettingsDialogTest, ShowingValuesReportsNoChange) {
-    dialog.showValues({true, 30, 500, false});
-    EXPECT_EQ(dialog.values(), (SettingValues{true, 30, 500, false}));
+    dialog.showValues(shown(true, 30, 500, false));
+    EXPECT_EQ(dialog.values(), shown(true, 30, 500, false));
     EXPECT_EQ(log, std::vector<std::string>{});
-    dialog.showValues({false, 900, 20, true}); // out of range: clamped
-    EXPECT_EQ(dialog.values(), (SettingValues{false, MaxVolumePercent, MinArpeggioStepMs, true}));
+    dialog.showValues(shown(false, 900, 20, true)); // out of range: clamped
+    EXPECT_EQ(dialog.values(), shown(false, MaxVolumePercent, MinArpeggioStepMs, true));
     EXPECT_EQ(log, std::vector<std::string>{});
 }
 
 TEST_F(SettingsDialogTest, TabVisitsEveryControlInOrder) {
     std::vector<std::string> visited{test::focusName()};
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < 12; ++i) {
         test::typeKey(Qt::Key_Tab);
         visited.push_back(test::focusName());
     }
     EXPECT_EQ(visited, (std::vector<std::string>{
                            "Ton an", "Lautstärke", "Arpeggio: Zeit zwischen zwei Tasten", "Klavier",
-                           "MIDI-Keyboard abhören", "MIDI-Eingänge",
-                           "Akkorde nach der Harmonielehre schreiben",
+                           "MIDI-Keyboard abhören", "Üben: prüfen, wenn die Tasten still liegen",
+                           "Haltezeit bis zum Prüfen", "Üben: das Haltepedal zählt als Prüfen",
+                           "MIDI-Eingänge", "Akkorde nach der Harmonielehre schreiben",
                            "Tonarten mit englischen Namen", "Schließen", "Ton an"}));
     EXPECT_EQ(log, std::vector<std::string>{});
 }
@@ -104,28 +116,28 @@ constexpr auto Alt = Qt::AltModifier;
 constexpr auto None = Qt::NoModifier;
 
 const std::vector<KeyRow> keyRows{
-    {"SpaceSwitchesSoundOn", {{Qt::Key_Space, None}}, {"sound 1"}, {true, 80, 250, true}},
+    {"SpaceSwitchesSoundOn", {{Qt::Key_Space, None}}, {"sound 1"}, shown(true, 80, 250, true)},
     {"SoundOnAndOffAgain",
      {{Qt::Key_Space, None}, {Qt::Key_Space, None}},
      {"sound 1", "sound 0"},
-     {false, 80, 250, true}},
-    {"MnemonicSwitchesSound", {{Qt::Key_T, Alt}}, {"sound 1"}, {true, 80, 250, true}},
+     shown(false, 80, 250, true)},
+    {"MnemonicSwitchesSound", {{Qt::Key_T, Alt}}, {"sound 1"}, shown(true, 80, 250, true)},
     {"VolumeUpByArrow",
      {{Qt::Key_L, Alt}, {Qt::Key_Right, None}},
      {"volume 85"},
-     {false, 85, 250, true}},
+     shown(false, 85, 250, true)},
     {"VolumeDownByPage",
      {{Qt::Key_L, Alt}, {Qt::Key_PageDown, None}},
      {"volume 70"},
-     {false, 70, 250, true}},
+     shown(false, 70, 250, true)},
     {"VolumeToNothing",
      {{Qt::Key_L, Alt}, {Qt::Key_Home, None}},
      {"volume 0"},
-     {false, 0, 250, true}},
+     shown(false, 0, 250, true)},
     {"ArpeggioUp",
      {{Qt::Key_A, Alt}, {Qt::Key_Up, None}},
      {"arpeggio 260"},
-     {false, 80, 260, true}},
+     shown(false, 80, 260, true)},
     {"ArpeggioTypedCountsOnce",
      {{Qt::Key_A, Alt},
       {Qt::Key_A, Qt::ControlModifier},
@@ -134,7 +146,7 @@ const std::vector<KeyRow> keyRows{
       {Qt::Key_0, None},
       {Qt::Key_Return, None}},
      {"arpeggio 400"},
-     {false, 80, 400, true}},
+     shown(false, 80, 400, true)},
     {"ArpeggioStopsAtItsLimit",
      {{Qt::Key_A, Alt},
       {Qt::Key_PageUp, None},
@@ -143,8 +155,38 @@ const std::vector<KeyRow> keyRows{
       {Qt::Key_PageUp, None},
       {Qt::Key_Up, None}},
      {"arpeggio 350", "arpeggio 450", "arpeggio 550", "arpeggio 600"},
-     {false, 80, 600, true}},
-    {"MnemonicSwitchesMidiOff", {{Qt::Key_M, Alt}}, {"midi 0"}, {false, 80, 250, false}},
+     shown(false, 80, 600, true)},
+    {"MnemonicSwitchesMidiOff", {{Qt::Key_M, Alt}}, {"midi 0"}, shown(false, 80, 250, false)},
+    {"MnemonicJudgesHeldKeys",
+     {{Qt::Key_P, Alt}},
+     {"heldStill 1"},
+     [] {
+         SettingValues values = shown(false, 80, 250, true);
+         values[SettingId::JudgeHeldStill] = 1;
+         return values;
+     }()},
+    {"HoldTimeUpByArrow",
+     {{Qt::Key_Tab, None},
+      {Qt::Key_Tab, None},
+      {Qt::Key_Tab, None},
+      {Qt::Key_Tab, None},
+      {Qt::Key_Tab, None},
+      {Qt::Key_Tab, None},
+      {Qt::Key_Up, None}},
+     {"heldStillMs 1100"},
+     [] {
+         SettingValues values = shown(false, 80, 250, true);
+         values[SettingId::HeldStillMs] = 1100;
+         return values;
+     }()},
+    {"MnemonicTakesThePedal",
+     {{Qt::Key_D, Alt}},
+     {"pedal 1"},
+     [] {
+         SettingValues values = shown(false, 80, 250, true);
+         values[SettingId::PedalChecks] = 1;
+         return values;
+     }()},
     {"TabToMidiThenSpace",
      {{Qt::Key_Tab, None},
       {Qt::Key_Tab, None},
@@ -152,12 +194,16 @@ const std::vector<KeyRow> keyRows{
       {Qt::Key_Tab, None},
       {Qt::Key_Space, None}},
      {"midi 0"},
-     {false, 80, 250, false}},
+     shown(false, 80, 250, false)},
     // The test packages install MuseScore General's piano, offered after the standard one.
     {"MnemonicThenDownChoosesTheNextPiano",
      {{Qt::Key_K, Alt}, {Qt::Key_Down, None}, {Qt::Key_Down, None}},
      {"piano 1"},
-     {false, 80, 250, true, false, 1}},
+     [] {
+         SettingValues values = shown(false, 80, 250, true);
+         values[SettingId::Piano] = 1;
+         return values;
+     }()},
 };
 
 INSTANTIATE_TEST_SUITE_P(SettingsDialog, SettingsDialogKeysTest, ::testing::ValuesIn(keyRows),
@@ -177,12 +223,15 @@ TEST_F(SettingsDialogTest, EscapeClosesWithoutReportingAnything) {
 }
 
 TEST_F(SettingsDialogTest, EveryControlHasAnAccessibleName) {
-    EXPECT_EQ(test::accessibleControls(dialog),
-              (std::vector<std::string>{
-                  "check box Ton an", "slider Lautstärke",
-                  "spin box Arpeggio: Zeit zwischen zwei Tasten", "check box MIDI-Keyboard abhören",
-                  "list MIDI-Eingänge", "check box Akkorde nach der Harmonielehre schreiben",
-                  "check box Tonarten mit englischen Namen", "button Schließen"}));
+    EXPECT_EQ(
+        test::accessibleControls(dialog),
+        (std::vector<std::string>{
+            "check box Ton an", "slider Lautstärke", "spin box Arpeggio: Zeit zwischen zwei Tasten",
+            "check box MIDI-Keyboard abhören",
+            "check box Üben: prüfen, wenn die Tasten still liegen",
+            "spin box Haltezeit bis zum Prüfen", "check box Üben: das Haltepedal zählt als Prüfen",
+            "list MIDI-Eingänge", "check box Akkorde nach der Harmonielehre schreiben",
+            "check box Tonarten mit englischen Namen", "button Schließen"}));
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&dialog);
     EXPECT_EQ(window->role(), QAccessible::Dialog);
     EXPECT_EQ(window->text(QAccessible::Name).toStdString(), "Einstellungen – KLANGLUPE");
@@ -249,10 +298,11 @@ TEST_F(SettingsDialogTest, ShowsEverySettingOfTheTable) {
         EXPECT_EQ(control.accessibleName().toStdString(), setting.accessibleName);
         const auto* group = qobject_cast<QGroupBox*>(control.parentWidget());
         ASSERT_NE(group, nullptr);
-        EXPECT_EQ(group->title(), setting.group == SettingGroup::Sound ? QStringLiteral("Ton")
-                                  : setting.group == SettingGroup::Midi
-                                      ? QStringLiteral("MIDI")
-                                      : QStringLiteral("Akkorde"));
+        EXPECT_EQ(group->title(), setting.group == SettingGroup::Sound  ? QStringLiteral("Ton")
+                                  : setting.group == SettingGroup::Midi ? QStringLiteral("MIDI")
+                                  : setting.group == SettingGroup::Chords
+                                      ? QStringLiteral("Akkorde")
+                                      : QStringLiteral("Üben mit dem MIDI-Keyboard"));
         if (const auto* slider = qobject_cast<QSlider*>(&control)) {
             EXPECT_EQ(setting.control, SettingControl::Slider);
             EXPECT_EQ(slider->minimum(), setting.min);

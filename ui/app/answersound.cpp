@@ -99,7 +99,7 @@ std::string AnswerSound::unavailableReason() const {
 void AnswerSound::answerShown(const ChordResult& chord) {
     shownNotes_ = sound::midiNotesOf(chord);
     if (on_ && player_) {
-        pending_ = Pending::Play;
+        pending_ = playedByHand_ ? Pending::Stop : Pending::Play;
         if (QWidget* answer = answerArea_ ? answerArea_() : nullptr) {
             afterPaint_.arm(*answer);
         }

@@ -39,6 +39,9 @@ public:
 
     // Plays the answer shown now; nothing while sound is off or no answer is shown.
     void playAgain();
+    // While set, the answers shown are chords played on a MIDI keyboard, which sounds them
+    // itself: each is shown and not played, and what sounds stops once it is painted.
+    void setPlayedByHand(bool byHand) { playedByHand_ = byHand; }
 
     // The player while sound is on, else nullptr.
     [[nodiscard]] sound::ChordPlayer* player() const { return on_ ? player_.get() : nullptr; }
@@ -72,6 +75,7 @@ private:
         std::make_shared<std::function<void()>>();
     sound::SoundSettings settings_;
     bool on_ = false;
+    bool playedByHand_ = false;
     std::unique_ptr<sound::ChordPlayer> player_;
     std::vector<int> shownNotes_; // the MIDI notes of the answer shown; empty: none
     Pending pending_ = Pending::Nothing;

@@ -27,6 +27,8 @@
 
 #include <QWidget>
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -66,13 +68,23 @@ FeatureWiring::FeatureWiring(MainWindowState& tool, ToolSettings* settings,
         std::make_unique<AnswerSound>([this] { return tool_.window->control(gadget::NameField); },
                                       services_.loadPlayer, sound::SoundSettings{});
     sound_->setPlayedHandler([this] { refreshShownSettings(); });
-    sound_->setAvailabilityHandler([this] { refreshShownSettings(); });
+    sound_->setAvailabilityHandler([this] {
+        refreshShownSettings();
+        if (practice_) {
+            practice_->soundChanged(); // a server found or lost
+        }
+    });
     tool_.answerObserver = sound_.get();
     midi_ = std::make_unique<MidiListener>(
         [this](const midi::PlayedChord& played) { takePlayedChord(played); },
         [this] { refreshShownSettings(); });
     midi_->setHeldNotesHandler(
         [this](std::span<const int> notes, bool pressed) { takeHeldNotes(notes, pressed); });
+    midi_->setPedalHandler([this] {
+        if (practiceTakesMidi() && this->settings().value(SettingId::PedalChecks) != 0) {
+            practice_->checkPlayedAnswer();
+        }
+    });
     const auto takeKey = [this](int number) {
         if (const ToolKey* key = toolKeyOfFunctionKey(number)) {
             act(key->action);
@@ -119,6 +131,7 @@ void FeatureWiring::startDeferred() {
     if (soundWanted_) {
         sound_->setOn(true);
     }
+    useHoldStill();
     if (settings().midiListening()) {
         midi_->start(services_.openMidi);
     }
@@ -172,19 +185,25 @@ void FeatureWiring::takePlayedChord(const midi::PlayedChord& played) {
     // An open question in front has the held keys (takeHeldNotes) and is judged when the learner
     // says so; the main window would name the question's chord, so it gets none meanwhile.
     // Behind another window the question takes nothing.
-    if (practice_ && practice_->isActiveWindow() && practice_->waitsForAnAnswer()) {
+    if (practiceTakesMidi()) {
+        if (played.moment == midi::ChordMoment::HeldStill) {
+            practice_->checkPlayedAnswer(); // as chosen in the settings
+        }
         return;
     }
     if (keysInFront() || dictionaryOpen()) {
         return; // the window "Tonarten" or the dictionary has shown the keys
     }
     if (played.moment == midi::ChordMoment::Settled && played.chord) {
+        // The keyboard sounds the chord itself: shown, not played back.
+        sound_->setPlayedByHand(true);
         showPlayedChord(tool_, *played.chord);
+        sound_->setPlayedByHand(false);
     }
 }
 
 void FeatureWiring::takeHeldNotes(std::span<const int> midiNotes, bool pressed) {
-    if (practice_ && practice_->isActiveWindow() && practice_->waitsForAnAnswer()) {
+    if (practiceTakesMidi()) {
         practice_->showHeldNotes(midiNotes);
         return;
     }
@@ -201,6 +220,19 @@ void FeatureWiring::takeHeldNotes(std::span<const int> midiNotes, bool pressed) 
 
 bool FeatureWiring::keysInFront() const {
     return keys_ && keys_->isActiveWindow();
+}
+
+bool FeatureWiring::practiceTakesMidi() const {
+    return practice_ && practice_->isActiveWindow() && practice_->waitsForAnAnswer();
+}
+
+void FeatureWiring::useHoldStill() {
+    if (settings().value(SettingId::JudgeHeldStill) != 0) {
+        midi_->setHoldStillWait(
+            std::chrono::milliseconds(settings().value(SettingId::HeldStillMs)));
+    } else {
+        midi_->setHoldStillWait(std::nullopt);
+    }
 }
 
 bool FeatureWiring::dictionaryOpen() const {
@@ -229,6 +261,9 @@ void FeatureWiring::changeSetting(SettingId id, int value) {
     case SettingId::SoundOn:
         soundWanted_ = value != 0;
         sound_->setOn(soundWanted_);
+        if (practice_) {
+            practice_->soundChanged();
+        }
         break;
     case SettingId::VolumePercent:
     case SettingId::ArpeggioStepMs:
@@ -250,6 +285,12 @@ void FeatureWiring::changeSetting(SettingId id, int value) {
             keys_->setLanguage(value != 0 ? NoteLanguage::English : NoteLanguage::German);
         }
         break;
+    case SettingId::JudgeHeldStill:
+    case SettingId::HeldStillMs:
+        useHoldStill();
+        break;
+    case SettingId::PedalChecks:
+        break; // read as the pedal goes down
     }
     showSettingsStatus();
 }

@@ -101,6 +101,10 @@ private:
     [[nodiscard]] QWidget& made(FeatureWindow which);
     [[nodiscard]] bool dictionaryOpen() const;
     [[nodiscard]] bool keysInFront() const;
+    // An open question of the practice window in front: the keys played are its answer.
+    [[nodiscard]] bool practiceTakesMidi() const;
+    // The listener reports keys held still for the hold time where the learner chose so.
+    void useHoldStill();
     // What the settings window shows, read again: values, sound, MIDI and storage.
     void showSettingsStatus();
     // The same while the settings window is on the screen.

@@ -90,7 +90,9 @@ void MidiListener::readInput() {
     std::vector<midi::PlayedChord> chords;
     bool pressed = false;
     bool changed = false;
+    bool pedalPressed = false;
     const midi::ReadResult result = input_->readAvailable([&](const midi::NoteEvent& event) {
+        const bool pedalWasDown = detector_.held().pedalDown();
         for (const midi::PlayedChord& chord : detector_.take(event, now)) {
             std::erase_if(chords, [&](const midi::PlayedChord& earlier) {
                 return earlier.moment == chord.moment;
@@ -100,6 +102,7 @@ void MidiListener::readInput() {
         const bool note = event.kind == midi::NoteEvent::Kind::Note;
         pressed = pressed || (note && event.on);
         changed = changed || note;
+        pedalPressed = pedalPressed || (!pedalWasDown && detector_.held().pedalDown());
     });
     if (changed && onHeld_ && !detector_.isFlooded()) {
         onHeld_(detector_.held().notes(), pressed);
@@ -117,6 +120,9 @@ void MidiListener::readInput() {
     // flood was known.
     if (!detector_.isFlooded()) {
         deliver(chords);
+        if (pedalPressed && onPedal_) {
+            onPedal_();
+        }
     }
     if (sourcesChanged && sourceChanged_) {
         sourceChanged_();

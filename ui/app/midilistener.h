@@ -7,7 +7,9 @@
 #include <QTimer>
 
 #include <functional>
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -40,6 +42,13 @@ public:
     // Told the keys held down (rising MIDI notes) after each read that pressed or released one,
     // before onChord: what the keys are now, settled or not.
     void setHeldNotesHandler(HeldNotesHandler onHeld) { onHeld_ = std::move(onHeld); }
+    // Told when the sustain pedal goes down, after the read's chords.
+    void setPedalHandler(std::function<void()> onPedal) { onPedal_ = std::move(onPedal); }
+    // Keys held still for wait are told as a chord held still (see PlayedChordDetector); none:
+    // never. Kept across start and stop.
+    void setHoldStillWait(std::optional<std::chrono::milliseconds> wait) {
+        detector_.setHoldStillWait(wait);
+    }
 
     // Opens a source and watches it; one open before is closed first.
     void start(const Opener& open);
@@ -62,6 +71,7 @@ private:
 
     ChordHandler onChord_;
     HeldNotesHandler onHeld_;
+    std::function<void()> onPedal_;
     std::function<void()> sourceChanged_;
     std::unique_ptr<midi::MidiInput> input_;
     std::unique_ptr<QSocketNotifier> notifier_;

@@ -250,4 +250,74 @@ inline constexpr std::array StaffTerms{
          "they form; forming none, by the keys' everyday names (C#, Eb, F#, G#, Bb)"},
 };
 
+// The practice window: its ways of asking, what its marks and buttons say, the repetition and
+// when a played answer is judged.
+inline constexpr std::array PracticeTerms{
+    Term{"Sehen",
+         "die Frage markiert den Akkord grau auf der Klaviatur; du nennst ihn mit den "
+         "Knöpfen des Hauptfensters",
+         "see: the question marks the chord grey on the keyboard; you name it with the main "
+         "window's buttons"},
+    Term{"Hören", "die Frage spielt den Akkord (braucht Ton, F6); du nennst ihn",
+         "hear: the question plays the chord (needs sound, F6); you name it"},
+    Term{"Beides", "grau markiert und gespielt; du nennst ihn", "both: marked grey and played"},
+    Term{"Spielen",
+         "der Akkord wird genannt; du spielst ihn auf der Klaviatur (anklicken) oder auf dem "
+         "MIDI-Keyboard, in jeder Oktave, den Ton der Umkehrung unten",
+         "play: the chord is named; you play it on the picture's keys (click them) or on a MIDI "
+         "keyboard, in any octave, the inversion's note lowest"},
+    Term{"graue Markierungen",
+         "die Tasten der Frage, alle in einer Farbe: so verraten sie weder Grundton noch Umkehrung",
+         "grey marks: the question's keys, all in one colour, so that they give away neither root "
+         "nor inversion"},
+    Term{"Ringe",
+         "nach dem Prüfen: die Tasten deiner Antwort; die Farben zeigen den gefragten Akkord",
+         "rings: once checked, the keys of your answer; the colours show the chord asked"},
+    Term{"Prüfen", "deine Antwort wird beurteilt; Return tut dasselbe",
+         "check: your answer is judged; Return does the same"},
+    Term{"Richtig!, Falsch:",
+         "grün: richtig; rot: falsch, mit dem, was fehlt oder zu viel ist, und beiden Akkorden",
+         "green: right; red: wrong, naming what is missing or too many, and both chords"},
+    Term{"Aufgeben", "die Frage zählt als verpasst; der Akkord wird gezeigt",
+         "give up: the question counts as missed; its chord is shown"},
+    Term{"Weiter", "zur nächsten Frage, nach der letzten zum Ergebnis",
+         "on to the next question, after the last to the score"},
+    Term{"Noch einmal hören, Arpeggio",
+         "„Noch einmal hören“ spielt die Frage noch einmal (auch F5), „Als Arpeggio“ nur "
+         "gebrochen",
+         "plays the question again (F5 too), or broken only"},
+    Term{"Vor dem Akkord",
+         "nichts, den Grundton oder c′: beim Hören erst ein Bezugston allein, dann der Akkord; "
+         "wer kein absolutes Gehör hat, findet so die Tonhöhe",
+         "hearing: a reference note alone first, then the chord, so that a learner without "
+         "perfect pitch can place it"},
+    Term{"Akkord: gebrochen, zusammen",
+         "beim Hören gebrochen vom Bass, dann zusammen, oder nur zusammen: gebrochen verrät die "
+         "Umkehrung (der tiefste Ton kommt zuerst), zusammen angeschlagen nicht",
+         "broken from the bass gives the inversion away (the lowest note comes first); struck "
+         "together it does not"},
+    Term{"Töne",
+         "Alle zwölf oder Nur weiße Tasten: die Grundtöne der Fragen, alle zwölf (C, Cis/Des … "
+         "H) oder nur c d e f g a h",
+         "the roots asked: all twelve (C, C#/Db … B) or only the white keys"},
+    Term{"Weitere Akkorde", "beim Spielen auch die Arten des Akkordlexikons (6, 9, sus4 …)",
+         "when playing, the dictionary's further kinds too (6, 9, sus4 …)"},
+    Term{"Wiederholung (Karten)",
+         "jede Frage ist eine Karte: verpasste kommen bald wieder, gewusste in wachsenden "
+         "Abständen; Sehen, Hören und Spielen haben je eigene Karten",
+         "spaced repetition: each question is a card; missed cards come back soon, known ones at "
+         "growing intervals; seeing, hearing and playing each keep cards of their own"},
+    Term{"Noch einmal (Ende der Runde)", "nur die verpassten Fragen noch einmal",
+         "only the missed questions once more"},
+    Term{"Statistik", "richtig nach Art, Umkehrung und Grundton, dazu der Verlauf der Runden",
+         "right answers by kind, inversion and root, and the rounds over time"},
+    Term{"Haltepedal, still halten",
+         "in den Einstellungen (F8) wählbar: das Haltepedal zählt als Prüfen, oder gespielte "
+         "Tasten werden geprüft, wenn sie die Haltezeit (1 s) still liegen; sonst erst bei Prüfen "
+         "oder Return, und eine losgelassene Taste lässt sich vorher berichtigen",
+         "chosen in the settings (F8): the sustain pedal counts as check, or played keys are "
+         "judged once held still for the hold time (1 s); otherwise only at check or Return, and "
+         "a key let go can be corrected before"},
+};
+
 } // namespace klanglupe::help

@@ -20,6 +20,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,10 +83,11 @@ QTableWidget* makeKeyTable() {
     std::vector<QStringList> rows;
     for (const ToolKey& key : ToolKeys) {
         rows.push_back({QString::fromStdString(functionKeyName(key.functionKey)),
-                        QString::fromUtf8(key.description)});
+                        QString::fromUtf8(key.description), QString::fromUtf8(key.english)});
     }
-    return readOnlyTable(QStringLiteral("Tasten"),
-                         {QStringLiteral("Taste"), QStringLiteral("Wirkung")}, rows);
+    return readOnlyTable(
+        QStringLiteral("Tasten"),
+        {QStringLiteral("Taste"), QStringLiteral("Wirkung"), QStringLiteral("English")}, rows);
 }
 
 // The words and signs, then the marks' colours, each with its circle.
@@ -133,15 +136,21 @@ QTableWidget* makeKindTable() {
                          rows);
 }
 
-QTableWidget* makeStaffTable() {
+// A page of terms: what is shown, in German, in English.
+template <std::size_t Count>
+QTableWidget* makeTermPage(const QString& name, const QString& shownHeader,
+                           const std::array<help::Term, Count>& terms) {
     std::vector<QStringList> rows;
-    for (const help::Term& term : help::StaffTerms) {
+    for (const help::Term& term : terms) {
         rows.push_back({QString::fromUtf8(term.shown), QString::fromUtf8(term.german),
                         QString::fromUtf8(term.english)});
     }
-    return readOnlyTable(
-        QStringLiteral("Notensystem"),
-        {QStringLiteral("Zeichen"), QStringLiteral("Deutsch"), QStringLiteral("English")}, rows);
+    return readOnlyTable(name, {shownHeader, QStringLiteral("Deutsch"), QStringLiteral("English")},
+                         rows);
+}
+
+QTableWidget* makeStaffTable() {
+    return makeTermPage(QStringLiteral("Notensystem"), QStringLiteral("Zeichen"), help::StaffTerms);
 }
 
 QTableWidget* makeOptionTable() {
@@ -165,6 +174,8 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
     terms_ = makeTermTable();
     kinds_ = makeKindTable();
     staff_ = makeStaffTable();
+    practice_ = makeTermPage(QStringLiteral("Üben"), QStringLiteral("Wort oder Zeichen"),
+                             help::PracticeTerms);
     options_ = makeOptionTable();
     pages_ = new QTabWidget;
     pages_->setAccessibleName(QStringLiteral("Seiten der Hilfe"));
@@ -172,6 +183,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
     pages_->addTab(terms_, QStringLiteral("&Begriffe, Farben und Zeichen"));
     pages_->addTab(kinds_, QStringLiteral("&Akkordarten"));
     pages_->addTab(staff_, QStringLiteral("&Notensystem lesen"));
+    pages_->addTab(practice_, QStringLiteral("Üben (F&7)"));
     pages_->addTab(options_, QStringLiteral("B&efehlszeile"));
 
     moduleStatus_ = statusLine(QStringLiteral("Was das Programm nicht laden kann"));
@@ -184,7 +196,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
 
     applyDesktopLook(*this);
     // Sized once the desktop's font is set.
-    for (QTableWidget* table : {keys_, terms_, kinds_, staff_, options_}) {
+    for (QTableWidget* table : {keys_, terms_, kinds_, staff_, practice_, options_}) {
         fitColumns(*table);
     }
     keys_->setFocus();

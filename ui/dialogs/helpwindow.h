@@ -31,6 +31,7 @@ public:
     [[nodiscard]] QTableWidget& termTable() const { return *terms_; }
     [[nodiscard]] QTableWidget& kindTable() const { return *kinds_; }
     [[nodiscard]] QTableWidget& staffTable() const { return *staff_; }
+    [[nodiscard]] QTableWidget& practiceTable() const { return *practice_; }
     [[nodiscard]] QTableWidget& optionTable() const { return *options_; }
 
 private:
@@ -40,6 +41,7 @@ private:
     QTableWidget* terms_;
     QTableWidget* kinds_;
     QTableWidget* staff_;
+    QTableWidget* practice_;
     QTableWidget* options_;
 };
 

@@ -154,7 +154,17 @@ void SettingsDialog::addSettingRow(const SettingDefinition& setting, QFormLayout
         spin->setSuffix(text(setting.unit));
         spin->setKeyboardTracking(false); // typed digits count once the number is complete
         connect(spin, &QSpinBox::valueChanged, this, [this, id](int v) { report(id, v); });
-        form.addRow(text(setting.label), spin);
+        if (setting.besideTheSwitchBefore && form.rowCount() > 0) {
+            // The switch's line, taken back, holds the number after it.
+            QWidget* before = form.takeRow(form.rowCount() - 1).fieldItem->widget();
+            auto* line = new QHBoxLayout;
+            line->addWidget(before);
+            line->addWidget(spin);
+            line->addStretch(1);
+            form.addRow(line);
+        } else {
+            form.addRow(text(setting.label), spin);
+        }
         control = spin;
         break;
     }

@@ -23,6 +23,9 @@ enum class SettingId : int {
     TheorySpelling,
     Piano,
     KeysEnglish,
+    JudgeHeldStill,
+    HeldStillMs,
+    PedalChecks,
 };
 
 enum class SettingType {
@@ -40,9 +43,10 @@ enum class SettingControl {
 
 // Which group of the settings window a setting stands in, in the groups' order.
 enum class SettingGroup {
-    Sound,  // "Ton"
-    Midi,   // "MIDI"
-    Chords, // "Akkorde"
+    Sound,    // "Ton"
+    Midi,     // "MIDI"
+    Chords,   // "Akkorde"
+    Practice, // "Üben mit dem MIDI-Keyboard"
 };
 
 struct SettingDefinition {
@@ -61,9 +65,11 @@ struct SettingDefinition {
     std::string_view unit = {};
     int singleStep = 1;
     int pageStep = 10;
+    // Shown on the line of the switch before it, whose value it refines.
+    bool besideTheSwitchBefore = false;
 };
 
-inline constexpr std::array<SettingDefinition, 7> SettingTable{{
+inline constexpr std::array<SettingDefinition, 10> SettingTable{{
     {SettingId::SoundOn, "sound/on", SettingType::Switch, 0, 0, 1, SettingGroup::Sound,
      SettingControl::CheckBox, "&Ton an", "Ton an"},
     {SettingId::VolumePercent, "sound/volumePercent", SettingType::Number,
@@ -88,6 +94,20 @@ inline constexpr std::array<SettingDefinition, 7> SettingTable{{
     {SettingId::KeysEnglish, "keys/englishNames", SettingType::Switch, 0, 0, 1,
      SettingGroup::Chords, SettingControl::CheckBox, "Tonarten mit en&glischen Namen",
      "Tonarten mit englischen Namen"},
+    // A chord played for a practice question is judged when the learner says so (Return,
+    // "Prüfen"); with this on also once the same keys have been held still for the hold time.
+    // Off unless chosen: a learner who pauses to think or to search a key is not judged on the
+    // way.
+    {SettingId::JudgeHeldStill, "practice/judgeHeldStill", SettingType::Switch, 0, 0, 1,
+     SettingGroup::Midi, SettingControl::CheckBox, "Üben: &prüfen, wenn die Tasten still liegen",
+     "Üben: prüfen, wenn die Tasten still liegen"},
+    {SettingId::HeldStillMs, "practice/heldStillMs", SettingType::Number, 1000, 300, 5000,
+     SettingGroup::Midi, SettingControl::SpinBox, "Haltezeit:", "Haltezeit bis zum Prüfen", " ms",
+     100, 500, true},
+    // The sustain pedal pressed says "Prüfen" for a chord played for a practice question.
+    {SettingId::PedalChecks, "practice/pedalChecks", SettingType::Switch, 0, 0, 1,
+     SettingGroup::Midi, SettingControl::CheckBox, "Üben: &das Haltepedal zählt als Prüfen",
+     "Üben: das Haltepedal zählt als Prüfen"},
 }};
 
 inline constexpr std::size_t SettingCount = SettingTable.size();

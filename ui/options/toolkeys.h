@@ -24,16 +24,22 @@ struct ToolKey {
     ToolAction action;
     int functionKey;         // 1..12: F1..F12
     const char* description; // German, UTF-8
+    const char* english;     // the same in English, for the help
 };
 
 inline constexpr std::array ToolKeys{
-    ToolKey{ToolAction::Help, 1, "Hilfe: dieses Fenster"},
-    ToolKey{ToolAction::PlayAgain, 5, "Akkord noch einmal hören"},
-    ToolKey{ToolAction::ToggleSound, 6, "Ton an/aus"},
-    ToolKey{ToolAction::Practice, 7, "Üben (eigenes Fenster)"},
-    ToolKey{ToolAction::Settings, 8, "Einstellungen"},
-    ToolKey{ToolAction::Dictionary, 9, "Akkordlexikon (eigenes Fenster)"},
-    ToolKey{ToolAction::Keys, 10, "Tonarten (eigenes Fenster)"},
+    ToolKey{ToolAction::Help, 1, "Hilfe: dieses Fenster", "help: this window"},
+    ToolKey{
+        ToolAction::PlayAgain, 5, "Akkord noch einmal hören",
+        "hear the chord again (the shown answer; the dictionary's chord; the practice question)"},
+    ToolKey{ToolAction::ToggleSound, 6, "Ton an/aus", "sound on/off"},
+    ToolKey{ToolAction::Practice, 7, "Üben (eigenes Fenster)",
+            "practise chords (a window of its own)"},
+    ToolKey{ToolAction::Settings, 8, "Einstellungen", "settings"},
+    ToolKey{ToolAction::Dictionary, 9, "Akkordlexikon (eigenes Fenster)",
+            "chord dictionary (a window of its own)"},
+    ToolKey{ToolAction::Keys, 10, "Tonarten (eigenes Fenster)",
+            "keys and cadences (a window of its own)"},
 };
 
 // The entry of function key n (1..12), or nullptr when the tool does not use it.

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <span>
 
 namespace klanglupe {
 
@@ -76,9 +77,17 @@ PracticeChoicePanel::PracticeChoicePanel(QWidget* parent) : QWidget(parent) {
 }
 
 void PracticeChoicePanel::makeChordChoice() {
-    allRoots_ = namedButton<QRadioButton>(QStringLiteral("Alle"), QStringLiteral("Töne: Alle"));
-    whiteRoots_ = namedButton<QRadioButton>(QStringLiteral("Nur weiße Tasten"),
-                                            QStringLiteral("Töne: Nur weiße Tasten"));
+    // The roots each option stands for, named where they are chosen.
+    const QString allRootNames =
+        QStringLiteral("C, Cis/Des, D, Dis/Es, E, F, Fis/Ges, G, Gis/As, A, Ais/B, H");
+    const QString whiteRootNames = QStringLiteral("C, D, E, F, G, A, H");
+    allRoots_ = namedButton<QRadioButton>(QStringLiteral("Alle zwölf: C … H"),
+                                          QStringLiteral("Töne: alle zwölf, ") + allRootNames);
+    allRoots_->setToolTip(allRootNames + QStringLiteral(": die weißen und die schwarzen Tasten"));
+    whiteRoots_ =
+        namedButton<QRadioButton>(QStringLiteral("Nur weiße Tasten"),
+                                  QStringLiteral("Töne: nur weiße Tasten, ") + whiteRootNames);
+    whiteRoots_->setToolTip(whiteRootNames);
     major_ = namedButton<QCheckBox>(QStringLiteral("Dur"));
     minor_ = namedButton<QCheckBox>(QStringLiteral("Moll"));
     triads_ = namedButton<QCheckBox>(QStringLiteral("Dreiklänge"));
@@ -151,6 +160,8 @@ void PracticeChoicePanel::layOut() {
     furtherGroup_ = further;
     fitFurtherRows();
     grid->addWidget(further, 2, 0, 1, 3);
+    // In the further kinds' place, which only "Spielen" shows.
+    grid->addWidget(makeHearingChoice(), 2, 0, 1, 3);
     // The columns share the width alike, whatever their texts, so that no line that comes or
     // goes moves them.
     for (int column = 0; column < 3; ++column) {
@@ -180,6 +191,42 @@ QGroupBox* PracticeChoicePanel::modeGroup() const {
     notes->addWidget(playFromNotes_);
     grid->addLayout(notes, 1, 1);
     grid->addWidget(modes_[4], 2, 1);
+    return box;
+}
+
+QWidget* PracticeChoicePanel::makeHearingChoice() {
+    references_ = {
+        namedButton<QRadioButton>(QStringLiteral("nichts"),
+                                  QStringLiteral("Vor dem Akkord: nichts")),
+        namedButton<QRadioButton>(QStringLiteral("den Grundton"),
+                                  QStringLiteral("Vor dem Akkord: den Grundton")),
+        namedButton<QRadioButton>(QStringLiteral("c′"),
+                                  QStringLiteral("Vor dem Akkord: c′ (eingestrichenes c)"))};
+    chordTogether_ = {
+        namedButton<QRadioButton>(QStringLiteral("gebrochen vom Bass, dann zusammen"),
+                                  QStringLiteral("Akkord gebrochen vom Bass")),
+        namedButton<QRadioButton>(QStringLiteral("zusammen"), QStringLiteral("Akkord zusammen"))};
+    auto* box = new QGroupBox(QStringLiteral("Hören"));
+    auto* rows = new QGridLayout(box);
+    const QMargins margins = rows->contentsMargins();
+    rows->setContentsMargins(margins.left(), 0, margins.right(), 0);
+    rows->setVerticalSpacing(0);
+    // Each row's options in a parent of their own: exclusive among themselves.
+    const auto addRow = [rows](int row, const QString& title,
+                               std::span<QRadioButton* const> options) {
+        auto* line = new QWidget;
+        auto* layout = new QHBoxLayout(line);
+        layout->setContentsMargins(0, 0, 0, 0);
+        for (QRadioButton* option : options) {
+            layout->addWidget(option);
+        }
+        layout->addStretch(1);
+        rows->addWidget(new QLabel(title), row, 0);
+        rows->addWidget(line, row, 1);
+    };
+    addRow(0, QStringLiteral("Vor dem Akkord:"), references_);
+    addRow(1, QStringLiteral("Akkord:"), chordTogether_);
+    hearingGroup_ = box;
     return box;
 }
 
@@ -230,6 +277,7 @@ void PracticeChoicePanel::showFurtherKinds() {
     const bool playing = modes_[static_cast<std::size_t>(PracticeMode::Play)]->isChecked();
     furtherGroup_->setVisible(playing);
     playFromNotes_->setEnabled(playing);
+    hearingGroup_->setVisible(playsChord(choice().mode));
 }
 
 void PracticeChoicePanel::showChoice(const PracticeChoice& choice) {
@@ -251,6 +299,8 @@ void PracticeChoicePanel::showChoice(const PracticeChoice& choice) {
     modeOption(soundAvailable_ || !playsChord(choice.mode) ? choice.mode : PracticeMode::See)
         .setChecked(true);
     playFromNotes_->setChecked(choice.playFromNotes);
+    referenceOption(choice.reference).setChecked(true);
+    chordTogetherOption(choice.chordTogether).setChecked(true);
     showFurtherKinds();
     showProblem();
 }
@@ -283,6 +333,12 @@ PracticeChoice PracticeChoicePanel::choice() const {
     }
     // Kept while another way is chosen, for Spielen, which alone writes its question as notes.
     choice.playFromNotes = playFromNotes_->isChecked();
+    for (std::size_t i = 0; i < references_.size(); ++i) {
+        if (references_[i]->isChecked()) {
+            choice.reference = static_cast<HearingReference>(i);
+        }
+    }
+    choice.chordTogether = chordTogether_[1]->isChecked();
     return choice;
 }
 
@@ -307,6 +363,14 @@ QCheckBox& PracticeChoicePanel::furtherKindBox(std::size_t position) const {
 
 QRadioButton& PracticeChoicePanel::lengthOption(int index) const {
     return *lengths_.at(static_cast<std::size_t>(index));
+}
+
+QRadioButton& PracticeChoicePanel::referenceOption(HearingReference reference) const {
+    return *references_.at(static_cast<std::size_t>(reference));
+}
+
+QRadioButton& PracticeChoicePanel::chordTogetherOption(bool together) const {
+    return *chordTogether_[together ? 1 : 0];
 }
 
 QRadioButton& PracticeChoicePanel::modeOption(PracticeMode mode) const {

@@ -56,6 +56,11 @@ public:
     [[nodiscard]] QRadioButton& modeOption(PracticeMode mode) const;
     // "nach Noten" under "Spielen", usable while "Spielen" is chosen.
     [[nodiscard]] QCheckBox& playFromNotesBox() const { return *playFromNotes_; }
+    // Where "Hören" or "Beides" is chosen: what comes before the chord, and how it is struck.
+    [[nodiscard]] QWidget& hearingGroup() const { return *hearingGroup_; }
+    [[nodiscard]] QRadioButton& referenceOption(HearingReference reference) const;
+    // false: broken from the bass, then together; true: together only.
+    [[nodiscard]] QRadioButton& chordTogetherOption(bool together) const;
     [[nodiscard]] QLabel& soundReasonLabel() const { return *soundReason_; }
     [[nodiscard]] QPushButton& startButton() const { return *start_; }
     [[nodiscard]] QLabel& problemLabel() const { return *problem_; }
@@ -72,6 +77,7 @@ private:
     void makeChordChoice();
     void makeRoundChoice();
     [[nodiscard]] QGroupBox* modeGroup() const;
+    [[nodiscard]] QWidget* makeHearingChoice();
     void layOut();
     void connectControls();
     void userChanged();
@@ -93,6 +99,9 @@ private:
     std::array<QRadioButton*, RoundLengths.size()> lengths_{};
     std::array<QRadioButton*, 5> modes_{};
     QCheckBox* playFromNotes_ = nullptr;
+    QWidget* hearingGroup_ = nullptr;
+    std::array<QRadioButton*, 3> references_{};    // in HearingReference order
+    std::array<QRadioButton*, 2> chordTogether_{}; // broken, together
     QLabel* soundReason_;
     QPushButton* start_;
     QLabel* problem_;

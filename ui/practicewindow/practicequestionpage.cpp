@@ -124,8 +124,7 @@ void PracticeQuestionPage::makePlayControls() {
     playQuestion_->setWordWrap(true);
     board_->place(*playQuestion_, PlayQuestionPlace, PlayQuestionPoints,
                   ScaledBoard::Text::Changing);
-    playHint_ = new QLabel(QStringLiteral("Tasten anklicken oder auf dem MIDI-Keyboard spielen, "
-                                          "dann Prüfen."));
+    playHint_ = new QLabel;
     playHint_->setWordWrap(true);
     playHint_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     board_->place(*playHint_, PlayHintPlace);
@@ -197,6 +196,11 @@ void PracticeQuestionPage::clearChordTexts() {
         field->clear();
         field->setAccessibleDescription({});
     }
+}
+
+void PracticeQuestionPage::showPlayHint(const QString& text) {
+    playHint_->setText(text);
+    playHint_->setAccessibleName(text);
 }
 
 void PracticeQuestionPage::showPlayQuestion(const QString& text) {

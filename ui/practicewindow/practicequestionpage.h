@@ -52,6 +52,8 @@ public:
     // take it, else it holds the buttons that play the question again (where it is heard) and
     // the hint to play (where it is played). Called after the staves changed.
     void refreshStrip();
+    // The line under a chord to play: how it is answered and when it is judged.
+    void showPlayHint(const QString& text);
 
     [[nodiscard]] ScaledBoard& board() const { return *board_; }
     [[nodiscard]] PracticeAnswer& answer() const { return *answer_; }

@@ -5,6 +5,7 @@
 #include "practice/carddeck.h"
 #include "practice/choicestorage.h"
 #include "practice/historytext.h"
+#include "practice/playhint.h"
 #include "practice/practicechord.h"
 #include "practice/verdicttext.h"
 #include "sound/chordnotes.h"
@@ -302,6 +303,12 @@ void PracticeWindow::redrawChoicePage() {
     fitChoiceHistory();
 }
 
+void PracticeWindow::soundChanged() {
+    if (page() == Page::Choice) {
+        redrawChoicePage();
+    }
+}
+
 void PracticeWindow::saveChoice() {
     if (services_.settings != nullptr) {
         services_.settings->setPracticeChoice(serializeChoice(choice_));
@@ -347,6 +354,7 @@ void PracticeWindow::showQuestion() {
     }
     keyboard().setPlayable(takesPlayedKeys(mode));
     if (page.answering() == PracticeQuestionPage::Answering::ByKeys) {
+        showPlayHint();
         if (question && asksOnStaff(choice)) {
             page.showPlayQuestionOnStaff(pitchesOf(*question));
         } else {
@@ -364,7 +372,7 @@ void PracticeWindow::showQuestion() {
         answer().firstControl().setFocus();
     }
     if (question && playsChord(mode)) {
-        play(*question, sound::PlayStyle::ArpeggioThenChord);
+        playQuestion(*question);
     }
 }
 
@@ -434,6 +442,13 @@ void PracticeWindow::showHeldNotes(std::span<const int> midiNotes) {
     enableAnswerButtons();
 }
 
+void PracticeWindow::checkPlayedAnswer() {
+    // Keys played answer a chord to play, and a chord read from the staff once played.
+    if (waitsForAnAnswer() && answeredByPlayedKeys() && questionPage_->checkButton().isEnabled()) {
+        questionPage_->checkButton().click();
+    }
+}
+
 void PracticeWindow::judgePlayedNotes(std::span<const int> midiNotes) {
     showPlayed(session_.playNotes(midiNotes), PlayedOn::MidiKeyboard, keysOfNotes(midiNotes),
                midiNotes);
@@ -450,6 +465,16 @@ void PracticeWindow::showPlayed(const std::optional<PlayedMistakes>& mistakes, P
            mistakes->right() ? practiceboard::RightVerdictColour
                              : practiceboard::WrongVerdictColour,
            playedKeys, spelledMidiNotes(playedNotes));
+}
+
+void PracticeWindow::showPlayHint() {
+    const ToolSettings* settings = services_.settings;
+    const bool pedal = settings != nullptr && settings->value(SettingId::PedalChecks) != 0;
+    std::optional<int> heldStillMs;
+    if (settings != nullptr && settings->value(SettingId::JudgeHeldStill) != 0) {
+        heldStillMs = settings->value(SettingId::HeldStillMs);
+    }
+    questionPage_->showPlayHint(QString::fromStdString(playHintText(pedal, heldStillMs)));
 }
 
 void PracticeWindow::giveUp() {
@@ -533,9 +558,34 @@ void PracticeWindow::showHistory() {
     }
 }
 
+void PracticeWindow::playQuestion(const ChordSelection& question) {
+    const PracticeChoice& chosen = session_.roundChoice();
+    std::vector<int> notes = midiNotesOf(question);
+    if (notes.empty() || chosen.reference == HearingReference::None) {
+        playNotes(notes, chosen.chordTogether ? sound::PlayStyle::ChordOnly
+                                              : sound::PlayStyle::ArpeggioThenChord);
+        return;
+    }
+    constexpr int MiddleC = 60; // c'
+    int reference = MiddleC;
+    if (chosen.reference == HearingReference::Root) {
+        for (const PracticeTone& tone : practiceTones(question)) {
+            if (tone.role == ToneRole::Root) {
+                reference = sound::midiNoteOfKey(tone.key);
+            }
+        }
+    }
+    notes.insert(notes.begin(), reference);
+    playNotes(notes, chosen.chordTogether ? sound::PlayStyle::ReferenceThenChord
+                                          : sound::PlayStyle::ReferenceThenArpeggioThenChord);
+}
+
 void PracticeWindow::play(const ChordSelection& chord, sound::PlayStyle style) {
+    playNotes(midiNotesOf(chord), style);
+}
+
+void PracticeWindow::playNotes(const std::vector<int>& notes, sound::PlayStyle style) {
     sound::ChordPlayer* player = soundingPlayer();
-    const std::vector<int> notes = midiNotesOf(chord);
     if (notes.empty() || player == nullptr) {
         return;
     }
@@ -563,7 +613,7 @@ bool PracticeWindow::answerWithPlayedChord(const ChordSelection& chord) {
 void PracticeWindow::playAgain() {
     const std::optional<ChordSelection> question = session_.question();
     if (page() == Page::Question && question && playsChord(session_.roundChoice().mode)) {
-        play(*question, sound::PlayStyle::ArpeggioThenChord);
+        playQuestion(*question);
     }
 }
 
@@ -584,6 +634,11 @@ void PracticeWindow::changeEvent(QEvent* event) {
     // Sound may have been switched on or off in the settings meanwhile.
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && page() == Page::Choice) {
         redrawChoicePage();
+    }
+    // The judging may have been chosen otherwise in the settings meanwhile.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && page() == Page::Question &&
+        questionPage_->answering() == PracticeQuestionPage::Answering::ByKeys) {
+        showPlayHint();
     }
 }
 

@@ -66,6 +66,12 @@ public:
     // never on the way. A slip is corrected by lifting it; a lifted
     // hand's keys stay shown. Ignored without an open question to play.
     void showHeldNotes(std::span<const int> midiNotes);
+    // "Prüfen" of the keys shown for an open question to play, said on the MIDI keyboard (the
+    // pedal, or keys held still, as chosen in the settings); nothing while there is none.
+    void checkPlayedAnswer();
+    // Sound switched on or off, or its output found or lost: the choice page shows at once which
+    // ways of asking it allows.
+    void soundChanged();
     // F5 here: the open question's chord once more, where the question is heard; else nothing.
     void playAgain();
     // A chord played on a MIDI keyboard, as the tool names it, answers the open question: by
@@ -124,6 +130,8 @@ private:
     void judgePlayed();
     void showPlayed(const std::optional<PlayedMistakes>& mistakes, PlayedOn playedOn,
                     const std::vector<KeyIndex>& playedKeys, std::span<const int> playedNotes);
+    // Under a chord to play: when the learner's settings judge it.
+    void showPlayHint();
     void giveUp();
     void goOn();
     // Shows what was asked in full once the question is settled, with the learner's keys ringed,
@@ -137,6 +145,10 @@ private:
     void showHistory();
     void openMissed(const ChordSelection& question);
     void play(const ChordSelection& chord, sound::PlayStyle style);
+    // The question as the learner chose to hear it: after a reference tone or none, broken from
+    // the bass or together.
+    void playQuestion(const ChordSelection& question);
+    void playNotes(const std::vector<int>& notes, sound::PlayStyle style);
     void enableAnswerButtons();
 
     PracticeServices services_;
