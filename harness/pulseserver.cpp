@@ -44,6 +44,7 @@ QProcessEnvironment PulseServer::clientEnvironment(QProcessEnvironment environme
 
 bool PulseServer::start() {
     stopProcess(server_);
+    held_ = false;
     failure_.clear();
     endWithParent(server_);
     // Everything the server keeps (cookie, runtime files) in the folder; none of the user's.
@@ -77,13 +78,7 @@ bool PulseServer::waitUntilAnswering() {
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < StartTimeoutMs && server_.state() == QProcess::Running) {
-        QProcess info;
-        info.setProcessEnvironment(clientEnvironment());
-        info.setStandardOutputFile(QProcess::nullDevice());
-        info.setStandardErrorFile(QProcess::nullDevice());
-        info.start("pactl", {"list", "short", "sinks"});
-        if (info.waitForFinished(StartTimeoutMs) && info.exitStatus() == QProcess::NormalExit &&
-            info.exitCode() == 0) {
+        if (pactl({"list", "short", "sinks"})) {
             return true;
         }
         QThread::msleep(20);
@@ -99,9 +94,33 @@ void PulseServer::kill() {
     }
 }
 
+bool PulseServer::pactl(const QStringList& arguments) const {
+    QProcess control;
+    control.setProcessEnvironment(clientEnvironment());
+    control.setStandardOutputFile(QProcess::nullDevice());
+    control.setStandardErrorFile(QProcess::nullDevice());
+    control.start("pactl", arguments);
+    return control.waitForFinished(StartTimeoutMs) &&
+           control.exitStatus() == QProcess::NormalExit && control.exitCode() == 0;
+}
+
 void PulseServer::hold(bool held) {
-    if (server_.state() == QProcess::Running) {
-        ::kill(static_cast<pid_t>(server_.processId()), held ? SIGSTOP : SIGCONT);
+    if (server_.state() != QProcess::Running || held == held_) {
+        return;
+    }
+    held_ = held;
+    // The null sink's clock, let go after a stop, catches up with the time it missed: it plays
+    // those seconds within a few milliseconds, and a stream that starts then is drained in bursts
+    // with silence between its refills (seen in the monitor as a chord's start scattered over
+    // 200 ms of recording), which no device plays. A device's sink goes on from now after a
+    // stall; so does the null sink coming out of a suspension, made before the stop.
+    const auto pid = static_cast<pid_t>(server_.processId());
+    if (held) {
+        pactl({"suspend-sink", "null", "1"});
+        ::kill(pid, SIGSTOP);
+    } else {
+        ::kill(pid, SIGCONT);
+        pactl({"suspend-sink", "null", "0"});
     }
 }
 

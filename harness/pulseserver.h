@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 namespace klanglupe::harness {
@@ -33,15 +34,19 @@ public:
     // socket and returns isReady().
     void kill();
     bool start();
-    // Stops the server's process (held) or lets it go on: a server that does not answer.
+    // Stops the server's process (held) or lets it go on: a server that does not answer. Let
+    // go, its sink goes on from then, as a device's does after a stall.
     void hold(bool held);
 
 private:
     bool waitUntilAnswering();
+    // Runs pactl on this server; true when it succeeded.
+    bool pactl(const QStringList& arguments) const;
 
     QTemporaryDir folder_;
     QProcess server_;
     QString failure_;
+    bool held_ = false;
 };
 
 } // namespace klanglupe::harness

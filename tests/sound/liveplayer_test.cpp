@@ -306,7 +306,10 @@ std::span<const float> lastSound(std::span<const float> recorded) {
 
 // A server stopped for five seconds (a machine that stalls, a debugger) and let go on: the chord
 // asked for meanwhile plays whole once the server is back, from its first sample (played again
-// on a fresh stream), and so does a chord asked for afterwards.
+// on a fresh stream), and so does a chord asked for afterwards. The sink goes on from the moment
+// the server is let go, as a device does (PulseServer::hold): the null sink left to itself would
+// first play the five seconds it missed within a few milliseconds, and a chord starting then
+// would be recorded in bursts that no device plays.
 struct StalledRow {
     std::string name;
     bool playedWhileStopped = false;
@@ -344,13 +347,9 @@ TEST_P(StalledServerTest, ChordSoundsWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, StalledServerTest,
-                         ::testing::Values(StalledRow{"QuietWhileStopped", false}), RowName{});
-// A chord asked for while the server is stopped now and then ends some 30 ms short once the
-// server is back (about one run in three beside other tests, seen once alone in the sanitizer
-// build): a fault of the fresh stream's start, not yet found. Run it with
-// --gtest_also_run_disabled_tests while looking for it.
-INSTANTIATE_TEST_SUITE_P(DISABLED_Rows, StalledServerTest,
-                         ::testing::Values(StalledRow{"PlayedWhileStopped", true}), RowName{});
+                         ::testing::Values(StalledRow{"QuietWhileStopped", false},
+                                           StalledRow{"PlayedWhileStopped", true}),
+                         RowName{});
 
 TEST_F(LivePlayerTest, ServerThatComesBackIsUsedAgain) {
     const auto player = loadPlayer();

@@ -8,17 +8,23 @@
 
 #include "chord/chordnames.h"
 #include "midi/openmidiinput.h"
+#include "tests/support/rowname.h"
 #include "tests/ui/featuretestsupport.h"
 #include "ui/dialogs/settingsdialog.h"
+#include "ui/dictionary/dictionarykeyboard.h"
 #include "ui/dictionary/dictionarywindow.h"
 #include "ui/keys/keyswindow.h"
 
 #include <QCheckBox>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -192,6 +198,62 @@ TEST_F(DictionaryInTheTool, TheKeysWindowsEnglishNamesAreKeptWhenChanged) {
     EXPECT_EQ(keys->keyTitle().text().toStdString(), "C-Dur");
     EXPECT_EQ(ToolSettings().value(SettingId::KeysEnglish), 0);
 }
+// Closed as the learner closes it and opened again by F9: it shows the chord it was left on,
+// chosen by clicks (a root, a kind and an inversion) and named in its field.
+struct ClosingRow {
+    std::string name;
+    bool byEscape = false; // else by its close button
+};
+
+class ReopenedDictionary : public DictionaryInTheTool,
+                           public ::testing::WithParamInterface<ClosingRow> {};
+
+TEST_P(ReopenedDictionary, KeepsItsChord) {
+    start();
+    pressKey(Qt::Key_F9);
+    DictionaryWindow* dictionary = features->dictionaryWindow();
+    ASSERT_NE(dictionary, nullptr);
+    ASSERT_TRUE(test::showActive(*dictionary));
+    const SpelledNote es{2, -1};
+    test::click(*dictionary->rootButton(es));
+    QListWidget& kinds = dictionary->kindList();
+    QListWidgetItem* seventh = kinds.item(kindIndexOfSymbol("7"));
+    kinds.scrollToItem(seventh);
+    QTest::mouseClick(kinds.viewport(), Qt::LeftButton, Qt::NoModifier,
+                      kinds.visualItemRect(seventh).center());
+    test::click(dictionary->inversionButton(2));
+    const QString title = dictionary->titleLabel().text();
+    const QString name = dictionary->nameEdit().text();
+    const std::vector<DictionaryKeyMark> marks = dictionary->keyboard().marks();
+    ASSERT_EQ(name.toStdString(), "Es7/B");
+
+    if (GetParam().byEscape) {
+        test::typeKey(Qt::Key_Escape);
+    } else {
+        const QList<QPushButton*> buttons = dictionary->findChildren<QPushButton*>();
+        const auto close = std::find_if(buttons.begin(), buttons.end(), [](QPushButton* button) {
+            return button->accessibleName() == QStringLiteral("Schließen");
+        });
+        ASSERT_NE(close, buttons.end());
+        test::click(**close);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dictionary->isVisible(); }));
+    pressKey(Qt::Key_F9);
+    dictionary = features->dictionaryWindow();
+    ASSERT_NE(dictionary, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dictionary->isVisible(); }));
+    EXPECT_EQ(dictionary->titleLabel().text(), title);
+    EXPECT_EQ(dictionary->nameEdit().text(), name);
+    EXPECT_EQ(dictionary->keyboard().marks(), marks);
+    EXPECT_TRUE(dictionary->rootButton(es)->isChecked());
+    EXPECT_EQ(dictionary->kindList().currentRow(), kindIndexOfSymbol("7"));
+    EXPECT_TRUE(dictionary->inversionButton(2).isChecked());
+}
+
+INSTANTIATE_TEST_SUITE_P(Dictionary, ReopenedDictionary,
+                         ::testing::Values(ClosingRow{"Escape", true},
+                                           ClosingRow{"CloseButton", false}),
+                         test::RowName{});
 
 } // namespace
 } // namespace klanglupe

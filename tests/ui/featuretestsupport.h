@@ -3,6 +3,8 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QTest>
 #include <QWidget>
 
@@ -20,6 +22,25 @@ inline bool showActive(QWidget& window) {
     window.show();
     window.activateWindow();
     return QTest::qWaitForWindowActive(&window);
+}
+
+// The point of a control the user clicks: the box of a check box or option button, else the
+// middle.
+inline QPoint pointToClick(const QWidget& control) {
+    if (qobject_cast<const QCheckBox*>(&control) != nullptr ||
+        qobject_cast<const QRadioButton*>(&control) != nullptr) {
+        return {8, control.height() / 2};
+    }
+    return control.rect().center();
+}
+
+// A left click on control, delivered to its window at the window's coordinates as the window
+// system delivers it, so that Qt finds the control under the point.
+inline void click(const QWidget& control) {
+    ASSERT_TRUE(control.isVisible()) << control.accessibleName().toStdString() << " is hidden";
+    QWidget* window = control.window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      control.mapTo(window, pointToClick(control)));
 }
 
 // A key as the user types it: to the widget with the focus.

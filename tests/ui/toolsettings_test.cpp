@@ -7,7 +7,9 @@
 #include "practice/carddeck.h"
 #include "practice/scorehistory.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,17 +19,22 @@
 
 #include <gtest/gtest.h>
 
+#include <linux/capability.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace klanglupe {
@@ -400,22 +407,44 @@ struct UnusableLockRow {
 class UnusableLockTest : public ToolSettingsTest,
                          public ::testing::WithParamInterface<UnusableLockRow> {};
 
+// Runs body on a thread of its own without the capabilities by which root passes over a file's
+// permissions (CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH), as root does in a container or service
+// that drops them: a file's permissions bind it then as they bind any other user. Capabilities
+// belong to a thread; the test's own thread keeps them.
+void runBoundByPermissions(const std::function<void()>& body) {
+    std::thread bound([&body] {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> capabilities{};
+        ASSERT_EQ(::syscall(SYS_capget, &header, capabilities.data()), 0) << std::strerror(errno);
+        for (const unsigned capability :
+             {unsigned{CAP_DAC_OVERRIDE}, unsigned{CAP_DAC_READ_SEARCH}}) {
+            const unsigned bit = 1U << (capability % 32U);
+            capabilities.at(capability / 32U).effective &= ~bit;
+            capabilities.at(capability / 32U).permitted &= ~bit;
+        }
+        ASSERT_EQ(::syscall(SYS_capset, &header, capabilities.data()), 0) << std::strerror(errno);
+        body();
+    });
+    bound.join();
+}
+
 TEST_P(UnusableLockTest, IsToldAndTheUpdateIsWrittenWithoutIt) {
     const QString fileName = settingsFileName();
     const QString lockName = lockNameOf(fileName);
     ASSERT_TRUE(QDir().mkpath(QFileInfo(fileName).path()));
     ASSERT_TRUE(GetParam().make(lockName));
-    if (QFileInfo(lockName).isFile() && QFileInfo(lockName).isReadable()) {
-        GTEST_SKIP() << "permissions do not bind this user";
-    }
-    ToolSettings settings;
-    for (int i = 1; i <= 2; ++i) {
-        settings.updatePracticeCards(
-            [](const std::string& stored) { return stored + "questions 1\n"; });
-        EXPECT_FALSE(settings.changesWaiting()) << "update " << i;
-        EXPECT_TRUE(settings.practiceStoreProblem().contains(lockName)) << "update " << i;
-    }
-    EXPECT_EQ(ToolSettings().practiceCards(), "questions 1\nquestions 1\n");
+    runBoundByPermissions([&] {
+        ASSERT_FALSE(QFileInfo(lockName).isFile() && QFileInfo(lockName).isReadable())
+            << "permissions do not bind this thread";
+        ToolSettings settings;
+        for (int i = 1; i <= 2; ++i) {
+            settings.updatePracticeCards(
+                [](const std::string& stored) { return stored + "questions 1\n"; });
+            EXPECT_FALSE(settings.changesWaiting()) << "update " << i;
+            EXPECT_TRUE(settings.practiceStoreProblem().contains(lockName)) << "update " << i;
+        }
+        EXPECT_EQ(ToolSettings().practiceCards(), "questions 1\nquestions 1\n");
+    });
 }
 
 const std::vector<UnusableLockRow> unusableLockRows{
@@ -429,6 +458,45 @@ const std::vector<UnusableLockRow> unusableLockRows{
 
 INSTANTIATE_TEST_SUITE_P(ToolSettings, UnusableLockTest, ::testing::ValuesIn(unusableLockRows),
                          [](const auto& row) { return row.param.name; });
+
+// A hung instance: alive and holding the lock for ever. The update waits for it, this run keeping
+// its value, while the timer tries again, until the lock has been refused for longer than the
+// time it is given; then the update is written without it and the learner told. Once the
+// instance lets go, the lock is used again.
+TEST_F(ToolSettingsTest, ALockAHungInstanceHoldsIsGivenUpInTime) {
+    int argc = 1;
+    std::array<char*, 1> argv{const_cast<char*>("toolsettings_test")};
+    const QCoreApplication application(argc, argv.data()); // for the timer that tries again
+    const QString fileName = settingsFileName();
+    const QString lockName = lockNameOf(fileName);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(fileName).path()));
+    HeldLock hung(lockName);
+    ASSERT_TRUE(hung.held());
+    constexpr std::chrono::milliseconds givenUpAfter{600};
+    ToolSettings settings(givenUpAfter);
+    const auto addOne = [](const std::string& stored) { return stored + "questions 1\n"; };
+    QElapsedTimer waited;
+    waited.start();
+    EXPECT_EQ(settings.updatePracticeCards(addOne), "questions 1\n") << "this run's value at once";
+    EXPECT_TRUE(settings.changesWaiting());
+    EXPECT_EQ(settings.practiceStoreProblem(), "") << "a lock held a while is no problem yet";
+    while (settings.changesWaiting() && waited.elapsed() < 30000) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    }
+    EXPECT_FALSE(settings.changesWaiting());
+    EXPECT_GT(waited.elapsed(), givenUpAfter.count()) << "given up before its time";
+    ASSERT_TRUE(hung.held());
+    EXPECT_TRUE(settings.practiceStoreProblem().contains(lockName));
+    EXPECT_EQ(ToolSettings().practiceCards(), "questions 1\n") << "written without the lock";
+    settings.updatePracticeCards(addOne);
+    EXPECT_FALSE(settings.changesWaiting()) << "the next update waits no more";
+
+    hung.release();
+    settings.updatePracticeCards(addOne);
+    EXPECT_FALSE(settings.changesWaiting());
+    EXPECT_EQ(settings.practiceStoreProblem(), "") << "the lock is used again once let go";
+    EXPECT_EQ(ToolSettings().practiceCards(), "questions 1\nquestions 1\nquestions 1\n");
+}
 
 // Hand-edited settings files: a stored text that would not read back as it stands there is set
 // aside, byte for byte, before the update replaces it; one that reads as written is updated.

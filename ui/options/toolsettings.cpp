@@ -39,9 +39,6 @@ QString practiceCardsKey(std::string_view deck) {
 }
 // How soon a write that found the lock held tries again.
 constexpr int LockRetryMs = 250;
-// A lock held longer than this is none: a hung instance's goes stale after 30 s, and the lock
-// file then taken over; one that still cannot be taken is unusable.
-constexpr qint64 LockGivenUpMs = 45000;
 // How long the last write before the end waits for the lock before it writes without.
 constexpr int AtEndLockWaitMs = 3000;
 // A temporary file last written longer ago than this is no running write's.
@@ -61,8 +58,9 @@ QString textOf(const QVariant& value) {
 
 } // namespace
 
-ToolSettings::ToolSettings()
-    : settings_(QSettings::UserScope, QStringLiteral("klanglupe"), QStringLiteral("klanglupe")) {
+ToolSettings::ToolSettings(std::chrono::milliseconds lockGivenUpAfter)
+    : settings_(QSettings::UserScope, QStringLiteral("klanglupe"), QStringLiteral("klanglupe")),
+      lockGivenUpAfter_(lockGivenUpAfter) {
     removeLeftoverTemporaryFiles(settings_.fileName(),
                                  QDateTime::currentDateTime().addSecs(-LeftoverAgeSeconds));
     retry_.setSingleShot(true);
@@ -139,7 +137,7 @@ bool ToolSettings::lockUnusable(const QString& lockName) {
     if (!lockRefusedSince_.isValid()) {
         lockRefusedSince_ = now;
     }
-    return lockRefusedSince_.msecsTo(now) > LockGivenUpMs;
+    return lockRefusedSince_.msecsTo(now) > lockGivenUpAfter_.count();
 }
 
 void ToolSettings::writeWaiting(LockWait lockWait) {

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QVariant>
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -28,9 +29,15 @@ using StoredTextChange = std::function<std::string(const std::string& stored)>;
 
 class ToolSettings {
 public:
+    // A lock another instance holds longer than this is a hung instance's: the changes are
+    // written without it then. A hung instance's lock goes stale after 30 s, and is taken over;
+    // one that still cannot be taken is unusable.
+    static constexpr std::chrono::milliseconds LockGivenUpAfter{45000};
+
     // The settings of organisation and application "klanglupe" in the user's scope.
     // Clears the temporary files that writers killed while saving left beside the file.
-    ToolSettings();
+    // lockGivenUpAfter is shorter only where a test plays the hung instance.
+    explicit ToolSettings(std::chrono::milliseconds lockGivenUpAfter = LockGivenUpAfter);
     // Writes what still waits, waiting for the lock a little: nothing else would.
     ~ToolSettings();
     ToolSettings(const ToolSettings&) = delete;
@@ -121,6 +128,7 @@ private:
     QHash<QString, QVariant> current_; // as last read afresh, with the waiting changes
     std::vector<WaitingChange> waiting_;
     QTimer retry_;
+    std::chrono::milliseconds lockGivenUpAfter_;
     QDateTime lockRefusedSince_;
     bool keptInFile_ = true;
     bool practiceUnsaved_ = false;
