@@ -124,15 +124,16 @@ CadenceChordVerdict judgeCadenceChord(std::span<const CadenceChord> cadence, std
         const std::vector<int> keysBefore = sortedKeys(playedBefore);
         const std::span<const int> handBefore = rightHandOf(keysBefore);
         for (const StaffPitch& pitch : asked.rightHand) {
-            const bool stays = std::any_of(
-                before.rightHand.begin(), before.rightHand.end(),
-                [&pitch](const StaffPitch& earlier) { return midiNote(earlier) == midiNote(pitch); });
+            const bool stays = std::any_of(before.rightHand.begin(), before.rightHand.end(),
+                                           [&pitch](const StaffPitch& earlier) {
+                                               return midiNote(earlier) == midiNote(pitch);
+                                           });
             if (!stays) {
                 continue;
             }
-            const auto playedThen = std::find_if(handBefore.begin(), handBefore.end(), [&](int key) {
-                return classOf(key) == pitchClass(pitch.note);
-            });
+            const auto playedThen =
+                std::find_if(handBefore.begin(), handBefore.end(),
+                             [&](int key) { return classOf(key) == pitchClass(pitch.note); });
             if (playedThen != handBefore.end() &&
                 std::find(keys.begin(), keys.end(), *playedThen) == keys.end()) {
                 verdict.movedCommonTones.push_back(

@@ -10,8 +10,8 @@ namespace klanglupe {
 namespace {
 
 constexpr NoteLanguage German = NoteLanguage::German;
-constexpr std::array<std::string_view, DegreeCount> Numerals{"I",  "II", "III", "IV",
-                                                             "V",  "VI", "VII"};
+constexpr std::array<std::string_view, DegreeCount> Numerals{"I", "II", "III", "IV",
+                                                             "V", "VI", "VII"};
 
 } // namespace
 
@@ -60,6 +60,12 @@ std::vector<CadenceChord> keyCadence(const Key& key, int cadence, Lage lage) {
         parseSteps(TaughtCadences[static_cast<std::size_t>(cadence)], key, German).chords, lage);
 }
 
+Lage drawnLage(std::uint64_t seed, std::uint64_t question) {
+    constexpr std::array Lagen{Lage::Terz, Lage::Quint, Lage::Oktav};
+    SplitMix64 random(seed ^ (0xA5A5'0000'0000'0000u + question));
+    return Lagen[static_cast<std::size_t>(random.below(Lagen.size()))];
+}
+
 std::string cadenceFunctions(const Key& key, int cadence) {
     std::string text;
     for (const CadenceChord& chord : keyCadence(key, cadence, Lage::Oktav)) {
@@ -89,11 +95,10 @@ std::vector<KeyScore> scoresByKey(const KeyDeck& cadences, const KeyDeck& degree
     const auto add = [&scores](const KeyDeck& deck, int numbers, auto counts) {
         for (const auto& [name, state] : deck.cards()) {
             const std::optional<KeyCard> card = parseKeyCard(name, numbers);
-            const auto score = card ? std::find_if(scores.begin(), scores.end(),
-                                                   [&card](const KeyScore& each) {
-                                                       return each.key == card->key;
-                                                   })
-                                    : scores.end();
+            const auto score =
+                card ? std::find_if(scores.begin(), scores.end(),
+                                    [&card](const KeyScore& each) { return each.key == card->key; })
+                     : scores.end();
             if (score != scores.end()) {
                 auto [asked, right] = counts(*score);
                 asked += state.asked;
@@ -101,12 +106,10 @@ std::vector<KeyScore> scoresByKey(const KeyDeck& cadences, const KeyDeck& degree
             }
         }
     };
-    add(cadences, CadenceCount, [](KeyScore& score) {
-        return std::tie(score.cadencesAsked, score.cadencesRight);
-    });
-    add(degrees, DegreeCount, [](KeyScore& score) {
-        return std::tie(score.degreesAsked, score.degreesRight);
-    });
+    add(cadences, CadenceCount,
+        [](KeyScore& score) { return std::tie(score.cadencesAsked, score.cadencesRight); });
+    add(degrees, DegreeCount,
+        [](KeyScore& score) { return std::tie(score.degreesAsked, score.degreesRight); });
     return scores;
 }
 

@@ -41,6 +41,9 @@ inline constexpr int CadenceCount = static_cast<int>(TaughtCadences.size());
 // The taught cadence (0 .. CadenceCount - 1) in the key, voice-led in the Lage; empty for a
 // number out of range.
 [[nodiscard]] std::vector<CadenceChord> keyCadence(const Key& key, int cadence, Lage lage);
+// The Lage of the question'th cadence asked since the window opened, drawn with the seed when
+// the learner lets it change: the same seed gives the same Lagen.
+[[nodiscard]] Lage drawnLage(std::uint64_t seed, std::uint64_t question);
 // Its Funktionen joined by dashes: "T–S–D–T", "t–s–D–t".
 [[nodiscard]] std::string cadenceFunctions(const Key& key, int cadence);
 // "Terzlage", "Quintlage", "Oktavlage".

@@ -16,8 +16,8 @@ TEST(KeyDeck, ReadsBackWhatItWritesAndDropsWhatItNeverWrites) {
     deck.record("Es-Dur 2", true);
     deck.record("fis-Moll 0", false);
     deck.record("Es-Dur 2", true);
-    deck.record("", true);           // no card
-    deck.record("a\nb", true);       // no card
+    deck.record("", true);     // no card
+    deck.record("a\nb", true); // no card
     EXPECT_EQ(parseKeyDeck(serializeKeyDeck(deck)), deck);
     EXPECT_EQ(deck.questionCount(), 3);
     const CardState state = deck.state("Es-Dur 2").value_or(CardState{});

@@ -18,6 +18,7 @@
 #include "ui/dialogs/helpwindow.h"
 #include "ui/dialogs/settingsdialog.h"
 #include "ui/dictionary/dictionarywindow.h"
+#include "ui/keypractice/keypracticewindow.h"
 #include "ui/keys/keyswindow.h"
 #include "ui/mainwindow/playedchord.h"
 #include "ui/practicewindow/practicewindow.h"
@@ -95,6 +96,7 @@ FeatureWiring::~FeatureWiring() {
         tool_.answerObserver = nullptr;
     }
     // The windows may ask for the player: they go before it.
+    keyPractice_.reset();
     keys_.reset();
     dictionary_.reset();
     practice_.reset();
@@ -131,6 +133,9 @@ void FeatureWiring::startDeferred() {
     if (options_.keys) {
         open(FeatureWindow::Keys);
     }
+    if (options_.keyPractice) {
+        open(FeatureWindow::KeyPractice);
+    }
     ready_ = true;
 }
 
@@ -144,6 +149,8 @@ void FeatureWiring::act(ToolAction action) {
             dictionary_->playAgain();
         } else if (keys_ && keys_->isActiveWindow()) {
             keys_->playAgain();
+        } else if (keyPractice_ && keyPractice_->isActiveWindow()) {
+            keyPractice_->playAgain();
         } else if (practice_ && practice_->isActiveWindow()) {
             practice_->playAgain();
         } else {
@@ -165,6 +172,9 @@ void FeatureWiring::act(ToolAction action) {
     case ToolAction::Keys:
         open(FeatureWindow::Keys);
         break;
+    case ToolAction::KeyPractice:
+        open(FeatureWindow::KeyPractice);
+        break;
     }
 }
 
@@ -172,7 +182,8 @@ void FeatureWiring::takePlayedChord(const midi::PlayedChord& played) {
     // An open question in front has the held keys (takeHeldNotes) and is judged when the learner
     // says so; the main window would name the question's chord, so it gets none meanwhile.
     // Behind another window the question takes nothing.
-    if (practice_ && practice_->isActiveWindow() && practice_->waitsForAnAnswer()) {
+    if ((practice_ && practice_->isActiveWindow() && practice_->waitsForAnAnswer()) ||
+        keyPracticePlayedInto()) {
         return;
     }
     if (dictionaryOpen()) {
@@ -188,9 +199,17 @@ void FeatureWiring::takeHeldNotes(std::span<const int> midiNotes, bool pressed) 
         practice_->showHeldNotes(midiNotes);
         return;
     }
+    if (keyPracticePlayedInto()) {
+        keyPractice_->showHeldNotes(midiNotes, pressed);
+        return;
+    }
     if (pressed && dictionaryOpen()) {
         (void)dictionary_->showPlayedNotes(midiNotes);
     }
+}
+
+bool FeatureWiring::keyPracticePlayedInto() const {
+    return keyPractice_ && keyPractice_->isActiveWindow() && keyPractice_->waitsForPlayedChords();
 }
 
 bool FeatureWiring::dictionaryOpen() const {
@@ -322,10 +341,21 @@ QWidget& FeatureWiring::made(FeatureWindow which) {
         if (!keys_) {
             KeysServices services;
             services.player = [this] { return sound_->player(); };
+            services.openPractice = [this] { open(FeatureWindow::KeyPractice); };
             keys_ = std::make_unique<KeysWindow>(std::move(services));
             return watched(keys_);
         }
         return *keys_;
+    case FeatureWindow::KeyPractice:
+        if (!keyPractice_) {
+            KeyPracticeServices services;
+            services.settings = &settings();
+            services.player = [this] { return sound_->player(); };
+            keyPractice_ =
+                std::make_unique<KeyPracticeWindow>(std::move(services), options_.practiceSeed);
+            return watched(keyPractice_);
+        }
+        return *keyPractice_;
     }
     return made(FeatureWindow::Help); // a value of no window: the help, never a null window
 }

@@ -102,6 +102,12 @@ KeysWindow::KeysWindow(KeysServices services, QWidget* parent)
     close->setAccessibleName(QStringLiteral("Schließen"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(play_);
+    if (services_.openPractice) {
+        auto* practise = new QPushButton(QStringLiteral("Ü&ben … (F11)"));
+        practise->setAccessibleName(QStringLiteral("Tonarten üben"));
+        connect(practise, &QPushButton::clicked, this, [this] { services_.openPractice(); });
+        buttons->addWidget(practise);
+    }
     buttons->addStretch(1);
     buttons->addWidget(close);
 

@@ -29,6 +29,7 @@ class DictionaryKeyboard;
 // nullptr while sound is off.
 struct KeysServices {
     std::function<sound::ChordPlayer*()> player;
+    std::function<void()> openPractice; // opens "Tonarten üben"; none hides its button
 };
 
 // "Tonarten": a key picked on the circle of fifths, its scale and signature, its chords as

@@ -18,6 +18,7 @@ enum class ToolAction {
     Settings,
     Dictionary,
     Keys,
+    KeyPractice,
 };
 
 struct ToolKey {
@@ -34,6 +35,7 @@ inline constexpr std::array ToolKeys{
     ToolKey{ToolAction::Settings, 8, "Einstellungen"},
     ToolKey{ToolAction::Dictionary, 9, "Akkordlexikon (eigenes Fenster)"},
     ToolKey{ToolAction::Keys, 10, "Tonarten (eigenes Fenster)"},
+    ToolKey{ToolAction::KeyPractice, 11, "Tonarten üben (eigenes Fenster)"},
 };
 
 // The entry of function key n (1..12), or nullptr when the tool does not use it.
