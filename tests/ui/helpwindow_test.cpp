@@ -53,7 +53,8 @@ TEST(HelpWindow, ListsTheToolsKeysInTheirGermanWords) {
               (std::vector<std::string>{
                   "F1 | Hilfe: dieses Fenster", "F5 | Akkord noch einmal hören", "F6 | Ton an/aus",
                   "F7 | Üben (eigenes Fenster)", "F8 | Einstellungen",
-                  "F9 | Akkordlexikon (eigenes Fenster)", "F10 | Tonarten (eigenes Fenster)"}));
+                  "F9 | Akkordlexikon (eigenes Fenster)", "F10 | Tonarten (eigenes Fenster)",
+                  "F11 | Tonarten üben (eigenes Fenster)"}));
 }
 
 struct TermRow {
@@ -244,11 +245,10 @@ TEST(HelpWindow, TheKeyboardReachesEveryPageAndTheCellsAreNotEdited) {
     EXPECT_EQ(test::focusName(), "Tasten");
     test::typeKey(Qt::Key_Tab);
     EXPECT_EQ(test::focusName(), "Schließen");
-    const std::pair<Qt::Key, QTableWidget*> pages[] = {{Qt::Key_B, &help.termTable()},
-                                                       {Qt::Key_A, &help.kindTable()},
-                                                       {Qt::Key_N, &help.staffTable()},
-                                                       {Qt::Key_E, &help.optionTable()},
-                                                       {Qt::Key_T, &help.keyTable()}};
+    const std::pair<Qt::Key, QTableWidget*> pages[] = {
+        {Qt::Key_B, &help.termTable()},   {Qt::Key_A, &help.kindTable()},
+        {Qt::Key_N, &help.staffTable()},  {Qt::Key_Udiaeresis, &help.keyPracticeTable()},
+        {Qt::Key_E, &help.optionTable()}, {Qt::Key_T, &help.keyTable()}};
     for (const auto& [key, table] : pages) {
         test::typeKey(key, Qt::AltModifier);
         EXPECT_EQ(help.pages().currentWidget(), table) << table->accessibleName().toStdString();

@@ -6,6 +6,7 @@
 #include "ui/dialogs/closebutton.h"
 #include "ui/dialogs/desktoplook.h"
 #include "ui/dialogs/helpterms.h"
+#include "ui/dialogs/keypracticehelp.h"
 #include "ui/dialogs/statusline.h"
 #include "ui/options/commandline.h"
 #include "ui/options/toolkeys.h"
@@ -20,6 +21,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -133,15 +135,15 @@ QTableWidget* makeKindTable() {
                          rows);
 }
 
-QTableWidget* makeStaffTable() {
+// A page of terms: what is shown, German, English.
+QTableWidget* makeTermsTable(const QString& name, const QString& shown,
+                             std::span<const help::Term> terms) {
     std::vector<QStringList> rows;
-    for (const help::Term& term : help::StaffTerms) {
+    for (const help::Term& term : terms) {
         rows.push_back({QString::fromUtf8(term.shown), QString::fromUtf8(term.german),
                         QString::fromUtf8(term.english)});
     }
-    return readOnlyTable(
-        QStringLiteral("Notensystem"),
-        {QStringLiteral("Zeichen"), QStringLiteral("Deutsch"), QStringLiteral("English")}, rows);
+    return readOnlyTable(name, {shown, QStringLiteral("Deutsch"), QStringLiteral("English")}, rows);
 }
 
 QTableWidget* makeOptionTable() {
@@ -164,7 +166,10 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
     keys_ = makeKeyTable();
     terms_ = makeTermTable();
     kinds_ = makeKindTable();
-    staff_ = makeStaffTable();
+    staff_ =
+        makeTermsTable(QStringLiteral("Notensystem"), QStringLiteral("Zeichen"), help::StaffTerms);
+    keyPractice_ = makeTermsTable(QStringLiteral("Tonarten üben"), QStringLiteral("Wort"),
+                                  help::KeyPracticeTerms);
     options_ = makeOptionTable();
     pages_ = new QTabWidget;
     pages_->setAccessibleName(QStringLiteral("Seiten der Hilfe"));
@@ -172,6 +177,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
     pages_->addTab(terms_, QStringLiteral("&Begriffe, Farben und Zeichen"));
     pages_->addTab(kinds_, QStringLiteral("&Akkordarten"));
     pages_->addTab(staff_, QStringLiteral("&Notensystem lesen"));
+    pages_->addTab(keyPractice_, QStringLiteral("&Übungen"));
     pages_->addTab(options_, QStringLiteral("B&efehlszeile"));
 
     moduleStatus_ = statusLine(QStringLiteral("Was das Programm nicht laden kann"));
@@ -184,7 +190,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
 
     applyDesktopLook(*this);
     // Sized once the desktop's font is set.
-    for (QTableWidget* table : {keys_, terms_, kinds_, staff_, options_}) {
+    for (QTableWidget* table : {keys_, terms_, kinds_, staff_, keyPractice_, options_}) {
         fitColumns(*table);
     }
     keys_->setFocus();

@@ -32,6 +32,7 @@ public:
     [[nodiscard]] QTableWidget& kindTable() const { return *kinds_; }
     [[nodiscard]] QTableWidget& staffTable() const { return *staff_; }
     [[nodiscard]] QTableWidget& optionTable() const { return *options_; }
+    [[nodiscard]] QTableWidget& keyPracticeTable() const { return *keyPractice_; }
 
 private:
     QLabel* moduleStatus_;
@@ -41,6 +42,7 @@ private:
     QTableWidget* kinds_;
     QTableWidget* staff_;
     QTableWidget* options_;
+    QTableWidget* keyPractice_;
 };
 
 } // namespace klanglupe
