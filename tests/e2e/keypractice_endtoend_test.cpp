@@ -8,6 +8,8 @@
 #include "tests/e2e/midipipe.h"
 #include "tests/e2e/toolwindow.h"
 
+#include "harness/monitorrecorder.h"
+#include "harness/pulseserver.h"
 #include "harness/xsession.h"
 #include "keypractice/cadencejudge.h"
 #include "keypractice/keydeck.h"
@@ -15,10 +17,12 @@
 #include "tests/support/scopedvariable.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QProcessEnvironment>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -275,6 +279,42 @@ TEST_F(KeyPracticeEndToEnd, TheWindowFitsTheScreenAtOneAndAHalfTimesThePixels) {
         settled([](const QImage& image) { return findKeyboard(image).has_value(); });
     EXPECT_TRUE(findKeyboard(page)) << "the keyboard is not in view";
     EXPECT_TRUE(page.save(docsPath("screenshot-keypractice-scaled.png"), "PNG"));
+}
+
+// Stufen erkennen with its chords played, on a real PulseAudio server: chosen with the keyboard
+// (Alt+E, the way of showing by Alt+R and Down), the round started, the tonic and the chord
+// heard on the sink's monitor (silent before it).
+TEST(KeyPracticeSound, AChordToNameIsHeardOnARealServer) {
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const test::ScopedVariable ownSettings{"XDG_CONFIG_HOME", scratch.path().toStdString()};
+    harness::PulseServer server;
+    ASSERT_TRUE(server.isReady()) << server.failure().toStdString();
+    const test::ScopedVariable soundServer{"PULSE_SERVER", server.address().toStdString()};
+    harness::XSession session(Screen);
+    ASSERT_TRUE(session.isReady()) << session.failure().toStdString();
+    ToolWindow tool(session, KLANGLUPE_BINARY, QStringList{"--sound", "--key-practice"});
+    ASSERT_EQ(tool.waitForWindow(Title).toStdString(), "");
+    const harness::MonitorRecorder recorder(server.address());
+    ASSERT_TRUE(recorder.isRecording());
+    const auto heardFrom = [&recorder](std::size_t from) {
+        QElapsedTimer listening;
+        listening.start();
+        while (!recorder.firstSoundFrom(from) && listening.elapsed() < 10000) {
+            QThread::msleep(10);
+        }
+        return recorder.firstSoundFrom(from).has_value();
+    };
+    (void)tool.waitForClient([](const QImage& image) { return !image.isNull(); });
+    tool.key("alt+e");
+    tool.key("alt+r");
+    tool.key("Down");
+    const std::size_t from = recorder.sampleCount();
+    tool.key("alt+s");
+    // The page of the question: the keyboard shown, no key marked (a chord to hear).
+    (void)tool.waitForClient([](const QImage& image) { return findKeyboard(image).has_value(); });
+    EXPECT_TRUE(heardFrom(from)) << "the question was not heard";
+    EXPECT_TRUE(tool.isRunning()) << tool.errorOutput().toStdString();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "ui/dialogs/boldlabel.h"
 #include "ui/dialogs/desktoplook.h"
 #include "ui/dialogs/screenfit.h"
+#include "ui/dictionary/replaybutton.h"
 #include "ui/keypractice/playablekeyboard.h"
 #include "ui/options/toolsettings.h"
 
@@ -286,9 +287,9 @@ QWidget* KeyPracticeWindow::makeCadencePage() {
     layout->addWidget(hint);
     layout->addLayout(grid);
     layout->addWidget(verdict_);
-    layout->addStretch(1);
     layout->addWidget(keyboard_);
     layout->addLayout(row);
+    layout->addStretch(1);
 
     connect(check_, &QPushButton::clicked, this, &KeyPracticeWindow::judgeNow);
     connect(clear, &QPushButton::clicked, this, [this] {
@@ -331,6 +332,7 @@ QWidget* KeyPracticeWindow::makeDegreePage() {
     degreeVerdict_->setWordWrap(true);
     auto* again =
         button(QStringLiteral("Noch einmal &hören (F5)"), QStringLiteral("Noch einmal hören"));
+    degreeAgain_ = again;
     degreeNext_ = button(QStringLiteral("&Weiter"), QStringLiteral("Weiter"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(again);
@@ -439,6 +441,7 @@ sound::ChordPlayer* KeyPracticeWindow::player() const {
 }
 
 void KeyPracticeWindow::refreshChoice() {
+    showReplayAvailability(*degreeAgain_, player());
     const bool sound = player() != nullptr;
     soundNote_->setVisible(!sound);
     if (!sound && show_->currentIndex() == 1) {
@@ -654,7 +657,8 @@ void KeyPracticeWindow::answerDegree(int degree) {
     const QString answer =
         QStringLiteral("%1 ist in %2 die %3. Stufe, die %4")
             .arg(text(keyChordSymbol(asked, German)), text(keyName(card_->key, German)),
-                 text(degreeNumeral(asked.degree)), functionOf(asked));
+                 text(degreeNumeral(asked.degree)), functionOf(asked)) +
+        (right ? QStringLiteral(".") : QString());
     degreeVerdict_->setText(
         right ? QStringLiteral("Richtig! ") + answer
               : QStringLiteral("Falsch: ") + answer + QStringLiteral(" – nicht ") +

@@ -187,6 +187,7 @@ private:
     std::array<QPushButton*, DegreeCount> degreeButtons_{};
     QLabel* degreeVerdict_ = nullptr;
     QPushButton* degreeNext_ = nullptr;
+    QPushButton* degreeAgain_ = nullptr;
     QLabel* score_ = nullptr;
     QListWidget* missed_ = nullptr;
     QLabel* storeProblem_ = nullptr;
