@@ -2,6 +2,7 @@
 #pragma once
 
 #include "practice/carddeck.h"
+#include "practice/carddraw.h"
 #include "practice/splitmix64.h"
 
 #include <cstddef>
@@ -57,10 +58,7 @@ private:
 [[nodiscard]] std::string addAnswersToStoredKeyDeck(std::string_view stored,
                                                     std::span<const KeyCardAnswer> answers);
 
-// Spaced repetition over the chosen cards, as the chord practice draws: a missed card that is
-// due first (taking turns with new cards), then a card never asked, then a due card answered
-// right; once all of these were asked this round, the one due soonest, never the one just asked
-// while there are others. Ties drawn with the seed.
+// Spaced repetition over the chosen cards, drawn as the chord practice draws its (drawCard).
 class KeySchedule {
 public:
     KeySchedule(KeyDeck deck, std::vector<std::string> cards, std::uint64_t seed);
@@ -78,9 +76,7 @@ private:
     KeyDeck deck_;
     std::vector<std::string> cards_;
     SplitMix64 random_;
-    std::optional<std::size_t> previous_;
-    std::vector<bool> askedThisRound_;
-    bool previousWasMissed_ = false;
+    CardDraw draw_;
     std::vector<KeyCardAnswer> unsaved_;
 };
 
