@@ -16,11 +16,8 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
 #include <cstdint>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace klanglupe {
@@ -43,23 +40,7 @@ Timed pedal(bool down, int afterMs) {
 
 class KeyPracticeWiring : public test::ToolWithMidiPipe {
 protected:
-    void play(const std::vector<Timed>& messages) {
-        std::atomic<bool> done = false;
-        std::thread hand([&] {
-            for (const Timed& message : messages) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(message.afterMs));
-                if (::write(writer, message.bytes.data(), message.bytes.size()) !=
-                    static_cast<::ssize_t>(message.bytes.size())) {
-                    ADD_FAILURE() << "a message was not written whole";
-                }
-            }
-            done = true;
-        });
-        const bool finished = QTest::qWaitFor([&] { return done && midiDone(); }, 10000);
-        hand.join();
-        ASSERT_TRUE(finished) << "the tool still waits on the keys";
-        QCoreApplication::processEvents();
-    }
+    void play(const std::vector<Timed>& messages) { playTimed(messages); }
 };
 
 TEST_F(KeyPracticeWiring, F11OpensTheWindowOnce) {
