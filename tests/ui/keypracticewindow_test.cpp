@@ -203,7 +203,7 @@ TEST_F(KeyPracticeWindowTest, ClicksAndAHandWithASlipAndThePedalAreJudged) {
 // Stufen erkennen: the chord named with its key and marked; the Stufe buttons I to VII, the
 // Funktion buttons by the key's functions; the verdict names both. Heard: the tonic first.
 TEST_F(KeyPracticeWindowTest, AChordsStufeAndFunktionAreNamed) {
-    startRound(Way::Degree, 2);
+    startRound(Way::Degree, 3);
     ASSERT_EQ(window->pages().currentWidget(), &window->degreePage());
     ASSERT_TRUE(window->currentCard());
     KeyCard card = *window->currentCard();
@@ -221,10 +221,17 @@ TEST_F(KeyPracticeWindowTest, AChordsStufeAndFunktionAreNamed) {
     test::click(window->degreeButton((card.number + 1) % DegreeCount));
     EXPECT_EQ(window->degreeVerdict().text().toStdString().rfind("Falsch: ", 0), 0U);
     test::click(window->degreeNextButton());
-    EXPECT_EQ(window->scoreLabel().text().toStdString(), "1 von 2 richtig");
+    // Given up: the answer is shown, the question missed.
+    test::click(window->degreeNextButton());
+    EXPECT_EQ(window->degreeVerdict().text().toStdString().rfind("Aufgegeben: ", 0), 0U)
+        << window->degreeVerdict().text().toStdString();
+    test::click(window->degreeNextButton());
+    ASSERT_EQ(window->pages().currentWidget(), &window->endPage());
+    EXPECT_EQ(window->scoreLabel().text().toStdString(), "1 von 3 richtig");
+    EXPECT_EQ(window->missedList().count(), 2);
     EXPECT_EQ(
         parseKeyDeck(settings->keyPracticeText(KeyPracticeWindow::DegreeDeckName)).questionCount(),
-        2);
+        3);
 
     // By Funktion, heard: the buttons carry the key's functions, main ones first.
     window->askBox().setCurrentIndex(1);

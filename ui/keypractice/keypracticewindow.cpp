@@ -647,24 +647,31 @@ void KeyPracticeWindow::askDegree() {
 }
 
 void KeyPracticeWindow::answerDegree(int degree) {
-    if (settled_ || !card_ || pages_->currentWidget() != degreePage_) {
-        return;
+    if (!settled_ && card_ && pages_->currentWidget() == degreePage_) {
+        showDegreeAnswer(degree);
     }
+}
+
+void KeyPracticeWindow::showDegreeAnswer(std::optional<int> degree) {
     const KeyChord asked = degreeChord(card_->key, card_->number);
-    const KeyChord named = degreeChord(card_->key, degree);
     const bool byFunction = ask_->currentIndex() == 1;
     const bool right = degree == card_->number;
     const QString answer =
         QStringLiteral("%1 ist in %2 die %3. Stufe, die %4")
             .arg(text(keyChordSymbol(asked, German)), text(keyName(card_->key, German)),
-                 text(degreeNumeral(asked.degree)), functionOf(asked)) +
-        (right ? QStringLiteral(".") : QString());
-    degreeVerdict_->setText(
-        right ? QStringLiteral("Richtig! ") + answer
-              : QStringLiteral("Falsch: ") + answer + QStringLiteral(" – nicht ") +
-                    (byFunction ? functionOf(named)
-                                : text(degreeNumeral(degree)) + QStringLiteral(". Stufe")) +
-                    QStringLiteral(" (%1).").arg(text(keyChordSymbol(named, German))));
+                 text(degreeNumeral(asked.degree)), functionOf(asked));
+    if (!degree) {
+        degreeVerdict_->setText(QStringLiteral("Aufgegeben: ") + answer + QLatin1Char('.'));
+    } else if (right) {
+        degreeVerdict_->setText(QStringLiteral("Richtig! ") + answer + QLatin1Char('.'));
+    } else {
+        const KeyChord named = degreeChord(card_->key, *degree);
+        degreeVerdict_->setText(QStringLiteral("Falsch: ") + answer + QStringLiteral(" – nicht ") +
+                                (byFunction
+                                     ? functionOf(named)
+                                     : text(degreeNumeral(*degree)) + QStringLiteral(". Stufe")) +
+                                QStringLiteral(" (%1).").arg(text(keyChordSymbol(named, German))));
+    }
     colourText(*degreeVerdict_, right ? RightColour : WrongColour);
     degreeKeyboard_->showChord(closePosition(asked),
                                {colourOfRole(ToneRole::Root), colourOfRole(ToneRole::Third),
@@ -715,8 +722,10 @@ void KeyPracticeWindow::goOn() {
                 steps_[step]->setText(QStringLiteral("aufgegeben"));
                 colourText(*steps_[step], WrongColour);
             }
+            settle(false);
+        } else {
+            showDegreeAnswer(std::nullopt);
         }
-        settle(false);
         return;
     }
     if (asked_ >= roundLength_) {

@@ -129,6 +129,9 @@ private:
     void askCadence();
     void askDegree();
     void judgeHand(const std::vector<int>& played);
+    // The verdict on the degree named (none: given up), the chord marked, and the question
+    // settled.
+    void showDegreeAnswer(std::optional<int> degree);
     void showStep(std::size_t step);
     void settle(bool right);
     void finishRound();
