@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "keypractice/playedhand.h"
 
+#include <utility>
+
 namespace klanglupe {
 
 std::optional<std::vector<int>> PlayedHand::take(std::span<const int> sounding, bool pressed) {
@@ -13,12 +15,12 @@ std::optional<std::vector<int>> PlayedHand::take(std::span<const int> sounding, 
     if (!sounding_.empty()) {
         return std::nullopt;
     }
-    std::optional<std::vector<int>> done;
-    if (!judged_ && hand_.size() >= MinJudgedKeys) {
-        done = hand_;
-    }
-    hand_.clear();
+    const bool judge = !judged_ && hand_.size() >= MinJudgedKeys;
+    std::vector<int> done = std::exchange(hand_, {});
     judged_ = false;
+    if (!judge) {
+        return std::nullopt;
+    }
     return done;
 }
 
