@@ -8,6 +8,7 @@
 
 #include "controls/gadgetnumber.h"
 #include "ui/keypractice/keypracticewindow.h"
+#include "ui/keys/keyswindow.h"
 #include "ui/options/toolkeys.h"
 
 #include <QLabel>
@@ -54,6 +55,23 @@ TEST_F(KeyPracticeWiring, F11OpensTheWindowOnce) {
     EXPECT_TRUE(window->isVisible());
     features->act(f11->action);
     EXPECT_EQ(features->keyPracticeWindow(), window);
+}
+
+// The window "Tonarten" has a button that opens it.
+TEST_F(KeyPracticeWiring, TheKeysWindowsButtonOpensIt) {
+    start();
+    features->open(FeatureWindow::Keys);
+    ASSERT_NE(features->keysWindow(), nullptr);
+    QPushButton* practise = nullptr;
+    for (QPushButton* button : features->keysWindow()->findChildren<QPushButton*>()) {
+        if (button->accessibleName() == QStringLiteral("Tonarten üben")) {
+            practise = button;
+        }
+    }
+    ASSERT_NE(practise, nullptr);
+    practise->click();
+    ASSERT_NE(features->keyPracticeWindow(), nullptr);
+    EXPECT_TRUE(features->keyPracticeWindow()->isVisible());
 }
 
 // Each chord with its bass taken first and held by the pedal, the right hand 0 to 700 ms
