@@ -216,7 +216,10 @@ TEST_F(KeyPracticeWindowTest, AChordsStufeAndFunktionAreNamed) {
     test::click(window->degreeButton(card.number));
     EXPECT_EQ(window->degreeVerdict().text().toStdString().rfind("Richtig! ", 0), 0U);
     EXPECT_FALSE(window->degreeButton(0).isEnabled());
-    test::click(window->degreeNextButton());
+    const KeyCard answered = card;
+    test::typeKey(Qt::Key_Return); // goes on, as Weiter
+    ASSERT_TRUE(window->currentCard());
+    EXPECT_NE(*window->currentCard(), answered);
     card = *window->currentCard();
     test::click(window->degreeButton((card.number + 1) % DegreeCount));
     EXPECT_EQ(window->degreeVerdict().text().toStdString().rfind("Falsch: ", 0), 0U);

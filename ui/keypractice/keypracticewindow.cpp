@@ -349,6 +349,16 @@ QWidget* KeyPracticeWindow::makeDegreePage() {
     layout->addLayout(buttons);
     connect(again, &QPushButton::clicked, this, &KeyPracticeWindow::playAgain);
     connect(degreeNext_, &QPushButton::clicked, this, &KeyPracticeWindow::goOn);
+    // Once answered, Return goes on, as on the cadence's page.
+    for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), page);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this] {
+            if (settled_) {
+                goOn();
+            }
+        });
+    }
     return page;
 }
 
