@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/carddeck.h"
 
+#include "practice/carddraw.h"
 #include "practice/selectionkind.h"
 
 #include <algorithm>
@@ -29,22 +30,6 @@ constexpr std::array<std::string_view, FurtherKindCount> FurtherKindTokens = {
     "minor-ninth",
     "major-ninth"};
 
-std::int64_t saturatedAdd(std::int64_t value, std::int64_t step) {
-    return value >= MaxCardCount - step ? MaxCardCount : value + step;
-}
-
-// Only the digits std::to_string writes (no sign, no blank, no leading zero), up to MaxCardCount.
-std::optional<std::int64_t> readCount(std::string_view text) {
-    const bool digitsOnly =
-        std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (text.empty() || text.size() > 13 || !digitsOnly || (text.size() > 1 && text[0] == '0')) {
-        return std::nullopt;
-    }
-    std::int64_t value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value <= MaxCardCount ? std::optional(value) : std::nullopt;
-}
-
 // The words of a line separated by single blanks; none unless there are exactly Count.
 template <std::size_t Count>
 std::optional<std::array<std::string_view, Count>> splitWords(std::string_view line) {
@@ -63,8 +48,8 @@ std::optional<std::array<std::string_view, Count>> splitWords(std::string_view l
 
 std::optional<ChordSelection> readCard(std::string_view root, std::string_view kind,
                                        std::string_view inversion) {
-    const std::optional<std::int64_t> rootNumber = readCount(root);
-    const std::optional<std::int64_t> inversionNumber = readCount(inversion);
+    const std::optional<std::int64_t> rootNumber = readCardCount(root);
+    const std::optional<std::int64_t> inversionNumber = readCardCount(inversion);
     const auto kindAt = std::find(KindTokens.begin(), KindTokens.end(), kind);
     if (!rootNumber || !inversionNumber || *rootNumber > 12 ||
         *inversionNumber >= static_cast<std::int64_t>(MaxInversionCount)) {
@@ -99,10 +84,10 @@ std::optional<CardLine> readCardLine(std::string_view line) {
     }
     const auto& w = *words;
     const std::optional<ChordSelection> card = readCard(w[1], w[2], w[3]);
-    const std::optional<std::int64_t> box = readCount(w[4]);
-    const std::optional<std::int64_t> due = readCount(w[5]);
-    const std::optional<std::int64_t> asked = readCount(w[6]);
-    const std::optional<std::int64_t> right = readCount(w[7]);
+    const std::optional<std::int64_t> box = readCardCount(w[4]);
+    const std::optional<std::int64_t> due = readCardCount(w[5]);
+    const std::optional<std::int64_t> asked = readCardCount(w[6]);
+    const std::optional<std::int64_t> right = readCardCount(w[7]);
     if (!card || !box || !due || !asked || !right || *box > MaxCardBox || *asked < 1 ||
         *right > *asked) {
         return std::nullopt;
@@ -115,7 +100,7 @@ std::optional<std::int64_t> readQuestionsLine(std::string_view line) {
     if (!words || (*words)[0] != "questions") {
         return std::nullopt;
     }
-    return readCount((*words)[1]);
+    return readCardCount((*words)[1]);
 }
 
 } // namespace
@@ -146,13 +131,8 @@ void CardDeck::record(const ChordSelection& card, bool right) {
     if (!index) {
         return;
     }
-    questions_ = saturatedAdd(questions_, 1);
     CardState& state = states_[*index] ? *states_[*index] : states_[*index].emplace();
-    state.asked = saturatedAdd(state.asked, 1);
-    state.right = saturatedAdd(state.right, right ? 1 : 0);
-    state.box = right ? std::min(state.box + 1, MaxCardBox) : 0;
-    const int gap = right ? CardBoxGaps[static_cast<std::size_t>(state.box)] : MissedCardGap;
-    state.due = saturatedAdd(questions_, gap);
+    recordCardAnswer(state, questions_, right);
 }
 
 std::string serializeDeck(const CardDeck& deck) {
@@ -192,7 +172,7 @@ CardDeck parseDeck(std::string_view text) {
         }
         text.remove_prefix(std::min(end + 1, text.size()));
     }
-    const std::int64_t latest = saturatedAdd(deck.questions_, CardBoxGaps.back());
+    const std::int64_t latest = saturatedCardCount(deck.questions_, CardBoxGaps.back());
     for (std::optional<CardState>& state : deck.states_) {
         if (state) {
             state->due = std::min(state->due, latest);

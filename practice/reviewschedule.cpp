@@ -1,74 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/reviewschedule.h"
 
-#include <limits>
+#include "practice/carddraw.h"
+
 #include <utility>
 
 namespace klanglupe {
 
 ReviewSchedule::ReviewSchedule(CardDeck deck, std::vector<ChordSelection> cards, std::uint64_t seed)
-    : deck_(std::move(deck)), cards_(std::move(cards)), random_(seed),
-      askedThisRound_(cards_.size(), false) {}
+    : deck_(std::move(deck)), cards_(std::move(cards)), random_(seed) {
+    draw_.askedThisRound.assign(cards_.size(), false);
+}
 
 std::optional<ChordSelection> ReviewSchedule::next() {
-    if (cards_.empty()) {
-        return std::nullopt;
-    }
-    const std::int64_t now = deck_.questionCount();
-    // The candidates of each rank, each in cards_ order; among the due ones only those due
-    // longest.
-    struct Candidates {
-        std::vector<std::size_t> cards;
-        std::int64_t due = std::numeric_limits<std::int64_t>::max();
-
-        void offer(std::size_t card, std::int64_t cardDue) {
-            if (cardDue < due) {
-                due = cardDue;
-                cards.assign(1, card);
-            } else if (cardDue == due) {
-                cards.push_back(card);
-            }
-        }
-    };
-    Candidates missedDue;
-    Candidates unseen;
-    Candidates knownDue;
-    Candidates soonest; // the fallback: every card but the previous one
-    for (std::size_t i = 0; i < cards_.size(); ++i) {
-        if (cards_.size() > 1 && previous_ == i) {
-            continue;
-        }
-        const std::optional<CardState> state = deck_.state(cards_[i]);
-        soonest.offer(i, state ? state->due : 0);
-        if (askedThisRound_[i]) {
-            continue;
-        }
-        if (!state) {
-            unseen.offer(i, 0);
-        } else if (state->due <= now) {
-            (state->box == 0 ? missedDue : knownDue).offer(i, state->due);
-        }
-    }
-    // Missed cards and new ones take turns, so that a learner who misses much still meets the
-    // whole chosen set.
-    const bool newTurn = previousWasMissed_ && !unseen.cards.empty();
-    const Candidates* drawFrom = &soonest;
-    for (const Candidates* rank : {newTurn ? &unseen : &missedDue, &unseen, &knownDue}) {
-        if (!rank->cards.empty()) {
-            drawFrom = rank;
-            break;
-        }
-    }
-    const std::size_t chosen =
-        drawFrom->cards[static_cast<std::size_t>(random_.below(drawFrom->cards.size()))];
-    previous_ = chosen;
-    previousWasMissed_ = drawFrom == &missedDue;
-    askedThisRound_[chosen] = true;
-    return cards_[chosen];
+    const std::optional<std::size_t> chosen =
+        drawCard(cards_.size(), deck_.questionCount(), draw_, random_,
+                 [this](std::size_t i) { return deck_.state(cards_[i]); });
+    return chosen ? std::optional(cards_[*chosen]) : std::nullopt;
 }
 
 void ReviewSchedule::beginRound() {
-    askedThisRound_.assign(cards_.size(), false);
+    draw_.askedThisRound.assign(cards_.size(), false);
 }
 
 void ReviewSchedule::record(const ChordSelection& card, bool right) {

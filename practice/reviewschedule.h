@@ -3,6 +3,7 @@
 
 #include "chord/chordselection.h"
 #include "practice/carddeck.h"
+#include "practice/carddraw.h"
 #include "practice/practiceround.h"
 #include "practice/splitmix64.h"
 
@@ -51,9 +52,7 @@ private:
     CardDeck deck_;
     std::vector<ChordSelection> cards_;
     SplitMix64 random_;
-    std::optional<std::size_t> previous_; // in cards_
-    std::vector<bool> askedThisRound_;    // by index in cards_
-    bool previousWasMissed_ = false;      // the card asked before was a missed one, due again
+    CardDraw draw_; // by index in cards_
     std::vector<CardAnswer> unsaved_;
 };
 

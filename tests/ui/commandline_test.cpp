@@ -81,6 +81,13 @@ const std::vector<RunRow> runRows{
          options.keys = true;
          return options;
      }()},
+    {"KeyPracticeWithSeed",
+     {"--key-practice", "--seed", "3"},
+     [] {
+         RunOptions options = run(false, false, 3);
+         options.keyPractice = true;
+         return options;
+     }()},
     {"MidiInput", {"--midi-input", "/tmp/keys.fifo"}, run(false, false, {}, "/tmp/keys.fifo")},
     {"MidiInputWithEquals", {"--midi-input=/tmp/a b"}, run(false, false, {}, "/tmp/a b")},
     {"Everything",
@@ -243,8 +250,8 @@ const std::vector<ExitRow> exitRows{
      {"--seed", "3"},
      2,
      Error,
-     "klanglupe: --seed wirkt nur zusammen mit --practice",
-     "klanglupe: --seed works only together with --practice"},
+     "klanglupe: --seed wirkt nur zusammen mit --practice oder --key-practice",
+     "klanglupe: --seed works only together with --practice or --key-practice"},
     {"MidiInputMissing",
      {"--midi-input"},
      2,
@@ -653,10 +660,10 @@ TEST(CommandLineUsage, NamesEveryOptionOnItsOwnLineInEitherLanguage) {
         const std::string usage = usageText(language);
         for (const char* option :
              {"\n  -h, --help ", "\n  --version ", "\n  --sound ", "\n  --practice ",
-              "\n  --dictionary ", "\n  --keys ", "\n  --seed N ", "\n  --midi-input PATH ",
-              "\n  --chord NAME ", "\n  --identify NOTES ", "\n  --musicxml FILE ",
-              "\n  --key KEY ", "\n  --sevenths ", "\n  --cadence KEY [STEPS] ", "\n  --lage LAGE ",
-              "\n  --english "}) {
+              "\n  --dictionary ", "\n  --keys ", "\n  --key-practice ", "\n  --seed N ",
+              "\n  --midi-input PATH ", "\n  --chord NAME ", "\n  --identify NOTES ",
+              "\n  --musicxml FILE ", "\n  --key KEY ", "\n  --sevenths ",
+              "\n  --cadence KEY [STEPS] ", "\n  --lage LAGE ", "\n  --english "}) {
             EXPECT_NE(usage.find(option), std::string::npos) << option;
         }
         // It fits a terminal of 80 columns.

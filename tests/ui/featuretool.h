@@ -14,14 +14,18 @@
 #include <QImage>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QCoreApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -179,6 +183,27 @@ protected:
     [[nodiscard]] bool midiDone() const {
         int waiting = 0;
         return ::ioctl(writer, FIONREAD, &waiting) == 0 && waiting == 0 && !features->midiBusy();
+    }
+
+    // Writes the messages (each with its afterMs and bytes) with their gaps from a thread of its
+    // own while the event loop runs, then waits until the hand has finished and nothing more is
+    // pending.
+    template <typename Message> void playTimed(const std::vector<Message>& messages) {
+        std::atomic<bool> done = false;
+        std::thread hand([&] {
+            for (const Message& message : messages) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(message.afterMs));
+                if (::write(writer, message.bytes.data(), message.bytes.size()) !=
+                    static_cast<::ssize_t>(message.bytes.size())) {
+                    ADD_FAILURE() << "a message was not written whole";
+                }
+            }
+            done = true;
+        });
+        const bool finished = QTest::qWaitFor([&] { return done && midiDone(); }, 10000);
+        hand.join();
+        ASSERT_TRUE(finished) << "the tool still waits on the keys";
+        QCoreApplication::processEvents();
     }
 
     std::string fifo;

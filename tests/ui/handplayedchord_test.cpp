@@ -154,21 +154,7 @@ protected:
     // Plays the messages with their gaps (the event loop runs meanwhile), then waits until the
     // hand has finished and nothing more is pending.
     void play(const std::vector<Timed>& messages) {
-        std::atomic<bool> done = false;
-        std::thread hand([&] {
-            for (const Timed& message : messages) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(message.afterMs));
-                if (::write(writer, message.bytes.data(), message.bytes.size()) !=
-                    static_cast<::ssize_t>(message.bytes.size())) {
-                    ADD_FAILURE() << "a message was not written whole";
-                }
-            }
-            done = true;
-        });
-        const bool finished = QTest::qWaitFor([&] { return done && midiDone(); }, 10000);
-        hand.join();
-        ASSERT_TRUE(finished) << "the tool still waits on the keys";
-        QCoreApplication::processEvents();
+        playTimed(messages);
         test::deleteRetiredWidgets();
     }
 

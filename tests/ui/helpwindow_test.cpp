@@ -53,7 +53,8 @@ TEST(HelpWindow, ListsTheToolsKeysInTheirGermanWords) {
               (std::vector<std::string>{
                   "F1 | Hilfe: dieses Fenster", "F5 | Akkord noch einmal hören", "F6 | Ton an/aus",
                   "F7 | Üben (eigenes Fenster)", "F8 | Einstellungen",
-                  "F9 | Akkordlexikon (eigenes Fenster)", "F10 | Tonarten (eigenes Fenster)"}));
+                  "F9 | Akkordlexikon (eigenes Fenster)", "F10 | Tonarten (eigenes Fenster)",
+                  "F11 | Tonarten üben (eigenes Fenster)"}));
 }
 
 struct TermRow {
@@ -230,8 +231,8 @@ TEST(HelpWindow, EveryPageHasAnEnglishColumn) {
     }
 }
 
-// The practice window's page: its ways of asking, its marks and buttons, the repetition and when
-// a played answer is judged, in both languages.
+// The practice windows' page: the chords' ways of asking, its marks and buttons, the repetition and
+// when a played answer is judged, in both languages.
 TEST(HelpWindow, ExplainsThePracticeWindow) {
     const HelpWindow help;
     const QTableWidget& practice = help.practiceTable();
@@ -247,6 +248,9 @@ TEST(HelpWindow, ExplainsThePracticeWindow) {
         {"Akkord: gebrochen, zusammen", "inversion away"},
         {"Wiederholung (Karten)", "spaced repetition"},
         {"Haltepedal, still halten", "sustain pedal"},
+        // The key practice's rows follow on the same page.
+        {"Tonarten üben (F11)", "interleaved"},
+        {"Kadenz spielen", "common tones held"},
     };
     for (const auto& [shown, english] : rows) {
         const int row = rowOf(practice, shown);

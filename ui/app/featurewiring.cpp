@@ -18,6 +18,7 @@
 #include "ui/dialogs/helpwindow.h"
 #include "ui/dialogs/settingsdialog.h"
 #include "ui/dictionary/dictionarywindow.h"
+#include "ui/keypractice/keypracticewindow.h"
 #include "ui/keys/keyswindow.h"
 #include "ui/mainwindow/playedchord.h"
 #include "ui/practicewindow/practicewindow.h"
@@ -107,6 +108,7 @@ FeatureWiring::~FeatureWiring() {
         tool_.answerObserver = nullptr;
     }
     // The windows may ask for the player: they go before it.
+    keyPractice_.reset();
     keys_.reset();
     dictionary_.reset();
     practice_.reset();
@@ -144,6 +146,9 @@ void FeatureWiring::startDeferred() {
     if (options_.keys) {
         open(FeatureWindow::Keys);
     }
+    if (options_.keyPractice) {
+        open(FeatureWindow::KeyPractice);
+    }
     ready_ = true;
 }
 
@@ -157,6 +162,8 @@ void FeatureWiring::act(ToolAction action) {
             dictionary_->playAgain();
         } else if (keys_ && keys_->isActiveWindow()) {
             keys_->playAgain();
+        } else if (keyPractice_ && keyPractice_->isActiveWindow()) {
+            keyPractice_->playAgain();
         } else if (practice_ && practice_->isActiveWindow()) {
             practice_->playAgain();
         } else {
@@ -178,6 +185,9 @@ void FeatureWiring::act(ToolAction action) {
     case ToolAction::Keys:
         open(FeatureWindow::Keys);
         break;
+    case ToolAction::KeyPractice:
+        open(FeatureWindow::KeyPractice);
+        break;
     }
 }
 
@@ -189,6 +199,9 @@ void FeatureWiring::takePlayedChord(const midi::PlayedChord& played) {
         if (played.moment == midi::ChordMoment::HeldStill) {
             practice_->checkPlayedAnswer(); // as chosen in the settings
         }
+        return;
+    }
+    if (keyPracticePlayedInto()) {
         return;
     }
     if (keysInFront() || dictionaryOpen()) {
@@ -213,6 +226,10 @@ void FeatureWiring::takeHeldNotes(std::span<const int> midiNotes, bool pressed) 
         }
         return;
     }
+    if (keyPracticePlayedInto()) {
+        keyPractice_->showHeldNotes(midiNotes, pressed);
+        return;
+    }
     if (pressed && dictionaryOpen()) {
         (void)dictionary_->showPlayedNotes(midiNotes);
     }
@@ -233,6 +250,10 @@ void FeatureWiring::useHoldStill() {
     } else {
         midi_->setHoldStillWait(std::nullopt);
     }
+}
+
+bool FeatureWiring::keyPracticePlayedInto() const {
+    return keyPractice_ && keyPractice_->isActiveWindow() && keyPractice_->waitsForPlayedChords();
 }
 
 bool FeatureWiring::dictionaryOpen() const {
@@ -384,10 +405,21 @@ QWidget& FeatureWiring::made(FeatureWindow which) {
             services.languageChosen = [this](NoteLanguage language) {
                 changeSetting(SettingId::KeysEnglish, language == NoteLanguage::English ? 1 : 0);
             };
+            services.openPractice = [this] { open(FeatureWindow::KeyPractice); };
             keys_ = std::make_unique<KeysWindow>(std::move(services));
             return watched(keys_);
         }
         return *keys_;
+    case FeatureWindow::KeyPractice:
+        if (!keyPractice_) {
+            KeyPracticeServices services;
+            services.settings = &settings();
+            services.player = [this] { return sound_->player(); };
+            keyPractice_ =
+                std::make_unique<KeyPracticeWindow>(std::move(services), options_.practiceSeed);
+            return watched(keyPractice_);
+        }
+        return *keyPractice_;
     }
     return made(FeatureWindow::Help); // a value of no window: the help, never a null window
 }

@@ -27,6 +27,7 @@ class WindowKeys;
 class AnswerSound;
 class DictionaryWindow;
 class HelpWindow;
+class KeyPracticeWindow;
 class KeysWindow;
 class MidiListener;
 class PracticeWindow;
@@ -41,7 +42,7 @@ struct FeatureServices {
 };
 
 // The windows beyond the main window, each made when it first opens.
-enum class FeatureWindow { Help, Settings, Practice, Dictionary, Keys };
+enum class FeatureWindow { Help, Settings, Practice, Dictionary, Keys, KeyPractice };
 
 // The sound module loaded on demand; the ALSA sequencer, or the raw MIDI bytes of
 // options.midiInputPath when one is named.
@@ -87,6 +88,7 @@ public:
     [[nodiscard]] PracticeWindow* practiceWindow() const;
     [[nodiscard]] DictionaryWindow* dictionaryWindow() const;
     [[nodiscard]] KeysWindow* keysWindow() const { return keys_.get(); }
+    [[nodiscard]] KeyPracticeWindow* keyPracticeWindow() const { return keyPractice_.get(); }
 
 private:
     [[nodiscard]] ToolSettings& settings();
@@ -126,6 +128,9 @@ private:
     std::unique_ptr<PracticeWindow> practice_;
     std::unique_ptr<DictionaryWindow> dictionary_;
     std::unique_ptr<KeysWindow> keys_;
+    std::unique_ptr<KeyPracticeWindow> keyPractice_;
+    // The key practice in front while a cadence waits for its chords: it takes the keyboard.
+    [[nodiscard]] bool keyPracticePlayedInto() const;
 };
 
 } // namespace klanglupe

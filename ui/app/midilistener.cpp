@@ -101,7 +101,8 @@ void MidiListener::readInput() {
         }
         const bool note = event.kind == midi::NoteEvent::Kind::Note;
         pressed = pressed || (note && event.on);
-        changed = changed || note;
+        // The pedal going up and a panic end notes too: the keys that sound change.
+        changed = changed || event.kind != midi::NoteEvent::Kind::Sensing;
         pedalPressed = pedalPressed || (!pedalWasDown && detector_.held().pedalDown());
     });
     if (changed && onHeld_ && !detector_.isFlooded()) {

@@ -6,6 +6,7 @@
 #include "ui/dialogs/closebutton.h"
 #include "ui/dialogs/desktoplook.h"
 #include "ui/dialogs/helpterms.h"
+#include "ui/dialogs/keypracticehelp.h"
 #include "ui/dialogs/statusline.h"
 #include "ui/options/commandline.h"
 #include "ui/options/toolkeys.h"
@@ -20,8 +21,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <array>
-#include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -136,21 +136,15 @@ QTableWidget* makeKindTable() {
                          rows);
 }
 
-// A page of terms: what is shown, in German, in English.
-template <std::size_t Count>
-QTableWidget* makeTermPage(const QString& name, const QString& shownHeader,
-                           const std::array<help::Term, Count>& terms) {
+// A page of terms: what is shown, German, English.
+QTableWidget* makeTermsTable(const QString& name, const QString& shown,
+                             std::span<const help::Term> terms) {
     std::vector<QStringList> rows;
     for (const help::Term& term : terms) {
         rows.push_back({QString::fromUtf8(term.shown), QString::fromUtf8(term.german),
                         QString::fromUtf8(term.english)});
     }
-    return readOnlyTable(name, {shownHeader, QStringLiteral("Deutsch"), QStringLiteral("English")},
-                         rows);
-}
-
-QTableWidget* makeStaffTable() {
-    return makeTermPage(QStringLiteral("Notensystem"), QStringLiteral("Zeichen"), help::StaffTerms);
+    return readOnlyTable(name, {shown, QStringLiteral("Deutsch"), QStringLiteral("English")}, rows);
 }
 
 QTableWidget* makeOptionTable() {
@@ -173,9 +167,14 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
     keys_ = makeKeyTable();
     terms_ = makeTermTable();
     kinds_ = makeKindTable();
-    staff_ = makeStaffTable();
-    practice_ = makeTermPage(QStringLiteral("Üben"), QStringLiteral("Wort oder Zeichen"),
-                             help::PracticeTerms);
+    staff_ =
+        makeTermsTable(QStringLiteral("Notensystem"), QStringLiteral("Zeichen"), help::StaffTerms);
+    // Both practice windows on one page: the chords' (F7), then the keys' (F11).
+    std::vector<help::Term> practiceTerms(help::PracticeTerms.begin(), help::PracticeTerms.end());
+    practiceTerms.insert(practiceTerms.end(), help::KeyPracticeTerms.begin(),
+                         help::KeyPracticeTerms.end());
+    practice_ =
+        makeTermsTable(QStringLiteral("Üben"), QStringLiteral("Wort oder Zeichen"), practiceTerms);
     options_ = makeOptionTable();
     pages_ = new QTabWidget;
     pages_->setAccessibleName(QStringLiteral("Seiten der Hilfe"));

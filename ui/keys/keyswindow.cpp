@@ -188,6 +188,12 @@ KeysWindow::KeysWindow(KeysServices services, QWidget* parent)
     english_->setAccessibleName(QStringLiteral("Englische Namen"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(play_);
+    if (services_.openPractice) {
+        auto* practise = new QPushButton(QStringLiteral("Ü&ben … (F11)"));
+        practise->setAccessibleName(QStringLiteral("Tonarten üben"));
+        connect(practise, &QPushButton::clicked, this, [this] { services_.openPractice(); });
+        buttons->addWidget(practise);
+    }
     buttons->addSpacing(12);
     buttons->addWidget(english_);
     buttons->addStretch(1);

@@ -36,6 +36,7 @@ struct KeysServices {
     std::function<sound::ChordPlayer*()> player;
     NoteLanguage language = NoteLanguage::German;
     std::function<void(NoteLanguage)> languageChosen;
+    std::function<void()> openPractice; // opens "Tonarten üben"; none hides its button
 };
 
 // "Tonarten": a key picked on the circle of fifths, its scale and signature, its chords as

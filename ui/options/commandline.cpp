@@ -48,9 +48,15 @@ constexpr std::array OwnOptions{
     OwnOption{"keys", "", "--keys",
               "Open the window \"Tonarten\": keys, their chords and cadences.",
               "Öffnet das Fenster „Tonarten“: Tonarten, ihre Akkorde und Kadenzen."},
+    OwnOption{"key-practice", "", "--key-practice",
+              "Open the window \"Tonarten üben\": play cadences, name Stufen and Funktionen.",
+              "Öffnet das Fenster „Tonarten üben“: Kadenzen spielen, Stufen und Funktionen "
+              "erkennen."},
     OwnOption{"seed", "N", "--seed N",
-              "With --practice: the round drawn from seed N (0 or more), the same on every run.",
-              "Mit --practice: die Runde aus der Zahl N (0 oder mehr), bei jedem Lauf dieselbe."},
+              "With --practice or --key-practice: the rounds drawn from seed N (0 or more), the "
+              "same on every run.",
+              "Mit --practice oder --key-practice: die Runden aus der Zahl N (0 oder mehr), bei "
+              "jedem Lauf dieselben."},
     OwnOption{"midi-input", "PATH", "--midi-input PATH",
               "Debugging aid: read raw MIDI bytes from the file or FIFO PATH instead of the ALSA "
               "sequencer.",
@@ -123,8 +129,9 @@ constexpr Wording MissingValue{"nach %1 fehlt ein Wert", "missing value after %1
 constexpr Wording UnexpectedValue{"unerwarteter Wert nach %1", "unexpected value after %1"};
 constexpr Wording SeedNotANumber{"--seed braucht eine ganze Zahl von 0 an, nicht %1",
                                  "--seed needs a whole number of 0 or more, not %1"};
-constexpr Wording SeedWithoutPractice{"--seed wirkt nur zusammen mit --practice",
-                                      "--seed works only together with --practice"};
+constexpr Wording SeedWithoutPractice{
+    "--seed wirkt nur zusammen mit --practice oder --key-practice",
+    "--seed works only together with --practice or --key-practice"};
 constexpr Wording MidiInputEmpty{"--midi-input braucht den Pfad einer Datei oder FIFO",
                                  "--midi-input needs the path of a file or FIFO"};
 constexpr Wording ChordAndIdentify{"--chord und --identify gehen nicht zusammen",
@@ -487,13 +494,14 @@ CommandLineResult runOptionsOf(const QCommandLineParser& parser) {
     options.practice = parser.isSet(QStringLiteral("practice"));
     options.dictionary = parser.isSet(QStringLiteral("dictionary"));
     options.keys = parser.isSet(QStringLiteral("keys"));
+    options.keyPractice = parser.isSet(QStringLiteral("key-practice"));
     if (parser.isSet(QStringLiteral("seed"))) {
         const std::string text = parser.value(QStringLiteral("seed")).toStdString();
         options.practiceSeed = parseSeed(text);
         if (!options.practiceSeed) {
             return usageError(say(SeedNotANumber, language, quotedEcho(text)), language);
         }
-        if (!options.practice) {
+        if (!options.practice && !options.keyPractice) {
             return usageError(say(SeedWithoutPractice, language), language);
         }
     }

@@ -24,6 +24,7 @@ struct RunOptions {
     std::string midiInputPath;                 // raw MIDI bytes from this file or FIFO; empty: none
     bool dictionary = false;                   // open the chord dictionary at start
     bool keys = false;                         // open the window of the keys at start
+    bool keyPractice = false;                  // open the key practice at start
 
     friend bool operator==(const RunOptions&, const RunOptions&) = default;
 };

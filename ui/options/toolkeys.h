@@ -18,6 +18,7 @@ enum class ToolAction {
     Settings,
     Dictionary,
     Keys,
+    KeyPractice,
 };
 
 struct ToolKey {
@@ -40,6 +41,8 @@ inline constexpr std::array ToolKeys{
             "chord dictionary (a window of its own)"},
     ToolKey{ToolAction::Keys, 10, "Tonarten (eigenes Fenster)",
             "keys and cadences (a window of its own)"},
+    ToolKey{ToolAction::KeyPractice, 11, "Tonarten üben (eigenes Fenster)",
+            "practise keys and cadences (a window of its own)"},
 };
 
 // The entry of function key n (1..12), or nullptr when the tool does not use it.

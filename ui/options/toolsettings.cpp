@@ -37,6 +37,11 @@ QString practiceCardsKey(std::string_view deck) {
                         : PracticeCardsKey + QLatin1Char('-') +
                               QString::fromLatin1(deck.data(), static_cast<qsizetype>(deck.size()));
 }
+QString keyPracticeKey(std::string_view name) {
+    return QStringLiteral("keypractice/") +
+           QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
 // How soon a write that found the lock held tries again.
 constexpr int LockRetryMs = 250;
 // How long the last write before the end waits for the lock before it writes without.
@@ -300,6 +305,15 @@ std::string ToolSettings::updatePracticeHistory(const StoredTextChange& change) 
 std::string ToolSettings::updatePracticeCards(const StoredTextChange& change,
                                               std::string_view deck) {
     return update(practiceCardsKey(deck), change);
+}
+
+std::string ToolSettings::keyPracticeText(std::string_view name) const {
+    return readString(keyPracticeKey(name));
+}
+
+std::string ToolSettings::updateKeyPracticeText(std::string_view name,
+                                                const StoredTextChange& change) {
+    return update(keyPracticeKey(name), change);
 }
 
 } // namespace klanglupe

@@ -81,6 +81,9 @@ public:
     // was is set aside beside it before anything is written.
     std::string updatePracticeHistory(const StoredTextChange& change);
     std::string updatePracticeCards(const StoredTextChange& change, std::string_view deck = {});
+    // The key practice's own texts ("keypractice/<name>"), read and updated as the practice's.
+    [[nodiscard]] std::string keyPracticeText(std::string_view name) const;
+    std::string updateKeyPracticeText(std::string_view name, const StoredTextChange& change);
 
     // Whether changes wait to be written: for the lock another instance holds, or for a folder
     // that refused them.
