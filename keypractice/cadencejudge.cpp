@@ -151,7 +151,7 @@ CadenceChordVerdict judgeCadenceChord(std::span<const CadenceChord> cadence, std
         faults.push_back("es fehlt: " + names(verdict.missing));
     }
     if (!verdict.bassRight) {
-        faults.push_back("im Bass gehört der Grundton " + noteName(asked.chord.root, German));
+        faults.push_back("in den Bass gehört der Grundton " + noteName(asked.chord.root, German));
     }
     if (!verdict.voicingRight) {
         faults.push_back("rechte Hand eng: " + helmholtzNames(asked.rightHand, German));

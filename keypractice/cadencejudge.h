@@ -23,7 +23,7 @@ struct CadenceChordVerdict {
     std::vector<SpelledNote> missing; // the chord's tones not played
     // The common tones that moved, by their role in the chord before: "die Terz e".
     std::vector<std::string> movedCommonTones;
-    // "richtig", or each fault in a clause: "zu viel: h; es fehlt: a; im Bass gehört der
+    // "richtig", or each fault in a clause: "zu viel: h; es fehlt: a; in den Bass gehört der
     // Grundton f; rechte Hand eng: a c' f'; die Terz e bleibt liegen".
     std::string text;
 

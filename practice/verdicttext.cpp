@@ -28,7 +28,7 @@ std::string toneText(const PracticeTone& tone) {
     return std::string(toneRoleName(tone.role, NoteLanguage::German)) + " " + tone.name;
 }
 
-// The missing tones and the one the bass asks for: "es fehlt: Quinte gis", "im Bass gehört die
+// The missing tones and the one the bass asks for: "es fehlt: Quinte gis", "in den Bass gehört die
 // None d".
 void addToneParts(std::vector<std::string>& parts, const PlayedMistakes& mistakes,
                   const ChordSelection& question) {
@@ -51,7 +51,7 @@ void addToneParts(std::vector<std::string>& parts, const PlayedMistakes& mistake
     }
     if (!mistakes.bassRight && !tones.empty()) {
         const PracticeTone& wanted = tones.front();
-        parts.push_back(std::string("im Bass gehört ") +
+        parts.push_back(std::string("in den Bass gehört ") +
                         (wanted.role == ToneRole::Root ? "der " : "die ") + toneText(wanted));
     }
 }

@@ -27,7 +27,7 @@ namespace klanglupe {
                                                const ChordSelection& question);
 
 // The verdict on keys played for a named chord: "Richtig!", else what was wrong, e.g.
-// "Falsch – zu viel: fis', gis; es fehlt: Quinte d; im Bass gehört die Terz h". Wrong keys are
+// "Falsch – zu viel: fis', gis; es fehlt: Quinte d; in den Bass gehört die Terz h". Wrong keys are
 // named as keys of the picture (the second octave primed), or for MIDI notes by their note name,
 // a black key by the accidental the chord is spelled with ("b" beside Es-Dur).
 // The missing tones and the bass are named by their role and as theory spells them on the

@@ -38,8 +38,8 @@ const PlayedVerdictCase PlayedVerdicts[] = {
      {4, 8, 10},
      "Falsch – zu viel: a; es fehlt: Quinte b"},
     {"ThirdAndFifthMissing", EsMajor, {4}, "Falsch – es fehlen: Terz g, Quinte b"},
-    {"BassWrong", EsMajor, {8, 11, 16}, "Falsch – im Bass gehört der Grundton es"},
-    {"SeventhChordBass", G7Second, {6, 8, 12, 15}, "Falsch – im Bass gehört die Quinte d"},
+    {"BassWrong", EsMajor, {8, 11, 16}, "Falsch – in den Bass gehört der Grundton es"},
+    {"SeventhChordBass", G7Second, {6, 8, 12, 15}, "Falsch – in den Bass gehört die Quinte d"},
     {"WrongBlackKeyBesideSharps", HMajorFirst, {4, 7, 11, 12}, "Falsch – zu viel: ais"},
     {"AFlatPrimedInTheSecondOctave", EsMajor, {4, 8, 11, 14}, "Falsch – zu viel: des'"},
 };

@@ -174,7 +174,7 @@ const std::vector<FurtherPlayRow> furtherRows{
      false,
      [](const std::vector<PracticeTone>& tones) {
          const bool root = tones.front().role == ToneRole::Root;
-         return std::string("Falsch – im Bass gehört ") + (root ? "der " : "die ") +
+         return std::string("Falsch – in den Bass gehört ") + (root ? "der " : "die ") +
                 roleOf(tones.front()) + " " + nameOf(tones, tones.front().role);
      }},
 };

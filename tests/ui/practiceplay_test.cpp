@@ -267,7 +267,7 @@ TEST_F(PracticeWindowTest, AChordToPlayIsAnsweredByAPlayedChord) {
     otherInversion.inversion = (otherInversion.inversion + 1) % 3;
     EXPECT_TRUE(window->answerWithPlayedChord(otherInversion));
     const std::string verdict = window->questionPage().verdictLabel().text().toStdString();
-    EXPECT_NE(verdict.find("im Bass gehört"), std::string::npos) << verdict;
+    EXPECT_NE(verdict.find("in den Bass gehört"), std::string::npos) << verdict;
     EXPECT_EQ(verdict.find("zu viel"), std::string::npos) << verdict;
 }
 

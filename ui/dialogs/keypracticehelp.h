@@ -48,7 +48,7 @@ inline constexpr std::array KeyPracticeTerms{
     Term{"zu viel: h; es fehlt: a",
          "Töne, die nicht zum Akkord gehören, und Akkordtöne, die fehlen",
          "tones that are not the chord's, and chord tones missing"},
-    Term{"im Bass gehört der Grundton f", "die tiefste Taste ist nicht der Grundton",
+    Term{"in den Bass gehört der Grundton f", "die tiefste Taste ist nicht der Grundton",
          "the lowest key is not the root"},
     Term{"rechte Hand eng: a, c', f'",
          "die rechte Hand so, wie die Stimmführung sie verlangt (hier eine Oktave höher oder "
