@@ -192,4 +192,15 @@ std::vector<BorrowedChord> borrowedChords(const Key& key, bool sevenths) {
     return borrowed;
 }
 
+std::vector<int> closePositionNotes(const KeyChord& chord, int lowestC) {
+    std::vector<int> notes;
+    int pitch = lowestC + pitchClass(chord.root);
+    for (const SpelledNote note : chord.notes()) {
+        const int up = ((pitchClass(note) - pitch) % 12 + 12) % 12;
+        pitch += notes.empty() ? 0 : (up == 0 ? 12 : up);
+        notes.push_back(pitch);
+    }
+    return notes;
+}
+
 } // namespace klanglupe

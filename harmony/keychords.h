@@ -41,6 +41,10 @@ struct KeyChord {
 inline constexpr std::string_view ShortenedDominantSeventh = "D\u03387";
 inline constexpr std::string_view ShortenedDominantNinth = "D\u03389";
 
+// The chord's MIDI notes in close position: its root on the C of lowestC plus the root's pitch
+// class (48: in the small octave), each tone above the one before.
+[[nodiscard]] std::vector<int> closePositionNotes(const KeyChord& chord, int lowestC);
+
 // The seven chords of the key in the form (a major key ignores it), triads or seventh chords,
 // each spelled by the dictionary's speller (the augmented major seventh from the scale).
 [[nodiscard]] std::array<KeyChord, DegreeCount> keyChords(const Key& key, ScaleForm form,

@@ -161,5 +161,19 @@ const std::vector<BorrowedRow> borrowedRows{
 INSTANTIATE_TEST_SUITE_P(KeyChords, BorrowedChordTest, ::testing::ValuesIn(borrowedRows),
                          test::RowName{});
 
+// A key's chord sounds in close position from its root above the given C: the seventh degree's
+// root lies above the tonic's, a chord's tones each above the one before, across the octave.
+TEST(KeyChords, SoundInClosePositionFromTheirRoot) {
+    const auto notesOf = [](const char* key, int degree, bool sevenths) {
+        return closePositionNotes(keyChords(keyNamed(key), ScaleForm::Natural,
+                                            sevenths)[static_cast<std::size_t>(degree)],
+                                  48);
+    };
+    EXPECT_EQ(notesOf("C-Dur", 0, false), (std::vector<int>{48, 52, 55}));
+    EXPECT_EQ(notesOf("C-Dur", 6, false), (std::vector<int>{59, 62, 65})) << "h, d, f";
+    EXPECT_EQ(notesOf("Es-Dur", 4, true), (std::vector<int>{58, 62, 65, 68})) << "b, d, f, as";
+    EXPECT_EQ(notesOf("fis-Moll", 0, false), (std::vector<int>{54, 57, 61}));
+}
+
 } // namespace
 } // namespace klanglupe

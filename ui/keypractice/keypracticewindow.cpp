@@ -72,16 +72,9 @@ QString listed(std::span<const SpelledNote> notes) {
     return names.join(QStringLiteral(", "));
 }
 
-// The chord in close position from its root in the small octave, each tone above the one before.
+// The chord in close position from its root in the small octave.
 std::vector<int> closePosition(const KeyChord& chord) {
-    std::vector<int> notes;
-    int pitch = ChordRootMidiNote + pitchClass(chord.root);
-    for (const SpelledNote note : chord.notes()) {
-        const int up = ((pitchClass(note) - pitch) % 12 + 12) % 12;
-        pitch += notes.empty() ? 0 : (up == 0 ? 12 : up);
-        notes.push_back(pitch);
-    }
-    return notes;
+    return closePositionNotes(chord, ChordRootMidiNote);
 }
 
 // The colours of the chord's keys as the bass and right hand play them: by each tone's role.

@@ -485,14 +485,7 @@ void KeysWindow::presentChord(int degree, Sound sound) {
         return;
     }
     const KeyChord& chord = chords_[static_cast<std::size_t>(degree)];
-    // In close position from the root in the small octave, each tone above the one before.
-    std::vector<int> notes;
-    int pitch = ChordRootMidiNote + pitchClass(chord.root);
-    for (const SpelledNote note : chord.notes()) {
-        const int up = ((pitchClass(note) - pitch) % 12 + 12) % 12;
-        pitch += notes.empty() ? 0 : (up == 0 ? 12 : up);
-        notes.push_back(pitch);
-    }
+    const std::vector<int> notes = closePositionNotes(chord, ChordRootMidiNote);
     const QString name = text(stufeName(chord, language_)) + QLatin1Char(' ') + functionOf(chord) +
                          QLatin1Char(' ') + text(keyChordSymbol(chord, language_));
     const std::vector<StaffPitch> written = spelledAsChord(notes, chord);
