@@ -133,6 +133,29 @@ TEST_F(DictionaryInTheTool, APlayedChordGoesToTheOpenDictionaryAndNotToTheMainWi
     EXPECT_EQ(shownName(), "Hdim");
 }
 
+// Open behind the main window in front, the dictionary takes no played chord: the main window
+// names it; brought to the front, the dictionary takes the next one.
+TEST_F(DictionaryInTheTool, BehindTheMainWindowTheDictionaryTakesNoPlayedChord) {
+    start();
+    pressKey(Qt::Key_F9);
+    DictionaryWindow* dictionary = features->dictionaryWindow();
+    ASSERT_NE(dictionary, nullptr);
+    ASSERT_TRUE(test::showActive(*dictionary));
+    const std::string dictionaryBefore = shownName();
+    ASSERT_TRUE(test::showActive(*tool->window->widget()));
+    const Look before = lookOf(*tool);
+
+    press({55, 59, 62});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !(lookOf(*tool) == before); }))
+        << "the main window in front names the chord";
+    EXPECT_EQ(shownName(), dictionaryBefore) << "the dictionary behind shows nothing of it";
+
+    releaseAll({55, 59, 62});
+    ASSERT_TRUE(test::showActive(*dictionary));
+    press({48, 52, 55});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownName() == "C"; })) << shownName();
+}
+
 TEST_F(DictionaryInTheTool, F5InTheDictionaryReplaysItsChordNotTheMainWindowsAnswer) {
     start(soundOn());
     pressKey(Qt::Key_F9);

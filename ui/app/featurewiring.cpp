@@ -26,6 +26,7 @@
 #include "ui/options/toolsettings.h"
 #include "ui/platform/windowkeys.h"
 
+#include <QApplication>
 #include <QWidget>
 
 #include <chrono>
@@ -204,7 +205,7 @@ void FeatureWiring::takePlayedChord(const midi::PlayedChord& played) {
     if (keyPracticePlayedInto()) {
         return;
     }
-    if (keysInFront() || dictionaryOpen()) {
+    if (keysInFront() || dictionaryTakesMidi()) {
         return; // the window "Tonarten" or the dictionary has shown the keys
     }
     if (played.moment == midi::ChordMoment::Settled && played.chord) {
@@ -230,7 +231,7 @@ void FeatureWiring::takeHeldNotes(std::span<const int> midiNotes, bool pressed) 
         keyPractice_->showHeldNotes(midiNotes, pressed);
         return;
     }
-    if (pressed && dictionaryOpen()) {
+    if (pressed && dictionaryTakesMidi()) {
         (void)dictionary_->showPlayedNotes(midiNotes);
     }
 }
@@ -256,8 +257,11 @@ bool FeatureWiring::keyPracticePlayedInto() const {
     return keyPractice_ && keyPractice_->isActiveWindow() && keyPractice_->waitsForPlayedChords();
 }
 
-bool FeatureWiring::dictionaryOpen() const {
-    return dictionary_ && dictionary_->isVisible();
+bool FeatureWiring::dictionaryTakesMidi() const {
+    // The window in front takes the keys: the dictionary when it is, or, while none of the tool's
+    // windows is in front (another program is), the open dictionary rather than the main window.
+    return dictionary_ && dictionary_->isVisible() &&
+           (dictionary_->isActiveWindow() || QApplication::activeWindow() == nullptr);
 }
 
 bool FeatureWiring::soundOn() const {

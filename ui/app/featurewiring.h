@@ -101,7 +101,8 @@ private:
     [[nodiscard]] QString notKeptText() const;
     // The window, made when first asked for.
     [[nodiscard]] QWidget& made(FeatureWindow which);
-    [[nodiscard]] bool dictionaryOpen() const;
+    // An open dictionary in front, or while another program is: the keys played are shown there.
+    [[nodiscard]] bool dictionaryTakesMidi() const;
     [[nodiscard]] bool keysInFront() const;
     // An open question of the practice window in front: the keys played are its answer.
     [[nodiscard]] bool practiceTakesMidi() const;
