@@ -406,6 +406,8 @@ QWidget* KeyPracticeWindow::makeStatisticsPage() {
                                             QStringLiteral("Stufen erkennen")});
     statistics_->setAccessibleName(QStringLiteral("Statistik je Tonart"));
     statistics_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab goes on to "Zurück"; the arrows move within the table.
+    statistics_->setTabKeyNavigation(false);
     statistics_->verticalHeader()->hide();
     statistics_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     auto* back = button(QStringLiteral("&Zurück"), QStringLiteral("Zurück"));

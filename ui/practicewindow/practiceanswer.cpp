@@ -132,8 +132,9 @@ void PracticeAnswer::makeChordControls(ScaledBoard& board) {
 }
 
 void PracticeAnswer::setTabOrder() {
-    // Tab: the notes (one stop, the arrows move within them), "Moll", "Sept", the kind of
-    // seventh, the inversions.
+    // Tab: the notes (one stop, the arrows move within them), then the column beside them top to
+    // bottom as it reads: "Moll", the inversions above "Sept" (one stop with the fourth, the
+    // arrows move within them), "Sept", the fourth inversion in its frame, the kind of seventh.
     QWidget* previous = nullptr;
     for (QPushButton* note : notes_) {
         if (previous != nullptr) {
@@ -142,8 +143,8 @@ void PracticeAnswer::setTabOrder() {
         previous = note;
     }
     for (QWidget* next : std::initializer_list<QWidget*>{
-             minor_, seventh_, minorSeventh_, majorSeventh_, inversions_[0], inversions_[1],
-             inversions_[2], inversions_[ThirdInversion]}) {
+             minor_, inversions_[0], inversions_[1], inversions_[2], seventh_,
+             inversions_[ThirdInversion], minorSeventh_, majorSeventh_}) {
         QWidget::setTabOrder(previous, next);
         previous = next;
     }
@@ -299,7 +300,7 @@ QWidget& PracticeAnswer::firstControl() const {
 }
 
 QWidget& PracticeAnswer::lastControl() const {
-    return *inversions_[ThirdInversion];
+    return *majorSeventh_;
 }
 
 } // namespace klanglupe

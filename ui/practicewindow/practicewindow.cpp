@@ -213,15 +213,6 @@ QWidget* PracticeWindow::makeQuestionPage() {
             checkAnswer();
         }
     });
-    // Return on the keys to play: "Prüfen", as a learner at a MIDI keyboard says so.
-    auto* check = new QShortcut(QKeySequence(Qt::Key_Return), &page.keyboard());
-    check->setContext(Qt::WidgetShortcut);
-    connect(check, &QShortcut::activated, &page.checkButton(), [this] {
-        if (questionPage_->checkButton().isEnabled()) {
-            questionPage_->checkButton().click();
-        }
-    });
-
     connect(&page.giveUpButton(), &QPushButton::clicked, this, &PracticeWindow::giveUp);
     connect(&page.nextButton(), &QPushButton::clicked, this, &PracticeWindow::goOn);
     connect(&page.hearAgainButton(), &QPushButton::clicked, this, &PracticeWindow::playAgain);
