@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QRadioButton>
 #include <QRect>
 #include <QString>
 #include <QTest>
@@ -157,15 +158,25 @@ inline std::vector<const QWidget*> tabWalk(QWidget& from, std::size_t count, boo
 }
 
 // Empty when Tab goes through the window's stops in reading order, round to the first again,
-// and Shift+Tab the other way; else both orders. Tab goes round once first: exclusive options
-// keep a single stop only once the focus has been among them.
+// and Shift+Tab the other way; else both orders.
 inline std::string tabOrderMismatch(QWidget& window, const VisualGroups& groups = {}) {
-    std::vector<const QWidget*> expected = readingOrder(window, groups);
+    const std::vector<const QWidget*> expected = readingOrder(window, groups);
     if (expected.empty()) {
         return "no control takes the focus";
     }
-    tabWalk(const_cast<QWidget&>(*expected.front()), 2 * expected.size() + 2, false);
-    expected = readingOrder(window, groups);
+    for (const QWidget* stop : expected) {
+        const auto* option = qobject_cast<const QRadioButton*>(stop);
+        if (option == nullptr || option->isChecked() || !option->autoExclusive()) {
+            continue;
+        }
+        for (const QRadioButton* other : option->parentWidget()->findChildren<const QRadioButton*>(
+                 Qt::FindDirectChildrenOnly)) {
+            if (other->autoExclusive() && other->isChecked()) {
+                return "Tab lands on " + describe(option) + ", not on the checked " +
+                       describe(other);
+            }
+        }
+    }
     auto* first = const_cast<QWidget*>(expected.front());
     std::vector<const QWidget*> forwards = expected;
     forwards.push_back(expected.front());

@@ -4,6 +4,7 @@
 #include "keyboard/tonecolours.h"
 #include "ui/dialogs/boldlabel.h"
 #include "ui/dialogs/desktoplook.h"
+#include "ui/dialogs/tabstops.h"
 #include "ui/dialogs/screenfit.h"
 #include "ui/dictionary/replaybutton.h"
 #include "ui/keypractice/playablekeyboard.h"
@@ -156,6 +157,7 @@ KeyPracticeWindow::KeyPracticeWindow(KeyPracticeServices services,
     cadenceSchedule_.emplace(deckOf(CadenceDeckName), std::vector<std::string>{}, seed_);
     degreeSchedule_.emplace(deckOf(DegreeDeckName), std::vector<std::string>{}, seed_);
 
+    keepTabOnCheckedOptions(*this);
     applyDesktopLook(*this);
     fitIntoFreeArea(*this, QSize(900, 600));
 }

@@ -148,6 +148,14 @@ void PracticeAnswer::setTabOrder() {
         QWidget::setTabOrder(previous, next);
         previous = next;
     }
+    // One stop for each row of toggles from the start, as the toolkit keeps once the focus has
+    // been in it: the first, until the focus moves it.
+    const auto firstAlone = [](auto& row) {
+        std::for_each(std::next(row.begin()), row.end(),
+                      [](QPushButton* button) { button->setFocusPolicy(Qt::ClickFocus); });
+    };
+    firstAlone(notes_);
+    firstAlone(inversions_);
 }
 
 void PracticeAnswer::connectControls() {
@@ -263,7 +271,6 @@ void PracticeAnswer::showSelection(const ChordSelection& chord) {
     minor_->setChecked(chord.minor);
     seventh_->setChecked(chord.seventh);
     (chord.seventh && chord.majorSeventh ? majorSeventh_ : minorSeventh_)->setChecked(true);
-    keepTabOnCheckedOption();
     applySeventhRule();
     inversions_[static_cast<std::size_t>(chord.inversion)]->setChecked(true);
 }
@@ -274,17 +281,7 @@ void PracticeAnswer::clear() {
     minor_->setChecked(false);
     seventh_->setChecked(false);
     minorSeventh_->setChecked(true);
-    keepTabOnCheckedOption();
     applySeventhRule();
-}
-
-void PracticeAnswer::keepTabOnCheckedOption() {
-    // Tab stops at the checked one of "7" and "maj7" only. The toolkit moves that stop when the
-    // arrows choose, not when the program does; without this, Tab would skip a "7" checked here
-    // after "maj7" was chosen by the arrows.
-    for (QRadioButton* option : {minorSeventh_, majorSeventh_}) {
-        option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
-    }
 }
 
 QPushButton& PracticeAnswer::noteButton(RootIndex root) const {

@@ -10,6 +10,7 @@
 #include "practice/verdicttext.h"
 #include "sound/chordnotes.h"
 #include "ui/dialogs/desktoplook.h"
+#include "ui/dialogs/tabstops.h"
 #include "ui/dialogs/screenfit.h"
 #include "ui/options/toolsettings.h"
 #include "ui/practicewindow/practiceaccessibility.h"
@@ -131,6 +132,7 @@ PracticeWindow::PracticeWindow(PracticeServices services, std::optional<std::uin
 
     redrawChoicePage();
     showHistory();
+    keepTabOnCheckedOptions(*this);
     applyDesktopLook(*this);
     placeOnScreen();
 }

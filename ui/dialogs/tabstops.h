@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+class QWidget;
+
+namespace klanglupe {
+
+// Tab stops at the checked one of each row of exclusive option buttons under root, from the
+// start and whenever the check moves, the arrows choosing within the row. The toolkit itself
+// moves that stop only to an option that takes the focus, so that Tab would first land on a row's
+// first option, checked or not, where Space would change the choice.
+void keepTabOnCheckedOptions(QWidget& root);
+
+} // namespace klanglupe
