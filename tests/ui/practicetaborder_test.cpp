@@ -100,8 +100,8 @@ TEST_P(PracticeTabOrderTest, TabFollowsTheReadingOrder) {
     EXPECT_EQ(tabOrderMismatch(*window), "") << "the statistics page";
 }
 
-// Return judges a ready answer from wherever the focus is among the answer's controls, and
-// once judged goes on to the next question.
+// Return judges a ready answer from wherever the focus is among the answer's controls, once
+// judged goes on to the next question, and after the last presses the score's focused button.
 TEST_P(PracticeTabOrderTest, ReturnChecksThenGoesOn) {
     openWith(GetParam());
     start();
@@ -129,7 +129,11 @@ TEST_P(PracticeTabOrderTest, ReturnChecksThenGoesOn) {
         EXPECT_NE(page().verdictLabel().text().toStdString(), "Aufgegeben");
         test::typeKey(Qt::Key_Return);
         if (++number > 5) {
-            EXPECT_EQ(window->page(), PracticeWindow::Page::End);
+            ASSERT_EQ(window->page(), PracticeWindow::Page::End);
+            const std::string focused = test::focusName();
+            test::typeKey(Qt::Key_Return);
+            EXPECT_EQ(window->page(), PracticeWindow::Page::Question)
+                << "Return did not press " << focused;
             break;
         }
         ASSERT_EQ(page().counterLabel().text().toStdString(),
