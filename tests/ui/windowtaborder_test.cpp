@@ -12,6 +12,7 @@
 #include "ui/options/toolsettings.h"
 #include "ui/worksheet/worksheetdialog.h"
 
+#include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -85,6 +86,26 @@ TEST_F(KeyPracticeTabOrder, EveryPageFollowsTheReadingOrder) {
     test::click(*window->endPage().findChildren<QPushButton*>().at(2)); // Statistik
     ASSERT_EQ(window->pages().currentWidget(), &window->statisticsPage());
     EXPECT_EQ(tabOrderMismatch(*window), "") << "the statistics page";
+}
+
+// Return presses "Start" from the choice's controls, and at the end the focused button.
+TEST_F(KeyPracticeTabOrder, ReturnStartsAndPressesTheScoresFocusedButton) {
+    test::click(window->wayButton(KeyPracticeWindow::Way::Degree));
+    window->lengthBox().setValue(1);
+    window->askBox().setFocus(Qt::TabFocusReason);
+    test::typeKey(Qt::Key_Return);
+    ASSERT_EQ(window->pages().currentWidget(), &window->degreePage());
+    test::click(window->degreeButton(0));
+    test::typeKey(Qt::Key_Return);
+    ASSERT_EQ(window->pages().currentWidget(), &window->endPage());
+    QPushButton* statistics = window->endPage().findChildren<QPushButton*>().at(2);
+    statistics->setFocus(Qt::TabFocusReason);
+    test::typeKey(Qt::Key_Return);
+    ASSERT_EQ(window->pages().currentWidget(), &window->statisticsPage());
+    QPushButton* back = window->statisticsPage().findChildren<QPushButton*>().at(0);
+    back->setFocus(Qt::TabFocusReason);
+    test::typeKey(Qt::Key_Return);
+    EXPECT_EQ(window->pages().currentWidget(), &window->endPage());
 }
 
 TEST(WorksheetTabOrder, FollowsTheReadingOrder) {

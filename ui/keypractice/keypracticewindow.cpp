@@ -4,8 +4,8 @@
 #include "keyboard/tonecolours.h"
 #include "ui/dialogs/boldlabel.h"
 #include "ui/dialogs/desktoplook.h"
+#include "ui/dialogs/keyboardfocus.h"
 #include "ui/dialogs/screenfit.h"
-#include "ui/dialogs/tabstops.h"
 #include "ui/dictionary/replaybutton.h"
 #include "ui/keypractice/playablekeyboard.h"
 #include "ui/options/toolsettings.h"
@@ -248,6 +248,14 @@ QWidget* KeyPracticeWindow::makeChoicePage() {
         statisticsBack_ = choicePage_;
         showStatistics();
     });
+    // Return presses "Start", the page's default, from any of its choices; a focused
+    // "Statistik" takes it itself.
+    for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), page);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this,
+                [this, statistics] { (statistics->hasFocus() ? statistics : start_)->click(); });
+    }
     return page;
 }
 
@@ -395,6 +403,7 @@ QWidget* KeyPracticeWindow::makeEndPage() {
         statisticsBack_ = endPage_;
         showStatistics();
     });
+    pressFocusedButtonOnReturn(*page);
     return page;
 }
 
@@ -423,6 +432,7 @@ QWidget* KeyPracticeWindow::makeStatisticsPage() {
     connect(back, &QPushButton::clicked, this, [this] {
         pages_->setCurrentWidget(statisticsBack_ != nullptr ? statisticsBack_ : choicePage_);
     });
+    pressFocusedButtonOnReturn(*page);
     return page;
 }
 

@@ -10,8 +10,8 @@
 #include "practice/verdicttext.h"
 #include "sound/chordnotes.h"
 #include "ui/dialogs/desktoplook.h"
+#include "ui/dialogs/keyboardfocus.h"
 #include "ui/dialogs/screenfit.h"
-#include "ui/dialogs/tabstops.h"
 #include "ui/options/toolsettings.h"
 #include "ui/practicewindow/practiceaccessibility.h"
 #include "ui/practicewindow/practiceanswer.h"
@@ -23,7 +23,6 @@
 #include "ui/practicewindow/practicestaves.h"
 #include "ui/practicewindow/practicestatisticspage.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -102,20 +101,6 @@ PracticeStore storeOf(ToolSettings* settings) {
                 return settings->updatePracticeHistory(change);
             },
             [settings] { return settings->practiceCards(); }};
-}
-
-// Return and Enter on page press its focused button, as Space does: a learner who went on by
-// Return goes on the same way from the score.
-void pressFocusedOnReturn(QWidget& page) {
-    for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
-        auto* shortcut = new QShortcut(QKeySequence(key), &page);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        QObject::connect(shortcut, &QShortcut::activated, &page, [] {
-            if (auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget())) {
-                button->click();
-            }
-        });
-    }
 }
 
 } // namespace
@@ -258,7 +243,7 @@ QWidget* PracticeWindow::makeEndPage() {
         pages_->setCurrentIndex(static_cast<int>(Page::Choice));
         choicePanel_->startButton().setFocus();
     });
-    pressFocusedOnReturn(*endPage_);
+    pressFocusedButtonOnReturn(*endPage_);
     return endPage_;
 }
 
@@ -269,7 +254,7 @@ QWidget* PracticeWindow::makeStatisticsPage() {
         (statisticsFrom_ == Page::End ? &endPage_->statisticsButton() : choiceStatistics_)
             ->setFocus();
     });
-    pressFocusedOnReturn(*statisticsPage_);
+    pressFocusedButtonOnReturn(*statisticsPage_);
     return statisticsPage_;
 }
 

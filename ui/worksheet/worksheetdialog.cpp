@@ -3,8 +3,8 @@
 
 #include "chord/chordnames.h"
 #include "ui/dialogs/desktoplook.h"
+#include "ui/dialogs/keyboardfocus.h"
 #include "ui/dialogs/screenfit.h"
-#include "ui/dialogs/tabstops.h"
 #include "ui/worksheet/worksheetoutput.h"
 
 #include <QGroupBox>

@@ -11,4 +11,8 @@ namespace klanglupe {
 // first option, checked or not, where Space would change the choice.
 void keepTabOnCheckedOptions(QWidget& root);
 
+// Return and Enter on page press its focused push button, as Space does; a window that is no
+// dialog has no default button to do it.
+void pressFocusedButtonOnReturn(QWidget& page);
+
 } // namespace klanglupe

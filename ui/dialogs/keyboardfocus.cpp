@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/dialogs/tabstops.h"
+#include "ui/dialogs/keyboardfocus.h"
 
+#include <QApplication>
+#include <QKeySequence>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QWidget>
 
 #include <algorithm>
@@ -39,6 +43,18 @@ void keepTabOnCheckedOptions(QWidget& root) {
         placeStop(*option);
         QObject::connect(option, &QAbstractButton::toggled, option,
                          [option] { placeStop(*option); });
+    }
+}
+
+void pressFocusedButtonOnReturn(QWidget& page) {
+    for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), &page);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, &page, [] {
+            if (auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget())) {
+                button->click();
+            }
+        });
     }
 }
 
