@@ -796,31 +796,30 @@ protected:
     }
 
     // Names a triad with the computer's keyboard alone, as the window takes it: from the first
-    // note button the arrows choose the root, Tab goes on through the notes to Moll, Sept (the
-    // kinds of seventh greyed without it) and the inversions, where the arrows choose, then past
-    // the greyed 3.Umkehrung and the picture's keys to Prüfen.
+    // note button the arrows choose the root; Tab goes on, one stop for the notes and one for
+    // the inversions, as the page reads: Moll, the inversions (the arrows choose, first up to the
+    // root position, where they stop), Sept, then past the greyed kinds of seventh to Prüfen.
     void typeTriad(const ChordSelection& chord) const {
         QStringList keys;
         for (int i = 1; i < chord.root; ++i) {
             keys << "Right";
         }
-        keys << "space";
-        for (int i = chord.root; i <= 12; ++i) {
-            keys << "Tab";
-        }
+        keys << "space"
+             << "Tab";
         if (chord.minor) {
             keys << "space";
         }
         keys << "Tab"
-             << "Tab";
+             << "Up"
+             << "Up"
+             << "Up";
         for (int i = 0; i < chord.inversion; ++i) {
             keys << "Down";
         }
-        keys << "space";
-        for (int i = chord.inversion; i < 4; ++i) {
-            keys << "Tab";
-        }
-        keys << "space";
+        keys << "space"
+             << "Tab"
+             << "Tab"
+             << "space";
         tool->keyWithDelay(keys, 30);
     }
 

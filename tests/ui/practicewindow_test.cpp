@@ -270,7 +270,8 @@ bool tabTo(const std::string& name) {
 }
 
 // Answers the open question with keys alone: the arrows move along the notes and the
-// inversions and choose, Tab goes from group to group, Space presses.
+// inversions and choose, Tab goes from group to group, Space presses. The inversions stand
+// above "Sept", which the third one needs: Shift+Tab goes back to them.
 void typeAnswer(const ChordSelection& chord) {
     ASSERT_EQ(test::focusName(), "C") << "a question starts on the first note";
     for (int i = 1; i < chord.root; ++i) {
@@ -289,9 +290,15 @@ void typeAnswer(const ChordSelection& chord) {
             test::typeKey(Qt::Key_Down);
         }
     }
-    test::typeKey(Qt::Key_Tab);
     const std::vector<std::string> inversions{"Grundakkord", "1.Umkehrung", "2.Umkehrung",
                                               "3.Umkehrung"};
+    const auto onInversion = [&inversions] {
+        return std::find(inversions.begin(), inversions.end(), test::focusName()) !=
+               inversions.end();
+    };
+    for (int i = 0; i < 4 && !onInversion(); ++i) {
+        test::typeKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    }
     const auto at = std::find(inversions.begin(), inversions.end(), test::focusName());
     ASSERT_NE(at, inversions.end()) << "Tab went to " << test::focusName();
     for (auto i = at - inversions.begin(); i < chord.inversion; ++i) {

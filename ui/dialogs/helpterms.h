@@ -280,8 +280,10 @@ inline constexpr std::array PracticeTerms{
          "green: right; red: wrong, naming what is missing or too many, and both chords"},
     Term{"Aufgeben", "die Frage zählt als verpasst; der Akkord wird gezeigt",
          "give up: the question counts as missed; its chord is shown"},
-    Term{"Weiter", "zur nächsten Frage, nach der letzten zum Ergebnis",
-         "on to the next question, after the last to the score"},
+    Term{
+        "Weiter",
+        "zur nächsten Frage, nach der letzten zum Ergebnis; nach dem Prüfen tut Return dasselbe",
+        "on to the next question, after the last to the score; once checked, Return does the same"},
     Term{"Noch einmal hören, Arpeggio",
          "„Noch einmal hören“ spielt die Frage noch einmal (auch F5), „Als Arpeggio“ nur "
          "gebrochen",

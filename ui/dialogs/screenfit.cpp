@@ -83,6 +83,9 @@ QScrollArea* scrolling(QLayout* content) {
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
     area->setWidget(inner);
+    // No stop of its own for Tab, which would find nothing there to name or press: the area
+    // scrolls to whichever of its controls takes the focus.
+    area->setFocusPolicy(Qt::NoFocus);
     return area;
 }
 

@@ -4,6 +4,7 @@
 #include "keyboard/tonecolours.h"
 #include "ui/dialogs/boldlabel.h"
 #include "ui/dialogs/desktoplook.h"
+#include "ui/dialogs/keyboardfocus.h"
 #include "ui/dialogs/screenfit.h"
 #include "ui/dictionary/replaybutton.h"
 #include "ui/keypractice/playablekeyboard.h"
@@ -149,6 +150,7 @@ KeyPracticeWindow::KeyPracticeWindow(KeyPracticeServices services,
     cadenceSchedule_.emplace(deckOf(CadenceDeckName), std::vector<std::string>{}, seed_);
     degreeSchedule_.emplace(deckOf(DegreeDeckName), std::vector<std::string>{}, seed_);
 
+    keepTabOnCheckedOptions(*this);
     applyDesktopLook(*this);
     fitIntoFreeArea(*this, QSize(900, 600));
 }
@@ -239,6 +241,14 @@ QWidget* KeyPracticeWindow::makeChoicePage() {
         statisticsBack_ = choicePage_;
         showStatistics();
     });
+    // Return presses "Start", the page's default, from any of its choices; a focused
+    // "Statistik" takes it itself.
+    for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), page);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this,
+                [this, statistics] { (statistics->hasFocus() ? statistics : start_)->click(); });
+    }
     return page;
 }
 
@@ -386,6 +396,7 @@ QWidget* KeyPracticeWindow::makeEndPage() {
         statisticsBack_ = endPage_;
         showStatistics();
     });
+    pressFocusedButtonOnReturn(*page);
     return page;
 }
 
@@ -399,6 +410,8 @@ QWidget* KeyPracticeWindow::makeStatisticsPage() {
                                             QStringLiteral("Stufen erkennen")});
     statistics_->setAccessibleName(QStringLiteral("Statistik je Tonart"));
     statistics_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab goes on to "Zurück"; the arrows move within the table.
+    statistics_->setTabKeyNavigation(false);
     statistics_->verticalHeader()->hide();
     statistics_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     auto* back = button(QStringLiteral("&Zurück"), QStringLiteral("Zurück"));
@@ -412,6 +425,7 @@ QWidget* KeyPracticeWindow::makeStatisticsPage() {
     connect(back, &QPushButton::clicked, this, [this] {
         pages_->setCurrentWidget(statisticsBack_ != nullptr ? statisticsBack_ : choicePage_);
     });
+    pressFocusedButtonOnReturn(*page);
     return page;
 }
 

@@ -9,6 +9,7 @@
 #include "notation/chordpitches.h"
 #include "ui/dialogs/boldlabel.h"
 #include "ui/dialogs/desktoplook.h"
+#include "ui/dialogs/keyboardfocus.h"
 #include "ui/dialogs/screenfit.h"
 #include "ui/dialogs/windowwords.h"
 #include "ui/dictionary/dictionarykeyboard.h"
@@ -224,6 +225,7 @@ KeysWindow::KeysWindow(KeysServices services, QWidget* parent)
         }
     });
 
+    keepTabOnCheckedOptions(*this);
     applyDesktopLook(*this);
     language_ = services_.language;
     english_->setChecked(language_ == NoteLanguage::English);

@@ -132,8 +132,9 @@ void PracticeAnswer::makeChordControls(ScaledBoard& board) {
 }
 
 void PracticeAnswer::setTabOrder() {
-    // Tab: the notes (one stop, the arrows move within them), "Moll", "Sept", the kind of
-    // seventh, the inversions.
+    // Tab: the notes (one stop, the arrows move within them), then the column beside them top to
+    // bottom as it reads: "Moll", the inversions above "Sept" (one stop with the fourth, the
+    // arrows move within them), "Sept", the fourth inversion in its frame, the kind of seventh.
     QWidget* previous = nullptr;
     for (QPushButton* note : notes_) {
         if (previous != nullptr) {
@@ -142,11 +143,19 @@ void PracticeAnswer::setTabOrder() {
         previous = note;
     }
     for (QWidget* next : std::initializer_list<QWidget*>{
-             minor_, seventh_, minorSeventh_, majorSeventh_, inversions_[0], inversions_[1],
-             inversions_[2], inversions_[ThirdInversion]}) {
+             minor_, inversions_[0], inversions_[1], inversions_[2], seventh_,
+             inversions_[ThirdInversion], minorSeventh_, majorSeventh_}) {
         QWidget::setTabOrder(previous, next);
         previous = next;
     }
+    // One stop for each row of toggles from the start, as the toolkit keeps once the focus has
+    // been in it: the first, until the focus moves it.
+    const auto firstAlone = [](auto& row) {
+        std::for_each(std::next(row.begin()), row.end(),
+                      [](QPushButton* button) { button->setFocusPolicy(Qt::ClickFocus); });
+    };
+    firstAlone(notes_);
+    firstAlone(inversions_);
 }
 
 void PracticeAnswer::connectControls() {
@@ -262,7 +271,6 @@ void PracticeAnswer::showSelection(const ChordSelection& chord) {
     minor_->setChecked(chord.minor);
     seventh_->setChecked(chord.seventh);
     (chord.seventh && chord.majorSeventh ? majorSeventh_ : minorSeventh_)->setChecked(true);
-    keepTabOnCheckedOption();
     applySeventhRule();
     inversions_[static_cast<std::size_t>(chord.inversion)]->setChecked(true);
 }
@@ -273,17 +281,7 @@ void PracticeAnswer::clear() {
     minor_->setChecked(false);
     seventh_->setChecked(false);
     minorSeventh_->setChecked(true);
-    keepTabOnCheckedOption();
     applySeventhRule();
-}
-
-void PracticeAnswer::keepTabOnCheckedOption() {
-    // Tab stops at the checked one of "7" and "maj7" only. The toolkit moves that stop when the
-    // arrows choose, not when the program does; without this, Tab would skip a "7" checked here
-    // after "maj7" was chosen by the arrows.
-    for (QRadioButton* option : {minorSeventh_, majorSeventh_}) {
-        option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
-    }
 }
 
 QPushButton& PracticeAnswer::noteButton(RootIndex root) const {
@@ -299,7 +297,7 @@ QWidget& PracticeAnswer::firstControl() const {
 }
 
 QWidget& PracticeAnswer::lastControl() const {
-    return *inversions_[ThirdInversion];
+    return *majorSeventh_;
 }
 
 } // namespace klanglupe

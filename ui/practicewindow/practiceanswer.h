@@ -68,7 +68,6 @@ private:
     void setTabOrder();
     void connectControls();
     void applySeventhRule();
-    void keepTabOnCheckedOption();
     [[nodiscard]] QWidget* seventhControl(int number) const;
 
     std::array<QPushButton*, 12> notes_{};

@@ -8,9 +8,11 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -241,6 +243,16 @@ void PracticeChoicePanel::connectControls() {
             Q_EMIT startRequested();
         }
     });
+    // Return and Enter press "Start", the page's default, from any of its options.
+    for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, start_, [this] {
+            if (start_->isEnabled()) {
+                start_->click();
+            }
+        });
+    }
 }
 
 void PracticeChoicePanel::userChanged() {

@@ -11,10 +11,13 @@
 #include "ui/practicewindow/scaledboard.h"
 #include "ui/staff/staffview.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
+#include <QShortcut>
 
 #include <string>
 #include <utility>
@@ -85,6 +88,7 @@ PracticeQuestionPage::PracticeQuestionPage(const QImage& picture, const KeyTable
     makePlayControls();
     staves_ = new PracticeStaves(*board_);
     setTabOrder();
+    makeReturnKeys();
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -131,13 +135,38 @@ void PracticeQuestionPage::makePlayControls() {
 }
 
 void PracticeQuestionPage::setTabOrder() {
-    // The keys to play come before "Prüfen"; they take the focus only while they can be played.
-    QWidget::setTabOrder(&answer_->lastControl(), keyboard_);
-    QWidget::setTabOrder(keyboard_, check_);
+    // As the page reads: the answer's controls, the row of "Prüfen", the keys under it (a stop
+    // only while they can be played), the buttons beside the keys.
+    QWidget::setTabOrder(&answer_->lastControl(), check_);
     QWidget::setTabOrder(check_, giveUp_);
     QWidget::setTabOrder(giveUp_, next_);
-    QWidget::setTabOrder(next_, hearAgain_);
+    QWidget::setTabOrder(next_, keyboard_);
+    QWidget::setTabOrder(keyboard_, hearAgain_);
     QWidget::setTabOrder(hearAgain_, arpeggio_);
+}
+
+void PracticeQuestionPage::makeReturnKeys() {
+    for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, &PracticeQuestionPage::pressOnReturn);
+    }
+}
+
+void PracticeQuestionPage::pressOnReturn() {
+    // A focused button of the round's takes Return as it takes Space; from anywhere else Return
+    // judges a ready answer, and once judged goes on.
+    for (QPushButton* button : {giveUp_, hearAgain_, arpeggio_}) {
+        if (QApplication::focusWidget() == button) {
+            button->click();
+            return;
+        }
+    }
+    if (check_->isEnabled()) {
+        check_->click();
+    } else if (next_->isEnabled()) {
+        next_->click();
+    }
 }
 
 void PracticeQuestionPage::setAnswering(Answering answering) {

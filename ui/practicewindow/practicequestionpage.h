@@ -76,6 +76,9 @@ private:
     void makeAnswerFields();
     void makePlayControls();
     void setTabOrder();
+    // Return and Enter anywhere on the page: "Prüfen" while an answer is ready, else "Weiter".
+    void makeReturnKeys();
+    void pressOnReturn();
 
     ScaledBoard* board_;
     PracticeAnswer* answer_;

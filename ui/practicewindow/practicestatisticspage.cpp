@@ -50,6 +50,8 @@ QTableWidget* table(const QString& name, const QStringList& headers) {
     made->verticalHeader()->hide();
     made->setEditTriggers(QAbstractItemView::NoEditTriggers);
     made->setSelectionMode(QAbstractItemView::NoSelection);
+    // Tab goes on to the next control; the arrows move within the table.
+    made->setTabKeyNavigation(false);
     made->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     made->horizontalHeader()->setStretchLastSection(true);
     made->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -87,6 +89,7 @@ PracticeStatisticsPage::PracticeStatisticsPage(QWidget* parent) : QWidget(parent
     plotArea_->setFrameShape(QFrame::NoFrame);
     plotArea_->setWidgetResizable(true);
     plotArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    plotArea_->setAccessibleName(QStringLiteral("Verlauf als Grafik"));
     auto* right = new QVBoxLayout;
     right->addWidget(plotArea_, 3);
     right->addWidget(rounds_, 1);

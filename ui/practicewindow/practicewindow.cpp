@@ -10,6 +10,7 @@
 #include "practice/verdicttext.h"
 #include "sound/chordnotes.h"
 #include "ui/dialogs/desktoplook.h"
+#include "ui/dialogs/keyboardfocus.h"
 #include "ui/dialogs/screenfit.h"
 #include "ui/options/toolsettings.h"
 #include "ui/practicewindow/practiceaccessibility.h"
@@ -131,6 +132,7 @@ PracticeWindow::PracticeWindow(PracticeServices services, std::optional<std::uin
 
     redrawChoicePage();
     showHistory();
+    keepTabOnCheckedOptions(*this);
     applyDesktopLook(*this);
     placeOnScreen();
 }
@@ -213,15 +215,6 @@ QWidget* PracticeWindow::makeQuestionPage() {
             checkAnswer();
         }
     });
-    // Return on the keys to play: "Prüfen", as a learner at a MIDI keyboard says so.
-    auto* check = new QShortcut(QKeySequence(Qt::Key_Return), &page.keyboard());
-    check->setContext(Qt::WidgetShortcut);
-    connect(check, &QShortcut::activated, &page.checkButton(), [this] {
-        if (questionPage_->checkButton().isEnabled()) {
-            questionPage_->checkButton().click();
-        }
-    });
-
     connect(&page.giveUpButton(), &QPushButton::clicked, this, &PracticeWindow::giveUp);
     connect(&page.nextButton(), &QPushButton::clicked, this, &PracticeWindow::goOn);
     connect(&page.hearAgainButton(), &QPushButton::clicked, this, &PracticeWindow::playAgain);
@@ -250,6 +243,7 @@ QWidget* PracticeWindow::makeEndPage() {
         pages_->setCurrentIndex(static_cast<int>(Page::Choice));
         choicePanel_->startButton().setFocus();
     });
+    pressFocusedButtonOnReturn(*endPage_);
     return endPage_;
 }
 
@@ -260,6 +254,7 @@ QWidget* PracticeWindow::makeStatisticsPage() {
         (statisticsFrom_ == Page::End ? &endPage_->statisticsButton() : choiceStatistics_)
             ->setFocus();
     });
+    pressFocusedButtonOnReturn(*statisticsPage_);
     return statisticsPage_;
 }
 

@@ -3,6 +3,7 @@
 
 #include "chord/chordnames.h"
 #include "ui/dialogs/desktoplook.h"
+#include "ui/dialogs/keyboardfocus.h"
 #include "ui/dialogs/screenfit.h"
 #include "ui/worksheet/worksheetoutput.h"
 
@@ -144,6 +145,7 @@ WorksheetDialog::WorksheetDialog(WorksheetSource source, QWidget* parent)
     connect(close_, &QPushButton::clicked, this, &QDialog::reject);
 
     languageChanged();
+    keepTabOnCheckedOptions(*this);
     applyDesktopLook(*this);
     // The chord shown when the sheet is first asked for is its first.
     add({source_.shownChord()});
