@@ -155,8 +155,12 @@ void SettingsDialog::addSettingRow(const SettingDefinition& setting, QFormLayout
         spin->setKeyboardTracking(false); // typed digits count once the number is complete
         connect(spin, &QSpinBox::valueChanged, this, [this, id](int v) { report(id, v); });
         if (setting.besideTheSwitchBefore && form.rowCount() > 0) {
-            // The switch's line, taken back, holds the number after it.
-            QWidget* before = form.takeRow(form.rowCount() - 1).fieldItem->widget();
+            // The switch's line, taken back, holds the number after it; the row's layout items
+            // are the caller's to delete once the widget is out of them.
+            const QFormLayout::TakeRowResult taken = form.takeRow(form.rowCount() - 1);
+            QWidget* before = taken.fieldItem->widget();
+            delete taken.labelItem;
+            delete taken.fieldItem;
             auto* line = new QHBoxLayout;
             line->addWidget(before);
             line->addWidget(spin);
