@@ -114,7 +114,9 @@ void midiChordToAnswer(benchmark::State& state) {
 // what the dictionary's window shares with no other (its style's first use).
 constexpr benchmark::IterationCount DictionaryOpens = 20;
 
-void dictionaryOpen(benchmark::State& state) {
+// F9 or F7 pressed in a tool started afresh, each time the window's first open.
+void windowOpen(benchmark::State& state,
+                std::optional<std::chrono::nanoseconds> (ToolClicker::*open)()) {
     ClickerFeatures features;
     features.toolKeys = true;
     std::vector<double> seconds;
@@ -126,7 +128,7 @@ void dictionaryOpen(benchmark::State& state) {
             state.SkipWithError(("no window: " + clicker.failure()).c_str());
             return;
         }
-        const auto opened = clicker.openDictionary();
+        const auto opened = (clicker.*open)();
         if (!opened) {
             state.SkipWithError(clicker.failure().c_str());
             return;
@@ -196,7 +198,13 @@ void registerClickBenchmarks(const std::string& platform) {
         ->Iterations(Chords)
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(("dictionary/" + platform + "/openByKey").c_str(), dictionaryOpen)
+    benchmark::RegisterBenchmark(("dictionary/" + platform + "/openByKey").c_str(), windowOpen,
+                                 &ToolClicker::openDictionary)
+        ->Iterations(DictionaryOpens)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("practice/" + platform + "/openByKey").c_str(), windowOpen,
+                                 &ToolClicker::openPractice)
         ->Iterations(DictionaryOpens)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
