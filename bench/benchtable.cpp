@@ -164,12 +164,16 @@ std::vector<Row> rows() {
                                  counterOf(name, "round_trips_per_click"), "", 2.2});
             }
         }
-        // The chord dictionary from its key to its first painted frame, in a tool started afresh.
-        const std::string opened = "dictionary/" + platform + "/openByKey";
-        table.push_back({"dictionary, F9 to first frame, " + platform + " (first of the process)",
-                         counterOf(opened, "first_ms"), "ms", 30.0});
-        table.push_back({"dictionary, F9 to first frame, " + platform + " (median)",
-                         counterOf(opened, "median_ms"), "ms", 30.0});
+        // The chord dictionary and the practice window from their key to their first painted
+        // frame, each in a tool started afresh.
+        for (const auto& [window, key] : {std::pair{"dictionary", "F9"}, {"practice", "F7"}}) {
+            const std::string opened = std::string(window) + "/" + platform + "/openByKey";
+            const std::string figure =
+                std::string(window) + ", " + key + " to first frame, " + platform;
+            table.push_back(
+                {figure + " (first of the process)", counterOf(opened, "first_ms"), "ms", 30.0});
+            table.push_back({figure + " (median)", counterOf(opened, "median_ms"), "ms", 30.0});
+        }
         // Clicks while /dev/zero floods the MIDI input: answered within 50 ms.
         const std::string flooded = "clickToAnswer/" + platform + "/inversionWhileMidiFloods";
         table.push_back({"click to answer while MIDI floods, " + platform + " (99th pct.)",

@@ -16,6 +16,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
+#include <QEventLoop>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -114,7 +117,9 @@ void midiChordToAnswer(benchmark::State& state) {
 // what the dictionary's window shares with no other (its style's first use).
 constexpr benchmark::IterationCount DictionaryOpens = 20;
 
-void dictionaryOpen(benchmark::State& state) {
+// F9 or F7 pressed in a tool started afresh, each time the window's first open.
+void windowOpen(benchmark::State& state,
+                std::optional<std::chrono::nanoseconds> (ToolClicker::*open)()) {
     ClickerFeatures features;
     features.toolKeys = true;
     std::vector<double> seconds;
@@ -126,7 +131,7 @@ void dictionaryOpen(benchmark::State& state) {
             state.SkipWithError(("no window: " + clicker.failure()).c_str());
             return;
         }
-        const auto opened = clicker.openDictionary();
+        const auto opened = (clicker.*open)();
         if (!opened) {
             state.SkipWithError(clicker.failure().c_str());
             return;
@@ -141,27 +146,37 @@ void dictionaryOpen(benchmark::State& state) {
 }
 
 // Chords played in turn with the dictionary open, each released as the next goes down, all in
-// one write: the dictionary names the keys held as they come, with no settle wait.
+// one write: the dictionary names the keys held as they come, with no settle wait. The chords
+// come at a quick hand's pace, ChordGap apart (the wait left out of the figure): written as fast
+// as they are answered, their messages passed the listener's flood limit (400 a second) after
+// some 60 chords, and it rightly took the rest for no player.
+constexpr auto ChordGap = std::chrono::milliseconds(50);
+
 void midiChordInDictionary(benchmark::State& state) {
     ClickerFeatures features;
     features.midiPipe = true;
     ToolClicker* opened = nullptr;
-    timeAnswers(
-        state, features,
-        [&opened](ToolClicker& clicker, std::size_t i) -> std::optional<std::chrono::nanoseconds> {
-            if (opened != &clicker) {
-                if (!clicker.openDictionary()) {
-                    return std::nullopt;
-                }
-                opened = &clicker;
-            }
-            // From the second chord on: the dictionary opens on C major, the first.
-            const std::size_t count = PlayedChords.size();
-            const std::vector<int> none;
-            const std::vector<int>& released = i == 0 ? none : PlayedChords[i % count];
-            return clicker.playAndRepaintDictionary(
-                chordChange(released, PlayedChords[(i + 1) % count]));
-        });
+    std::chrono::steady_clock::time_point lastChord;
+    timeAnswers(state, features,
+                [&opened, &lastChord](ToolClicker& clicker,
+                                      std::size_t i) -> std::optional<std::chrono::nanoseconds> {
+                    if (opened != &clicker) {
+                        if (!clicker.openDictionary()) {
+                            return std::nullopt;
+                        }
+                        opened = &clicker;
+                    }
+                    while (std::chrono::steady_clock::now() < lastChord + ChordGap) {
+                        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+                    }
+                    lastChord = std::chrono::steady_clock::now();
+                    // From the second chord on: the dictionary opens on C major, the first.
+                    const std::size_t count = PlayedChords.size();
+                    const std::vector<int> none;
+                    const std::vector<int>& released = i == 0 ? none : PlayedChords[i % count];
+                    return clicker.playAndRepaintDictionary(
+                        chordChange(released, PlayedChords[(i + 1) % count]));
+                });
 }
 
 } // namespace
@@ -196,13 +211,19 @@ void registerClickBenchmarks(const std::string& platform) {
         ->Iterations(Chords)
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(("dictionary/" + platform + "/openByKey").c_str(), dictionaryOpen)
+    benchmark::RegisterBenchmark(("dictionary/" + platform + "/openByKey").c_str(), windowOpen,
+                                 &ToolClicker::openDictionary)
+        ->Iterations(DictionaryOpens)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("practice/" + platform + "/openByKey").c_str(), windowOpen,
+                                 &ToolClicker::openPractice)
         ->Iterations(DictionaryOpens)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("clickToAnswer/" + platform + "/midiChordInDictionary").c_str(),
                                  midiChordInDictionary)
-        ->Iterations(Clicks)
+        ->Iterations(Chords)
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);
     // Each note button click releases the one before and empties the answer.

@@ -11,6 +11,7 @@
 #include "ui/dictionary/dictionarywindow.h"
 #include "ui/staff/staffview.h"
 #include "ui/mainwindow/startup.h"
+#include "ui/practicewindow/practicewindow.h"
 #include "ui/options/toolkeys.h"
 #include "ui/options/toolsettings.h"
 
@@ -192,7 +193,9 @@ std::vector<QWidget*> ToolClicker::dictionaryAnswer() const {
     return {dictionary, &dictionary->keyboard(), &dictionary->titleLabel(), &dictionary->staff()};
 }
 
-std::optional<std::chrono::nanoseconds> ToolClicker::openDictionary() {
+std::optional<std::chrono::nanoseconds>
+ToolClicker::openByKey(int key, const std::function<std::vector<QWidget*>()>& answer,
+                       const char* what) {
     if (!features_) {
         failure_ = "the tool runs without its features";
         return std::nullopt;
@@ -200,20 +203,44 @@ std::optional<std::chrono::nanoseconds> ToolClicker::openDictionary() {
     QWindow* handle = tool_->window->widget()->windowHandle();
     const harness::PaintWatcher watcher;
     const auto pressed = std::chrono::steady_clock::now();
-    QTest::keyClick(handle, Qt::Key_F9);
+    QTest::keyClick(handle, static_cast<Qt::Key>(key));
     // The window is made by the press; its first frame comes from the event loop.
     const bool painted = waitUntil(
         [&] {
-            const std::vector<QWidget*> answer = dictionaryAnswer();
-            return !answer.empty() && watcher.allPainted(answer);
+            const std::vector<QWidget*> widgets = answer();
+            return !widgets.empty() && watcher.allPainted(widgets);
         },
         RepaintTimeoutMs);
     const auto elapsed = std::chrono::steady_clock::now() - pressed;
     if (!painted) {
-        failure_ = "the dictionary's first frame did not come";
+        failure_ = std::string("the first frame did not come: ") + what;
         return std::nullopt;
     }
     return elapsed;
+}
+
+std::optional<std::chrono::nanoseconds> ToolClicker::openDictionary() {
+    return openByKey(
+        Qt::Key_F9, [this] { return dictionaryAnswer(); }, "the dictionary");
+}
+
+std::optional<std::chrono::nanoseconds> ToolClicker::openPractice() {
+    // Whatever of the window can be seen: the whole of its first frame (the window itself is
+    // covered by its controls, which Qt paints in its place).
+    const auto shown = [this] {
+        std::vector<QWidget*> widgets;
+        QWidget* practice = features_ ? features_->practiceWindow() : nullptr;
+        if (practice == nullptr || !practice->isVisible()) {
+            return widgets;
+        }
+        for (QWidget* child : practice->findChildren<QWidget*>()) {
+            if (child->isVisible() && !child->visibleRegion().isEmpty()) {
+                widgets.push_back(child);
+            }
+        }
+        return widgets;
+    };
+    return openByKey(Qt::Key_F7, shown, "the practice window");
 }
 
 std::optional<std::chrono::nanoseconds>

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -66,6 +67,10 @@ public:
     // from the press to the end of the paint of the window, its keyboard and its answer.
     std::optional<std::chrono::nanoseconds> openDictionary();
 
+    // Presses F7 in the main window and waits for the practice window's first frame: the time
+    // from the press to the end of the paint of the window and of every control it shows.
+    std::optional<std::chrono::nanoseconds> openPractice();
+
     // With the dictionary open: writes MIDI bytes into the pipe at once; the time from the write
     // to the end of the repaint of the dictionary's keyboard and answer.
     std::optional<std::chrono::nanoseconds>
@@ -75,6 +80,10 @@ private:
     // The dictionary's widgets that show an answer: the window, its keyboard, its name, its
     // staff.
     [[nodiscard]] std::vector<QWidget*> dictionaryAnswer() const;
+    // Presses key in the main window and waits until every widget answer() gives has been
+    // painted (none yet: not made); the time from the press to the end of that paint.
+    std::optional<std::chrono::nanoseconds>
+    openByKey(int key, const std::function<std::vector<QWidget*>()>& answer, const char* what);
     // Writes bytes into the MIDI pipe at once; false (and why, in failure_) when it cannot.
     bool writeMidi(const std::vector<std::uint8_t>& bytes);
 

@@ -41,12 +41,15 @@ run staff "$bench/klanglupe_bench_staff" "${repeated[@]}" --benchmark_enable_ran
 run startup "$bench/klanglupe_bench_startup" "${repeated[@]}"
 run commandline "$bench/klanglupe_bench_commandline" --benchmark_repetitions=60 \
     --benchmark_report_aggregates_only=true
-# The dictionary's first open in a process of its own, as a user's first open is: after the tools
-# with a MIDI input that the other benchmarks start and end in their process it came out slower.
-run ui-offscreen "$bench/klanglupe_bench_ui" --benchmark_filter=-dictionary/
-run ui-xcb "$bench/klanglupe_bench_ui" --xcb --benchmark_filter=-dictionary/
+# The dictionary's and the practice window's first opens each in a process of its own, as a
+# user's first open is: after the tools with a MIDI input that the other benchmarks start and end
+# in their process the dictionary's came out slower.
+run ui-offscreen "$bench/klanglupe_bench_ui" "--benchmark_filter=-(dictionary|practice)/"
+run ui-xcb "$bench/klanglupe_bench_ui" --xcb "--benchmark_filter=-(dictionary|practice)/"
 run dictionary-offscreen "$bench/klanglupe_bench_ui" --benchmark_filter=dictionary/
 run dictionary-xcb "$bench/klanglupe_bench_ui" --xcb --benchmark_filter=dictionary/
+run practice-offscreen "$bench/klanglupe_bench_ui" --benchmark_filter=practice/
+run practice-xcb "$bench/klanglupe_bench_ui" --xcb --benchmark_filter=practice/
 
 echo
 "$bench/klanglupe_bench_table" "$results"/*.json
