@@ -46,16 +46,20 @@ void keepTabOnCheckedOptions(QWidget& root) {
     }
 }
 
-void pressFocusedButtonOnReturn(QWidget& page) {
+void onReturn(QWidget& page, std::function<void()> act) {
     for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
         auto* shortcut = new QShortcut(QKeySequence(key), &page);
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        QObject::connect(shortcut, &QShortcut::activated, &page, [] {
-            if (auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget())) {
-                button->click();
-            }
-        });
+        QObject::connect(shortcut, &QShortcut::activated, &page, act);
     }
+}
+
+void pressFocusedButtonOnReturn(QWidget& page) {
+    onReturn(page, [] {
+        if (auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget())) {
+            button->click();
+        }
+    });
 }
 
 } // namespace klanglupe

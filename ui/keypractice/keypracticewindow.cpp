@@ -243,12 +243,8 @@ QWidget* KeyPracticeWindow::makeChoicePage() {
     });
     // Return presses "Start", the page's default, from any of its choices; a focused
     // "Statistik" takes it itself.
-    for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
-        auto* shortcut = new QShortcut(QKeySequence(key), page);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, this,
-                [this, statistics] { (statistics->hasFocus() ? statistics : start_)->click(); });
-    }
+    onReturn(*page,
+             [this, statistics] { (statistics->hasFocus() ? statistics : start_)->click(); });
     return page;
 }
 
@@ -300,17 +296,13 @@ QWidget* KeyPracticeWindow::makeCadencePage() {
         keyboard_->showPlayed({});
     });
     connect(cadenceNext_, &QPushButton::clicked, this, &KeyPracticeWindow::goOn);
-    for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
-        auto* shortcut = new QShortcut(QKeySequence(key), page);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, this, [this] {
-            if (settled_) {
-                goOn();
-            } else {
-                judgeNow();
-            }
-        });
-    }
+    onReturn(*page, [this] {
+        if (settled_) {
+            goOn();
+        } else {
+            judgeNow();
+        }
+    });
     return page;
 }
 
@@ -353,15 +345,11 @@ QWidget* KeyPracticeWindow::makeDegreePage() {
     connect(again, &QPushButton::clicked, this, &KeyPracticeWindow::playAgain);
     connect(degreeNext_, &QPushButton::clicked, this, &KeyPracticeWindow::goOn);
     // Once answered, Return goes on, as on the cadence's page.
-    for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
-        auto* shortcut = new QShortcut(QKeySequence(key), page);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, this, [this] {
-            if (settled_) {
-                goOn();
-            }
-        });
-    }
+    onReturn(*page, [this] {
+        if (settled_) {
+            goOn();
+        }
+    });
     return page;
 }
 

@@ -2,6 +2,7 @@
 #include "ui/practicewindow/practicechoicepanel.h"
 
 #include "practice/verdicttext.h"
+#include "ui/dialogs/keyboardfocus.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -244,15 +244,11 @@ void PracticeChoicePanel::connectControls() {
         }
     });
     // Return and Enter press "Start", the page's default, from any of its options.
-    for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
-        auto* shortcut = new QShortcut(QKeySequence(key), this);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, start_, [this] {
-            if (start_->isEnabled()) {
-                start_->click();
-            }
-        });
-    }
+    onReturn(*this, [this] {
+        if (start_->isEnabled()) {
+            start_->click();
+        }
+    });
 }
 
 void PracticeChoicePanel::userChanged() {

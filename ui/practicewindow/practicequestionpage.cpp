@@ -2,6 +2,7 @@
 #include "ui/practicewindow/practicequestionpage.h"
 
 #include "controls/gadgetnumber.h"
+#include "ui/dialogs/keyboardfocus.h"
 #include "ui/dialogs/marklegend.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/practicewindow/practiceanswer.h"
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
-#include <QShortcut>
 
 #include <string>
 #include <utility>
@@ -146,11 +146,7 @@ void PracticeQuestionPage::setTabOrder() {
 }
 
 void PracticeQuestionPage::makeReturnKeys() {
-    for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
-        auto* shortcut = new QShortcut(QKeySequence(key), this);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, this, &PracticeQuestionPage::pressOnReturn);
-    }
+    onReturn(*this, [this] { pressOnReturn(); });
 }
 
 void PracticeQuestionPage::pressOnReturn() {

@@ -5,6 +5,7 @@
 #include "ui/dialogs/desktoplook.h"
 #include "ui/dialogs/keyboardfocus.h"
 #include "ui/dialogs/screenfit.h"
+#include "ui/dialogs/windowwords.h"
 #include "ui/worksheet/worksheetoutput.h"
 
 #include <QGroupBox>
@@ -23,39 +24,33 @@ namespace klanglupe {
 namespace {
 
 // The dialog's own words in German and English, as the dictionary beside it speaks.
-struct Words {
-    const char* german;
-    const char* english;
-
-    [[nodiscard]] QString in(NoteLanguage language) const {
-        return QString::fromUtf8(language == NoteLanguage::English ? english : german);
-    }
-};
-
-constexpr Words Title{"Arbeitsblatt – KLANGLUPE", "Worksheet – KLANGLUPE"};
-constexpr Words ListLabel{"Akkorde auf dem &Blatt (höchstens %1):",
-                          "Chords on the &sheet (at most %1):"};
-constexpr Words ListName{"Akkorde auf dem Blatt", "Chords on the sheet"};
-constexpr Words AddShown{"&Gezeigten Akkord hinzufügen", "&Add the shown chord"};
-constexpr Words AddKinds{"Alle &Arten auf dem gezeigten Grundton", "All &kinds on the shown root"};
-constexpr Words AddRoots{"Die gezeigte Art auf allen Grund&tönen", "The shown kind on all &roots"};
-constexpr Words Remove{"&Entfernen", "Re&move"};
-constexpr Words Clear{"&Leeren", "&Clear"};
-constexpr Words NamesHeading{"Namen der Akkorde", "Chord names"};
-constexpr Words WithNames{"&mit Namen", "with &names"};
-constexpr Words WithoutNames{"&ohne Namen (zum Eintragen)", "&without names (to fill in)"};
-constexpr Words Print{"&Drucken …", "&Print …"};
-constexpr Words Pdf{"Als &PDF speichern …", "Save as P&DF …"};
-constexpr Words Close{"&Schließen", "C&lose"};
-constexpr Words OneThere{"1 Akkord stand schon auf dem Blatt", "1 chord was on the sheet already"};
-constexpr Words SomeThere{"%1 Akkorde standen schon auf dem Blatt",
-                          "%1 chords were on the sheet already"};
-constexpr Words NoRoom{"%1 fanden keinen Platz mehr (ein Blatt fasst %2 Akkorde)",
-                       "%1 found no room (a sheet holds %2 chords)"};
+constexpr WindowWords Title{"Arbeitsblatt – KLANGLUPE", "Worksheet – KLANGLUPE"};
+constexpr WindowWords ListLabel{"Akkorde auf dem &Blatt (höchstens %1):",
+                                "Chords on the &sheet (at most %1):"};
+constexpr WindowWords ListName{"Akkorde auf dem Blatt", "Chords on the sheet"};
+constexpr WindowWords AddShown{"&Gezeigten Akkord hinzufügen", "&Add the shown chord"};
+constexpr WindowWords AddKinds{"Alle &Arten auf dem gezeigten Grundton",
+                               "All &kinds on the shown root"};
+constexpr WindowWords AddRoots{"Die gezeigte Art auf allen Grund&tönen",
+                               "The shown kind on all &roots"};
+constexpr WindowWords Remove{"&Entfernen", "Re&move"};
+constexpr WindowWords Clear{"&Leeren", "&Clear"};
+constexpr WindowWords NamesHeading{"Namen der Akkorde", "Chord names"};
+constexpr WindowWords WithNames{"&mit Namen", "with &names"};
+constexpr WindowWords WithoutNames{"&ohne Namen (zum Eintragen)", "&without names (to fill in)"};
+constexpr WindowWords Print{"&Drucken …", "&Print …"};
+constexpr WindowWords Pdf{"Als &PDF speichern …", "Save as P&DF …"};
+constexpr WindowWords Close{"&Schließen", "C&lose"};
+constexpr WindowWords OneThere{"1 Akkord stand schon auf dem Blatt",
+                               "1 chord was on the sheet already"};
+constexpr WindowWords SomeThere{"%1 Akkorde standen schon auf dem Blatt",
+                                "%1 chords were on the sheet already"};
+constexpr WindowWords NoRoom{"%1 fanden keinen Platz mehr (ein Blatt fasst %2 Akkorde)",
+                             "%1 found no room (a sheet holds %2 chords)"};
 
 // A button's text and its name for a screen reader: the text without the mnemonic's mark and
 // the dots.
-void name(QAbstractButton& button, const Words& words, NoteLanguage language) {
+void name(QAbstractButton& button, const WindowWords& words, NoteLanguage language) {
     button.setText(words.in(language));
     button.setAccessibleName(
         words.in(language).remove(QLatin1Char('&')).remove(QStringLiteral(" …")));
@@ -159,16 +154,17 @@ void WorksheetDialog::languageChanged() {
     listLabel_->setText(ListLabel.in(language).arg(WorksheetMaxChords));
     list_->setAccessibleName(ListName.in(language));
     names_->setTitle(NamesHeading.in(language));
-    for (const auto& [button, words] : {std::pair<QAbstractButton*, Words>{addShown_, AddShown},
-                                        {addKinds_, AddKinds},
-                                        {addRoots_, AddRoots},
-                                        {remove_, Remove},
-                                        {clear_, Clear},
-                                        {withNames_, WithNames},
-                                        {withoutNames_, WithoutNames},
-                                        {print_, Print},
-                                        {pdf_, Pdf},
-                                        {close_, Close}}) {
+    for (const auto& [button, words] :
+         {std::pair<QAbstractButton*, WindowWords>{addShown_, AddShown},
+          {addKinds_, AddKinds},
+          {addRoots_, AddRoots},
+          {remove_, Remove},
+          {clear_, Clear},
+          {withNames_, WithNames},
+          {withoutNames_, WithoutNames},
+          {print_, Print},
+          {pdf_, Pdf},
+          {close_, Close}}) {
         name(*button, words, language);
     }
     status_->clear();
